@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs every Debian package that the build, the program, the tests and the benchmarks
+# need. Idempotent and quiet when everything is already there.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite
+    qt6-l10n-tools qt6-tools-dev libmpg123-dev libgl-dev
+    # program at run time: audio through PulseAudio, image formats
+    qt6-image-formats-plugins libqt6multimedia6
+    # tests and the demo station: real peers on loopback
+    pulseaudio pulseaudio-utils mpd mpc nginx xvfb xdotool imagemagick x11-apps
+    lame sox libsox-fmt-mp3 mpg123 sqlite3 python3 librsvg2-bin procps
+    # benchmarks and fuzzing
+    libbenchmark-dev clang libclang-rt-14-dev hyperfine time
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}" >&2
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,91 @@
+#include "directory/stationcatalog.h"
+
+#include <QIcon>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QVariant>
+
+QString sqlString(const QSqlDatabase &db, const QString &text)
+{
+    QSqlField field(QString(), QMetaType(QMetaType::QString));
+    field.setValue(text);
+    return db.driver()->formatValue(field, false);
+}
+
+bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<StationRow> *rows,
+                        QSqlError *error)
+{
+    Q_ASSERT(rows);
+    const QString statement =
+        QStringLiteral("SELECT s.id,s.name FROM stations s, stations_genres sg, genres g where "
+                       "g.genre=%1 and s.format='audio/mpeg' and sg.genre_id=g.id and "
+                       "s.id=sg.station_id order by s.popularity desc")
+            .arg(sqlString(db, genre));
+
+    QSqlQuery query(db);
+    // Forward-only keeps the driver from caching every row a second time.
+    query.setForwardOnly(true);
+    if (!query.prepare(statement) || !query.exec()) {
+        if (error)
+            *error = query.lastError();
+        return false;
+    }
+
+    QList<StationRow> found;
+    while (query.next())
+        found.append(StationRow{query.value(0).toString(), query.value(1).toString()});
+    if (query.lastError().isValid()) {
+        // A step can fail part-way (corrupt page, I/O error): a half list is no answer.
+        if (error)
+            *error = query.lastError();
+        return false;
+    }
+    *rows = std::move(found);
+    return true;
+}
+
+bool queryStationAddress(const QSqlDatabase &db, const QString &stationId, QString *url,
+                         QSqlError *error)
+{
+    Q_ASSERT(url);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT url FROM stations_addr WHERE station_id = ?"))) {
+        if (error)
+            *error = query.lastError();
+        return false;
+    }
+    query.addBindValue(stationId);
+    if (!query.exec()) {
+        if (error)
+            *error = query.lastError();
+        return false;
+    }
+    if (query.next()) {
+        *url = query.value(0).toString();
+        return true;
+    }
+    if (query.lastError().isValid()) {
+        if (error)
+            *error = query.lastError();
+        return false;
+    }
+    url->clear();
+    return true;
+}
+
+void fillStationList(QListWidget *list, const QList<StationRow> &rows)
+{
+    Q_ASSERT(list);
+    const QIcon icon(QStringLiteral(":/img/radio.png"));
+    for (const StationRow &row : rows) {
+        auto *item = new QListWidgetItem(icon, row.name);
+        item->setData(Qt::UserRole, row.id);
+        list->addItem(item);
+    }
+}

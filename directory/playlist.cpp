@@ -2,6 +2,24 @@
 
 #include <QList>
 
+namespace {
+// A whole decimal number or 0. Surrounding white space is not part of a number here: the
+// count of a CRLF playlist ends in CR and so reads as 0.
+int wholeDecimal(const QByteArray &text)
+{
+    qsizetype i = (text.startsWith('-') || text.startsWith('+')) ? 1 : 0;
+    if (i == text.size())
+        return 0;
+    for (qsizetype j = i; j < text.size(); ++j) {
+        if (text.at(j) < '0' || text.at(j) > '9')
+            return 0;
+    }
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+} // namespace
+
 TuneInPlaylist TuneInPlaylist::parse(const QByteArray &body)
 {
     TuneInPlaylist result;
@@ -14,9 +32,7 @@ TuneInPlaylist TuneInPlaylist::parse(const QByteArray &body)
     const qsizetype eq = countLine.indexOf('=');
     if (eq < 0)
         return result;
-    bool ok = false;
-    const int count = countLine.mid(eq + 1).toInt(&ok);
-    result.entries = ok ? count : 0;
+    result.entries = wholeDecimal(countLine.mid(eq + 1));
     if (lines.size() >= 3) {
         const QByteArray marker("File1=");
         const QByteArray &entry = lines.at(2);

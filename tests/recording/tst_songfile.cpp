@@ -1,0 +1,104 @@
+#include "recording/songfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSongFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nameForTitle_data();
+    void nameForTitle();
+    void everyByteValueStaysInsideTheFolder();
+    void longTitleIsShortenedNotDropped_data();
+    void longTitleIsShortenedNotDropped();
+    void uniquePathNeverPicksAnExistingFile();
+};
+
+static const QDateTime when(QDate(2011, 5, 3), QTime(14, 7, 9));
+
+void TestSongFile::nameForTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("colon") << "Band - Song: Live" << "Band - Song_ Live 2011-05-03 14-07-09.mp3";
+    QTest::newRow("slash and dots") << "Left/Right - A.B.C."
+                                    << "Left_Right - A.B.C. 2011-05-03 14-07-09.mp3";
+    QTest::newRow("all eight") << "a*b?c<d>e/f\\g:h|i"
+                               << "a_b_c_d_e_f_g_h_i 2011-05-03 14-07-09.mp3";
+    QTest::newRow("quote and spaces kept") << " \"x\"  " << " \"x\"   2011-05-03 14-07-09.mp3";
+    QTest::newRow("empty title") << "" << " 2011-05-03 14-07-09.mp3";
+    QTest::newRow("dot dot") << ".." << ".. 2011-05-03 14-07-09.mp3";
+    QTest::newRow("non-latin") << QString::fromUtf8("Кино - Группа крови")
+                               << QString::fromUtf8("Кино - Группа крови 2011-05-03 14-07-09.mp3");
+}
+
+void TestSongFile::nameForTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QCOMPARE(SongFile::nameForTitle(title, when), name);
+}
+
+void TestSongFile::everyByteValueStaysInsideTheFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString title;
+    for (int b = 1; b <= 255; ++b)
+        title.append(QChar(b));
+    const QString name = SongFile::nameForTitle(title, when);
+    QVERIFY(!name.contains(u'/'));
+    QVERIFY(name.endsWith(QStringLiteral(" 2011-05-03 14-07-09.mp3")));
+    const QString path = SongFile::uniquePath(dir.path(), name);
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::NewOnly), qPrintable(file.errorString()));
+    QCOMPARE(QFileInfo(path).absoluteDir(), QDir(dir.path()));
+}
+
+void TestSongFile::longTitleIsShortenedNotDropped_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("4080 ascii") << QString(4080, u'x');
+    QTest::newRow("two-byte letters") << QString(300, QChar(0x0416));
+    QTest::newRow("surrogate pairs") << QString::fromUtf8("\xF0\x9F\x8E\xB5").repeated(200);
+}
+
+void TestSongFile::longTitleIsShortenedNotDropped()
+{
+    QFETCH(QString, title);
+    const QString name = SongFile::nameForTitle(title, when);
+    QVERIFY(name.toLocal8Bit().size() <= SongFile::maxNameBytes);
+    QVERIFY(name.endsWith(QStringLiteral(" 2011-05-03 14-07-09.mp3")));
+    QVERIFY(title.startsWith(name.left(name.size() - 24)));
+    QVERIFY(!name.left(name.size() - 24).isEmpty());
+    // A cut through a surrogate pair would leave an unpaired half behind.
+    QVERIFY(!name.at(name.size() - 25).isHighSurrogate());
+
+    QTemporaryDir dir;
+    QFile first(SongFile::uniquePath(dir.path(), name));
+    QVERIFY2(first.open(QIODevice::WriteOnly), qPrintable(first.errorString()));
+    QFile second(SongFile::uniquePath(dir.path(), name));
+    QVERIFY(second.fileName() != first.fileName());
+    QVERIFY2(second.open(QIODevice::WriteOnly), qPrintable(second.errorString()));
+}
+
+void TestSongFile::uniquePathNeverPicksAnExistingFile()
+{
+    QTemporaryDir dir;
+    const QString base = dir.path() + QDir::separator();
+    QCOMPARE(SongFile::uniquePath(dir.path(), "untitled.mp3"), base + "untitled.mp3");
+    for (const char *taken : {"untitled.mp3", "untitled (2).mp3"}) {
+        QFile f(base + taken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+    }
+    QCOMPARE(SongFile::uniquePath(dir.path(), "untitled.mp3"), base + "untitled (3).mp3");
+    // A folder given with its trailing separator keeps it, as the settings store it.
+    QCOMPARE(SongFile::uniquePath(dir.path() + "/", "a.mp3"), base + "/a.mp3");
+}
+
+QTEST_GUILESS_MAIN(TestSongFile)
+#include "tst_songfile.moc"

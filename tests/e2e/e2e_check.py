@@ -1,0 +1,443 @@
+#!/usr/bin/python3
+"""Checks for the end-to-end run: what the stream server sent, what came out of the
+sound device, which song files the program kept and what the cover service was asked.
+
+Each subcommand prints what it found and exits 0 when the check holds, 1 when not.
+"""
+
+import argparse
+import array
+import datetime
+import math
+import os
+import re
+import socket
+import sys
+import time
+import urllib.parse
+import wave
+
+FILE_RE = re.compile(r"^(?P<title>.*) (?P<ts>\d{4}-\d\d-\d\d \d\d-\d\d-\d\d)\.mp3$")
+
+
+def fail(msg):
+    print(f"  FAIL: {msg}")
+    return 1
+
+
+# ------------------------------------------------------------------------------------
+# ICY body: header, audio runs, metadata blocks
+
+class IcyRecording:
+    """One connection's response as the server sent it (after the status line)."""
+
+    def __init__(self, data, name=""):
+        self.name = name
+        end = data.find(b"\r\n\r\n")
+        if end < 0:
+            raise ValueError(f"{name}: no end of header")
+        self.header = data[:end].decode("latin-1")
+        m = re.search(r"^icy-metaint:\s*(\d+)", self.header, re.M | re.I)
+        if not m:
+            raise ValueError(f"{name}: no icy-metaint")
+        self.metaint = int(m.group(1))
+        body = data[end + 4:]
+        # events: ("run", bytes) and ("meta", text) in body order
+        self.events = []
+        pos = 0
+        while pos + self.metaint < len(body):
+            self.events.append(("run", body[pos:pos + self.metaint]))
+            pos += self.metaint
+            length = body[pos] * 16
+            pos += 1
+            if pos + length > len(body):
+                break
+            if length:
+                text = body[pos:pos + length].split(b"\0", 1)[0].decode("latin-1")
+                self.events.append(("meta", text))
+            pos += length
+        # A run cut short at the end of the recording is left out: the client cannot
+        # have emitted it either (a run goes out only once the byte after it arrived).
+
+    def title_segments(self):
+        """Yields (title, bytes of the runs that follow the block, ended) per title change,
+        as a client that emits a title whenever the block text changes sees them.
+        'ended' tells whether another title block closes the segment."""
+        last = None
+        current = None
+        runs = []
+        for kind, value in self.events:
+            if kind == "meta":
+                if value == last:
+                    continue
+                last = value
+                m = re.search(r"StreamTitle='(.*?)(';|$)", value, re.S)
+                if not m:
+                    continue
+                if current is not None:
+                    yield current, b"".join(runs), True
+                current, runs = m.group(1), []
+            elif current is not None:
+                runs.append(value)
+        if current is not None:
+            yield current, b"".join(runs), False
+
+    def leading_audio(self):
+        """The runs before the first title block."""
+        out = []
+        for kind, value in self.events:
+            if kind == "meta" and "StreamTitle='" in value:
+                break
+            if kind == "run":
+                out.append(value)
+        return b"".join(out)
+
+
+def load_recordings(folder):
+    recs = []
+    for name in sorted(os.listdir(folder), key=lambda n: int(re.sub(r"\D", "", n) or 0)):
+        with open(os.path.join(folder, name), "rb") as f:
+            data = f.read()
+        try:
+            recs.append(IcyRecording(data, name))
+        except ValueError as e:
+            print(f"  note: {e}")
+    return recs
+
+
+# ------------------------------------------------------------------------------------
+# probe: the proxied server answers as a SHOUTcast server would
+
+def cmd_probe(args):
+    deadline = time.monotonic() + args.timeout
+    with socket.create_connection(("127.0.0.1", args.port), timeout=args.timeout) as s:
+        s.sendall(b"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nicy-metadata:1\r\n\r\n")
+        data = b""
+        while time.monotonic() < deadline and data.count(b"StreamTitle='") < args.titles:
+            s.settimeout(max(0.1, deadline - time.monotonic()))
+            try:
+                chunk = s.recv(65536)
+            except socket.timeout:
+                break
+            if not chunk:
+                break
+            data += chunk
+    status = data.split(b"\r\n", 1)[0].decode("latin-1")
+    print(f"  status line: {status!r}, {len(data)} bytes")
+    if status != args.status:
+        return fail(f"status line {status!r}, expected {args.status!r}")
+    rec = IcyRecording(data.split(b"\r\n", 1)[1], "probe")
+    titles = [t for t, _, _ in rec.title_segments()]
+    print(f"  metaint {rec.metaint}, titles {titles}")
+    if "Content-Type: audio/mpeg" not in rec.header:
+        return fail("no Content-Type: audio/mpeg")
+    if len(titles) < args.titles:
+        return fail(f"{len(titles)} titles within {args.timeout} s, expected {args.titles}")
+    return 0
+
+
+# ------------------------------------------------------------------------------------
+# access log of nginx (format: msec status "request" bytes)
+
+def read_access(path):
+    out = []
+    with open(path, encoding="latin-1") as f:
+        for line in f:
+            m = re.match(r'^(\d+\.\d+) (\d+) "(\S+) (\S+) [^"]*" (\d+)', line)
+            if m:
+                out.append((float(m.group(1)), int(m.group(2)), m.group(4), int(m.group(5))))
+    return out
+
+
+def search_title(target):
+    """The artist and song a cover search asked for, from its request target."""
+    q = urllib.parse.urlsplit(target).query
+    # q=<artist>+<song>+album+cover&site=images; artist and song are percent-encoded
+    # with spaces as %20, so '+' separates the parts.
+    m = re.match(r"q=(.*)\+album\+cover&site=images$", q)
+    if not m:
+        return None
+    artist, _, song = m.group(1).partition("+")
+    return urllib.parse.unquote(artist), urllib.parse.unquote(song)
+
+
+def cmd_count(args):
+    n = sum(1 for _, _, target, _ in read_access(args.log) if target.startswith(args.prefix))
+    print(n)
+    return 0
+
+
+# ------------------------------------------------------------------------------------
+# songs: the files in the music folder against the stream and the user's actions
+
+def cmd_songs(args):
+    errors = 0
+    access = read_access(args.access)
+    searches = [(t, target) for t, st, target, _ in access if target.startswith("/m/imgres")]
+    recs = load_recordings(args.rec)
+    titles_known = {}  # "Artist - Title" by (artist, song) of the cover query
+    for rec in recs:
+        for title, _, _ in rec.title_segments():
+            artist, _, song = title.partition(" - ")
+            titles_known[(artist, song.split(" (")[0])] = title
+
+    # Title events, in order, from the cover searches the program sent.
+    events = []
+    for t, target in searches:
+        key = search_title(target)
+        if key is None or key not in titles_known:
+            errors += fail(f"cover search {target} names no title that the server sent")
+            continue
+        events.append((t, titles_known[key]))
+    print(f"  {len(events)} title changes seen by the cover service:")
+    for t, title in events:
+        print(f"    {datetime.datetime.fromtimestamp(t).strftime('%H:%M:%S.%f')[:-3]}  {title}")
+
+    actions = {}
+    for item in args.action:
+        name, _, value = item.partition("=")
+        actions[name] = float(value)
+
+    files = sorted(os.listdir(args.music))
+    print(f"  files in the music folder: {files}")
+    unmatched = set(files)
+    bad_names = [f for f in files if not FILE_RE.match(f)]
+    for f in bad_names:
+        errors += fail(f"file name {f!r} is not 'Artist - Title yyyy-MM-dd hh-mm-ss.mp3'")
+    if "untitled.mp3" in files:
+        errors += fail("untitled.mp3 was kept although Auto Record was off at the first title")
+
+    def file_for(title, t):
+        safe = re.sub(r'[*?<>/\\:|]', "_", title)
+        stamps = {datetime.datetime.fromtimestamp(t - d).strftime("%Y-%m-%d %H-%M-%S")
+                  for d in (0.0, 1.0)}
+        names = {f"{safe} {s}.mp3" for s in stamps}
+        return [f for f in files if f in names]
+
+    # Expected fate of each song: the user's actions are given as times.
+    mark, auto_on = actions.get("save_current"), actions.get("auto_record_on")
+    stop, replay = actions.get("stop"), actions.get("replay")
+    exit_t = actions["exit"]
+    outcomes = []
+    for i, (t, title) in enumerate(events):
+        end = events[i + 1][0] if i + 1 < len(events) else exit_t
+        at_exit = i + 1 == len(events)
+        marked = mark is not None and t < mark < end
+        auto = auto_on is not None and auto_on < end
+        spans_stop = stop is not None and t < stop < end
+        wall = end - t
+        if at_exit:
+            expect = "saved" if (marked or auto) else "deleted"
+        elif not (marked or auto):
+            expect = "deleted"
+        elif spans_stop:
+            expect = "either"  # its length depends on how much audio came before the stop
+        elif wall >= args.skip + 2.0:
+            expect = "saved"
+        elif wall < args.skip - 1.0:
+            expect = "deleted"
+        else:
+            expect = "either"
+        found = file_for(title, t)
+        unmatched -= set(found)
+        state = "saved" if found else "deleted"
+        print(f"    song {i}: {title!r}, {wall:.1f} s, marked={marked} auto={auto}:"
+              f" expected {expect}, found {found or 'no file'}")
+        if len(found) > 1:
+            errors += fail(f"several files for one song: {found}")
+        if expect != "either" and state != expect:
+            errors += fail(f"song {i} {title!r} should be {expect}, is {state}")
+        outcomes.append((i, title, t, found, at_exit, spans_stop, expect))
+    for f in sorted(unmatched - set(bad_names)):
+        errors += fail(f"file {f!r} belongs to no title change the program announced")
+
+    # Bytes: each kept file holds exactly the audio runs between its title block and
+    # the next one, as the server sent them (spanning a stop: the runs of the old
+    # connection up to the stop, then those of the new one up to its first title).
+    for i, title, t, found, at_exit, spans_stop, _ in outcomes:
+        for f in found:
+            with open(os.path.join(args.music, f), "rb") as fh:
+                data = fh.read()
+            how = match_bytes(data, title, recs, at_exit, spans_stop)
+            if how:
+                print(f"    {f}: {len(data)} bytes, {how}")
+            else:
+                errors += fail(f"{f}: {len(data)} bytes that are not the audio the server"
+                               f" sent between the title blocks")
+    saved = [f for o in outcomes for f in o[3]]
+    if args.min_saved and len(saved) < args.min_saved:
+        errors += fail(f"{len(saved)} songs kept, expected at least {args.min_saved}")
+    return 1 if errors else 0
+
+
+def match_bytes(data, title, recs, at_exit, spans_stop):
+    if not data:
+        return None
+    for ci, rec in enumerate(recs):
+        for seg_title, seg, ended in rec.title_segments():
+            if seg_title != title:
+                continue
+            if data == seg and ended:
+                return f"identical to the audio between two title blocks of {rec.name}"
+            if (at_exit or not ended) and seg.startswith(data):
+                return f"identical to the start of the audio after its title block in {rec.name}"
+            if spans_stop and not ended:
+                # The old connection's runs up to the stop, then the next connection's
+                # runs up to its first title block.
+                for nxt in recs[ci + 1:]:
+                    lead = nxt.leading_audio()
+                    if lead and data.endswith(lead) and seg.startswith(data[:-len(lead)]):
+                        return (f"the audio after its title in {rec.name} up to the stop,"
+                                f" then the first audio of {nxt.name}")
+    return None
+
+
+# ------------------------------------------------------------------------------------
+# sound captured from the null sink's monitor
+
+def read_windows(path, step):
+    with wave.open(path, "rb") as w:
+        if w.getsampwidth() != 2:
+            raise ValueError("capture is not 16-bit")
+        ch, rate = w.getnchannels(), w.getframerate()
+        frames = w.readframes(w.getnframes())
+    samples = array.array("h")
+    samples.frombytes(frames)
+    left = samples[0::ch]
+    n = int(rate * step)
+    for start in range(0, len(left) - n + 1, n):
+        win = left[start:start + n]
+        rms = math.sqrt(sum(s * s for s in win) / n) / 32768.0
+        crossings = sum(1 for a, b in zip(win, win[1:]) if (a < 0) != (b < 0))
+        yield start / rate, rms, crossings / 2.0 / step
+
+
+def cmd_sound(args):
+    tones = [float(x) for x in args.tones.split(",")] if args.tones else []
+    loud, matched, heard = 0, 0, set()
+    quiet_violations = []
+    gaps = []
+    for item in args.quiet:
+        a, _, b = item.partition(":")
+        gaps.append((float(a), float(b)))
+    for t, rms, freq in read_windows(args.wav, 0.5):
+        abs_t = args.start + t
+        in_gap = any(a <= abs_t and abs_t + 0.5 <= b for a, b in gaps)
+        if in_gap and rms > 0.01:
+            quiet_violations.append((abs_t, rms))
+        if rms > 0.1:
+            loud += 1
+            near = [f for f in tones if abs(freq - f) <= 0.03 * f]
+            if near:
+                matched += 1
+                heard.add(near[0])
+    secs = loud * 0.5
+    print(f"  {secs:.1f} s of sound; {matched} of {loud} loud half-seconds at a tone's"
+          f" frequency; tones heard: {sorted(heard)}")
+    errors = 0
+    if secs < args.min_seconds:
+        errors += fail(f"{secs:.1f} s of sound, expected at least {args.min_seconds}")
+    if loud and matched < 0.85 * loud:
+        errors += fail("the sound is mostly not at the tones' frequencies")
+    if len(heard) < args.min_tones:
+        errors += fail(f"{len(heard)} distinct tones heard, expected {args.min_tones}")
+    for abs_t, rms in quiet_violations:
+        errors += fail(f"sound (RMS {rms:.3f}) at "
+                       f"{datetime.datetime.fromtimestamp(abs_t).strftime('%H:%M:%S.%f')[:-3]}"
+                       f" where it should be silent")
+    return 1 if errors else 0
+
+
+# ------------------------------------------------------------------------------------
+# covers: every cover search led to an image download
+
+def cmd_covers(args):
+    access = read_access(args.access)
+    errors = 0
+    searches = [a for a in access if a[2].startswith("/m/imgres")]
+    images = [a for a in access if a[2].startswith("/covers/") and a[1] == 200]
+    redirects = [a for a in access if a[2].startswith("/redirect/") and a[1] == 302]
+    print(f"  {len(searches)} cover searches, {len(images)} image downloads,"
+          f" {len(redirects)} redirected downloads")
+    for t, st, target, size in searches:
+        if st != 200:
+            errors += fail(f"search {target} answered {st}")
+    if len(searches) < args.min_searches:
+        errors += fail(f"{len(searches)} cover searches, expected at least {args.min_searches}")
+    if len(images) < len(searches) - args.allow_missing:
+        errors += fail("not every cover search was followed by the image download")
+    for t, st, target, size in redirects:
+        final = "/covers/" + target.split("/covers/", 1)[1]
+        if not any(a[2] == final and a[0] >= t for a in images):
+            errors += fail(f"the redirect {target} was not followed to {final}")
+    if args.need_redirect and not redirects:
+        errors += fail("no cover was fetched through a redirect")
+    return 1 if errors else 0
+
+
+# ------------------------------------------------------------------------------------
+# screenshot colour: the cover now shown is in the picture
+
+def cmd_colour(args):
+    import subprocess
+    rgb = tuple(int(args.colour[i:i + 2], 16) for i in (1, 3, 5))
+    out = subprocess.run(["/usr/bin/convert", args.png, "-depth", "8", "rgb:-"],
+                         check=True, capture_output=True).stdout
+    n = 0
+    for i in range(0, len(out) - 2, 3):
+        if (abs(out[i] - rgb[0]) < 24 and abs(out[i + 1] - rgb[1]) < 24
+                and abs(out[i + 2] - rgb[2]) < 24):
+            n += 1
+    print(f"  {n} pixels near {args.colour}")
+    if n < args.min_pixels:
+        return fail(f"fewer than {args.min_pixels} pixels of the cover's colour on screen")
+    return 0
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    sub = ap.add_subparsers(dest="cmd", required=True)
+    p = sub.add_parser("probe")
+    p.add_argument("port", type=int)
+    p.add_argument("--status", default="ICY 200 OK")
+    p.add_argument("--titles", type=int, default=1)
+    p.add_argument("--timeout", type=float, default=15)
+    p.set_defaults(fn=cmd_probe)
+    p = sub.add_parser("count")
+    p.add_argument("log")
+    p.add_argument("prefix")
+    p.set_defaults(fn=cmd_count)
+    p = sub.add_parser("songs")
+    p.add_argument("--music", required=True)
+    p.add_argument("--rec", required=True)
+    p.add_argument("--access", required=True)
+    p.add_argument("--skip", type=float, required=True)
+    p.add_argument("--action", action="append", default=[],
+                   help="name=epoch seconds: save_current, auto_record_on, stop, replay, exit")
+    p.add_argument("--min-saved", type=int, default=0)
+    p.set_defaults(fn=cmd_songs)
+    p = sub.add_parser("sound")
+    p.add_argument("wav")
+    p.add_argument("--start", type=float, default=0.0, help="epoch time of the first sample")
+    p.add_argument("--tones", default="")
+    p.add_argument("--min-seconds", type=float, default=0.0)
+    p.add_argument("--min-tones", type=int, default=0)
+    p.add_argument("--quiet", action="append", default=[], help="from:to epoch seconds")
+    p.set_defaults(fn=cmd_sound)
+    p = sub.add_parser("covers")
+    p.add_argument("access")
+    p.add_argument("--min-searches", type=int, default=1)
+    p.add_argument("--allow-missing", type=int, default=1)
+    p.add_argument("--need-redirect", action="store_true")
+    p.set_defaults(fn=cmd_covers)
+    p = sub.add_parser("colour")
+    p.add_argument("png")
+    p.add_argument("colour")
+    p.add_argument("--min-pixels", type=int, default=500)
+    p.set_defaults(fn=cmd_colour)
+    args = ap.parse_args()
+    sys.exit(args.fn(args))
+
+
+if __name__ == "__main__":
+    main()

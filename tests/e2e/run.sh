@@ -1,0 +1,473 @@
+#!/usr/bin/env bash
+# End-to-end scenarios: the real tunecatch program in a real X window (Xvfb), driven by
+# keyboard and mouse with xdotool, against real peers on 127.0.0.1: MPD streaming MP3
+# tones through the ICY status-line proxy, nginx as directory and cover search service,
+# PulseAudio with a null sink whose monitor is recorded.
+#
+# Usage: tests/e2e/run.sh BUILD_DIR
+# Env:   E2E_KEEP=1 keeps the temporary folder; E2E_ONLY="name ..." runs only those
+#        scenarios (proxy peers play_record raw_rejected).
+# Prints "ok - ..." / "FAIL - ..." per check and ends with "e2e: N passed, M failed";
+# exits non-zero when a check failed. Screenshots go to BUILD_DIR/e2e/.
+set -u
+
+if [ $# -lt 1 ] || [ ! -d "$1" ]; then
+    echo "usage: $0 BUILD_DIR" >&2
+    exit 2
+fi
+BUILD="$(cd "$1" && pwd)"
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+REPO="$(cd "$HERE/../.." && pwd)"
+PY=/usr/bin/python3
+[ -x "$PY" ] || PY=python3
+CHECK=("$PY" "$HERE/e2e_check.py")
+# shellcheck source=../../scripts/e2e/peers.sh
+. "$REPO/scripts/e2e/peers.sh"
+
+TUNECATCH=""
+for f in "$BUILD/app/tunecatch" "$BUILD/tunecatch"; do
+    [ -x "$f" ] && { TUNECATCH="$f"; break; }
+done
+CATALOG="$BUILD/tools/tunecatch-catalog/tunecatch-catalog"
+SHOTS="$BUILD/e2e"
+mkdir -p "$SHOTS"
+
+WORK="$(mktemp -d /tmp/tunecatch-e2e.XXXXXX)"
+peers_init "$WORK/peers"
+PASSED=0
+FAILED=0
+T0=$SECONDS
+
+finish() {
+    local rc=$? leftover=""
+    trap - EXIT INT TERM
+    peers_stop_all
+    # Nothing may stay behind: no recorded process, nothing running from our folder.
+    leftover="$(pgrep -af -- "$WORK" 2>/dev/null | grep -v -e pgrep -e "e2e/run.sh" || true)"
+    local pid
+    while read -r pid; do
+        [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && leftover+=$'\n'"$(ps -o pid=,args= -p "$pid")"
+    done < <(cat "$PEERS_DIR/all.pids" 2>/dev/null)
+    if [ -n "$leftover" ]; then
+        echo "FAIL - processes left behind:"
+        echo "$leftover"
+        FAILED=$((FAILED + 1))
+    else
+        echo "ok - no process left behind"
+        PASSED=$((PASSED + 1))
+    fi
+    if [ "${E2E_KEEP:-0}" = 1 ] || [ "$FAILED" -gt 0 ]; then
+        echo "e2e: files kept in $WORK"
+    else
+        rm -rf "$WORK"
+    fi
+    echo "e2e: took $((SECONDS - T0)) s"
+    echo "e2e: $PASSED passed, $FAILED failed"
+    if [ "$FAILED" -gt 0 ] || [ "$rc" -ne 0 ]; then exit 1; fi
+    exit 0
+}
+trap finish EXIT
+trap 'echo "e2e: interrupted"; FAILED=$((FAILED + 1)); exit 130' INT
+trap 'echo "e2e: terminated"; FAILED=$((FAILED + 1)); exit 143' TERM
+peers_watchdog "${E2E_TIMEOUT:-480}"
+
+pass() { PASSED=$((PASSED + 1)); echo "ok - $SCENARIO: $1"; }
+flunk() { FAILED=$((FAILED + 1)); echo "FAIL - $SCENARIO: $1"; }
+# check NAME CMD...: one named check; CMD's output is shown indented.
+check() {
+    local name="$1" out rc
+    shift
+    out="$("$@" 2>&1)"
+    rc=$?
+    [ -n "$out" ] && printf '%s\n' "$out" | sed 's/^/    /'
+    if [ $rc -eq 0 ]; then pass "$name"; else flunk "$name"; fi
+    return $rc
+}
+now() { date +%s.%N | cut -c1-14; }
+want() { [ -z "${E2E_ONLY:-}" ] || [[ " $E2E_ONLY " == *" $1 "* ]]; }
+
+# ---------------------------------------------------------------------------------
+# Media, covers and peers shared by the scenarios
+
+# Ten songs of 8 s, each its own tone; the playlist lasts 80 s, longer than any scenario
+# listens, so every title change of a scenario names a different song.
+SONG_SECONDS=8
+SKIP_LENGTH=5
+SONGS=(
+    "330|Alpha Quartet|Sine 330"
+    "392|Beta Band|Left/Right: 392"
+    "440|Gamma Trio|Quiet Hour (Live)"
+    "494|Delta Drive|Sine 494"
+    "554|Epsilon|Five *Stars* 554"
+    "622|Alpha Quartet|Second Sine 622"
+    "698|Beta Band|Why? 698"
+    "784|Gamma Trio|Sine 784"
+    "880|Delta Drive|A - B 880"
+    "988|Epsilon|Last <One> 988"
+)
+TONES="$(for s in "${SONGS[@]}"; do printf '%s,' "${s%%|*}"; done)"
+TONES="${TONES%,}"
+COVERS=(
+    "Alpha%20Quartet|alpha|#d62828"
+    "Beta%20Band|beta|#1d4ed8"
+    "Gamma%20Trio|gamma|#16a34a"
+    "Delta%20Drive|delta|#f59e0b"
+    "Epsilon|epsilon|#9333ea"
+)
+
+setup_peers() {
+    local i=0 s freq rest artist title c re slug colour
+    mkdir -p "$WORK/music" "$WORK/rec"
+    for s in "${SONGS[@]}"; do
+        i=$((i + 1))
+        freq="${s%%|*}"
+        rest="${s#*|}"
+        artist="${rest%%|*}"
+        title="${rest#*|}"
+        peers_make_tone "$(printf '%s/%02d.mp3' "$WORK/music" "$i")" "$SONG_SECONDS" "$freq" \
+            "$artist" "$title" || return 1
+    done
+    : >"$WORK/covermap"
+    for c in "${COVERS[@]}"; do
+        IFS='|' read -r re slug colour <<<"$c"
+        # One artist's cover comes through a redirect.
+        if [ "$slug" = beta ]; then
+            echo "^$re /redirect/covers/$slug.png" >>"$WORK/covermap"
+        else
+            echo "^$re /covers/$slug.png" >>"$WORK/covermap"
+        fi
+    done
+
+    peers_start_pulse || return 1
+    MPD_HTTP_PORT="$(peers_free_port)"
+    peers_start_mpd "$WORK/music" "$MPD_HTTP_PORT" || return 1
+    peers_start_proxy 0 "$MPD_HTTP_PORT" "$WORK/rec" 900 || return 1
+    NGINX_PORT="$(peers_free_port)"
+    peers_start_nginx "$NGINX_PORT" "http://127.0.0.1:$PEERS_PROXY_PORT/" "$WORK/covermap" ||
+        return 1
+    for c in "${COVERS[@]}"; do
+        IFS='|' read -r re slug colour <<<"$c"
+        peers_make_cover "$PEERS_DIR/nginx/www/covers/$slug.png" "$colour" "${slug:0:1}" ||
+            return 1
+    done
+    peers_make_cover "$PEERS_DIR/nginx/www/covers/default.png" "#6b7280" "?" || return 1
+    peers_start_xvfb || return 1
+    ACCESS="$PEERS_DIR/logs/nginx-access.log"
+
+    # The catalogue: the proxied MPD (an ICY server) and MPD itself, under one genre.
+    GENRE=Ambient
+    cat >"$WORK/stations.csv" <<EOF
+id,name,format,popularity,genres,urls
+7,E2E proxied station,audio/mpeg,90,$GENRE,http://127.0.0.1:$PEERS_PROXY_PORT/
+8,E2E raw MPD station,audio/mpeg,40,$GENRE,http://127.0.0.1:$MPD_HTTP_PORT/
+EOF
+    "$CATALOG" -q -o "$WORK/stations.db" "$WORK/stations.csv" || return 1
+}
+
+# ---------------------------------------------------------------------------------
+# The program
+
+# app_start NAME: a fresh HOME, settings and music folder; starts tunecatch on the
+# display and waits for its window.
+app_start() {
+    APP="$WORK/app-$1"
+    mkdir -p "$APP/home" "$APP/config/Brightfen" "$APP/work" "$APP/music"
+    mkdir -p -m 700 "$APP/xdg"
+    cp "$WORK/stations.db" "$APP/work/stations.db"
+    cat >"$APP/config/Brightfen/Tunecatch.conf" <<EOF
+[Options]
+AutoRecord=false
+Directory=$APP/music
+SkipLength=$SKIP_LENGTH
+
+[Services]
+DirectoryUrl=http://127.0.0.1:$NGINX_PORT
+ImageSearchUrl=http://127.0.0.1:$NGINX_PORT
+EOF
+    APPLOG="$APP/tunecatch.log"
+    (
+        cd "$APP/work" &&
+            exec env HOME="$APP/home" XDG_CONFIG_HOME="$APP/config" \
+                XDG_DATA_HOME="$APP/home/.local/share" XDG_RUNTIME_DIR="$APP/xdg" \
+                DISPLAY="$PEERS_DISPLAY" QT_QPA_PLATFORM=xcb PULSE_SERVER="$PEERS_PULSE_SERVER" \
+                LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= \
+                QT_LOGGING_RULES="tunecatch.*.debug=true" QT_ACCESSIBILITY=0 \
+                "$TUNECATCH"
+    ) </dev/null >"$APPLOG" 2>&1 &
+    APP_PID=$!
+    peers_record tunecatch "$APP_PID"
+    WID="$(timeout 20 env DISPLAY="$PEERS_DISPLAY" xdotool search --sync --onlyvisible \
+        --pid "$APP_PID" 2>/dev/null | head -n1)"
+    [ -n "$WID" ] || return 1
+    # No window manager: give the window the keyboard focus ourselves.
+    x windowfocus --sync "$WID" || return 1
+    sleep 0.5
+}
+
+x() { timeout 15 env DISPLAY="$PEERS_DISPLAY" xdotool "$@"; }
+keys() { x key --clearmodifiers --delay 120 "$@"; sleep 0.3; }
+
+shot() {
+    timeout 15 import -display "$PEERS_DISPLAY" -window root "$SHOTS/$1.png" 2>/dev/null
+}
+
+# count_log TEXT: lines of the program's output containing TEXT.
+count_log() { grep -cF -- "$1" "$APPLOG" 2>/dev/null || true; }
+wait_log() { # wait_log TEXT MIN SECONDS
+    local t="$1" n="$2"
+    peers_wait_for "$3" test "$(count_log "$t")" -ge "$n"
+}
+searches() { "${CHECK[@]}" count "$ACCESS" /m/imgres; }
+wait_searches() { # wait_searches MIN SECONDS
+    local n="$1"
+    peers_wait_for "$2" test "$(searches)" -ge "$n"
+}
+app_alive() { kill -0 "$APP_PID" 2>/dev/null; }
+visible_windows() { x search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
+
+# choose_station N: genre by keyboard navigation in the tree, then the N-th station
+# of the list (by keyboard, which makes it current and so plays it).
+choose_genre() {
+    # The tree has the focus first. Home makes "Alternative" current; six entries down
+    # is "Electronic", whose second sub-genre is "Ambient".
+    keys Home
+    keys Down Down Down Down Down Down
+    keys Right Down Down
+}
+
+choose_station() {
+    local i
+    keys Tab
+    for ((i = 0; i < $1; i++)); do keys Down; done
+}
+
+# Edit menu by keyboard: Options, Play/Stop, Auto Record, Save Current song.
+edit_menu() { # edit_menu DOWNS
+    local i
+    keys alt+e
+    for ((i = 0; i < $1; i++)); do keys Down; done
+    keys Return
+}
+menu_play_stop() { edit_menu 1; }
+menu_save_current() { edit_menu 3; }
+
+# app_quit: Ctrl+Q closes the window; the question is answered with Return (Yes).
+app_quit() {
+    local before
+    before="$(visible_windows)"
+    keys ctrl+q
+    peers_wait_for 10 test "$(visible_windows)" -gt "$before" || return 1
+    shot "$SCENARIO-exit-question"
+    keys Return
+    peers_wait_for 15 eval '! app_alive' || return 1
+    wait "$APP_PID"
+    APP_STATUS=$?
+    rm -f "$PEERS_DIR/pids/tunecatch.pid"
+    return 0
+}
+
+settings_value() { # settings_value KEY
+    sed -n "s/^$1=//p" "$APP/config/Brightfen/Tunecatch.conf"
+}
+
+# ---------------------------------------------------------------------------------
+# Scenarios
+
+scenario_proxy() {
+    SCENARIO=proxy
+    check "status-line proxy self-test" "$PY" "$REPO/scripts/e2e/test_icy_proxy.py"
+}
+
+scenario_peers() {
+    SCENARIO=peers
+    check "MPD behind the proxy answers ICY 200 OK with titles" \
+        "${CHECK[@]}" probe "$PEERS_PROXY_PORT" --titles 2 --timeout 20
+    check "MPD itself answers HTTP/1.1 200 OK" \
+        "${CHECK[@]}" probe "$MPD_HTTP_PORT" --status "HTTP/1.1 200 OK" --titles 1
+    check "nginx serves the tune-in playlist" \
+        test "$(curl -s "http://127.0.0.1:$NGINX_PORT/sbin/tunein-station.pls?id=7")" = \
+        "$(printf '[playlist]\nnumberofentries=1\nFile1=http://127.0.0.1:%s/' "$PEERS_PROXY_PORT")"
+}
+
+scenario_play_record() {
+    SCENARIO=play_record
+    local cap="$WORK/play_record.wav" cap_start t_mark t_auto t_stop t_replay t_exit n
+    rm -f "$WORK"/rec/*
+    : >"$ACCESS"
+    peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
+    cap_start="$(now)"
+    if ! app_start play_record; then
+        flunk "the window appears"
+        return
+    fi
+    pass "the window appears"
+    check "the music folder is created with untitled.mp3" test -f "$APP/music/untitled.mp3"
+    choose_genre
+    choose_station 1
+    if ! wait_log "Playing " 1 20; then
+        flunk "the proxied station plays (\"Playing\" debug line)"
+        shot "$SCENARIO-failed"
+        app_quit
+        return
+    fi
+    pass "the proxied station plays (\"Playing\" debug line)"
+
+    # Title 0 is the song already under way; title 1 is a whole song: keep it.
+    wait_searches 2 $((SONG_SECONDS + 10)) || flunk "second title announced"
+    sleep 1
+    t_mark="$(now)"
+    menu_save_current
+    # Title 2 goes by unmarked; during title 3 Auto Record goes on (tool bar button).
+    wait_searches 3 $((SONG_SECONDS + 5)) || flunk "third title announced"
+    wait_searches 4 $((SONG_SECONDS + 5)) || flunk "fourth title announced"
+    sleep 1
+    t_auto="$(now)"
+    click_auto_record
+    sleep 0.5
+    check "Auto Record is stored in the settings" test "$(settings_value AutoRecord)" = true
+    check "the service settings are kept" \
+        test "$(settings_value DirectoryUrl)" = "http://127.0.0.1:$NGINX_PORT"
+    # During title 4: Play/Stop stops, pressed again tunes in through the directory.
+    wait_searches 5 $((SONG_SECONDS + 5)) || flunk "fifth title announced"
+    sleep 1
+    shot "$SCENARIO-playing"
+    check "the cover of the playing song is on screen" "${CHECK[@]}" colour \
+        "$SHOTS/$SCENARIO-playing.png" "$(current_cover_colour)"
+    n="$(count_log "Playing ")"
+    t_stop="$(now)"
+    menu_play_stop
+    check "Play/Stop closes the connection" peers_wait_for 5 proxy_all_closed
+    sleep 4
+    t_replay="$(now)"
+    menu_play_stop
+    check "the second Play/Stop tunes in through the directory" \
+        peers_wait_for 10 tuned_in
+    check "the tuned-in station plays again" wait_log "Playing " $((n + 1)) 20
+    n="$(searches)"
+    # One more whole song with Auto Record on, then close while the next one plays.
+    wait_searches $((n + 2)) $((2 * SONG_SECONDS + 10)) || flunk "two more titles announced"
+    sleep 2
+    shot "$SCENARIO-before-exit"
+    t_exit="$(now)"
+    if app_quit; then
+        pass "the exit question is answered Yes and the program ends"
+        check "the program exits with status 0" test "$APP_STATUS" -eq 0
+    else
+        flunk "the exit question is answered Yes and the program ends"
+    fi
+    sleep 1
+    peers_stop parecord
+    check "the kept songs are the right ones, named and cut where the titles change" \
+        "${CHECK[@]}" songs --music "$APP/music" --rec "$WORK/rec" --access "$ACCESS" \
+        --skip "$SKIP_LENGTH" --action save_current="$t_mark" --action auto_record_on="$t_auto" \
+        --action stop="$t_stop" --action replay="$t_replay" --action exit="$t_exit" --min-saved 3
+    check "every kept song decodes as MP3" decode_all "$APP/music"
+    check "the tones came out of the sound device, silent while stopped" \
+        "${CHECK[@]}" sound "$cap" --start "$cap_start" --tones "$TONES" --min-seconds 25 \
+        --min-tones 4 --quiet "$(awk "BEGIN { printf \"%.3f\", $t_stop + 2.5 }"):$t_replay"
+    check "every title's cover was searched and downloaded" \
+        "${CHECK[@]}" covers "$ACCESS" --min-searches 6 --need-redirect
+    cp "$APPLOG" "$SHOTS/$SCENARIO.log"
+}
+
+# The station that answers HTTP/1.1 200 OK (MPD itself) is not played.
+scenario_raw_rejected() {
+    SCENARIO=raw_rejected
+    local cap="$WORK/raw.wav" cap_start t_end
+    : >"$ACCESS"
+    peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
+    cap_start="$(now)"
+    app_start raw_rejected || { flunk "the window appears"; return; }
+    choose_genre
+    choose_station 2
+    check "the response header is read" wait_log "HTTP/1.1 200 OK" 1 15
+    sleep 4
+    shot "$SCENARIO"
+    check "no \"Playing\" debug line" test "$(count_log "Playing ")" -eq 0
+    check "the connection is closed (Stopped)" peers_wait_for 5 no_conn_to "$MPD_HTTP_PORT"
+    check "nothing is recorded" test ! -s "$APP/music/untitled.mp3"
+    t_end="$(now)"
+    app_quit || flunk "the program ends"
+    peers_stop parecord
+    check "nothing is played" "${CHECK[@]}" sound "$cap" --start "$cap_start" \
+        --quiet "$cap_start:$t_end"
+    check "no song file is left" test -z "$(ls -A "$APP/music")"
+    check "no cover search" test "$(searches)" -eq 0
+    cp "$APPLOG" "$SHOTS/$SCENARIO.log"
+}
+
+# ---------------------------------------------------------------------------------
+# Helpers of the checks
+
+# The proxy logs "conn N open"/"conn N closed"; all closed means the client hung up.
+proxy_all_closed() {
+    local log="$PEERS_DIR/logs/proxy.out" opened closed
+    opened="$(grep -c ' open$' "$log")"
+    closed="$(grep -c ' closed$' "$log")"
+    [ "$opened" -eq "$closed" ]
+}
+
+tuned_in() {
+    grep -q '"GET /sbin/tunein-station.pls?id=7 ' "$ACCESS" && grep -q ' open$' \
+        <(tail -n1 "$PEERS_DIR/logs/proxy.out")
+}
+
+no_conn_to() { # the program holds no TCP connection to the port
+    ! ss -tnpH state established "( dport = :$1 )" 2>/dev/null | grep -q "pid=$APP_PID,"
+}
+
+decode_all() {
+    local f ok=0
+    for f in "$1"/*.mp3; do
+        [ -e "$f" ] || continue
+        if [ ! -s "$f" ]; then continue; fi
+        if mpg123 -q -t "$f" 2>/dev/null; then
+            echo "decodes: $(basename "$f")"
+        else
+            echo "does not decode: $(basename "$f")"
+            ok=1
+        fi
+    done
+    return $ok
+}
+
+# The colour of the cover of the latest title searched.
+current_cover_colour() {
+    local last c re slug colour
+    last="$(grep -o 'q=[^+]*' "$ACCESS" | tail -n1 | cut -c3-)"
+    for c in "${COVERS[@]}"; do
+        IFS='|' read -r re slug colour <<<"$c"
+        [ "$re" = "$last" ] && { echo "$colour"; return; }
+    done
+    echo "#000000"
+}
+
+click_auto_record() {
+    # The Edit tool bar holds Play/Stop, Auto Record, Save Current song in this order.
+    edit_menu 2
+}
+
+# ---------------------------------------------------------------------------------
+
+SCENARIO=setup
+if [ ! -x "$CATALOG" ]; then
+    flunk "the catalogue tool is built ($CATALOG)"
+    exit 1
+fi
+if ! setup_peers; then
+    flunk "the peers start (logs in $PEERS_DIR/logs)"
+    exit 1
+fi
+pass "the peers start (display $PEERS_DISPLAY, proxy $PEERS_PROXY_PORT, MPD $MPD_HTTP_PORT, nginx $NGINX_PORT)"
+
+want proxy && scenario_proxy
+want peers && scenario_peers
+if want play_record || want raw_rejected; then
+    if [ -z "$TUNECATCH" ]; then
+        flunk "the program is built ($BUILD/app/tunecatch)"
+        exit 1
+    fi
+    want play_record && scenario_play_record
+    want raw_rejected && scenario_raw_rejected
+fi
+exit 0

@@ -58,7 +58,14 @@ public:
         if (m_count == MaxErrorsPerFile + 1)
             m_diag->error(m_path, QStringLiteral("too many errors, giving up on this file"));
     }
-    void warning(int line, const QString &text) { m_diag->warning(where(line), text); }
+    void warning(int line, const QString &text)
+    {
+        ++m_warnings;
+        if (m_warnings <= MaxErrorsPerFile)
+            m_diag->warning(where(line), text);
+        if (m_warnings == MaxErrorsPerFile + 1)
+            m_diag->warning(m_path, QStringLiteral("more warnings not shown"));
+    }
     QString where(int line) const { return m_path + QLatin1Char(':') + QString::number(line); }
     bool tooMany() const { return m_count > MaxErrorsPerFile; }
     int count() const { return m_count; }
@@ -67,6 +74,7 @@ private:
     QString m_path;
     Diagnostics *m_diag;
     int m_count = 0;
+    int m_warnings = 0;
 };
 
 struct TextLine {

@@ -116,7 +116,7 @@ async def main():
     ap.add_argument("--port-file")
     ap.add_argument("--record", metavar="DIR")
     ap.add_argument("--lifetime", type=float, default=3600.0,
-                    help="stop by itself after this many seconds")
+                    help="stop by itself after this many seconds (0: never)")
     args = ap.parse_args()
 
     if args.record:
@@ -136,7 +136,7 @@ async def main():
         asyncio.get_running_loop().add_signal_handler(
             sig, lambda: stop.done() or stop.set_result(None))
     try:
-        await asyncio.wait_for(stop, args.lifetime)
+        await asyncio.wait_for(stop, args.lifetime if args.lifetime > 0 else None)
     except asyncio.TimeoutError:
         print("icy_proxy: lifetime over, stopping", file=sys.stderr)
     server.close()

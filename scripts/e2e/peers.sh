@@ -11,6 +11,9 @@ PEERS_HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 PEERS_PY=/usr/bin/python3
 [ -x "$PEERS_PY" ] || PEERS_PY=python3
 PEERS_FONT=/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+# Prefix of every server command; the demo sets (setsid) so that servers meant to outlive
+# the starting script are not hit by a Ctrl+C in the terminal that started them.
+PEERS_LAUNCH=()
 
 peers_log() { printf '%s\n' "peers: $*" >&2; }
 peers_die() { printf '%s\n' "peers: ERROR: $*" >&2; return 1; }
@@ -129,6 +132,10 @@ peers_make_tone() {
 
 # peers_make_cover OUT.png COLOUR TEXT: a 256x256 square with the text in white.
 peers_make_cover() {
+    if [ ! -f "$PEERS_FONT" ]; then
+        /usr/bin/convert -size 256x256 "xc:$2" "$1.part.png" && mv "$1.part.png" "$1"
+        return
+    fi
     /usr/bin/convert -size 256x256 "xc:$2" -gravity center -font "$PEERS_FONT" \
         -pointsize 110 -fill white -annotate 0 "$3" "$1.part.png" && mv "$1.part.png" "$1"
 }
@@ -142,7 +149,7 @@ peers_start_pulse() {
     mkdir -p -m 700 "$d/xdg"
     PEERS_PULSE_SERVER="unix:$d/native"
     HOME="$d/home" XDG_CONFIG_HOME="$d/config" XDG_RUNTIME_DIR="$d/xdg" \
-        pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
+        "${PEERS_LAUNCH[@]}" pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no \
         --load="module-null-sink sink_name=nullsink rate=44100 channels=2" \
         --load="module-native-protocol-unix auth-anonymous=1 socket=$d/native" \
         --log-target="file:$PEERS_DIR/logs/pulseaudio.log" \
@@ -208,7 +215,7 @@ audio_output {
     sync "yes"
 }
 EOF
-    mpd --no-daemon "$d/mpd.conf" </dev/null >>"$PEERS_DIR/logs/mpd.out" 2>&1 &
+    "${PEERS_LAUNCH[@]}" mpd --no-daemon "$d/mpd.conf" </dev/null >>"$PEERS_DIR/logs/mpd.out" 2>&1 &
     peers_record mpd $!
     PEERS_MPD_CONTROL_PORT="$ctl_port"
     PEERS_MPD_HTTP_PORT="$http_port"
@@ -243,7 +250,7 @@ peers_start_proxy() {
     local port_file="$PEERS_DIR/proxy.port" rec=()
     rm -f "$port_file"
     [ -n "${3:-}" ] && rec=(--record "$3")
-    "$PEERS_PY" "$PEERS_HERE/icy_proxy.py" --listen-port "$1" --upstream-port "$2" \
+    "${PEERS_LAUNCH[@]}" "$PEERS_PY" "$PEERS_HERE/icy_proxy.py" --listen-port "$1" --upstream-port "$2" \
         --port-file "$port_file" --lifetime "${4:-3600}" "${rec[@]}" \
         </dev/null >>"$PEERS_DIR/logs/proxy.out" 2>&1 &
     peers_record proxy $!
@@ -315,7 +322,7 @@ EOF
 }
 EOF
     } >"$d/nginx.conf"
-    nginx -p "$d" -c "$d/nginx.conf" </dev/null >>"$PEERS_DIR/logs/nginx.out" 2>&1 &
+    "${PEERS_LAUNCH[@]}" nginx -p "$d" -c "$d/nginx.conf" </dev/null >>"$PEERS_DIR/logs/nginx.out" 2>&1 &
     peers_record nginx $!
     if ! peers_wait_for 10 peers_port_open "$port"; then
         peers_die "nginx did not listen on $port; see $PEERS_DIR/logs/nginx-error.log"
@@ -328,7 +335,7 @@ EOF
 peers_start_xvfb() {
     local f="$PEERS_DIR/xvfb.display"
     rm -f "$f"
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
+    "${PEERS_LAUNCH[@]}" Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp \
         3>"$f" </dev/null >>"$PEERS_DIR/logs/xvfb.out" 2>&1 &
     peers_record xvfb $!
     if ! peers_wait_for 15 test -s "$f"; then

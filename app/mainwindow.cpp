@@ -9,6 +9,7 @@
 #include "recording/songfile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QAudioSink>
 #include <QCloseEvent>
 #include <QDesktopServices>

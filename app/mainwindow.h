@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
+#include <QNetworkReply>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
 #include <QSqlDatabase>
@@ -29,6 +30,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QXmlStreamReader;
+class RespHandler;
 class ShoutCastIODevice;
 class StationRespHandler;
 
@@ -92,7 +94,7 @@ private:
     void stopAudio();
     void openSongFile(const QString &fileName);
     void showTitleSlide(const QString &title);
-    void sendRequest(const QUrl &url, QObject *handler, int redirects = 0);
+    void sendRequest(const QUrl &url, RespHandler *handler, int redirects = 0);
 
     friend class OptionsDlg;
     friend class TestMainWindow;

@@ -4,6 +4,7 @@
 
 #include "app/logging.h"
 #include "coverflow/coverflow.h"
+#include "directory/resphandler.h"
 #include "recording/coversearch.h"
 
 #include <QImage>

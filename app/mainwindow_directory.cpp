@@ -116,7 +116,7 @@ void MainWindow::handleStationReply(QNetworkReply *reply)
     startStream(playlist.address);
 }
 
-void MainWindow::sendRequest(const QUrl &url, QObject *handler, int redirects)
+void MainWindow::sendRequest(const QUrl &url, RespHandler *handler, int redirects)
 {
     QNetworkRequest request(url);
     request.setOriginatingObject(handler);

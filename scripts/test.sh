@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds Tunecatch and runs the whole test suite: the unit and integration tests (ctest),
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a short run of each
+# fuzz target, and the end-to-end tests against real servers on 127.0.0.1.
+# Usage: scripts/test.sh [--quick]   (--quick: ctest only, no sanitizer, fuzz or e2e runs)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+quick=0
+[ "${1:-}" = "--quick" ] && quick=1
+jobs=$(nproc)
+
+"$root/scripts/deps.sh"
+
+work=$(mktemp -d /tmp/tunecatch-test.XXXXXX)
+. "$root/scripts/lib/pulse.sh"
+cleanup() { pulse_stop; rm -rf "$work"; }
+trap cleanup EXIT
+pulse_start "$work"
+
+build="$root/build/test"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNECATCH_WERROR=ON >/dev/null
+cmake --build "$build" -j"$jobs"
+ctest --test-dir "$build" --output-on-failure -j"$jobs"
+
+[ $quick -eq 1 ] && exit 0
+
+asan="$root/build/asan"
+cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTUNECATCH_SANITIZE=ON >/dev/null
+cmake --build "$asan" -j"$jobs"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$asan" --output-on-failure -j"$jobs"
+
+fuzz="$root/build/fuzz"
+CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTUNECATCH_FUZZ=ON -DTUNECATCH_TESTS=OFF >/dev/null
+cmake --build "$fuzz" -j"$jobs"
+for target in $(find "$fuzz/fuzz" -type f -executable -name 'fuzz_*' | sort); do
+    echo "fuzzing $(basename "$target") for 20 s"
+    corpus="$work/corpus-$(basename "$target")"
+    mkdir -p "$corpus"
+    "$target" -max_total_time=20 -print_final_stats=0 "$corpus" 2>"$work/fuzz.log" \
+        || { tail -50 "$work/fuzz.log"; exit 1; }
+done
+
+"$root/tests/e2e/run.sh" "$build"

@@ -6,7 +6,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 // A private in-memory catalogue on a named connection; the functions under test take the
 // connection as a parameter, so the default connection is never involved.
@@ -55,20 +56,22 @@ const QStringList schema = {
 };
 
 // Rock holds stations in every popularity order and the formats that must not be listed.
-const QStringList fixture = schema + QStringList{
-    QStringLiteral("INSERT INTO genres VALUES(1, 'Rock'), (2, 'Rock''n''Roll'), (3, 'Jazz'), "
-                   "(4, 'Empty'), (5, 'R&B/Urban')"),
-    QStringLiteral("INSERT INTO stations VALUES"
-                   "(10, 'Low', 'audio/mpeg', 5), (11, 'High', 'audio/mpeg', 900),"
-                   "(12, 'Mid', 'audio/mpeg', 50), (13, 'Aac', 'audio/aac', 1000),"
-                   "(14, 'Upper', 'AUDIO/MPEG', 2000), (15, 'Rolling', 'audio/mpeg', 7),"
-                   "(16, 'Jazzy', 'audio/mpeg', 3), (17, 'Spaced', 'audio/mpeg ', 4000),"
-                   "(18, 'Urban', 'audio/mpeg', 1)"),
-    QStringLiteral("INSERT INTO stations_genres VALUES(1, 10), (1, 11), (1, 12), (1, 13), "
-                   "(1, 14), (1, 17), (2, 15), (3, 12), (3, 16), (5, 18)"),
-    QStringLiteral("INSERT INTO stations_addr VALUES(10, 'http://low/'), (11, 'http://high/1'),"
-                   "(11, 'http://high/2'), (15, 'http://rolling/')"),
-};
+const QStringList fixture =
+    schema +
+    QStringList{
+        QStringLiteral("INSERT INTO genres VALUES(1, 'Rock'), (2, 'Rock''n''Roll'), (3, 'Jazz'), "
+                       "(4, 'Empty'), (5, 'R&B/Urban')"),
+        QStringLiteral("INSERT INTO stations VALUES"
+                       "(10, 'Low', 'audio/mpeg', 5), (11, 'High', 'audio/mpeg', 900),"
+                       "(12, 'Mid', 'audio/mpeg', 50), (13, 'Aac', 'audio/aac', 1000),"
+                       "(14, 'Upper', 'AUDIO/MPEG', 2000), (15, 'Rolling', 'audio/mpeg', 7),"
+                       "(16, 'Jazzy', 'audio/mpeg', 3), (17, 'Spaced', 'audio/mpeg ', 4000),"
+                       "(18, 'Urban', 'audio/mpeg', 1)"),
+        QStringLiteral("INSERT INTO stations_genres VALUES(1, 10), (1, 11), (1, 12), (1, 13), "
+                       "(1, 14), (1, 17), (2, 15), (3, 12), (3, 16), (5, 18)"),
+        QStringLiteral("INSERT INTO stations_addr VALUES(10, 'http://low/'), (11, 'http://high/1'),"
+                       "(11, 'http://high/2'), (15, 'http://rolling/')"),
+    };
 
 QStringList listed(const QList<StationRow> &rows)
 {
@@ -103,13 +106,20 @@ void TestStationCatalog::sqlStringQuotes_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("literal");
 
-    QTest::newRow("plain") << "Rock" << "'Rock'";
-    QTest::newRow("quotes doubled") << "Rock'n'Roll" << "'Rock''n''Roll'";
-    QTest::newRow("only a quote") << "'" << "''''";
-    QTest::newRow("empty") << "" << "''";
-    QTest::newRow("spaces kept") << "  Pop  " << "'  Pop  '";
-    QTest::newRow("ampersand and slash") << "R&B/Urban" << "'R&B/Urban'";
-    QTest::newRow("non-ASCII") << QStringLiteral("Caf\u00e9 \u65e5\u672c") << QStringLiteral("'Caf\u00e9 \u65e5\u672c'");
+    QTest::newRow("plain") << "Rock"
+                           << "'Rock'";
+    QTest::newRow("quotes doubled") << "Rock'n'Roll"
+                                    << "'Rock''n''Roll'";
+    QTest::newRow("only a quote") << "'"
+                                  << "''''";
+    QTest::newRow("empty") << ""
+                           << "''";
+    QTest::newRow("spaces kept") << "  Pop  "
+                                 << "'  Pop  '";
+    QTest::newRow("ampersand and slash") << "R&B/Urban"
+                                         << "'R&B/Urban'";
+    QTest::newRow("non-ASCII") << QStringLiteral("Caf\u00e9 \u65e5\u672c")
+                               << QStringLiteral("'Caf\u00e9 \u65e5\u672c'");
 }
 
 void TestStationCatalog::sqlStringQuotes()
@@ -127,7 +137,8 @@ void TestStationCatalog::genreStations_data()
     QTest::addColumn<QStringList>("expected");
 
     // Most popular first; only exactly "audio/mpeg" (not AUDIO/MPEG, not with a space).
-    QTest::newRow("popularity order, MP3 only") << "Rock" << QStringList{"11:High", "12:Mid", "10:Low"};
+    QTest::newRow("popularity order, MP3 only")
+        << "Rock" << QStringList{"11:High", "12:Mid", "10:Low"};
     QTest::newRow("station in two genres") << "Jazz" << QStringList{"12:Mid", "16:Jazzy"};
     QTest::newRow("quote in the genre name") << "Rock'n'Roll" << QStringList{"15:Rolling"};
     QTest::newRow("ampersand") << "R&B/Urban" << QStringList{"18:Urban"};
@@ -205,7 +216,8 @@ void TestStationCatalog::brokenCatalogue_data()
         << true << false;
     QTest::newRow("no url column")
         << QStringList{schema.at(0), schema.at(1), schema.at(2),
-                       QStringLiteral("CREATE TABLE stations_addr(station_id INTEGER, address TEXT)")}
+                       QStringLiteral(
+                           "CREATE TABLE stations_addr(station_id INTEGER, address TEXT)")}
         << false << true;
     QTest::newRow("genres is a view of the wrong shape")
         << QStringList{QStringLiteral("CREATE VIEW genres AS SELECT 1 AS id"), schema.at(1),

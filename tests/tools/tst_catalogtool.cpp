@@ -14,7 +14,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 struct Run {
     int exitCode = -1;
@@ -91,7 +92,8 @@ public:
         if (!query.exec(QStringLiteral(
                 "SELECT s.id, s.name, s.format, s.popularity,"
                 " (SELECT group_concat(genre, ';') FROM (SELECT g.genre FROM stations_genres sg"
-                "   JOIN genres g ON g.id = sg.genre_id WHERE sg.station_id = s.id ORDER BY g.genre)),"
+                "   JOIN genres g ON g.id = sg.genre_id WHERE sg.station_id = s.id ORDER BY "
+                "g.genre)),"
                 " (SELECT group_concat(url, ' ') FROM (SELECT url FROM stations_addr a"
                 "   WHERE a.station_id = s.id ORDER BY a.rowid))"
                 " FROM stations s ORDER BY s.id"))) {
@@ -208,8 +210,8 @@ void TestCatalogTool::csvIsReadAsDocumented()
               "  # an indented comment\r\n"
               "Plain,3,Misc,audio/aac,https://c.example/,0\r\n"
               "No genre,4,,audio/mpeg,http://d.example/,5\r\n");
-    const Run run = runTool({QStringLiteral("-o"), QStringLiteral("out.db"), QStringLiteral("in.csv")},
-                            m_dir->path());
+    const Run run = runTool(
+        {QStringLiteral("-o"), QStringLiteral("out.db"), QStringLiteral("in.csv")}, m_dir->path());
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY2(run.err.contains(QLatin1String("in.csv:4: warning: unknown genre \"Space Disco\"")),
              qPrintable(run.err));
@@ -254,8 +256,8 @@ void TestCatalogTool::refusedInput_data()
                                 << "in.csv:2: error: missing id";
     QTest::newRow("id not a number") << csvHeader + "x1,B,audio/mpeg,1,Misc,http://h/\n"
                                      << "in.csv:2: error: id \"x1\" is not a positive";
-    QTest::newRow("id used twice") << csvHeader + good + "\n" + good
-                                   << "in.csv:4: error: id 1 is already used on line 2";
+    QTest::newRow("id used twice")
+        << csvHeader + good + "\n" + good << "in.csv:4: error: id 1 is already used on line 2";
     QTest::newRow("too few fields") << csvHeader + "1,B,audio/mpeg,1,Misc\n"
                                     << "in.csv:2: error: expected 6 fields, found 5";
     QTest::newRow("format not a content type") << csvHeader + "1,B,mp3,1,Misc,http://h/\n"
@@ -264,8 +266,9 @@ void TestCatalogTool::refusedInput_data()
                                       << "in.csv:2: error: \"ftp://h/\" is not an http";
     QTest::newRow("unclosed quote") << csvHeader + "1,\"B,audio/mpeg,1,Misc,http://h/\n"
                                     << "in.csv:2: error: a quoted field is not closed";
-    QTest::newRow("header lacks a column") << QByteArray("id,name,format,genres,urls\n") + good
-                                           << "in.csv:1: error: the header lacks the column \"popularity\"";
+    QTest::newRow("header lacks a column")
+        << QByteArray("id,name,format,genres,urls\n") + good
+        << "in.csv:1: error: the header lacks the column \"popularity\"";
     QTest::newRow("unknown header column")
         << QByteArray("id,name,format,popularity,genres,urls,bitrate\n") + good
         << "in.csv:1: error: unknown column \"bitrate\"";
@@ -273,8 +276,8 @@ void TestCatalogTool::refusedInput_data()
                                << "in.csv:3: error: not UTF-8 text";
     QTest::newRow("empty file") << QByteArray() << "in.csv:1: error: no header line";
     // The second file's id clashes with the first: found only when both are put together.
-    QTest::newRow("id clash across files") << csvHeader + good
-                                           << "second.csv:2: error: id 1 is already used at in.csv:2";
+    QTest::newRow("id clash across files")
+        << csvHeader + good << "second.csv:2: error: id 1 is already used at in.csv:2";
 }
 
 void TestCatalogTool::refusedInput()
@@ -382,11 +385,15 @@ void TestCatalogTool::radioBrowserJson()
         const char *message;
     };
     const Bad bad[] = {
-        {R"([{"name":"A","url":"http://a/"}, {"url":"http://b/"}])", "bad.json: record 2: error: missing name"},
-        {R"([{"name":"A","url":"http://a/","clickcount":"lots"}])", "bad.json: record 1: error: clickcount \"lots\""},
-        {R"([{"name":"A","url":"http://a/","clickcount":-3}])", "bad.json: record 1: error: clickcount -3"},
+        {R"([{"name":"A","url":"http://a/"}, {"url":"http://b/"}])",
+         "bad.json: record 2: error: missing name"},
+        {R"([{"name":"A","url":"http://a/","clickcount":"lots"}])",
+         "bad.json: record 1: error: clickcount \"lots\""},
+        {R"([{"name":"A","url":"http://a/","clickcount":-3}])",
+         "bad.json: record 1: error: clickcount -3"},
         {R"([{"name":"A"}])", "bad.json: record 1: error: missing url_resolved and url"},
-        {R"j([{"name":"A","url":"javascript:alert(1)"}])j", "bad.json: record 1: error: \"javascript:alert(1)\""},
+        {R"j([{"name":"A","url":"javascript:alert(1)"}])j",
+         "bad.json: record 1: error: \"javascript:alert(1)\""},
         {R"([1, {"name":"A","url":"http://a/"}])", "bad.json: record 1: error: not a JSON object"},
         {R"({"name":"A","url":"http://a/"})", "bad.json: error: expected a JSON array"},
         {"[\n{\"name\":\"A\",\n\"url\" \"http://a/\"}]", "bad.json:3: error: not JSON"},
@@ -446,9 +453,9 @@ void TestCatalogTool::mergeAddsAfterTheLargestId()
     // A CSV id is a key of that file only; merged stations get fresh ids.
     writeFile(path(QStringLiteral("more.csv")),
               csvHeader + "1,Other,audio/mpeg,1,Brand New Genre,http://other/\n");
-    const Run merge = runTool({"-o", "cat.db", "--merge", "--genre", "Jazz", "--popularity", "70",
-                               "new.pls", "more.csv"},
-                              m_dir->path());
+    const Run merge = runTool(
+        {"-o", "cat.db", "--merge", "--genre", "Jazz", "--popularity", "70", "new.pls", "more.csv"},
+        m_dir->path());
     QVERIFY2(merge.exitCode == 0, qPrintable(merge.err));
     {
         CatalogueReader catalogue(path(QStringLiteral("cat.db")));
@@ -465,8 +472,8 @@ void TestCatalogTool::mergeAddsAfterTheLargestId()
     }
 
     // The same playlist again: its address is known, so nothing is added twice.
-    const Run again = runTool({"-o", "cat.db", "--merge", "--genre", "Jazz", "new.pls"},
-                              m_dir->path());
+    const Run again =
+        runTool({"-o", "cat.db", "--merge", "--genre", "Jazz", "new.pls"}, m_dir->path());
     QCOMPARE(again.exitCode, 0);
     QVERIFY2(again.err.contains(QLatin1String("already in the catalogue")), qPrintable(again.err));
     CatalogueReader catalogue(path(QStringLiteral("cat.db")));
@@ -489,22 +496,22 @@ void TestCatalogTool::mergeRefusesWhatIsNoCatalogue()
     const QByteArray otherBytes = readBytes(path(QStringLiteral("other.db")));
     const QStringList before = files();
 
-    const Run other = runTool({"-o", "other.db", "--merge", "--genre", "Misc", "new.m3u"},
-                              m_dir->path());
+    const Run other =
+        runTool({"-o", "other.db", "--merge", "--genre", "Misc", "new.m3u"}, m_dir->path());
     QCOMPARE(other.exitCode, 1);
     QVERIFY2(other.err.contains(QLatin1String("no table \"genres\"")), qPrintable(other.err));
     QVERIFY2(other.err.contains(QLatin1String("table \"stations\" has no column \"name\"")),
              qPrintable(other.err));
     QCOMPARE(readBytes(path(QStringLiteral("other.db"))), otherBytes);
 
-    const Run text = runTool({"-o", "text.db", "--merge", "--genre", "Misc", "new.m3u"},
-                             m_dir->path());
+    const Run text =
+        runTool({"-o", "text.db", "--merge", "--genre", "Misc", "new.m3u"}, m_dir->path());
     QCOMPARE(text.exitStatus, QProcess::NormalExit);
     QCOMPARE(text.exitCode, 1);
     QCOMPARE(readBytes(path(QStringLiteral("text.db"))), QByteArray(4096, 'x'));
 
-    const Run noFolder = runTool({"-o", "missing/cat.db", "--genre", "Misc", "new.m3u"},
-                                 m_dir->path());
+    const Run noFolder =
+        runTool({"-o", "missing/cat.db", "--genre", "Misc", "new.m3u"}, m_dir->path());
     QCOMPARE(noFolder.exitCode, 1);
     QVERIFY2(noFolder.err.contains(QLatin1String("does not exist")), qPrintable(noFolder.err));
     QCOMPARE(files(), before);
@@ -515,16 +522,21 @@ void TestCatalogTool::syntheticCatalogueIsIndexed()
     const Run run = runTool({"-o", "a.db", "-q", "--synthetic", "3000"}, m_dir->path());
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QCOMPARE(runTool({"-o", "b.db", "-q", "--synthetic", "3000"}, m_dir->path()).exitCode, 0);
-    QCOMPARE(runTool({"-o", "c.db", "-q", "--synthetic", "3000", "--seed", "2"}, m_dir->path()).exitCode, 0);
+    QCOMPARE(
+        runTool({"-o", "c.db", "-q", "--synthetic", "3000", "--seed", "2"}, m_dir->path()).exitCode,
+        0);
 
     CatalogueReader a(path(QStringLiteral("a.db")));
     QCOMPARE(a.scalar(QStringLiteral("SELECT count(*) FROM stations")), 3000);
     QCOMPARE(a.scalar(QStringLiteral("SELECT count(*) FROM stations_genres")), 9000);
-    QCOMPARE(a.scalar(QStringLiteral("SELECT count(DISTINCT station_id) FROM stations_genres")), 3000);
-    QVERIFY(a.scalar(QStringLiteral("SELECT count(*) FROM stations WHERE format = 'audio/mpeg'")) < 3000);
+    QCOMPARE(a.scalar(QStringLiteral("SELECT count(DISTINCT station_id) FROM stations_genres")),
+             3000);
+    QVERIFY(a.scalar(QStringLiteral("SELECT count(*) FROM stations WHERE format = 'audio/mpeg'")) <
+            3000);
     QVERIFY(a.scalar(QStringLiteral("SELECT count(DISTINCT popularity) FROM stations")) > 2500);
     QCOMPARE(a.scalar(QStringLiteral("SELECT count(*) FROM stations_addr WHERE url NOT LIKE "
-                                     "'http://%.synthetic.invalid/'")), 0);
+                                     "'http://%.synthetic.invalid/'")),
+             0);
     const QStringList stations = a.stations();
     QCOMPARE(CatalogueReader(path(QStringLiteral("b.db"))).stations(), stations);
     QVERIFY(CatalogueReader(path(QStringLiteral("c.db"))).stations() != stations);
@@ -540,7 +552,8 @@ void TestCatalogTool::syntheticCatalogueIsIndexed()
         steps.append(plan.value(3).toString());
     QCOMPARE(steps.size(), 4);
     for (const QString &step : steps)
-        QVERIFY2(!step.startsWith(QLatin1String("SCAN")), qPrintable(steps.join(QLatin1String("; "))));
+        QVERIFY2(!step.startsWith(QLatin1String("SCAN")),
+                 qPrintable(steps.join(QLatin1String("; "))));
 }
 
 void TestCatalogTool::bundledCatalogue()

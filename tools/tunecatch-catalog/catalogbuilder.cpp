@@ -27,12 +27,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <system_error>
 
-namespace {
+namespace
+{
 
 // A megabyte of junk should give a screenful of reasons, not a million lines.
 constexpr int MaxErrorsPerFile = 20;
@@ -291,9 +292,9 @@ bool readCsv(const QString &path, QList<CatalogStation> *stations, Diagnostics *
     if (!readTextLines(path, &lines, &errors, diag))
         return false;
 
-    static const QStringList columns = {
-        QStringLiteral("id"),         QStringLiteral("name"),   QStringLiteral("format"),
-        QStringLiteral("popularity"), QStringLiteral("genres"), QStringLiteral("urls")};
+    static const QStringList columns = {QStringLiteral("id"),     QStringLiteral("name"),
+                                        QStringLiteral("format"), QStringLiteral("popularity"),
+                                        QStringLiteral("genres"), QStringLiteral("urls")};
     QHash<QString, int> column; // column name -> field index
     int headerLine = 0;
     QHash<qint64, int> idLines;
@@ -350,8 +351,9 @@ bool readCsv(const QString &path, QList<CatalogStation> *stations, Diagnostics *
         if (field("id").isEmpty())
             errors.error(line.number, QStringLiteral("missing id"));
         else if (!ok || station.id <= 0)
-            errors.error(line.number,
-                         QStringLiteral("id \"%1\" is not a positive whole number").arg(field("id")));
+            errors.error(
+                line.number,
+                QStringLiteral("id \"%1\" is not a positive whole number").arg(field("id")));
         else if (idLines.contains(station.id))
             errors.error(line.number, QStringLiteral("id %1 is already used on line %2")
                                           .arg(station.id)
@@ -456,7 +458,8 @@ bool readPlaylist(const QString &path, const PlaylistOptions &options,
             if (!m.hasMatch()) {
                 if (name.compare(QLatin1String("NumberOfEntries"), Qt::CaseInsensitive) != 0 &&
                     name.compare(QLatin1String("Version"), Qt::CaseInsensitive) != 0)
-                    errors.warning(line.number, QStringLiteral("unknown key \"%1\" ignored").arg(name));
+                    errors.warning(line.number,
+                                   QStringLiteral("unknown key \"%1\" ignored").arg(name));
                 continue;
             }
             const int n = m.captured(2).toInt();
@@ -470,8 +473,8 @@ bool readPlaylist(const QString &path, const PlaylistOptions &options,
         }
         for (auto it = numbered.cbegin(); it != numbered.cend(); ++it) {
             if (it->line == 0)
-                errors.warning(1, QStringLiteral("entry %1 has a title but no File%1 line")
-                                      .arg(it.key()));
+                errors.warning(
+                    1, QStringLiteral("entry %1 has a title but no File%1 line").arg(it.key()));
             else
                 entries.append(*it);
         }
@@ -497,8 +500,9 @@ bool readPlaylist(const QString &path, const PlaylistOptions &options,
 
     for (const Entry &entry : std::as_const(entries)) {
         if (!isStreamAddress(entry.url))
-            errors.error(entry.line,
-                         QStringLiteral("\"%1\" is not an http or https address").arg(entry.url.left(200)));
+            errors.error(
+                entry.line,
+                QStringLiteral("\"%1\" is not an http or https address").arg(entry.url.left(200)));
     }
     if (entries.isEmpty() && !errors.count())
         errors.error(1, QStringLiteral("the playlist names no stream address"));
@@ -539,8 +543,7 @@ bool readPlaylist(const QString &path, const PlaylistOptions &options,
     return true;
 }
 
-bool readRadioBrowserJson(const QString &path, QList<CatalogStation> *stations,
-                          Diagnostics *diag)
+bool readRadioBrowserJson(const QString &path, QList<CatalogStation> *stations, Diagnostics *diag)
 {
     QByteArray data;
     if (!readFile(path, &data, diag))
@@ -576,7 +579,8 @@ bool readRadioBrowserJson(const QString &path, QList<CatalogStation> *stations,
     const bool showProgress = array.size() >= ProgressEvery;
     for (qsizetype i = 0; i < array.size() && errorCount <= MaxErrorsPerFile; ++i) {
         if (showProgress && i > 0 && i % ProgressEvery == 0)
-            diag->progress(QStringLiteral("%1: %2 of %3 records").arg(path).arg(i).arg(array.size()));
+            diag->progress(
+                QStringLiteral("%1: %2 of %3 records").arg(path).arg(i).arg(array.size()));
         const QJsonValue value = array.at(i);
         if (!value.isObject()) {
             recordError(i, QStringLiteral("not a JSON object"));
@@ -603,7 +607,8 @@ bool readRadioBrowserJson(const QString &path, QList<CatalogStation> *stations,
         if (url.isEmpty())
             recordError(i, QStringLiteral("missing url_resolved and url"));
         else if (!isStreamAddress(url))
-            recordError(i, QStringLiteral("\"%1\" is not an http or https address").arg(url.left(200)));
+            recordError(
+                i, QStringLiteral("\"%1\" is not an http or https address").arg(url.left(200)));
         else
             station.urls.append(url);
 
@@ -613,14 +618,15 @@ bool readRadioBrowserJson(const QString &path, QList<CatalogStation> *stations,
         if (clicks.isDouble()) {
             const double d = clicks.toDouble();
             if (d < 0 || d != std::floor(d) || d > 9.0e15)
-                recordError(i, QStringLiteral("clickcount %1 is not a whole number of 0 or more")
-                                   .arg(d));
+                recordError(
+                    i, QStringLiteral("clickcount %1 is not a whole number of 0 or more").arg(d));
             else
                 station.popularity = qint64(d);
         } else if (clicks.isString()) {
             if (!parseCount(clicks.toString(), &station.popularity))
-                recordError(i, QStringLiteral("clickcount \"%1\" is not a whole number of 0 or more")
-                                   .arg(clicks.toString().left(50)));
+                recordError(i,
+                            QStringLiteral("clickcount \"%1\" is not a whole number of 0 or more")
+                                .arg(clicks.toString().left(50)));
         } else if (!clicks.isUndefined() && !clicks.isNull()) {
             recordError(i, QStringLiteral("clickcount is not a number"));
         }
@@ -679,7 +685,8 @@ QList<CatalogStation> syntheticStations(int count, quint32 seed)
     return stations;
 }
 
-namespace {
+namespace
+{
 
 const char *const SchemaStatements[] = {
     "CREATE TABLE genres(id INTEGER PRIMARY KEY, genre TEXT NOT NULL UNIQUE)",
@@ -794,7 +801,8 @@ private:
             return dbError(query.lastError());
         while (query.next())
             m_knownUrls.insert(query.value(0).toString());
-        m_diag->progress(QStringLiteral("%1: merging after station id %2").arg(target).arg(m_largestId));
+        m_diag->progress(
+            QStringLiteral("%1: merging after station id %2").arg(target).arg(m_largestId));
         return true;
     }
 
@@ -804,8 +812,9 @@ private:
             // A station already in the catalogue (same address) is not added a second time.
             QList<CatalogStation> fresh;
             for (CatalogStation &station : stations) {
-                const auto known = std::find_if(station.urls.cbegin(), station.urls.cend(),
-                                                [&](const QString &u) { return m_knownUrls.contains(u); });
+                const auto known =
+                    std::find_if(station.urls.cbegin(), station.urls.cend(),
+                                 [&](const QString &u) { return m_knownUrls.contains(u); });
                 if (known != station.urls.cend()) {
                     m_diag->warning(station.origin,
                                     QStringLiteral("address %1 is already in the catalogue; "
@@ -824,9 +833,9 @@ private:
                 continue;
             const auto previous = used.constFind(station.id);
             if (previous != used.cend()) {
-                m_diag->error(station.origin, QStringLiteral("id %1 is already used at %2")
-                                                  .arg(station.id)
-                                                  .arg(*previous));
+                m_diag->error(
+                    station.origin,
+                    QStringLiteral("id %1 is already used at %2").arg(station.id).arg(*previous));
                 return false;
             }
             used.insert(station.id, station.origin);
@@ -897,7 +906,8 @@ private:
                     return dbError(address.lastError());
             }
             if (showProgress && ++done % (5 * ProgressEvery) == 0)
-                m_diag->progress(QStringLiteral("%1 of %2 stations written").arg(done).arg(stations.size()));
+                m_diag->progress(
+                    QStringLiteral("%1 of %2 stations written").arg(done).arg(stations.size()));
         }
         return true;
     }
@@ -989,17 +999,16 @@ bool writeCatalog(const QString &path, QList<CatalogStation> stations, bool merg
     if (!written)
         return false;
 
-    QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                     QFile::ReadOther;
+    QFile::Permissions permissions =
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
     if (target.exists())
         permissions = QFile::permissions(path);
     QFile::setPermissions(tempPath, permissions);
 
     std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(tempPath).toStdString()),
-                            std::filesystem::path(QFile::encodeName(target.absoluteFilePath())
-                                                      .toStdString()),
-                            ec);
+    std::filesystem::rename(
+        std::filesystem::path(QFile::encodeName(tempPath).toStdString()),
+        std::filesystem::path(QFile::encodeName(target.absoluteFilePath()).toStdString()), ec);
     if (ec) {
         diag->error(path, QStringLiteral("cannot put the catalogue in place: %1")
                               .arg(QString::fromLocal8Bit(ec.message().c_str())));

@@ -59,8 +59,7 @@ struct PlaylistOptions {
 bool readCsv(const QString &path, QList<CatalogStation> *stations, Diagnostics *diag);
 bool readPlaylist(const QString &path, const PlaylistOptions &options,
                   QList<CatalogStation> *stations, Diagnostics *diag);
-bool readRadioBrowserJson(const QString &path, QList<CatalogStation> *stations,
-                          Diagnostics *diag);
+bool readRadioBrowserJson(const QString &path, QList<CatalogStation> *stations, Diagnostics *diag);
 
 // count stations with three distinct genres each, about one in ten not MP3, popularity
 // drawn from a generator seeded with seed, so the same arguments give the same catalogue.

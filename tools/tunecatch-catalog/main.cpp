@@ -9,7 +9,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 enum ExitCode { Success = 0, InputError = 1, UsageError = 2 };
 
@@ -91,17 +92,16 @@ int main(int argc, char *argv[])
                        "for benchmarks."),
         QStringLiteral("n"));
     const QCommandLineOption seedOption(
-        QStringLiteral("seed"),
-        QStringLiteral("The random seed of --synthetic (default 1)."), QStringLiteral("n"),
-        QStringLiteral("1"));
+        QStringLiteral("seed"), QStringLiteral("The random seed of --synthetic (default 1)."),
+        QStringLiteral("n"), QStringLiteral("1"));
     const QCommandLineOption listGenresOption(
         QStringLiteral("list-genres"),
         QStringLiteral("Print the genre names stations are listed under, one a line, and exit."));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
                                          QStringLiteral("Print only warnings and errors."));
     parser.addOptions({outputOption, mergeOption, genreOption, popularityOption, nameOption,
-                       formatOption, perEntryOption, syntheticOption, seedOption,
-                       listGenresOption, quietOption});
+                       formatOption, perEntryOption, syntheticOption, seedOption, listGenresOption,
+                       quietOption});
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
@@ -168,8 +168,8 @@ int main(int argc, char *argv[])
 
     const QString output = parser.value(outputOption);
     if (!ok) {
-        QTextStream(stderr) << "tunecatch-catalog: " << diag.errorCount()
-                            << " error(s); " << output << " left unchanged" << Qt::endl;
+        QTextStream(stderr) << "tunecatch-catalog: " << diag.errorCount() << " error(s); " << output
+                            << " left unchanged" << Qt::endl;
         return InputError;
     }
     if (!writeCatalog(output, stations, parser.isSet(mergeOption), &diag)) {

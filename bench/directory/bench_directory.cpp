@@ -1,0 +1,171 @@
+// The genre listing as the main window does it (query, clear, fill, let the view lay out
+// and paint) on a 1,000- and a 100,000-station catalogue, plus its two halves alone.
+
+#include "catalogbuilder.h"
+#include "directory/stationcatalog.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace
+{
+
+const QString genre = QStringLiteral("Rock");
+
+// Catalogues are made once per size, by the builder's own code, in one temporary folder.
+class Catalogues
+{
+public:
+    ~Catalogues() { closeAll(); }
+
+    QSqlDatabase get(int stations)
+    {
+        const auto found = m_names.find(stations);
+        if (found != m_names.end())
+            return QSqlDatabase::database(found->second);
+
+        const QString path = m_dir.filePath(QStringLiteral("stations-%1.db").arg(stations));
+        QTextStream err(stderr);
+        Diagnostics diag(&err);
+        diag.setQuiet(true);
+        if (!writeCatalog(path, syntheticStations(stations, 1), false, &diag))
+            return {};
+        const QString name = QStringLiteral("bench-%1").arg(stations);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            return {};
+        m_names.emplace(stations, name);
+        return db;
+    }
+
+    void closeAll()
+    {
+        for (const auto &entry : m_names) {
+            QSqlDatabase::database(entry.second, false).close();
+            QSqlDatabase::removeDatabase(entry.second);
+        }
+        m_names.clear();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::map<int, QString> m_names;
+};
+
+Catalogues *catalogues = nullptr;
+QListWidget *stationList = nullptr;
+
+QList<StationRow> listedRows(const QSqlDatabase &db, benchmark::State &state)
+{
+    QList<StationRow> rows;
+    QSqlError error;
+    if (!queryGenreStations(db, genre, &rows, &error))
+        state.SkipWithError(qPrintable(error.text()));
+    return rows;
+}
+
+void reportPerStation(benchmark::State &state, qsizetype listed)
+{
+    state.counters["listed"] = double(listed);
+    // Time per listed station: flat across sizes means the cost follows what is listed.
+    state.counters["per_listed"] =
+        benchmark::Counter(double(listed), benchmark::Counter::kIsIterationInvariantRate |
+                                               benchmark::Counter::kInvert);
+}
+
+// What currentGenreChanged does, up to the screen.
+void BM_GenreListing(benchmark::State &state)
+{
+    const QSqlDatabase db = catalogues->get(int(state.range(0)));
+    if (!db.isOpen()) {
+        state.SkipWithError("catalogue not built");
+        return;
+    }
+    qsizetype listed = 0;
+    for (auto _ : state) {
+        QList<StationRow> rows;
+        QSqlError error;
+        if (!queryGenreStations(db, genre, &rows, &error)) {
+            state.SkipWithError(qPrintable(error.text()));
+            break;
+        }
+        stationList->clear();
+        fillStationList(stationList, rows);
+        QCoreApplication::processEvents();
+        listed = rows.size();
+    }
+    reportPerStation(state, listed);
+}
+
+void BM_GenreQuery(benchmark::State &state)
+{
+    const QSqlDatabase db = catalogues->get(int(state.range(0)));
+    if (!db.isOpen()) {
+        state.SkipWithError("catalogue not built");
+        return;
+    }
+    qsizetype listed = 0;
+    for (auto _ : state) {
+        const QList<StationRow> rows = listedRows(db, state);
+        benchmark::DoNotOptimize(rows.constData());
+        listed = rows.size();
+    }
+    reportPerStation(state, listed);
+}
+
+// Baseline: the same rows, already in memory, put on screen.
+void BM_ListFill(benchmark::State &state)
+{
+    const QSqlDatabase db = catalogues->get(int(state.range(0)));
+    if (!db.isOpen()) {
+        state.SkipWithError("catalogue not built");
+        return;
+    }
+    const QList<StationRow> rows = listedRows(db, state);
+    for (auto _ : state) {
+        stationList->clear();
+        fillStationList(stationList, rows);
+        QCoreApplication::processEvents();
+    }
+    reportPerStation(state, rows.size());
+}
+
+BENCHMARK(BM_GenreListing)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GenreQuery)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFill)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    Catalogues built;
+    catalogues = &built;
+    // A shown list of the main window's size, so layout and painting are paid as in use.
+    QListWidget list;
+    list.resize(260, 480);
+    list.show();
+    stationList = &list;
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    built.closeAll();
+    return 0;
+}

@@ -1,0 +1,484 @@
+#include "app/mainwindow.h"
+#include "dialogs/aboutdlg.h"
+#include "dialogs/optionsdlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QtTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsReady();
+    void genreTreeShape();
+    void musicFolderAndFirstSongFile();
+    void existingUntitledIsKept();
+    void readSettings_data();
+    void readSettings();
+    void nothingWrittenUntilAutoRecordToggles();
+    void optionsOkTakesValuesOver();
+    void optionsCancelLeavesWindowAlone();
+    void aboutDialogIsOneObject();
+    void closeAsks_data();
+    void closeAsks();
+    void shutdownKeepsOrDeletesSongFile_data();
+    void shutdownKeepsOrDeletesSongFile();
+    void translations_data();
+    void translations();
+    void failedToConnect();
+
+private:
+    void writeIni(const QString &text);
+    QString musicDir() const { return home.path() + "/music/"; }
+
+    QTemporaryDir home;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QCoreApplication::setApplicationName("Tunecatch");
+    QCoreApplication::setOrganizationName("Brightfen");
+    QVERIFY(home.isValid());
+}
+
+void TestMainWindow::init()
+{
+    // Each test starts from an empty settings store and an empty music folder.
+    QSettings().clear();
+    QSettings().sync();
+    QDir(musicDir()).removeRecursively();
+    QDir(QStandardPaths::writableLocation(QStandardPaths::MusicLocation)).removeRecursively();
+}
+
+void TestMainWindow::cleanup()
+{
+    QSettings().clear();
+}
+
+void TestMainWindow::writeIni(const QString &text)
+{
+    QSettings settings;
+    const QString path = settings.fileName();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.toUtf8());
+}
+
+void TestMainWindow::startsReady()
+{
+    MainWindow window;
+    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));
+    QCOMPARE(window.minimumSize(), QSize(800, 600));
+    QVERIFY(window.windowTitle().isEmpty());
+    QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
+
+    struct Expected {
+        QAction *action;
+        const char *text;
+        const char *tip;
+        bool enabled;
+        bool checkable;
+        bool icon;
+    };
+    const Expected actions[] = {
+        {window.exitAct, "E&xit", "Exit the application", true, false, false},
+        {window.aboutAct, "&About", "Show the application's About box", true, false, true},
+        {window.optionsAct, "&Options", "Options", true, false, false},
+        {window.helpAct, "&Help", "Show the application's Help", true, false, true},
+        {window.autoRecAct, "Auto Record", "Auto Record all songs", true, true, true},
+        {window.playPauseAct, "Play/Stop", "Play/Stop", false, false, true},
+        {window.saveCurrentAct, "Save Current song", "Save Current song", false, false, true},
+    };
+    for (const Expected &e : actions) {
+        QCOMPARE(e.action->text(), QString::fromLatin1(e.text));
+        QCOMPARE(e.action->statusTip(), QString::fromLatin1(e.tip));
+        QCOMPARE(e.action->isEnabled(), e.enabled);
+        QCOMPARE(e.action->isCheckable(), e.checkable);
+        QCOMPARE(!e.action->icon().isNull(), e.icon);
+    }
+    QVERIFY(!window.autoRecAct->isChecked());
+    QCOMPARE(window.exitAct->shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
+    QCOMPARE(window.helpAct->shortcuts(), QKeySequence::keyBindings(QKeySequence::HelpContents));
+    QCOMPARE(window.saveCurrentAct->iconText(), QStringLiteral("Save Current song"));
+
+    // Menus and tool bars, in order.
+    QStringList menus;
+    for (QAction *a : window.menuBar()->actions())
+        menus << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    QCOMPARE(menus, QStringList({"&File", "&Edit", "|", "&Help"}));
+    auto names = [](const QList<QAction *> &list) {
+        QStringList out;
+        for (QAction *a : list)
+            out << (a->isSeparator() ? QStringLiteral("|") : a->text());
+        return out;
+    };
+    QCOMPARE(names(window.fileMenu->actions()), QStringList({"E&xit"}));
+    QCOMPARE(names(window.editMenu->actions()),
+             QStringList({"&Options", "|", "Play/Stop", "Auto Record", "|", "Save Current song"}));
+    QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
+    QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));
+    QCOMPARE(names(window.editToolBar->actions()),
+             QStringList({"Play/Stop", "Auto Record", "Save Current song"}));
+    QCOMPARE(window.helpToolBar->windowTitle(), QStringLiteral("Help"));
+    QCOMPARE(names(window.helpToolBar->actions()), QStringList({"&About", "&Help"}));
+
+    QCOMPARE(window.stationList->count(), 0);
+    QVERIFY(window.stream == nullptr);
+    QVERIFY(window.audioOutput == nullptr);
+}
+
+void TestMainWindow::genreTreeShape()
+{
+    MainWindow window;
+    QTreeWidget *tree = window.genreTree;
+    QVERIFY(tree->isHeaderHidden());
+    QCOMPARE(tree->topLevelItemCount(), 25);
+    int children = 0;
+    QTreeWidgetItem *misc = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = tree->topLevelItem(i);
+        children += item->childCount();
+        QVERIFY(!item->isExpanded());
+        if (item->text(0) == QLatin1String("Misc"))
+            misc = item;
+    }
+    QCOMPARE(children, 276);
+    QVERIFY(misc);
+    QCOMPARE(misc->childCount(), 0);
+    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Alternative"));
+    QCOMPARE(tree->topLevelItem(24)->text(0), QStringLiteral("Themes"));
+    QCOMPARE(tree->findItems("R&B/Urban", Qt::MatchExactly).size(), 1);
+    QCOMPARE(tree->findItems("Rock & Roll", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+    QCOMPARE(tree->currentItem(), nullptr);
+}
+
+void TestMainWindow::musicFolderAndFirstSongFile()
+{
+    const QString folder = musicDir() + "deep/er/folder/";
+    writeIni("[Options]\nDirectory=" + folder + "\n");
+    {
+        MainWindow window;
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(window.songFile->fileName(), folder + "/untitled.mp3");
+        QVERIFY(window.songFile->isOpen());
+        QVERIFY(QFile::exists(folder + "untitled.mp3"));
+    }
+    // Auto Record off, nothing marked: the file is gone after the window.
+    QVERIFY(!QFile::exists(folder + "untitled.mp3"));
+
+    // With no setting, the folder is "Tunecatch" in the user's music folder, with a
+    // trailing separator.
+    QSettings().clear();
+    MainWindow window;
+    const QString expected =
+        QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/Tunecatch/";
+    QCOMPARE(window.musicFolder, expected);
+    QVERIFY(QFileInfo(expected).isDir());
+    QVERIFY(expected.startsWith(QDir::homePath()));
+}
+
+void TestMainWindow::existingUntitledIsKept()
+{
+    QDir().mkpath(musicDir());
+    QFile earlier(musicDir() + "untitled.mp3");
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("an earlier run's song");
+    earlier.close();
+    writeIni("[Options]\nDirectory=" + musicDir() + "\nAutoRecord=true\n");
+
+    MainWindow window;
+    QCOMPARE(window.songFile->fileName(), musicDir() + "/untitled (2).mp3");
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("an earlier run's song"));
+}
+
+void TestMainWindow::readSettings_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("autoRecord");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("skipLength");
+    const QString fallback = "<default>";
+    QTest::newRow("empty store") << "" << false << fallback << 30;
+    QTest::newRow("all three") << "[Options]\nAutoRecord=true\nDirectory=/tmp/x/\nSkipLength=45\n"
+                               << true << "/tmp/x/" << 45;
+    QTest::newRow("junk skip length") << "[Options]\nSkipLength=abc\n" << false << fallback << 0;
+    QTest::newRow("zero skip length") << "[Options]\nSkipLength=0\n" << false << fallback << 0;
+    QTest::newRow("out of range kept") << "[Options]\nSkipLength=500\n" << false << fallback << 500;
+    QTest::newRow("junk bool is true") << "[Options]\nAutoRecord=maybe\n" << true << fallback << 30;
+    QTest::newRow("other group ignored") << "[Other]\nSkipLength=7\n" << false << fallback << 30;
+    QTest::newRow("uncreatable folder") << "[Options]\nDirectory=/proc/no/such/place/\n" << false
+                                        << "/proc/no/such/place/" << 30;
+}
+
+void TestMainWindow::readSettings()
+{
+    QFETCH(QString, ini);
+    QFETCH(bool, autoRecord);
+    QFETCH(QString, folder);
+    QFETCH(int, skipLength);
+    writeIni(ini);
+    MainWindow window;
+    QCOMPARE(window.autoRecord, autoRecord);
+    QCOMPARE(window.autoRecAct->isChecked(), autoRecord);
+    if (folder == QLatin1String("<default>"))
+        QVERIFY(window.musicFolder.endsWith("/Tunecatch/"));
+    else
+        QCOMPARE(window.musicFolder, folder);
+    QCOMPARE(window.skipLength, skipLength);
+    QVERIFY(window.loadAlbumArt);
+}
+
+void TestMainWindow::nothingWrittenUntilAutoRecordToggles()
+{
+    const QString path = QSettings().fileName();
+    QFile::remove(path);
+    {
+        MainWindow window;
+        QVERIFY(!QFile::exists(path));
+        window.autoRecAct->trigger();
+        QVERIFY(window.autoRecord);
+    }
+    QSettings settings;
+    QCOMPARE(settings.value("Options/AutoRecord").toBool(), true);
+    QVERIFY(settings.value("Options/Directory").toString().endsWith("/Tunecatch/"));
+    QCOMPARE(settings.value("Options/SkipLength").toInt(), 30);
+    // The services are read, never written.
+    QVERIFY(!settings.contains("Services/DirectoryUrl"));
+    QSettings().clear();
+}
+
+void TestMainWindow::optionsOkTakesValuesOver()
+{
+    writeIni("[Options]\nSkipLength=0\n");
+    MainWindow window;
+    window.optionsAct->trigger();
+    OptionsDlg *dialog = window.optionsDlg;
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Options"));
+    QCOMPARE(dialog->skipSpin->value(), 5);
+    QCOMPARE(dialog->albumArtCheck->isChecked(), true);
+    QCOMPARE(dialog->folderLabel->text(), window.musicFolder);
+
+    dialog->albumArtCheck->setChecked(false);
+    dialog->folderLabel->setText(musicDir());
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    QVERIFY(buttons);
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(window.loadAlbumArt, false);
+    QCOMPARE(window.musicFolder, musicDir());
+    QCOMPARE(window.skipLength, 5);
+    QSettings settings;
+    QCOMPARE(settings.value("Options/SkipLength").toInt(), 5);
+    QCOMPARE(settings.value("Options/Directory").toString(), musicDir());
+    QCOMPARE(settings.value("Options/AutoRecord").toBool(), false);
+    QVERIFY(!settings.contains("Options/LoadAlbumArt"));
+}
+
+void TestMainWindow::optionsCancelLeavesWindowAlone()
+{
+    MainWindow window;
+    const QString folder = window.musicFolder;
+    window.optionsAct->trigger();
+    OptionsDlg *dialog = window.optionsDlg;
+    dialog->folderLabel->setText("/somewhere/else");
+    dialog->skipSpin->setValue(99);
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(window.musicFolder, folder);
+    QCOMPARE(window.skipLength, 30);
+    QVERIFY(!QSettings().contains("Options/SkipLength"));
+    // The next opening shows the old folder again.
+    window.optionsAct->trigger();
+    QCOMPARE(dialog->folderLabel->text(), folder);
+    QCOMPARE(dialog->skipSpin->value(), 30);
+    dialog->close();
+}
+
+void TestMainWindow::aboutDialogIsOneObject()
+{
+    MainWindow window;
+    window.aboutAct->trigger();
+    AboutDlg *first = window.aboutDlg;
+    QVERIFY(first->isVisible());
+    QVERIFY(first->isModal());
+    QVERIFY(first->titleLabel->text().startsWith("<b>Tunecatch 1.1</b> <br>"));
+    QVERIFY(first->webLabel->text().startsWith("web:&nbsp;&nbsp;&nbsp;&nbsp;<a href='"));
+    QVERIFY(first->emailLabel->text().contains("href='mailto:"));
+    QVERIFY(first->webLabel->openExternalLinks());
+    QCOMPARE(first->iconLabel->pixmap().size(), QSize(128, 128));
+    first->okButton->click();
+    QVERIFY(!first->isVisible());
+    window.aboutAct->trigger();
+    QCOMPARE(window.aboutDlg, first);
+    QCOMPARE(window.findChildren<AboutDlg *>().size(), 1);
+    first->close();
+}
+
+void TestMainWindow::closeAsks_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("Yes closes") << "Yes" << true;
+    QTest::newRow("No keeps the window") << "No" << false;
+    QTest::newRow("Esc gives no answer") << "Esc" << false;
+}
+
+void TestMainWindow::closeAsks()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    QPointer<MainWindow> window = new MainWindow;
+    window->show();
+    QString text, title;
+    bool escapeIgnored = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        title = box->windowTitle();
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->defaultButton()->text(), QStringLiteral("Yes"));
+        QPushButton *yes = nullptr, *no = nullptr;
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() == QLatin1String("Yes"))
+                yes = qobject_cast<QPushButton *>(b);
+            else if (b->text() == QLatin1String("No"))
+                no = qobject_cast<QPushButton *>(b);
+        }
+        QVERIFY(yes && no);
+        if (answer == QLatin1String("Esc")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            box->close();
+            escapeIgnored = box->isVisible();
+            no->click();
+        } else {
+            (answer == QLatin1String("Yes") ? yes : no)->click();
+        }
+    });
+    window->close();
+    QCOMPARE(title, QStringLiteral("Tunecatch"));
+    QCOMPARE(text, QStringLiteral("If you close Tunecatch, it will stop recording.\nAll unfinished "
+                                  "recordings will be interrupted.\nAre you sure you want to exit?"));
+    if (answer == QLatin1String("Esc"))
+        QVERIFY(escapeIgnored);
+    if (closed) {
+        QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 5000);
+    } else {
+        QCoreApplication::processEvents();
+        QVERIFY(!window.isNull());
+        QVERIFY(window->isVisible());
+        delete window;
+    }
+}
+
+void TestMainWindow::shutdownKeepsOrDeletesSongFile_data()
+{
+    QTest::addColumn<bool>("autoRecord");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("nothing kept") << false << false << false;
+    QTest::newRow("auto record") << true << false << true;
+    QTest::newRow("marked") << false << true << true;
+}
+
+void TestMainWindow::shutdownKeepsOrDeletesSongFile()
+{
+    QFETCH(bool, autoRecord);
+    QFETCH(bool, marked);
+    QFETCH(bool, kept);
+    writeIni(QStringLiteral("[Options]\nDirectory=%1\nAutoRecord=%2\n")
+                 .arg(musicDir(), autoRecord ? "true" : "false"));
+    QString path;
+    {
+        MainWindow window;
+        path = window.songFile->fileName();
+        window.songFile->write("abc");
+        window.saveCurrentRequested = marked;
+    }
+    QCOMPARE(QFile::exists(path), kept);
+    if (kept) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("abc"));
+    }
+}
+
+void TestMainWindow::translations_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("translated");
+    QTest::newRow("de_DE") << "de_DE" << true;
+    QTest::newRow("de_AT") << "de_AT" << true;
+    QTest::newRow("ja_JP") << "ja_JP" << true;
+    QTest::newRow("ru_RU") << "ru_RU" << true;
+    QTest::newRow("fr_FR") << "fr_FR" << false;
+    QTest::newRow("C") << "C" << false;
+}
+
+void TestMainWindow::translations()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, translated);
+    QTranslator translator;
+    QCOMPARE(translator.load("tunecatch_" + locale, ":/translations"), translated);
+    QCoreApplication::installTranslator(&translator);
+    {
+        MainWindow window;
+        const QString play = window.playPauseAct->text();
+        QCOMPARE(play != QLatin1String("Play/Stop"), translated);
+        QCOMPARE(play, QCoreApplication::translate("MainWindow", "Play/Stop"));
+        QCOMPARE(window.optionsDlg->windowTitle(),
+                 QCoreApplication::translate("OptionsDlg", "Options"));
+        // The gaps: Japanese has no "Ready", German no "Can't connect".
+        const QString ready = window.statusBar()->currentMessage();
+        QCOMPARE(ready == QLatin1String("Ready"), !translated || locale.startsWith("ja"));
+    }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestMainWindow::failedToConnect()
+{
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkdir("stations.db"));
+    QProcess process;
+    process.setWorkingDirectory(work.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", work.path());
+    env.insert("XDG_CONFIG_HOME", work.path() + "/config");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(TUNECATCH_BINARY, {});
+    QVERIFY(process.waitForFinished(20000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(process.readAllStandardError().contains("Failed to connect."), "no fatal message");
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

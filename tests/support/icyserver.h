@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTimer>
+
+class QTcpSocket;
+
+// A stream server on 127.0.0.1 that answers every connection with a scripted header and
+// body, sent in chunks of chunkSize bytes every intervalMs milliseconds, so that the client
+// sees many reads and the event loop runs between them.
+class IcyServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // One interval of the body: metaint audio bytes followed by a metadata block holding
+    // the given text (none: a zero length byte).
+    struct Interval
+    {
+        QByteArray audio;
+        QByteArray metadata;
+    };
+
+    explicit IcyServer(QObject *parent = nullptr);
+    ~IcyServer() override;
+
+    quint16 port() const { return server.serverPort(); }
+    QString url() const;
+
+    // "ICY 200 OK" with icy-metaint, content type audio/mpeg and the given name.
+    static QByteArray icyHeader(int metaInt, const QByteArray &contentType = "audio/mpeg");
+    // Body bytes for the intervals; the metadata text is padded with NUL bytes to a
+    // multiple of 16.
+    static QByteArray body(const QList<Interval> &intervals);
+    // Cuts audio into metaInt runs; titles[i], when set, goes into the block after run i.
+    static QList<Interval> split(const QByteArray &audio, int metaInt,
+                                 const QMap<int, QByteArray> &titles);
+    static QByteArray titleBlock(const QByteArray &title);
+
+    void setResponse(const QByteArray &header, const QByteArray &body);
+    void setPacing(int chunkSize, int intervalMs);
+    // Close the connection once everything is sent (default: keep it open).
+    void setCloseWhenDone(bool close) { closeWhenDone = close; }
+
+    QList<QByteArray> requests;
+    int connections = 0;
+    qint64 bytesSent = 0;
+
+signals:
+    void finishedSending();
+
+private:
+    void accept();
+    void sendMore();
+
+    QTcpServer server;
+    QByteArray response;
+    QPointer<QTcpSocket> client;
+    QTimer pacer;
+    int chunkSize = 16384;
+    bool closeWhenDone = false;
+    qsizetype sent = 0;
+};

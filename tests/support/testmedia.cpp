@@ -1,0 +1,65 @@
+#include "tests/support/testmedia.h"
+
+#include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace TestMedia {
+
+namespace {
+bool run(const QString &program, const QStringList &args, QByteArray *err = nullptr)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000))
+        return false;
+    if (err)
+        *err = process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+} // namespace
+
+QByteArray toneMp3(int frequency, double seconds, int rate, int channels)
+{
+    static QTemporaryDir dir;
+    static QHash<QString, QByteArray> made;
+    const QString key = QStringLiteral("%1-%2-%3-%4").arg(frequency).arg(seconds).arg(rate).arg(channels);
+    if (made.contains(key))
+        return made.value(key);
+    const QString wav = dir.path() + "/" + key + ".wav";
+    const QString mp3 = dir.path() + "/" + key + ".mp3";
+    if (!run("sox", {"-n", "-r", QString::number(rate), "-c", QString::number(channels), "-b",
+                     "16", wav, "synth", QString::number(seconds), "sine",
+                     QString::number(frequency), "vol", "0.5"}))
+        return QByteArray();
+    if (!run("lame", {"--quiet", "-b", "128", "--cbr", "-t", wav, mp3}))
+        return QByteArray();
+    QFile file(mp3);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    made.insert(key, file.readAll());
+    return made.value(key);
+}
+
+ToneStats measureWav(const QString &path)
+{
+    ToneStats stats;
+    QByteArray err;
+    run("sox", {path, "-n", "remix", "1", "silence", "1", "0.05", "1%", "reverse", "silence",
+                "1", "0.05", "1%", "reverse", "stat"},
+        &err);
+    const QString text = QString::fromLocal8Bit(err);
+    const QRegularExpression rms(QStringLiteral("RMS\\s+amplitude:\\s+([0-9.]+)"));
+    const QRegularExpression freq(QStringLiteral("Rough\\s+frequency:\\s+([0-9.]+)"));
+    const auto r = rms.match(text);
+    const auto f = freq.match(text);
+    if (r.hasMatch())
+        stats.rms = r.captured(1).toDouble();
+    if (f.hasMatch())
+        stats.frequency = f.captured(1).toDouble();
+    return stats;
+}
+
+} // namespace TestMedia

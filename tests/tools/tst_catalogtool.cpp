@@ -424,11 +424,11 @@ void TestCatalogTool::megabyteOfJunk()
     QFETCH(QString, input);
     QFETCH(bool, binary);
     QRandomGenerator random(20240601);
+    // Text junk: printable ASCII with line breaks, '=' and ',' that look like fields.
+    static const char text[] = " =,;#\n/:abcXYZ019\"'";
     QByteArray junk(1 << 20, Qt::Uninitialized);
-    for (char &c : junk) {
-        // Text junk: printable ASCII with line breaks, '=' and ',' that look like fields.
-        c = binary ? char(random.bounded(256)) : " =,;#\n/:abcXYZ019\"'"[random.bounded(21)];
-    }
+    for (char &c : junk)
+        c = binary ? char(random.bounded(256)) : text[random.bounded(int(sizeof text) - 1)];
     writeFile(path(input), junk);
     writeFile(path(QStringLiteral("stations.db")), "previous");
 

@@ -1,0 +1,24 @@
+#include "stream/shoutcastrequest.h"
+
+#include <QString>
+#include <QUrl>
+
+ShoutCastRequest::ShoutCastRequest(const QUrl &url)
+{
+    QString path = url.path();
+    if (path.isEmpty())
+        path = QStringLiteral("/");
+
+    QString text = QStringLiteral("GET %1 HTTP/1.1\r\nHost: %2\r\nKeep-Alive:\r\n"
+                                  "Connection: TE, Keep-Alive\r\n")
+                       .arg(path, url.host());
+    const QString user = url.userName();
+    const QString password = url.password();
+    if (!user.isEmpty() && !password.isEmpty()) {
+        const QByteArray credentials = (user + QLatin1Char(':') + password).toLocal8Bit();
+        text += QStringLiteral("Authorization: Basic ") +
+                QString::fromLatin1(credentials.toBase64()) + QStringLiteral("\r\n");
+    }
+    text += QStringLiteral("TE: trailers\r\nicy-metadata:1\r\n\r\n");
+    bytes = text.toLatin1();
+}

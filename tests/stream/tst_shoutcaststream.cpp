@@ -1,0 +1,946 @@
+#include "icybody.h"
+#include "stream/shoutcastrequest.h"
+#include "stream/shoutcaststream.h"
+
+#include <QDeadlineTimer>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <sys/socket.h>
+
+using State = ShoutCastStream::State;
+using States = QList<ShoutCastStream::State>;
+
+namespace
+{
+
+// Runs the event loop until pred holds or ms have passed; deferred deletes are delivered too.
+template <typename Pred> bool waitUntil(Pred pred, int ms = 5000)
+{
+    QDeadlineTimer deadline(ms);
+    QTimer tick;
+    tick.start(20);
+    while (!pred()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+// Counts the bytes that reach the stream: its own readyRead connection is made before the
+// stream connects, so it runs just before the stream reads everything available. Can also
+// take at most maxWrite bytes per write, as a congested socket would.
+class CountingSocket final : public QTcpSocket
+{
+public:
+    CountingSocket()
+    {
+        connect(this, &QTcpSocket::readyRead, this, [this] { received += bytesAvailable(); });
+    }
+    qint64 received = 0;
+    qint64 maxWrite = -1;
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        return QTcpSocket::writeData(data, maxWrite < 0 ? len : qMin(len, maxWrite));
+    }
+};
+
+// Collects the stream's debug lines instead of printing them; everything else goes on to the
+// test framework.
+class LogCapture final
+{
+public:
+    LogCapture() : m_previous(qInstallMessageHandler(handle)) { s_current = this; }
+    ~LogCapture()
+    {
+        s_current = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    Q_DISABLE_COPY(LogCapture)
+
+    bool contains(const QString &prefix) const
+    {
+        for (const QString &line : lines)
+            if (line.startsWith(prefix))
+                return true;
+        return false;
+    }
+
+    QStringList lines;
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (s_current && context.category && qstrcmp(context.category, "tunecatch.stream") == 0) {
+            s_current->lines << message;
+            return;
+        }
+        if (s_current && s_current->m_previous)
+            s_current->m_previous(type, context, message);
+    }
+    static inline LogCapture *s_current = nullptr;
+    QtMessageHandler m_previous;
+};
+
+// A stream server on an ephemeral loopback port. Each connection's request is collected; when
+// it is complete, respond(index, request) gives the bytes to send at once (if any).
+class ScriptedServer final : public QObject
+{
+public:
+    ScriptedServer()
+    {
+        listening = server.listen(QHostAddress::LocalHost, 0);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *peer = server.nextPendingConnection()) {
+                const int index = int(peers.size());
+                peers << peer;
+                requests << QByteArray();
+                connect(peer, &QTcpSocket::readyRead, this, [this, peer, index] {
+                    const bool complete = requests[index].contains("\r\n\r\n");
+                    requests[index] += peer->readAll();
+                    if (!complete && requests[index].contains("\r\n\r\n") && respond) {
+                        const QByteArray reply = respond(index, requests[index]);
+                        if (!reply.isEmpty())
+                            peer->write(reply);
+                    }
+                });
+            }
+        });
+    }
+
+    QUrl url(const QString &path = QStringLiteral("/")) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path));
+    }
+
+    QTcpSocket *waitForRequest(int index = 0)
+    {
+        if (!waitUntil(
+                [&] { return peers.size() > index && requests[index].contains("\r\n\r\n"); }))
+            return nullptr;
+        return peers[index];
+    }
+
+    QTcpServer server;
+    bool listening = false;
+    QList<QPointer<QTcpSocket>> peers;
+    QList<QByteArray> requests;
+    std::function<QByteArray(int, const QByteArray &)> respond;
+};
+
+// Everything a stream publishes.
+struct Record {
+    States after(State s) const
+    {
+        const qsizetype i = states.indexOf(s);
+        return i < 0 ? States{} : states.mid(i + 1);
+    }
+
+    States states;
+    QByteArray audio;
+    QList<qint64> lengths;
+    QStringList titles;
+};
+
+// Records a stream's signals; as the receiver's context it is safe to destroy first.
+struct Recorder final : public QObject, Record {
+    void attach(ShoutCastStream *stream)
+    {
+        connect(stream, &ShoutCastStream::changedState, this, [this](State s) { states << s; });
+        connect(stream, &ShoutCastStream::newFrame, this, [this](const char *data, qint64 len) {
+            audio.append(data, len);
+            lengths << len;
+        });
+        connect(stream, &ShoutCastStream::titleChanged, this,
+                [this](const QString &title) { titles << title; });
+    }
+};
+
+// Sends each piece only after the stream has read everything before it, so every piece is a
+// read of its own.
+bool sendPaced(QTcpSocket *peer, CountingSocket *client, const QList<QByteArray> &pieces)
+{
+    for (const QByteArray &piece : pieces) {
+        if (piece.isEmpty())
+            continue;
+        const qint64 target = client->received + piece.size();
+        peer->write(piece);
+        if (!waitUntil([&] { return client->received >= target; }))
+            return false;
+    }
+    return true;
+}
+
+struct Played {
+    Record rec;
+    QStringList log;
+    QByteArray request;
+    bool delivered = false;
+};
+
+// One connection: pieces sent paced, then the server closes and the stream must stop.
+Played play(const QList<QByteArray> &pieces, const QString &path = QStringLiteral("/"))
+{
+    Played result;
+    LogCapture log;
+    ScriptedServer server;
+    auto *socket = new CountingSocket;
+    ShoutCastStream stream(socket);
+    Recorder recorder;
+    recorder.attach(&stream);
+    stream.connectToUrl(server.url(path));
+    QTcpSocket *peer = server.waitForRequest();
+    if (peer) {
+        result.delivered = sendPaced(peer, socket, pieces);
+        peer->disconnectFromHost();
+        waitUntil([&] { return recorder.states.contains(ShoutCastStream::Stopped); });
+        result.request = server.requests.value(0);
+    }
+    result.rec = recorder;
+    result.log = log.lines;
+    return result;
+}
+
+const QByteArray fullHeader = QByteArrayLiteral("ICY 200 OK\r\n"
+                                                "icy-notice1:<BR>hello<BR>\r\n"
+                                                "icy-name:Test FM\r\n"
+                                                "icy-genre:Rock\r\n"
+                                                "content-type:audio/mpeg\r\n"
+                                                "icy-pub:1\r\n"
+                                                "icy-metaint:64\r\n"
+                                                "icy-br:128\r\n"
+                                                "\r\n");
+
+const QList<QByteArray> texts{"StreamTitle='One';",
+                              "",
+                              "StreamTitle='One';",
+                              "StreamTitle='Two';StreamUrl='';",
+                              "StreamTitle='Two';StreamUrl='x';",
+                              QByteArray(16, '\0')};
+const QStringList titles{"One", "Two", "Two"};
+
+QString describe(const QList<int> &cuts)
+{
+    QStringList s;
+    for (int c : cuts)
+        s << QString::number(c);
+    return "cuts " + s.join(',');
+}
+
+} // namespace
+
+class TestShoutCastStream : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void metaObjectNames();
+    void accepted_data();
+    void accepted();
+    void headerSplitAtEveryByte();
+    void bodySplitAtEveryByte();
+    void bodyInOneByteReads();
+    void rejected_data();
+    void rejected();
+    void withoutMetaInt_data();
+    void withoutMetaInt();
+    void truncatedMetadataStops();
+    void redirects_data();
+    void redirects();
+    void deleteOnStoppedEndsRedirect();
+    void socketErrors_data();
+    void socketErrors();
+    void remoteClose_data();
+    void remoteClose();
+    void headerNeverEnds_data();
+    void headerNeverEnds();
+    void longHeaderWithBodyPlays();
+    void requestInPieces();
+    void receiverClosesInNewFrame();
+    void receiverStopsListening();
+    void receiverActsInChangedState_data();
+    void receiverActsInChangedState();
+    void closeStops();
+    void deleteWhileConnected();
+};
+
+void TestShoutCastStream::metaObjectNames()
+{
+    const QMetaObject &mo = ShoutCastStream::staticMetaObject;
+    QVERIFY(mo.indexOfSignal("titleChanged(QString)") >= 0);
+    QVERIFY(mo.indexOfSignal("changedState(ShoutCastStream::State)") >= 0);
+    QVERIFY(mo.indexOfSignal("newFrame(const char*,qint64)") >= 0);
+    ShoutCastStream stream;
+    QVERIFY(QMetaType::fromName("ShoutCastStream::State").isValid());
+    const QMetaMethod changed = mo.method(mo.indexOfSignal("changedState(ShoutCastStream::State)"));
+    QCOMPARE(changed.parameterMetaType(0), QMetaType::fromType<ShoutCastStream::State>());
+    QCOMPARE(QMetaEnum::fromType<ShoutCastStream::State>().valueToKey(11), "Stopped");
+}
+
+void TestShoutCastStream::accepted_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("playingLine");
+
+    QTest::newRow("full header") << fullHeader << "/live"
+                                 << "Playing Test FM (Rock) at 128 kbps";
+    QTest::newRow("no name, genre or bitrate")
+        << QByteArray("ICY 200 OK\r\ncontent-type:audio/mpeg\r\nicy-metaint:64\r\n\r\n") << "/"
+        << "Playing  () at 0 kbps";
+}
+
+void TestShoutCastStream::accepted()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QString, path);
+    QFETCH(QString, playingLine);
+
+    const IcyBody body = makeIcyBody(64, texts);
+    const Played p = play({header, body.bytes}, path);
+    QVERIFY(p.delivered);
+
+    QCOMPARE(p.request.left(p.request.indexOf("\r\n")), "GET " + path.toLatin1() + " HTTP/1.1");
+    QVERIFY(p.request.endsWith("TE: trailers\r\nicy-metadata:1\r\n\r\n"));
+    QVERIFY(p.request.contains("\r\nHost: 127.0.0.1\r\n"));
+
+    const States start{ShoutCastStream::Resolving, ShoutCastStream::Connecting,
+                       ShoutCastStream::Connected, ShoutCastStream::ReadingHeader,
+                       ShoutCastStream::Playing,   ShoutCastStream::ReadingAudio};
+    QCOMPARE(p.rec.states.mid(0, start.size()), start);
+    // Every interval switches the state, also when nothing else changes.
+    const States body_states = p.rec.states.mid(start.size());
+    const int runs = int(texts.size());
+    for (int i = 0; i < 2 * runs; ++i)
+        QCOMPARE(body_states.value(i),
+                 i % 2 ? ShoutCastStream::ReadingAudio : ShoutCastStream::ReadingMetadata);
+    QCOMPARE(p.rec.states.last(), ShoutCastStream::Stopped);
+    QVERIFY(!body_states.mid(2 * runs).contains(ShoutCastStream::ReadingAudio));
+
+    QCOMPARE(p.rec.audio, body.audio);
+    QCOMPARE(p.rec.lengths, QList<qint64>(runs, 64));
+    QCOMPARE(p.rec.titles, titles);
+    QVERIFY(p.log.contains(playingLine));
+    QVERIFY(p.log.contains("ShoutCastStream: Receiving header, " +
+                           QString::number(header.size() - 2) + " bytes"));
+}
+
+void TestShoutCastStream::headerSplitAtEveryByte()
+{
+    const IcyBody body = makeIcyBody(64, texts);
+    for (int cut = 1; cut < fullHeader.size(); ++cut) {
+        const Played p = play({fullHeader.left(cut), fullHeader.mid(cut) + body.bytes});
+        const QString where = QString("header cut at %1").arg(cut);
+        QVERIFY2(p.delivered, qPrintable(where));
+        QVERIFY2(p.log.contains("Playing Test FM (Rock) at 128 kbps"), qPrintable(where));
+        QVERIFY2(p.rec.audio == body.audio, qPrintable(where));
+        QVERIFY2(p.rec.titles == titles, qPrintable(where));
+    }
+
+    QList<QByteArray> bytes;
+    for (char c : fullHeader)
+        bytes << QByteArray(1, c);
+    bytes << body.bytes;
+    const Played p = play(bytes);
+    QVERIFY(p.delivered);
+    QVERIFY(p.log.contains("Playing Test FM (Rock) at 128 kbps"));
+    QCOMPARE(p.rec.audio, body.audio);
+}
+
+void TestShoutCastStream::bodySplitAtEveryByte()
+{
+    const IcyBody body = makeIcyBody(64, texts);
+    for (int cut = 0; cut <= body.bytes.size(); ++cut) {
+        const QList<int> cuts{int(fullHeader.size()) + cut};
+        const Played p = play(cutAt(fullHeader + body.bytes, cuts));
+        QVERIFY2(p.delivered, qPrintable(describe(cuts)));
+        QVERIFY2(p.rec.audio == body.audio, qPrintable(describe(cuts)));
+        QVERIFY2(p.rec.titles == titles, qPrintable(describe(cuts)));
+        for (qint64 len : p.rec.lengths)
+            QVERIFY2(len == 64, qPrintable(describe(cuts)));
+    }
+    QRandomGenerator random(3);
+    for (int round = 0; round < 30; ++round) {
+        QList<int> cuts;
+        for (int at = int(random.bounded(200)); at < fullHeader.size() + body.bytes.size();
+             at += 1 + int(random.bounded(120)))
+            cuts << at;
+        const Played p = play(cutAt(fullHeader + body.bytes, cuts));
+        QVERIFY2(p.delivered, qPrintable(describe(cuts)));
+        QVERIFY2(p.rec.audio == body.audio, qPrintable(describe(cuts)));
+        QVERIFY2(p.rec.titles == titles, qPrintable(describe(cuts)));
+    }
+}
+
+void TestShoutCastStream::bodyInOneByteReads()
+{
+    // A larger interval, so that runs and blocks of every size cross many reads.
+    const QByteArray header = "ICY 200 OK\r\ncontent-type:audio/mpeg\r\nicy-metaint:4100\r\n\r\n";
+    const IcyBody body = makeIcyBody(
+        4100, {QByteArray("StreamTitle='Long';") + QByteArray(4050, ' '), "", "StreamTitle='B';"});
+    QList<QByteArray> pieces{header};
+    for (int i = 0; i < body.bytes.size(); i += 7)
+        pieces << body.bytes.mid(i, 7);
+    const Played p = play(pieces);
+    QVERIFY(p.delivered);
+    QCOMPARE(p.rec.audio, body.audio);
+    QCOMPARE(p.rec.titles, (QStringList{"Long", "B"}));
+}
+
+void TestShoutCastStream::rejected_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<States>("afterHeader");
+    QTest::addColumn<QString>("logLine");
+
+    const States twice{ShoutCastStream::Stopped, ShoutCastStream::Stopped};
+    const States playingThenTwice{ShoutCastStream::Playing, ShoutCastStream::Stopped,
+                                  ShoutCastStream::Stopped};
+    QTest::newRow("ICY 200 with audio/aacp")
+        << QByteArray("ICY 200 OK\r\ncontent-type:audio/aacp\r\nicy-metaint:64\r\n\r\n")
+        << playingThenTwice << "Playing  () at 0 kbps";
+    QTest::newRow("content type compared in full")
+        << QByteArray("ICY 200 OK\r\ncontent-type:audio/mpeg; x=1\r\nicy-metaint:64\r\n\r\n")
+        << playingThenTwice << "";
+    QTest::newRow("ICY 200 without content type")
+        << QByteArray("ICY 200 OK\r\nicy-metaint:64\r\n\r\n") << playingThenTwice << "";
+    QTest::newRow("HTTP/1.0 200 with audio/mpeg")
+        << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nicy-metaint:64\r\n\r\n")
+        << twice << "";
+    QTest::newRow("ICY 404") << QByteArray("ICY 404 Resource Not Found\r\n\r\n") << twice << "";
+    QTest::newRow("ICY 401") << QByteArray("ICY 401 Service Unavailable\r\n\r\n") << twice << "";
+    QTest::newRow("no status line") << QByteArray("content-type:audio/mpeg\r\n\r\n") << twice << "";
+    QTest::newRow("blank line at once") << QByteArray("\r\n") << twice << "";
+    QTest::newRow("status line without a space") << QByteArray("HTTP/1.1\r\n\r\n") << twice << "";
+    QTest::newRow("binary junk")
+        << QByteArray("\x00\xff\xfe\r\x01\x02\r\nICY\x00 200\r\n\xe9\xe9:\r\n\r\n", 25) << twice
+        << "";
+    QTest::newRow("redirect without a location")
+        << QByteArray("HTTP/1.1 302 Found\r\n\r\n") << twice
+        << "ShoutCastStream: Unusable redirect location \"\"";
+    QTest::newRow("unusable redirect location")
+        << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://[::1\r\n\r\n") << twice
+        << "ShoutCastStream: Unusable redirect location \"http://[::1\"";
+    QTest::newRow("huge icy-metaint")
+        << QByteArray("ICY 200 OK\r\ncontent-type:audio/mpeg\r\nicy-metaint:2000000000\r\n\r\n")
+        << playingThenTwice << "ShoutCastStream: icy-metaint 2000000000 too large";
+}
+
+// A rejected response ends in Stopped; while the socket is still connected, Stopped is
+// reported twice (the close reports the disconnection inside the first report).
+void TestShoutCastStream::rejected()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(States, afterHeader);
+    QFETCH(QString, logLine);
+
+    LogCapture log;
+    ScriptedServer server;
+    ShoutCastStream stream;
+    Recorder rec;
+    rec.attach(&stream);
+    stream.connectToUrl(server.url());
+    QPointer<QTcpSocket> peer = server.waitForRequest();
+    QVERIFY(peer);
+    peer->write(header + QByteArray(300, 'a'));
+    QVERIFY(waitUntil([&] { return rec.states.contains(ShoutCastStream::Stopped); }));
+    // Our side closed; once the server has seen that, nothing more can reach the stream.
+    QVERIFY(waitUntil([&] { return !peer || peer->state() == QAbstractSocket::UnconnectedState; }));
+    QCOMPARE(rec.after(ShoutCastStream::ReadingHeader), afterHeader);
+    QVERIFY(rec.audio.isEmpty());
+    if (!logLine.isEmpty())
+        QVERIFY2(log.lines.contains(logLine), qPrintable(log.lines.join('\n')));
+}
+
+void TestShoutCastStream::withoutMetaInt_data()
+{
+    QTest::addColumn<QByteArray>("metaIntLine");
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("zero") << QByteArray("icy-metaint:0\r\n");
+    QTest::newRow("negative") << QByteArray("icy-metaint:-5\r\n");
+    QTest::newRow("not a number") << QByteArray("icy-metaint:lots\r\n");
+    QTest::newRow("upper case key") << QByteArray("Icy-MetaInt:64\r\n");
+}
+
+// Without an interval the body is audio alone: each read goes out as it is, with no titles,
+// even if the bytes look like metadata.
+void TestShoutCastStream::withoutMetaInt()
+{
+    QFETCH(QByteArray, metaIntLine);
+    const QByteArray header = "ICY 200 OK\r\ncontent-type:audio/mpeg\r\n" + metaIntLine + "\r\n";
+    const IcyBody body = makeIcyBody(64, texts);
+    const QList<QByteArray> pieces{header + body.bytes.left(100), body.bytes.mid(100, 250),
+                                   body.bytes.mid(350)};
+    const Played p = play(pieces);
+    QVERIFY(p.delivered);
+    QCOMPARE(p.rec.audio, body.bytes);
+    QCOMPARE(p.rec.lengths, (QList<qint64>{100, 250, body.bytes.size() - 350}));
+    QVERIFY(p.rec.titles.isEmpty());
+    QVERIFY(!p.rec.states.contains(ShoutCastStream::ReadingMetadata));
+}
+
+void TestShoutCastStream::truncatedMetadataStops()
+{
+    const QByteArray header = "ICY 200 OK\r\ncontent-type:audio/mpeg\r\nicy-metaint:1000\r\n\r\n";
+    QByteArray body(1000, 'a');
+    body += char(255);
+    body += QByteArray(1500, 'm');
+    const Played p = play({header + body});
+    QCOMPARE(p.rec.lengths, QList<qint64>{1000});
+    QCOMPARE(p.rec.after(ShoutCastStream::Playing),
+             (States{ShoutCastStream::ReadingAudio, ShoutCastStream::ReadingMetadata,
+                     ShoutCastStream::Stopped, ShoutCastStream::Stopped}));
+    QVERIFY2(p.log.contains("ShoutCastStream: Not enough data for metadata, 1500 bytes present, "
+                            "metadata size 4080"),
+             qPrintable(p.log.join('\n')));
+}
+
+void TestShoutCastStream::redirects_data()
+{
+    QTest::addColumn<QStringList>("locations"); // one per redirecting connection; %1 = port
+    QTest::addColumn<QByteArray>("redirectBody");
+    QTest::addColumn<QStringList>("paths"); // request path of each connection
+    QTest::addColumn<bool>("plays");
+
+    QTest::newRow("302 absolute") << QStringList{"http://127.0.0.1:%1/next"} << QByteArray()
+                                  << QStringList{"/start", "/next"} << true;
+    QTest::newRow("301 relative to the root")
+        << QStringList{"/other"} << QByteArray() << QStringList{"/start", "/other"} << true;
+    QTest::newRow("relative to the path") << QStringList{"b/c", "../d"} << QByteArray()
+                                          << QStringList{"/start", "/b/c", "/d"} << true;
+    QTest::newRow("scheme-relative")
+        << QStringList{"//127.0.0.1:%1/x"} << QByteArray() << QStringList{"/start", "/x"} << true;
+    QTest::newRow("three redirects") << QStringList{"/1", "/2", "/3"} << QByteArray()
+                                     << QStringList{"/start", "/1", "/2", "/3"} << true;
+    QTest::newRow("fourth redirect stops") << QStringList{"/1", "/2", "/3", "/4"} << QByteArray()
+                                           << QStringList{"/start", "/1", "/2", "/3"} << false;
+    // The body of a redirect must not be read as the start of the next response.
+    QTest::newRow("redirect body without line end")
+        << QStringList{"/next"} << QByteArray("Moved") << QStringList{"/start", "/next"} << true;
+    QTest::newRow("redirect body with a blank line")
+        << QStringList{"/next"} << QByteArray("<p>moved</p>\r\n\r\n<p>x</p>")
+        << QStringList{"/start", "/next"} << true;
+}
+
+void TestShoutCastStream::redirects()
+{
+    QFETCH(QStringList, locations);
+    QFETCH(QByteArray, redirectBody);
+    QFETCH(QStringList, paths);
+    QFETCH(bool, plays);
+
+    ScriptedServer server;
+    const IcyBody body = makeIcyBody(64, texts);
+    server.respond = [&](int index, const QByteArray &) {
+        if (index < locations.size()) {
+            const QString location =
+                QString(locations[index])
+                    .replace("%1", QString::number(server.server.serverPort()));
+            return QByteArray(index % 2 ? "HTTP/1.0 301 Moved Permanently\r\n"
+                                        : "HTTP/1.1 302 Found\r\n") +
+                   "Location: " + location.toLatin1() + "\r\n\r\n" + redirectBody;
+        }
+        return fullHeader + body.bytes;
+    };
+    LogCapture log;
+    ShoutCastStream stream;
+    Recorder rec;
+    rec.attach(&stream);
+    stream.connectToUrl(server.url("/start"));
+
+    if (plays) {
+        QVERIFY(waitUntil([&] { return rec.audio.size() == body.audio.size(); }));
+        QCOMPARE(rec.audio, body.audio);
+        QCOMPARE(rec.titles, titles);
+    } else {
+        QVERIFY(waitUntil([&] {
+            return rec.states.size() >= 2 && rec.states.last() == ShoutCastStream::Stopped &&
+                   server.requests.size() == paths.size();
+        }));
+        QVERIFY(!rec.states.contains(ShoutCastStream::Playing));
+    }
+    QStringList requested;
+    for (const QByteArray &request : std::as_const(server.requests))
+        requested << QString::fromLatin1(request.split(' ').value(1));
+    QCOMPARE(requested, paths);
+
+    // Each followed redirect closes the old connection first, which passes through Stopped.
+    const States redirectStep{ShoutCastStream::ReadingHeader, ShoutCastStream::Stopped,
+                              ShoutCastStream::Resolving};
+    int followed = 0;
+    for (int i = 0; i + 2 < rec.states.size(); ++i)
+        followed += rec.states.mid(i, 3) == redirectStep;
+    QCOMPARE(followed, qMin(int(locations.size()), 3));
+}
+
+// The main window deletes a stream when it reports Stopped; a redirect then ends there, even
+// while the new host name is being looked up.
+void TestShoutCastStream::deleteOnStoppedEndsRedirect()
+{
+    ScriptedServer server;
+    server.respond = [&](int, const QByteArray &) {
+        return QByteArray("HTTP/1.1 302 Found\r\nLocation: http://localhost:") +
+               QByteArray::number(server.server.serverPort()) + "/next\r\n\r\n";
+    };
+    QPointer<ShoutCastStream> stream = new ShoutCastStream;
+    Recorder rec;
+    rec.attach(stream);
+    QObject::connect(stream, &ShoutCastStream::changedState, stream, [&](State s) {
+        if (s == ShoutCastStream::Stopped)
+            stream->deleteLater();
+    });
+    stream->connectToUrl(server.url("/start"));
+    QVERIFY(waitUntil([&] { return stream.isNull(); }));
+    QCOMPARE(rec.after(ShoutCastStream::ReadingHeader).value(0), ShoutCastStream::Stopped);
+    QVERIFY(!rec.after(ShoutCastStream::Stopped).contains(ShoutCastStream::ReadingHeader));
+    QVERIFY(!rec.states.contains(ShoutCastStream::Playing));
+}
+
+void TestShoutCastStream::socketErrors_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<States>("states");
+    QTest::addColumn<QString>("logLine");
+
+    QTest::newRow("refused") << "127.0.0.1"
+                             << States{ShoutCastStream::Resolving, ShoutCastStream::Connecting,
+                                       ShoutCastStream::ConnectFailed}
+                             << "ShoutCastStream: Error Connection Refused";
+    QTest::newRow("unknown host") << "nonexistent.invalid"
+                                  << States{ShoutCastStream::Resolving,
+                                            ShoutCastStream::ResolveFailed}
+                                  << "ShoutCastStream: Error Host Not Found";
+}
+
+void TestShoutCastStream::socketErrors()
+{
+    QFETCH(QString, host);
+    QFETCH(States, states);
+    QFETCH(QString, logLine);
+
+    // A port that was just free and has nobody listening.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+
+    LogCapture log;
+    ShoutCastStream stream;
+    Recorder rec;
+    rec.attach(&stream);
+    stream.connectToUrl(QUrl(QStringLiteral("http://%1:%2/").arg(host).arg(port)));
+    QVERIFY(waitUntil([&] { return rec.states.size() >= states.size(); }, 30000));
+    QCOMPARE(rec.states, states);
+    QCOMPARE(log.lines, QStringList{logLine});
+}
+
+void TestShoutCastStream::remoteClose_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<bool>("reset");
+    const IcyBody body = makeIcyBody(64, texts);
+    QTest::newRow("closed during the header") << fullHeader.left(30) << false;
+    QTest::newRow("closed during the body") << fullHeader + body.bytes.left(200) << false;
+    QTest::newRow("reset during the header") << fullHeader.left(30) << true;
+    QTest::newRow("reset during the body") << fullHeader + body.bytes.left(200) << true;
+    QTest::newRow("closed before any byte") << QByteArray() << false;
+}
+
+// However the server drops the connection, the stream ends in Stopped, and what had arrived
+// before is still delivered.
+void TestShoutCastStream::remoteClose()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(bool, reset);
+
+    LogCapture log;
+    ScriptedServer server;
+    auto *socket = new CountingSocket;
+    ShoutCastStream stream(socket);
+    Recorder rec;
+    rec.attach(&stream);
+    stream.connectToUrl(server.url());
+    QTcpSocket *peer = server.waitForRequest();
+    QVERIFY(peer);
+    QVERIFY(sendPaced(peer, socket, {sent}));
+    if (reset) {
+        // A zero linger time makes the close send RST instead of FIN.
+        const linger now{1, 0};
+        QCOMPARE(
+            ::setsockopt(int(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now),
+            0);
+        peer->abort();
+    } else {
+        peer->disconnectFromHost();
+    }
+    QVERIFY(waitUntil([&] { return rec.states.contains(ShoutCastStream::Stopped); }));
+    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+    if (sent.size() > fullHeader.size())
+        QCOMPARE(rec.lengths, QList<qint64>(2, 64));
+    const int closed =
+        int(log.lines.count("ShoutCastStream: Error Remote Host Closed The Connection"));
+    QCOMPARE(rec.states.count(ShoutCastStream::ConnectFailed), closed);
+}
+
+void TestShoutCastStream::headerNeverEnds_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+
+    QByteArray lines = "ICY 200 OK\r\n";
+    while (lines.size() < 70 * 1024)
+        lines += "icy-x" + QByteArray::number(lines.size()) + ":1\r\n";
+    QTest::newRow("endless header lines") << lines;
+    QTest::newRow("one line without CR") << "ICY 200 OK\r\nicy-name:" + QByteArray(70 * 1024, 'n');
+    QByteArray lfOnly = "ICY 200 OK\n";
+    while (lfOnly.size() < 70 * 1024)
+        lfOnly += "icy-br:128\n";
+    QTest::newRow("lines ending in LF alone") << lfOnly;
+    QTest::newRow("line longer than the window")
+        << "ICY 200 OK\r\nicy-name:" + QByteArray(5000, 'n') +
+               "\r\ncontent-type:audio/mpeg\r\nicy-metaint:64\r\n\r\n" + QByteArray(70 * 1024, 'a');
+    QTest::newRow("CR without LF before the end")
+        << "ICY 200 OK\r\n\rX" + QByteArray(70 * 1024, 'a');
+}
+
+// A header that does not end within 64 KiB stops the stream instead of filling memory.
+void TestShoutCastStream::headerNeverEnds()
+{
+    QFETCH(QByteArray, sent);
+
+    LogCapture log;
+    ScriptedServer server;
+    auto *socket = new CountingSocket;
+    ShoutCastStream stream(socket);
+    Recorder rec;
+    rec.attach(&stream);
+    stream.connectToUrl(server.url());
+    QTcpSocket *peer = server.waitForRequest();
+    QVERIFY(peer);
+    // Keeps sending, as a misbehaving server would, until the stream hangs up.
+    const auto stopped = [&] { return rec.states.contains(ShoutCastStream::Stopped); };
+    for (int i = 0; i < sent.size() && !stopped(); i += 8192) {
+        const qint64 target = socket->received + qMin<qint64>(8192, sent.size() - i);
+        peer->write(sent.mid(i, 8192));
+        QVERIFY(waitUntil([&] { return stopped() || socket->received >= target; }));
+    }
+    QVERIFY(waitUntil([&] { return rec.states.contains(ShoutCastStream::Stopped); }));
+    QVERIFY(!rec.states.contains(ShoutCastStream::Playing));
+    QVERIFY2(log.lines.contains("ShoutCastStream: Header exceeds 65536 bytes"),
+             qPrintable(log.lines.mid(log.lines.size() - 3).join('\n')));
+}
+
+// A long header that arrives together with much of the body is not mistaken for one that
+// never ends: its end lies within reach.
+void TestShoutCastStream::longHeaderWithBodyPlays()
+{
+    QByteArray header = "ICY 200 OK\r\ncontent-type:audio/mpeg\r\nicy-metaint:64\r\n";
+    while (header.size() < 9000)
+        header +=
+            "icy-notice" + QByteArray::number(header.size()) + ":" + QByteArray(40, 'x') + "\r\n";
+    header += "\r\n";
+    QList<QByteArray> many(1500, QByteArray());
+    const IcyBody body = makeIcyBody(64, many);
+    QVERIFY(header.size() + body.bytes.size() > 64 * 1024);
+
+    LogCapture log;
+    ScriptedServer server;
+    auto *socket = new CountingSocket;
+    ShoutCastStream stream(socket);
+    Recorder rec;
+    rec.attach(&stream);
+    stream.connectToUrl(server.url());
+    QTcpSocket *peer = server.waitForRequest();
+    QVERIFY(peer);
+    // Each read examines one window of the header, so a few more reads finish it.
+    QVERIFY(sendPaced(
+        peer, socket,
+        {header + body.bytes, QByteArray(1, 'x'), QByteArray(1, 'y'), QByteArray(1, 'z')}));
+    QVERIFY2(rec.states.contains(ShoutCastStream::ReadingAudio),
+             qPrintable(log.lines.mid(log.lines.size() - 3).join('\n')));
+    // The one byte after the trailing run lets that run go out as well.
+    QCOMPARE(rec.audio, body.audio + body.bytes.right(64));
+}
+
+// A socket that takes the request in small pieces: the rest goes out as bytes are written.
+void TestShoutCastStream::requestInPieces()
+{
+    ScriptedServer server;
+    const IcyBody body = makeIcyBody(64, texts);
+    server.respond = [&](int, const QByteArray &) { return fullHeader + body.bytes; };
+    auto *socket = new CountingSocket;
+    socket->maxWrite = 10;
+    LogCapture log;
+    ShoutCastStream stream(socket);
+    Recorder rec;
+    rec.attach(&stream);
+    const QUrl url = server.url("/piecewise");
+    stream.connectToUrl(url);
+    QVERIFY(waitUntil([&] { return rec.audio.size() == body.audio.size(); }));
+    QCOMPARE(server.requests.value(0), ShoutCastRequest(url).bytes);
+    QCOMPARE(rec.states.mid(2, 3),
+             (States{ShoutCastStream::Connected, ShoutCastStream::SendingRequest,
+                     ShoutCastStream::ReadingHeader}));
+    QCOMPARE(rec.audio, body.audio);
+}
+
+// Closing inside newFrame: the step still finishes with what is buffered; the frames keep
+// pointing at the right bytes and nothing touches freed memory when the stream is then
+// deleted later.
+void TestShoutCastStream::receiverClosesInNewFrame()
+{
+    ScriptedServer server;
+    const IcyBody body = makeIcyBody(64, texts);
+    server.respond = [&](int, const QByteArray &) { return fullHeader + body.bytes; };
+    QPointer<ShoutCastStream> stream = new ShoutCastStream;
+    Recorder rec;
+    rec.attach(stream);
+    QObject::connect(stream, &ShoutCastStream::newFrame, stream, [&] {
+        stream->close();
+        stream->deleteLater();
+    });
+    stream->connectToUrl(server.url());
+    QVERIFY(waitUntil([&] { return stream.isNull(); }));
+    QVERIFY(!rec.lengths.isEmpty());
+    QCOMPARE(rec.audio, body.audio.left(rec.audio.size()));
+    QCOMPARE(rec.after(ShoutCastStream::ReadingAudio).mid(0, 2),
+             (States{ShoutCastStream::Stopped, ShoutCastStream::ReadingMetadata}));
+}
+
+// A receiver that disconnects and closes inside newFrame hears nothing more from the stream.
+void TestShoutCastStream::receiverStopsListening()
+{
+    ScriptedServer server;
+    const IcyBody body = makeIcyBody(64, texts);
+    server.respond = [&](int, const QByteArray &) { return fullHeader + body.bytes; };
+    QPointer<ShoutCastStream> stream = new ShoutCastStream;
+    QObject receiver;
+    int frames = 0;
+    QStringList heard;
+    QObject::connect(stream, &ShoutCastStream::titleChanged, &receiver,
+                     [&](const QString &t) { heard << t; });
+    QObject::connect(stream, &ShoutCastStream::newFrame, &receiver, [&] {
+        ++frames;
+        stream->disconnect(&receiver);
+        stream->close();
+        stream->deleteLater();
+    });
+    Recorder rec;
+    rec.attach(stream);
+    stream->connectToUrl(server.url());
+    QVERIFY(waitUntil([&] { return stream.isNull(); }));
+    QCOMPARE(frames, 1);
+    QVERIFY(heard.isEmpty());
+}
+
+void TestShoutCastStream::receiverActsInChangedState_data()
+{
+    QTest::addColumn<State>("at");
+    QTest::addColumn<States>("next");  // what follows the state acted on
+    QTest::addColumn<States>("never"); // what must not follow it
+
+    // Nothing was written yet: the close reports the disconnection at once, and the request
+    // that can no longer be written ends in Stopped too, not in SendingRequest.
+    QTest::newRow("Connected") << ShoutCastStream::Connected
+                               << States{ShoutCastStream::Stopped, ShoutCastStream::Stopped}
+                               << States{ShoutCastStream::SendingRequest,
+                                         ShoutCastStream::ReadingHeader};
+    // The request is still being flushed, so the socket reports its disconnection later, if
+    // the stream is still there to hear it.
+    QTest::newRow("ReadingHeader")
+        << ShoutCastStream::ReadingHeader << States{} << States{ShoutCastStream::Playing};
+    // The step carries on with what is already buffered.
+    QTest::newRow("Playing") << ShoutCastStream::Playing
+                             << States{ShoutCastStream::Stopped, ShoutCastStream::ReadingAudio}
+                             << States{};
+    QTest::newRow("ReadingAudio") << ShoutCastStream::ReadingAudio
+                                  << States{ShoutCastStream::Stopped}
+                                  << States{ShoutCastStream::ReadingMetadata};
+    QTest::newRow("ReadingMetadata")
+        << ShoutCastStream::ReadingMetadata << States{ShoutCastStream::Stopped}
+        << States{ShoutCastStream::ReadingAudio};
+}
+
+// The main window closes the stream and deletes it later from inside changedState.
+void TestShoutCastStream::receiverActsInChangedState()
+{
+    QFETCH(State, at);
+    QFETCH(States, next);
+    QFETCH(States, never);
+
+    ScriptedServer server;
+    const IcyBody body = makeIcyBody(64, texts);
+    server.respond = [&](int, const QByteArray &) { return fullHeader + body.bytes; };
+    if (at == ShoutCastStream::Connected)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("device not open"));
+    LogCapture log;
+    QPointer<ShoutCastStream> stream = new ShoutCastStream;
+    Recorder rec;
+    rec.attach(stream);
+    bool acted = false;
+    QObject::connect(stream, &ShoutCastStream::changedState, stream, [&](State s) {
+        if (s == at && !acted) {
+            acted = true;
+            stream->close();
+            stream->deleteLater();
+        }
+    });
+    stream->connectToUrl(server.url());
+    QVERIFY(waitUntil([&] { return stream.isNull(); }));
+    QVERIFY(acted);
+    const States after = rec.after(at);
+    QCOMPARE(after.mid(0, next.size()), next);
+    for (State s : never)
+        QVERIFY2(!after.contains(s), QMetaEnum::fromType<State>().valueToKey(s));
+    if (at == ShoutCastStream::Connected)
+        QVERIFY(log.lines.contains("ShoutCastStream: Error Sending Request"));
+}
+
+void TestShoutCastStream::closeStops()
+{
+    ScriptedServer server;
+    const IcyBody body = makeIcyBody(64, texts);
+    auto *socket = new CountingSocket;
+    ShoutCastStream stream(socket);
+    Recorder rec;
+    rec.attach(&stream);
+    stream.connectToUrl(server.url());
+    QTcpSocket *peer = server.waitForRequest();
+    QVERIFY(peer);
+    QVERIFY(sendPaced(peer, socket, {fullHeader + body.bytes.left(100)}));
+    const int frames = int(rec.lengths.size());
+    stream.close();
+    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+    QCOMPARE(rec.states.count(ShoutCastStream::Stopped), 1);
+    peer->write(body.bytes.mid(100));
+    QVERIFY(waitUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
+    QCOMPARE(rec.lengths.size(), frames);
+    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+}
+
+// Deleting a connected stream outside its signals: the socket goes away later, safely.
+void TestShoutCastStream::deleteWhileConnected()
+{
+    ScriptedServer server;
+    QPointer<QTcpSocket> socket = new CountingSocket;
+    auto *stream = new ShoutCastStream(socket);
+    stream->connectToUrl(server.url());
+    QTcpSocket *peer = server.waitForRequest();
+    QVERIFY(peer);
+    peer->write(fullHeader);
+    delete stream;
+    QVERIFY(socket);
+    peer->write(QByteArray(1000, 'a'));
+    QVERIFY(waitUntil([&] { return socket.isNull(); }));
+}
+
+QTEST_GUILESS_MAIN(TestShoutCastStream)
+#include "tst_shoutcaststream.moc"

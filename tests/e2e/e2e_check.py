@@ -378,8 +378,47 @@ def cmd_covers(args):
 # ------------------------------------------------------------------------------------
 # screenshot colour: the cover now shown is in the picture
 
+def cmd_decoded(args):
+    """Each song file decodes (mpg123) to the tone of the song its name gives."""
+    import subprocess
+    tones = {}
+    for spec in args.song:
+        freq, artist, title = spec.split("|", 2)
+        tones[re.sub(r'[*?<>/\\:|]', "_", f"{artist} - {title}")] = float(freq)
+    errors, n = 0, 0
+    for name in sorted(os.listdir(args.music)):
+        m = FILE_RE.match(name)
+        path = os.path.join(args.music, name)
+        if not m or os.path.getsize(path) == 0:
+            continue
+        n += 1
+        want = tones.get(m.group("title"))
+        raw = subprocess.run(["mpg123", "-q", "-s", "-e", "s16", "-r", "44100", "-m", path],
+                             capture_output=True, timeout=60).stdout
+        samples = array.array("h")
+        samples.frombytes(raw[:len(raw) // 2 * 2])
+        secs = len(samples) / 44100.0
+        freqs = []
+        step = 22050
+        for start in range(0, len(samples) - step + 1, step):
+            win = samples[start:start + step]
+            if math.sqrt(sum(v * v for v in win) / step) / 32768.0 > 0.1:
+                freqs.append(sum(1 for a, b in zip(win, win[1:]) if (a < 0) != (b < 0)))
+        freq = sorted(freqs)[len(freqs) // 2] if freqs else 0.0
+        print(f"  {name}: {secs:.1f} s of sound at {freq:.0f} Hz (tone {want})")
+        if want is None:
+            errors += fail(f"{name} names no song of the station")
+        elif secs < 0.4 or abs(freq - want) > 0.03 * want:
+            errors += fail(f"{name} does not decode to its song's tone")
+    if n == 0:
+        errors += fail("no song file")
+    return 1 if errors else 0
+
+
 def cmd_colour(args):
     import subprocess
+    if not re.match(r"^#[0-9a-fA-F]{6}$", args.colour):
+        return fail(f"no cover colour known ({args.colour})")
     rgb = tuple(int(args.colour[i:i + 2], 16) for i in (1, 3, 5))
     out = subprocess.run(["/usr/bin/convert", args.png, "-depth", "8", "rgb:-"],
                          check=True, capture_output=True).stdout
@@ -391,6 +430,58 @@ def cmd_colour(args):
     print(f"  {n} pixels near {args.colour}")
     if n < args.min_pixels:
         return fail(f"fewer than {args.min_pixels} pixels of the cover's colour on screen")
+    return 0
+
+
+def read_rgb(png, crop=None):
+    import subprocess
+    cmd = ["/usr/bin/convert", png]
+    if crop:
+        cmd += ["-crop", crop, "+repage"]
+    out = subprocess.run(cmd + ["-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
+    size = subprocess.run(["/usr/bin/identify", "-format", "%w %h", png + ("[" + crop + "]" if crop else "")],
+                          check=True, capture_output=True, text=True).stdout.split()
+    return out, int(size[0]), int(size[1])
+
+
+def red_pixels(png, region):
+    w, h, x0, y0 = (int(v) for v in re.split(r"[x+]", region))
+    out, iw, ih = read_rgb(png)
+    for y in range(y0, min(y0 + h, ih)):
+        row = y * iw * 3
+        for x in range(x0, min(x0 + w, iw)):
+            r, g, b = out[row + 3 * x], out[row + 3 * x + 1], out[row + 3 * x + 2]
+            if r > 150 and r - max(g, b) > 90:
+                yield x, y
+
+
+def cmd_rows(args):
+    """Prints "x y" per red icon of a list column, top to bottom (the station list's
+    radio icons), separated by rows without red."""
+    by_row = {}
+    for x, y in red_pixels(args.png, args.region):
+        by_row.setdefault(y, []).append(x)
+    clusters, current = [], []
+    for y in sorted(by_row):
+        if current and y - current[-1] > 2:
+            clusters.append(current)
+            current = []
+        current.append(y)
+    if current:
+        clusters.append(current)
+    for ys in clusters:
+        xs = [x for y in ys for x in by_row[y]]
+        print(f"{sum(xs) // len(xs)} {(ys[0] + ys[-1]) // 2}")
+    return 0 if clusters else 1
+
+
+def cmd_locate(args):
+    """Prints the centre "x y" of the pixels of a strongly red thing in a region."""
+    pts = list(red_pixels(args.png, args.region))
+    if len(pts) < args.min_pixels:
+        print(f"  only {len(pts)} red pixels in {args.region}", file=sys.stderr)
+        return 1
+    print(f"{sum(p[0] for p in pts) // len(pts)} {sum(p[1] for p in pts) // len(pts)}")
     return 0
 
 
@@ -435,6 +526,19 @@ def main():
     p.add_argument("colour")
     p.add_argument("--min-pixels", type=int, default=500)
     p.set_defaults(fn=cmd_colour)
+    p = sub.add_parser("decoded")
+    p.add_argument("music")
+    p.add_argument("--song", action="append", default=[], help="freq|artist|title")
+    p.set_defaults(fn=cmd_decoded)
+    p = sub.add_parser("rows")
+    p.add_argument("png")
+    p.add_argument("region", help="WxH+X+Y")
+    p.set_defaults(fn=cmd_rows)
+    p = sub.add_parser("locate")
+    p.add_argument("png")
+    p.add_argument("region", help="WxH+X+Y")
+    p.add_argument("--min-pixels", type=int, default=40)
+    p.set_defaults(fn=cmd_locate)
     args = ap.parse_args()
     sys.exit(args.fn(args))
 

@@ -107,6 +107,8 @@ SONGS=(
 )
 TONES="$(for s in "${SONGS[@]}"; do printf '%s,' "${s%%|*}"; done)"
 TONES="${TONES%,}"
+SONG_ARGS=()
+for s in "${SONGS[@]}"; do SONG_ARGS+=(--song "$s"); done
 COVERS=(
     "Alpha%20Quartet|alpha|#d62828"
     "Beta%20Band|beta|#1d4ed8"
@@ -213,20 +215,17 @@ shot() {
 
 # count_log TEXT: lines of the program's output containing TEXT.
 count_log() { grep -cF -- "$1" "$APPLOG" 2>/dev/null || true; }
-wait_log() { # wait_log TEXT MIN SECONDS
-    local t="$1" n="$2"
-    peers_wait_for "$3" test "$(count_log "$t")" -ge "$n"
-}
+log_has() { [ "$(count_log "$1")" -ge "$2" ]; }
+wait_log() { peers_wait_for "$3" log_has "$1" "$2"; } # wait_log TEXT MIN SECONDS
 searches() { "${CHECK[@]}" count "$ACCESS" /m/imgres; }
-wait_searches() { # wait_searches MIN SECONDS
-    local n="$1"
-    peers_wait_for "$2" test "$(searches)" -ge "$n"
-}
+searches_reach() { [ "$(searches)" -ge "$1" ]; }
+wait_searches() { peers_wait_for "$2" searches_reach "$1"; } # wait_searches MIN SECONDS
+visible_more_than() { [ "$(visible_windows)" -gt "$1" ]; }
+app_gone() { ! app_alive; }
 app_alive() { kill -0 "$APP_PID" 2>/dev/null; }
 visible_windows() { x search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l; }
 
-# choose_station N: genre by keyboard navigation in the tree, then the N-th station
-# of the list (by keyboard, which makes it current and so plays it).
+# The genre by keyboard navigation in the tree.
 choose_genre() {
     # The tree has the focus first. Home makes "Alternative" current; six entries down
     # is "Electronic", whose second sub-genre is "Ambient".
@@ -235,10 +234,29 @@ choose_genre() {
     keys Right Down Down
 }
 
-choose_station() {
-    local i
-    keys Tab
-    for ((i = 0; i < $1; i++)); do keys Down; done
+# Tab moves the focus to the station list, whose first entry then becomes current.
+choose_first_station_by_keyboard() { keys Tab; }
+
+# click_station N: a mouse click on the N-th entry of the station list, found by its
+# radio icon in a screenshot of the left column.
+click_station() {
+    local pos
+    shot "$SCENARIO-stations" || return 1
+    pos="$("${CHECK[@]}" rows "$SHOTS/$SCENARIO-stations.png" 40x540+0+60 | sed -n "${1}p")"
+    [ -n "$pos" ] || { echo "station $1 not found on screen"; return 1; }
+    set -- $pos
+    x mousemove --sync $(($1 + 30)) "$2" click 1
+    sleep 0.3
+}
+
+# The Auto Record tool button: the red one in the tool bar.
+click_auto_record() {
+    local pos
+    shot "$SCENARIO-toolbar" || return 1
+    pos="$("${CHECK[@]}" locate "$SHOTS/$SCENARIO-toolbar.png" 800x44+0+16)" || return 1
+    set -- $pos
+    x mousemove --sync "$1" "$2" click 1
+    sleep 0.3
 }
 
 # Edit menu by keyboard: Options, Play/Stop, Auto Record, Save Current song.
@@ -256,10 +274,17 @@ app_quit() {
     local before
     before="$(visible_windows)"
     keys ctrl+q
-    peers_wait_for 10 test "$(visible_windows)" -gt "$before" || return 1
+    if ! peers_wait_for 10 visible_more_than "$before"; then
+        shot "$SCENARIO-no-exit-question"
+        peers_stop tunecatch
+        return 1
+    fi
     shot "$SCENARIO-exit-question"
     keys Return
-    peers_wait_for 15 eval '! app_alive' || return 1
+    if ! peers_wait_for 15 app_gone; then
+        peers_stop tunecatch
+        return 1
+    fi
     wait "$APP_PID"
     APP_STATUS=$?
     rm -f "$PEERS_DIR/pids/tunecatch.pid"
@@ -289,85 +314,110 @@ scenario_peers() {
         "$(printf '[playlist]\nnumberofentries=1\nFile1=http://127.0.0.1:%s/' "$PEERS_PROXY_PORT")"
 }
 
-scenario_play_record() {
-    SCENARIO=play_record
-    local cap="$WORK/play_record.wav" cap_start t_mark t_auto t_stop t_replay t_exit n
-    rm -f "$WORK"/rec/*
-    : >"$ACCESS"
-    peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
-    cap_start="$(now)"
-    if ! app_start play_record; then
-        flunk "the window appears"
-        return
-    fi
+# still_running STEP: the program is alive after STEP; otherwise a failed check.
+still_running() {
+    if app_alive; then return 0; fi
+    wait "$APP_PID"
+    flunk "the program keeps running after $1 (it ended with status $?)"
+    rm -f "$PEERS_DIR/pids/tunecatch.pid"
+    shot "$SCENARIO-crashed"
+    return 1
+}
+
+# Listen, keep one song by hand, switch Auto Record on, stop and tune in again, close.
+# Sets the T_* times of the user's actions; returns early when the program dies.
+drive_play_record() {
+    local n
+    app_start play_record || { flunk "the window appears"; return 1; }
     pass "the window appears"
     check "the music folder is created with untitled.mp3" test -f "$APP/music/untitled.mp3"
     choose_genre
-    choose_station 1
-    if ! wait_log "Playing " 1 20; then
-        flunk "the proxied station plays (\"Playing\" debug line)"
-        shot "$SCENARIO-failed"
-        app_quit
-        return
-    fi
-    pass "the proxied station plays (\"Playing\" debug line)"
+    choose_first_station_by_keyboard
+    check "the proxied station plays (\"Playing\" debug line)" wait_log "Playing " 1 20 ||
+        return 1
 
-    # Title 0 is the song already under way; title 1 is a whole song: keep it.
-    wait_searches 2 $((SONG_SECONDS + 10)) || flunk "second title announced"
+    # Title 0 is the song already under way; title 1 is a whole song: keep it by hand.
+    check "the first two titles are announced" wait_searches 2 $((2 * SONG_SECONDS + 6)) ||
+        return 1
     sleep 1
-    t_mark="$(now)"
+    T_MARK="$(now)"
     menu_save_current
+    still_running "Save Current song" || return 1
     # Title 2 goes by unmarked; during title 3 Auto Record goes on (tool bar button).
-    wait_searches 3 $((SONG_SECONDS + 5)) || flunk "third title announced"
-    wait_searches 4 $((SONG_SECONDS + 5)) || flunk "fourth title announced"
+    check "titles 3 and 4 are announced" wait_searches 4 $((2 * SONG_SECONDS + 6)) || return 1
     sleep 1
-    t_auto="$(now)"
-    click_auto_record
-    sleep 0.5
+    T_AUTO="$(now)"
+    check "the Auto Record tool button is clicked" click_auto_record
+    still_running "Auto Record" || return 1
     check "Auto Record is stored in the settings" test "$(settings_value AutoRecord)" = true
     check "the service settings are kept" \
         test "$(settings_value DirectoryUrl)" = "http://127.0.0.1:$NGINX_PORT"
-    # During title 4: Play/Stop stops, pressed again tunes in through the directory.
-    wait_searches 5 $((SONG_SECONDS + 5)) || flunk "fifth title announced"
-    sleep 1
+
+    # During title 4: Play/Stop stops; pressed again, it tunes in through the directory.
+    check "title 5 is announced" wait_searches 5 $((SONG_SECONDS + 6)) || return 1
+    sleep 1.5
     shot "$SCENARIO-playing"
     check "the cover of the playing song is on screen" "${CHECK[@]}" colour \
         "$SHOTS/$SCENARIO-playing.png" "$(current_cover_colour)"
     n="$(count_log "Playing ")"
-    t_stop="$(now)"
+    T_STOP="$(now)"
     menu_play_stop
+    sleep 0.5
+    still_running "Play/Stop (stop)" || return 1
     check "Play/Stop closes the connection" peers_wait_for 5 proxy_all_closed
     sleep 4
-    t_replay="$(now)"
+    T_REPLAY="$(now)"
     menu_play_stop
-    check "the second Play/Stop tunes in through the directory" \
-        peers_wait_for 10 tuned_in
-    check "the tuned-in station plays again" wait_log "Playing " $((n + 1)) 20
-    n="$(searches)"
+    check "the second Play/Stop tunes in through the directory" peers_wait_for 10 tuned_in
+    still_running "Play/Stop (tune in)" || return 1
+    check "the tuned-in station plays again" wait_log "Playing " $((n + 1)) 20 || return 1
+
     # One more whole song with Auto Record on, then close while the next one plays.
-    wait_searches $((n + 2)) $((2 * SONG_SECONDS + 10)) || flunk "two more titles announced"
+    n="$(searches)"
+    check "two more titles are announced" wait_searches $((n + 2)) $((2 * SONG_SECONDS + 8)) ||
+        return 1
     sleep 2
     shot "$SCENARIO-before-exit"
-    t_exit="$(now)"
+    T_EXIT="$(now)"
     if app_quit; then
         pass "the exit question is answered Yes and the program ends"
         check "the program exits with status 0" test "$APP_STATUS" -eq 0
     else
         flunk "the exit question is answered Yes and the program ends"
     fi
+}
+
+scenario_play_record() {
+    SCENARIO=play_record
+    local cap="$WORK/play_record.wav" cap_start actions=()
+    T_MARK="" T_AUTO="" T_STOP="" T_REPLAY="" T_EXIT=""
+    rm -f "$WORK"/rec/*
+    : >"$ACCESS"
+    peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
+    cap_start="$(now)"
+    drive_play_record
+    [ -n "$T_EXIT" ] || T_EXIT="$(now)"
+    app_alive && app_quit
     sleep 1
     peers_stop parecord
+    [ -f "$APPLOG" ] && cp "$APPLOG" "$SHOTS/$SCENARIO.log"
+    [ -n "$T_MARK" ] && actions+=(--action save_current="$T_MARK")
+    [ -n "$T_AUTO" ] && actions+=(--action auto_record_on="$T_AUTO")
+    [ -n "$T_STOP" ] && actions+=(--action stop="$T_STOP")
+    [ -n "$T_REPLAY" ] && actions+=(--action replay="$T_REPLAY")
     check "the kept songs are the right ones, named and cut where the titles change" \
         "${CHECK[@]}" songs --music "$APP/music" --rec "$WORK/rec" --access "$ACCESS" \
-        --skip "$SKIP_LENGTH" --action save_current="$t_mark" --action auto_record_on="$t_auto" \
-        --action stop="$t_stop" --action replay="$t_replay" --action exit="$t_exit" --min-saved 3
-    check "every kept song decodes as MP3" decode_all "$APP/music"
+        --skip "$SKIP_LENGTH" "${actions[@]}" --action exit="$T_EXIT" --min-saved 3
+    check "every kept song decodes to its own tone" "${CHECK[@]}" decoded "$APP/music" \
+        "${SONG_ARGS[@]}"
+    local quiet=()
+    [ -n "$T_STOP" ] && [ -n "$T_REPLAY" ] &&
+        quiet=(--quiet "$(awk "BEGIN { printf \"%.3f\", $T_STOP + 2.5 }"):$T_REPLAY")
     check "the tones came out of the sound device, silent while stopped" \
         "${CHECK[@]}" sound "$cap" --start "$cap_start" --tones "$TONES" --min-seconds 25 \
-        --min-tones 4 --quiet "$(awk "BEGIN { printf \"%.3f\", $t_stop + 2.5 }"):$t_replay"
+        --min-tones 4 "${quiet[@]}"
     check "every title's cover was searched and downloaded" \
         "${CHECK[@]}" covers "$ACCESS" --min-searches 6 --need-redirect
-    cp "$APPLOG" "$SHOTS/$SCENARIO.log"
 }
 
 # The station that answers HTTP/1.1 200 OK (MPD itself) is not played.
@@ -379,7 +429,7 @@ scenario_raw_rejected() {
     cap_start="$(now)"
     app_start raw_rejected || { flunk "the window appears"; return; }
     choose_genre
-    choose_station 2
+    click_station 2 || flunk "the second station is on screen"
     check "the response header is read" wait_log "HTTP/1.1 200 OK" 1 15
     sleep 4
     shot "$SCENARIO"
@@ -416,20 +466,6 @@ no_conn_to() { # the program holds no TCP connection to the port
     ! ss -tnpH state established "( dport = :$1 )" 2>/dev/null | grep -q "pid=$APP_PID,"
 }
 
-decode_all() {
-    local f ok=0
-    for f in "$1"/*.mp3; do
-        [ -e "$f" ] || continue
-        if [ ! -s "$f" ]; then continue; fi
-        if mpg123 -q -t "$f" 2>/dev/null; then
-            echo "decodes: $(basename "$f")"
-        else
-            echo "does not decode: $(basename "$f")"
-            ok=1
-        fi
-    done
-    return $ok
-}
 
 # The colour of the cover of the latest title searched.
 current_cover_colour() {
@@ -439,13 +475,9 @@ current_cover_colour() {
         IFS='|' read -r re slug colour <<<"$c"
         [ "$re" = "$last" ] && { echo "$colour"; return; }
     done
-    echo "#000000"
+    echo "none"
 }
 
-click_auto_record() {
-    # The Edit tool bar holds Play/Stop, Auto Record, Save Current song in this order.
-    edit_menu 2
-}
 
 # ---------------------------------------------------------------------------------
 

@@ -87,6 +87,7 @@ private slots:
     void frameAtRest();
     void sidesNeverCoverTheCentre_data();
     void sidesNeverCoverTheCentre();
+    void sideSlidesKeepOffAFullWidthCentre();
     void titleRectangle_data();
     void titleRectangle();
     void noTitleForCentreOutsideTitles_data();
@@ -104,6 +105,7 @@ private slots:
     void cacheHoldsAtMostHundredSurfaces();
     void zeroSizedFrameDrawsNothing_data();
     void zeroSizedFrameDrawsNothing();
+    void slideEdgeInTheViewersPlane();
     void columnParallelToSlideIsSkipped();
     void columnReadsStayInsideTheRow();
 };
@@ -245,8 +247,11 @@ void TestCoverFlowRenderer::frameAtRest()
 void TestCoverFlowRenderer::sidesNeverCoverTheCentre_data()
 {
     QTest::addColumn<int>("width");
-    QTest::newRow("800") << 800;
-    QTest::newRow("1600") << 1600;
+    QTest::addColumn<int>("height");
+    QTest::newRow("800 x 300") << 800 << 300;
+    QTest::newRow("1600 x 300") << 1600 << 300;
+    // Tall enough that the projection's products leave 32 bits for the outer slides.
+    QTest::newRow("1600 x 4000") << 1600 << 4000;
 }
 
 void TestCoverFlowRenderer::sidesNeverCoverTheCentre()
@@ -254,7 +259,8 @@ void TestCoverFlowRenderer::sidesNeverCoverTheCentre()
     // Red slides on the left, green at the centre, blue on the right: mixing with the black
     // background and the blur never create another channel, so every pixel tells its side.
     QFETCH(int, width);
-    Stage stage(width, 300);
+    QFETCH(int, height);
+    Stage stage(width, height);
     for (int i = 0; i < 13; ++i) {
         const QRgb c = i < 6 ? qRgb(200, 0, 0) : i == 6 ? qRgb(0, 200, 0) : qRgb(0, 0, 200);
         stage.scene.appendSlide(solid(c), QString());
@@ -266,14 +272,14 @@ void TestCoverFlowRenderer::sidesNeverCoverTheCentre()
     const int centreRight = width / 2 + 124;
     int reds = 0;
     int blues = 0;
-    for (int y = 0; y < 300; ++y) {
+    for (int y = 0; y < height; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
         for (int x = 0; x < width; ++x) {
-            const QRgb p = frame.pixel(x, y);
-            if (qRed(p) > 0) {
+            if (qRed(line[x]) > 0) {
                 ++reds;
                 QVERIFY2(x < centreLeft, qPrintable(QStringLiteral("red at %1,%2").arg(x).arg(y)));
             }
-            if (qBlue(p) > 0) {
+            if (qBlue(line[x]) > 0) {
                 ++blues;
                 QVERIFY2(x > centreRight,
                          qPrintable(QStringLiteral("blue at %1,%2").arg(x).arg(y)));
@@ -282,17 +288,36 @@ void TestCoverFlowRenderer::sidesNeverCoverTheCentre()
     }
     QVERIFY(reds > 10000);
     QVERIFY(blues > 10000);
+    const int middle = height / 2;
+    QCOMPARE(span(frame, middle, [](QRgb p) { return p == qRgb(0, 200, 0); }),
+             qMakePair(centreLeft, centreRight));
     if (width == 1600) {
         // With room to spare the outermost drawn slide on each side is the fifth, at half
         // weight (200 * 128 / 256 = 100); the sixth is invisible, so the edges stay black.
-        const auto half = span(frame, 150, [](QRgb p) { return p == qRgb(100, 0, 0); });
-        const auto full = span(frame, 150, [](QRgb p) { return p == qRgb(200, 0, 0); });
+        const auto half = span(frame, middle, [](QRgb p) { return p == qRgb(100, 0, 0); });
+        const auto full = span(frame, middle, [](QRgb p) { return p == qRgb(200, 0, 0); });
         QVERIFY(half.first > 0);
         QVERIFY(half.second < full.first);
-        QCOMPARE(frame.pixel(0, 150), kBlack);
-        QCOMPARE(frame.pixel(1599, 150), kBlack);
-        QVERIFY(frame.pixel(1599 - half.first, 150) == qRgb(0, 0, 100));
+        QCOMPARE(frame.pixel(0, middle), kBlack);
+        QCOMPARE(frame.pixel(1599, middle), kBlack);
+        QCOMPARE(frame.pixel(1599 - half.first, middle), qRgb(0, 0, 100));
     }
+}
+
+void TestCoverFlowRenderer::sideSlidesKeepOffAFullWidthCentre()
+{
+    // A frame narrower than a slide: the centre covers every column, so no side slide may be
+    // drawn, even one that has turned right in front of the viewer during a move.
+    Stage stage(200, 300);
+    stage.addSlides(1, solid(qRgb(200, 0, 0)));
+    stage.addSlides(1, solid(qRgb(0, 200, 0)));
+    stage.addSlides(1, solid(qRgb(0, 0, 200)));
+    stage.scene.centerIndex = 1;
+    stage.scene.resetPlacements();
+    stage.scene.leftPlacements[0] = SlidePlacement{0, 0, 0, 0, 256};
+    stage.scene.rightPlacements[0] = SlidePlacement{2, 0, 0, 0, 256};
+    const QImage &frame = stage.compose();
+    QCOMPARE(span(frame, 150, [](QRgb p) { return p == qRgb(0, 200, 0); }), qMakePair(0, 199));
 }
 
 void TestCoverFlowRenderer::titleRectangle_data()
@@ -556,6 +581,19 @@ void TestCoverFlowRenderer::zeroSizedFrameDrawsNothing()
         QCOMPARE(frame.pixel(0, 0), kBlack); // a column is filled in pairs of rows
     stage.host.resize(800, 300);
     QCOMPARE(stage.compose().pixel(400, 150), qRgb(0, 100, 0));
+}
+
+void TestCoverFlowRenderer::slideEdgeInTheViewersPlane()
+{
+    // A placement so far in front that its left edge lies in the viewer's own plane: the
+    // projection of that edge has no finite column, and nothing is drawn.
+    Stage stage(800, 300);
+    stage.addSlides(1, solid(qRgb(0, 100, 0)));
+    stage.compose();
+    const QImage before = stage.renderer.frame();
+    const int depth = (250 * fixedSin(0)) / 2 - 300 * 1024;
+    QVERIFY(stage.renderer.projectSlide(SlidePlacement{0, 0, 0, depth, 256}, -1, -1).isEmpty());
+    QCOMPARE(stage.renderer.frame(), before);
 }
 
 void TestCoverFlowRenderer::columnParallelToSlideIsSkipped()

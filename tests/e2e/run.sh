@@ -446,6 +446,53 @@ scenario_raw_rejected() {
     cp "$APPLOG" "$SHOTS/$SCENARIO.log"
 }
 
+# The offline demo's scripts: what they start answers, and stop.sh leaves nothing.
+scenario_demo() {
+    SCENARIO=demo
+    local state="$WORK/demo" p
+    for p in 18000 18080; do
+        if peers_port_open "$p"; then
+            echo "skip - demo: port $p is in use (a demo is running?)"
+            return
+        fi
+    done
+    check "start.sh starts the demo" env TUNECATCH_DEMO_MEDIA="$BUILD/demo-media" \
+        "$REPO/scripts/demo/start.sh" "$state" || { "$REPO/scripts/demo/stop.sh" "$state"; return; }
+    check "the demo station answers ICY 200 OK with titles" "${CHECK[@]}" probe 18000 --titles 1
+    check "the directory names the demo station" test "$(curl -s \
+        "http://127.0.0.1:18080/sbin/tunein-station.pls?id=1")" = \
+        "$(printf '[playlist]\nnumberofentries=1\nFile1=http://127.0.0.1:18000/')"
+    check "the cover search finds the artist's cover" demo_cover
+    check "the settings point at the demo services" grep -qx \
+        "ImageSearchUrl=http://127.0.0.1:18080" "$state/config/Brightfen/Tunecatch.conf"
+    echo "AutoRecord=true" >>"$state/config/Brightfen/Tunecatch.conf"
+    check "stop.sh stops it" "$REPO/scripts/demo/stop.sh" "$state"
+    check "a second start keeps the user's settings" env TUNECATCH_DEMO_MEDIA="$BUILD/demo-media" \
+        "$REPO/scripts/demo/start.sh" "$state"
+    check "... and the settings file is unchanged" grep -qx AutoRecord=true \
+        "$state/config/Brightfen/Tunecatch.conf"
+    "$REPO/scripts/demo/stop.sh" "$state" >/dev/null
+    check "nothing of the demo runs any more" demo_gone "$state"
+}
+
+demo_cover() {
+    local page img
+    page="$(curl -s "http://127.0.0.1:18080/m/imgres?q=Kestrel%20Bay+Low%20Tide+album+cover&site=images")"
+    img="$(printf '%s' "$page" | grep -o 'imgurl=[^&]*' | head -n1 | cut -c8- |
+        "$PY" -c 'import sys, urllib.parse; print(urllib.parse.unquote(sys.stdin.read().strip()))')"
+    echo "first image: $img"
+    [ "$img" = "http://127.0.0.1:18080/covers/kestrel-bay.png" ] &&
+        curl -sf "$img" | head -c 8 | grep -q PNG
+}
+
+demo_gone() {
+    local pid left=0
+    while read -r pid; do
+        kill -0 "$pid" 2>/dev/null && left=1
+    done < <(cat "$1"/peers/pids/*.pid 2>/dev/null)
+    [ $left -eq 0 ] && ! peers_port_open 18000 && ! peers_port_open 18080
+}
+
 # ---------------------------------------------------------------------------------
 # Helpers of the checks
 
@@ -494,6 +541,7 @@ pass "the peers start (display $PEERS_DISPLAY, proxy $PEERS_PROXY_PORT, MPD $MPD
 
 want proxy && scenario_proxy
 want peers && scenario_peers
+want demo && scenario_demo
 if want play_record || want raw_rejected; then
     if [ -z "$TUNECATCH" ]; then
         flunk "the program is built ($BUILD/app/tunecatch)"

@@ -6,8 +6,10 @@
 
 ShoutCastIODevice::ShoutCastIODevice(QObject *parent) : QIODevice(parent)
 {
-    setOpenMode(QIODevice::ReadWrite);
-    open(QIODevice::ReadWrite);
+    // Unbuffered: QIODevice keeps no read buffer of its own in front of ours, so a sink
+    // pulling from another thread meets only the mutex-guarded buffer.
+    setOpenMode(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    open(QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
 bool ShoutCastIODevice::isSequential() const
@@ -18,7 +20,7 @@ bool ShoutCastIODevice::isSequential() const
 qint64 ShoutCastIODevice::bytesAvailable() const
 {
     QMutexLocker lock(&mutex);
-    return buffer.size() - readPos + QIODevice::bytesAvailable();
+    return buffer.size() - readPos;
 }
 
 qint64 ShoutCastIODevice::readData(char *data, qint64 maxlen)
@@ -41,6 +43,8 @@ qint64 ShoutCastIODevice::readData(char *data, qint64 maxlen)
 
 qint64 ShoutCastIODevice::writeData(const char *data, qint64 len)
 {
+    if (len <= 0)
+        return 0;
     {
         QMutexLocker lock(&mutex);
         buffer.append(data, len);

@@ -16,6 +16,8 @@ work=$(mktemp -d /tmp/tunecatch-test.XXXXXX)
 cleanup() { pulse_stop; rm -rf "$work"; }
 trap cleanup EXIT
 pulse_start "$work"
+# The audio tests must not skip here: a sound server was started for them.
+export TUNECATCH_REQUIRE_AUDIO=1
 
 build="$root/build/test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNECATCH_WERROR=ON >/dev/null

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QtTest>
+
+// Shared set-up of the window-level tests: application names, a clean settings store and
+// music folder, and a station catalogue "stations.db" in the working folder.
+namespace WindowFixture {
+
+inline void initApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tunecatch"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brightfen"));
+}
+
+// Writes the settings store from INI text (replacing it).
+inline bool writeSettings(const QString &ini)
+{
+    const QString path = QSettings().fileName();
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(ini.toUtf8());
+    return true;
+}
+
+struct Station
+{
+    int id;
+    QString name;
+    QString genre;
+    int popularity;
+    QStringList urls;
+    QString format = QStringLiteral("audio/mpeg");
+};
+
+// Makes "stations.db" in the working folder with the catalogue's four tables.
+inline bool writeCatalogue(const QList<Station> &stations, const QString &path = QStringLiteral("stations.db"))
+{
+    QFile::remove(path);
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        db.setDatabaseName(path);
+        ok = db.open();
+        QSqlQuery q(db);
+        ok = ok && q.exec("CREATE TABLE genres (id INTEGER PRIMARY KEY, genre TEXT)");
+        ok = ok && q.exec("CREATE TABLE stations_genres (genre_id INTEGER, station_id INTEGER)");
+        ok = ok && q.exec("CREATE TABLE stations (id INTEGER PRIMARY KEY, name TEXT, format TEXT, popularity INTEGER)");
+        ok = ok && q.exec("CREATE TABLE stations_addr (station_id INTEGER, url TEXT)");
+        QMap<QString, int> genres;
+        for (const Station &s : stations) {
+            if (!genres.contains(s.genre)) {
+                genres.insert(s.genre, int(genres.size()) + 1);
+                q.prepare("INSERT INTO genres (id, genre) VALUES (?, ?)");
+                q.addBindValue(genres.value(s.genre));
+                q.addBindValue(s.genre);
+                ok = ok && q.exec();
+            }
+            q.prepare("INSERT INTO stations (id, name, format, popularity) VALUES (?, ?, ?, ?)");
+            q.addBindValue(s.id);
+            q.addBindValue(s.name);
+            q.addBindValue(s.format);
+            q.addBindValue(s.popularity);
+            ok = ok && q.exec();
+            q.prepare("INSERT INTO stations_genres (genre_id, station_id) VALUES (?, ?)");
+            q.addBindValue(genres.value(s.genre));
+            q.addBindValue(s.id);
+            ok = ok && q.exec();
+            for (const QString &url : s.urls) {
+                q.prepare("INSERT INTO stations_addr (station_id, url) VALUES (?, ?)");
+                q.addBindValue(s.id);
+                q.addBindValue(url);
+                ok = ok && q.exec();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fixture"));
+    return ok;
+}
+
+// True when both icons draw the same 32x32 picture.
+inline bool sameIcon(const QIcon &a, const QString &resource)
+{
+    return a.pixmap(32, 32).toImage() == QIcon(resource).pixmap(32, 32).toImage();
+}
+
+} // namespace WindowFixture

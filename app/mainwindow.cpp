@@ -38,7 +38,8 @@ Q_LOGGING_CATEGORY(lcDirectory, "tunecatch.directory")
 Q_LOGGING_CATEGORY(lcPlayback, "tunecatch.playback")
 Q_LOGGING_CATEGORY(lcRecording, "tunecatch.recording")
 
-namespace {
+namespace
+{
 const char productSite[] = "https://tunecatch.brightfen.org/";
 const char defaultDirectoryUrl[] = "http://yp.shoutcast.com";
 const char defaultImageSearchUrl[] = "http://www.google.com";
@@ -51,8 +52,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     decoder = mpg123_new(nullptr, &error);
     mpg123_open_feed(decoder);
 
-    musicFolder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation)
-                  + QDir::separator() + QStringLiteral("Tunecatch") + QDir::separator();
+    musicFolder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) +
+                  QDir::separator() + QStringLiteral("Tunecatch") + QDir::separator();
 
     googleHandler = new GoogleRespHandler(this);
     imageHandler = new ImageRespHandler(this);
@@ -231,10 +232,9 @@ void MainWindow::readSettings()
     directoryUrl =
         settings.value(QStringLiteral("DirectoryUrl"), QString::fromLatin1(defaultDirectoryUrl))
             .toString();
-    imageSearchUrl = settings
-                         .value(QStringLiteral("ImageSearchUrl"),
-                                QString::fromLatin1(defaultImageSearchUrl))
-                         .toString();
+    imageSearchUrl =
+        settings.value(QStringLiteral("ImageSearchUrl"), QString::fromLatin1(defaultImageSearchUrl))
+            .toString();
     settings.endGroup();
     while (directoryUrl.endsWith(u'/'))
         directoryUrl.chop(1);

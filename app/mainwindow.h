@@ -2,9 +2,9 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QNetworkReply>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSqlDatabase>
 #include <QString>
 #include <QUrl>

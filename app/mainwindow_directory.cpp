@@ -16,7 +16,8 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
-namespace {
+namespace
+{
 bool isWebUrl(const QUrl &url)
 {
     const QString scheme = url.scheme().toLower();
@@ -90,9 +91,8 @@ void MainWindow::tuneIn(const QString &id)
     stopStream();
     // The identifier is percent-encoded so that no catalogue entry can add to or change the
     // request; the catalogue's plain numbers pass unchanged.
-    tuneInUrl = QUrl(directoryUrl
-                     + QStringLiteral("/sbin/tunein-station.pls?id=%1")
-                           .arg(QString::fromLatin1(QUrl::toPercentEncoding(id))));
+    tuneInUrl = QUrl(directoryUrl + QStringLiteral("/sbin/tunein-station.pls?id=%1")
+                                        .arg(QString::fromLatin1(QUrl::toPercentEncoding(id))));
     sendRequest(tuneInUrl, stationHandler);
     setCursor(Qt::WaitCursor);
 }

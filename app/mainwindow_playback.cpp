@@ -22,8 +22,8 @@ void MainWindow::shoutcastNewFrame(const char *data, qint64 len)
     songFile->flush();
 
     size_t done = 0;
-    int result = mpg123_decode(decoder, reinterpret_cast<const unsigned char *>(data),
-                               size_t(len), pcmBuffer, sizeof pcmBuffer, &done);
+    int result = mpg123_decode(decoder, reinterpret_cast<const unsigned char *>(data), size_t(len),
+                               pcmBuffer, sizeof pcmBuffer, &done);
     if (result == MPG123_NEW_FORMAT) {
         mpg123_getformat(decoder, &sampleRate, &channels, &encoding);
         result = mpg123_decode(decoder, nullptr, 0, pcmBuffer, sizeof pcmBuffer, &done);
@@ -33,15 +33,16 @@ void MainWindow::shoutcastNewFrame(const char *data, qint64 len)
     if (sampleRate <= 0 || channels <= 0)
         return;
 
-    if (!audioOutput || audioFormat.sampleRate() != sampleRate
-        || audioFormat.channelCount() != channels) {
+    if (!audioOutput || audioFormat.sampleRate() != sampleRate ||
+        audioFormat.channelCount() != channels) {
         audioFormat.setChannelCount(channels);
         audioFormat.setSampleRate(int(sampleRate));
         audioFormat.setSampleFormat(QAudioFormat::Int16);
         if (audioDevice.isFormatSupported(audioFormat)) {
             startAudio();
         } else {
-            qCWarning(lcPlayback) << "raw audio format not supported by backend, cannot play audio.";
+            qCWarning(lcPlayback)
+                << "raw audio format not supported by backend, cannot play audio.";
             if (++formatRefusals >= maxFormatRefusals) {
                 // The device will not take this station's sound: stop instead of asking the
                 // directory and the station again and again.
@@ -71,16 +72,18 @@ void MainWindow::startAudio()
 
 void MainWindow::stopAudio()
 {
-    if (pcmDevice) {
-        pcmDevice->close();
-        delete pcmDevice;
-        pcmDevice = nullptr;
-    }
+    // The sink is stopped before its device goes: stopping disconnects it from the device,
+    // which must still exist then.
     if (audioOutput) {
         audioOutput->reset();
         audioOutput->stop();
         delete audioOutput;
         audioOutput = nullptr;
+    }
+    if (pcmDevice) {
+        pcmDevice->close();
+        delete pcmDevice;
+        pcmDevice = nullptr;
     }
 }
 

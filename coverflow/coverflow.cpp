@@ -64,6 +64,20 @@ int CoverFlow::slideCount() const
     return d->scene->slideCount();
 }
 
+QImage CoverFlow::slideImage(int index) const
+{
+    if (index < 0 || index >= slideCount() || !d->scene->images[size_t(index)])
+        return QImage();
+    return *d->scene->images[size_t(index)];
+}
+
+QString CoverFlow::slideTitle(int index) const
+{
+    if (index < 0 || index >= slideCount())
+        return QString();
+    return d->scene->titles[size_t(index)];
+}
+
 int CoverFlow::centerIndex() const
 {
     return d->scene->centerIndex;

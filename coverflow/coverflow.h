@@ -31,6 +31,10 @@ public:
     QSize slideSize() const;
     void setSlideSize(QSize size);
     int slideCount() const;
+    // A copy of slide index's picture (a null image when it has none or index is outside
+    // the list) and its title.
+    QImage slideImage(int index) const;
+    QString slideTitle(int index) const;
     int centerIndex() const;
 
 public slots:

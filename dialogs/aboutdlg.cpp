@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 const char webPage[] = "https://tunecatch.brightfen.org/";
 const char supportMail[] = "support@brightfen.org";
 } // namespace

@@ -35,8 +35,8 @@ OptionsDlg::OptionsDlg(MainWindow *parent) : QDialog(parent)
     form->addRow(new QLabel, albumArtCheck);
     form->addRow(tr("Don't save songs less than (sec)"), skipSpin);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
-                                         Qt::Horizontal);
+    auto *buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal);
     connect(buttons, &QDialogButtonBox::accepted, this, &OptionsDlg::accepted);
     connect(buttons, &QDialogButtonBox::rejected, this, &OptionsDlg::rejected);
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));

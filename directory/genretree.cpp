@@ -4,7 +4,8 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
-namespace GenreTree {
+namespace GenreTree
+{
 
 void load(QIODevice *device, QTreeWidget *tree)
 {

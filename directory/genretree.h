@@ -5,7 +5,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QXmlStreamReader;
 
-namespace GenreTree {
+namespace GenreTree
+{
 
 // Fills tree from a genre document: a "genres" root whose "genre" elements (attribute
 // "name") nest one level deep. Other elements are skipped with their content; malformed XML

@@ -2,7 +2,8 @@
 
 #include <QList>
 
-namespace {
+namespace
+{
 // A whole decimal number or 0. Surrounding white space is not part of a number here: the
 // count of a CRLF playlist ends in CR and so reads as 0.
 int wholeDecimal(const QByteArray &text)

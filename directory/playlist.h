@@ -6,8 +6,7 @@
 // What a tune-in playlist (PLS) says, read the way the directory service's answers are
 // read: lines split at LF only, the entry count from the text after the first "=" of line
 // 2, the address from line 3 after "File1=".
-struct TuneInPlaylist
-{
+struct TuneInPlaylist {
     int entries = 0;
     QString address;
 

@@ -1,6 +1,7 @@
 #include "recording/coversearch.h"
 
-namespace CoverSearch {
+namespace CoverSearch
+{
 
 QUrl searchUrl(const QString &serviceBase, const QString &title)
 {

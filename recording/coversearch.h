@@ -4,7 +4,8 @@
 #include <QString>
 #include <QUrl>
 
-namespace CoverSearch {
+namespace CoverSearch
+{
 
 // The image search address for a song title "Artist - Song (addition)": the service's base
 // address (scheme, host, optional port) followed by

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace SongFile {
+namespace SongFile
+{
 
-namespace {
+namespace
+{
 
 const QString suffix = QStringLiteral(".mp3");
 // Room kept for the " (N)" that uniquePath may add before ".mp3".

@@ -3,7 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
-namespace SongFile {
+namespace SongFile
+{
 
 // Longest file name, in bytes of the local 8-bit encoding, that the file system takes.
 constexpr int maxNameBytes = 255;

@@ -229,8 +229,8 @@ void TestMainWindow::readSettings_data()
     QTest::newRow("out of range kept") << "[Options]\nSkipLength=500\n" << false << fallback << 500;
     QTest::newRow("junk bool is true") << "[Options]\nAutoRecord=maybe\n" << true << fallback << 30;
     QTest::newRow("other group ignored") << "[Other]\nSkipLength=7\n" << false << fallback << 30;
-    QTest::newRow("uncreatable folder") << "[Options]\nDirectory=/proc/no/such/place/\n" << false
-                                        << "/proc/no/such/place/" << 30;
+    QTest::newRow("uncreatable folder") << "[Options]\nDirectory=/proc/no/such/place/\n"
+                                        << false << "/proc/no/such/place/" << 30;
 }
 
 void TestMainWindow::readSettings()
@@ -383,8 +383,9 @@ void TestMainWindow::closeAsks()
     });
     window->close();
     QCOMPARE(title, QStringLiteral("Tunecatch"));
-    QCOMPARE(text, QStringLiteral("If you close Tunecatch, it will stop recording.\nAll unfinished "
-                                  "recordings will be interrupted.\nAre you sure you want to exit?"));
+    QCOMPARE(text,
+             QStringLiteral("If you close Tunecatch, it will stop recording.\nAll unfinished "
+                            "recordings will be interrupted.\nAre you sure you want to exit?"));
     if (answer == QLatin1String("Esc"))
         QVERIFY(escapeIgnored);
     if (closed) {

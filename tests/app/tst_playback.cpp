@@ -77,7 +77,8 @@ void TestPlayback::statusFollowsTheStream_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("host not found") << "unresolvable" << QStringList{"Resolving", "Can't resolve"};
-    QTest::newRow("refused") << "refused" << QStringList{"Resolving", "Connecting...", "Can't connect"};
+    QTest::newRow("refused") << "refused"
+                             << QStringList{"Resolving", "Connecting...", "Can't connect"};
     QTest::newRow("not audio/mpeg")
         << "aacp" << QStringList{"Resolving", "Connecting...", "Connected", "Playing", "Stopped"};
     QTest::newRow("HTTP status line")
@@ -99,8 +100,9 @@ void TestPlayback::statusFollowsTheStream()
     } else if (kind == QLatin1String("aacp")) {
         server.setResponse(IcyServer::icyHeader(8192, "audio/aacp"), QByteArray(20000, 'x'));
     } else {
-        server.setResponse("HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nicy-metaint:8192\r\n\r\n",
-                           QByteArray(20000, 'x'));
+        server.setResponse(
+            "HTTP/1.0 200 OK\r\nContent-Type: audio/mpeg\r\nicy-metaint:8192\r\n\r\n",
+            QByteArray(20000, 'x'));
     }
 
     MainWindow window;
@@ -173,7 +175,8 @@ void TestPlayback::playStopSilencesAndDeletesStream()
     QVERIFY(writeCatalogue({{1, "Tone", "Misc", 5, {server.url()}}}));
     MainWindow window;
     watch(window);
-    window.genreTree->setCurrentItem(window.genreTree->findItems("Misc", Qt::MatchExactly).value(0));
+    window.genreTree->setCurrentItem(
+        window.genreTree->findItems("Misc", Qt::MatchExactly).value(0));
     QCOMPARE(window.stationList->count(), 1);
     window.stationList->setCurrentRow(0);
     QVERIFY(window.playPauseAct->isEnabled());
@@ -200,14 +203,16 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
     second.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
     first.setPacing(2048, 20);
     second.setPacing(2048, 20);
-    QVERIFY(writeCatalogue({{1, "First", "Jazz", 9, {first.url()}},
-                            {2, "Second", "Jazz", 5, {second.url()}}}));
+    QVERIFY(writeCatalogue(
+        {{1, "First", "Jazz", 9, {first.url()}}, {2, "Second", "Jazz", 5, {second.url()}}}));
     MainWindow window;
     watch(window);
-    window.genreTree->setCurrentItem(window.genreTree->findItems("Jazz", Qt::MatchExactly).value(0));
+    window.genreTree->setCurrentItem(
+        window.genreTree->findItems("Jazz", Qt::MatchExactly).value(0));
     QCOMPARE(window.stationList->item(0)->text(), QStringLiteral("First"));
     window.stationList->setCurrentRow(0);
-    QTRY_COMPARE_WITH_TIMEOUT(window.statusBar()->currentMessage(), QStringLiteral("Playing"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusBar()->currentMessage(), QStringLiteral("Playing"),
+                              10000);
     QPointer<ShoutCastStream> old = window.stream;
     messages.clear();
     window.stationList->setCurrentRow(1);
@@ -215,7 +220,8 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
     QCOMPARE(window.stationId, QStringLiteral("2"));
     QVERIFY(window.stream != old);
     QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(window.statusBar()->currentMessage(), QStringLiteral("Playing"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.statusBar()->currentMessage(), QStringLiteral("Playing"),
+                              10000);
     QCOMPARE(second.connections, 1);
 }
 
@@ -236,7 +242,8 @@ void TestPlayback::refusedFormatRetunesThenGivesUp()
     watch(window);
     // A device that takes no format at all, as when there is no sound server.
     window.audioDevice = QAudioDevice();
-    window.genreTree->setCurrentItem(window.genreTree->findItems("Misc", Qt::MatchExactly).value(0));
+    window.genreTree->setCurrentItem(
+        window.genreTree->findItems("Misc", Qt::MatchExactly).value(0));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("raw audio format not supported"));
     window.stationList->setCurrentRow(0);
     // The first refusal and the second retune; the third refusal stops for good.
@@ -280,9 +287,9 @@ void TestPlayback::toneReachesTheSoundDevice()
     QTemporaryDir work;
     const QString capture = work.path() + "/capture.wav";
     QProcess recorder;
-    recorder.start("parecord", {"--latency-msec=20", "--device=nullsink.monitor",
-                                "--file-format=wav", "--rate=44100", "--channels=2",
-                                "--format=s16le", capture});
+    recorder.start("parecord",
+                   {"--latency-msec=20", "--device=nullsink.monitor", "--file-format=wav",
+                    "--rate=44100", "--channels=2", "--format=s16le", capture});
     QVERIFY(recorder.waitForStarted(5000));
     // An idle null sink starts slowly; let the recorder settle first.
     QTest::qWait(2500);

@@ -1,17 +1,22 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
+#include <QTimer>
 #include <QtTest>
 
 // Shared set-up of the window-level tests: application names, a clean settings store and
 // music folder, and a station catalogue "stations.db" in the working folder.
-namespace WindowFixture {
+namespace WindowFixture
+{
 
 inline void initApplication()
 {
@@ -31,8 +36,7 @@ inline bool writeSettings(const QString &ini)
     return true;
 }
 
-struct Station
-{
+struct Station {
     int id;
     QString name;
     QString genre;
@@ -42,18 +46,21 @@ struct Station
 };
 
 // Makes "stations.db" in the working folder with the catalogue's four tables.
-inline bool writeCatalogue(const QList<Station> &stations, const QString &path = QStringLiteral("stations.db"))
+inline bool writeCatalogue(const QList<Station> &stations,
+                           const QString &path = QStringLiteral("stations.db"))
 {
     QFile::remove(path);
     bool ok = true;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fixture"));
         db.setDatabaseName(path);
         ok = db.open();
         QSqlQuery q(db);
         ok = ok && q.exec("CREATE TABLE genres (id INTEGER PRIMARY KEY, genre TEXT)");
         ok = ok && q.exec("CREATE TABLE stations_genres (genre_id INTEGER, station_id INTEGER)");
-        ok = ok && q.exec("CREATE TABLE stations (id INTEGER PRIMARY KEY, name TEXT, format TEXT, popularity INTEGER)");
+        ok = ok && q.exec("CREATE TABLE stations (id INTEGER PRIMARY KEY, name TEXT, format TEXT, "
+                          "popularity INTEGER)");
         ok = ok && q.exec("CREATE TABLE stations_addr (station_id INTEGER, url TEXT)");
         QMap<QString, int> genres;
         for (const Station &s : stations) {
@@ -92,5 +99,30 @@ inline bool sameIcon(const QIcon &a, const QString &resource)
 {
     return a.pixmap(32, 32).toImage() == QIcon(resource).pixmap(32, 32).toImage();
 }
+
+// Answers every message box that opens while it lives, with its default button, and
+// remembers the texts.
+class MessageBoxWatcher : public QObject
+{
+public:
+    MessageBoxWatcher()
+    {
+        timer.setInterval(20);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            titles << box->windowTitle();
+            box->accept();
+        });
+        timer.start();
+    }
+    QStringList texts;
+    QStringList titles;
+
+private:
+    QTimer timer;
+};
 
 } // namespace WindowFixture

@@ -23,7 +23,8 @@ static QString shape(const QTreeWidget &tree)
         if (item->childCount() > 0) {
             QStringList children;
             for (int c = 0; c < item->childCount(); ++c)
-                children << item->child(c)->text(0) + QString(item->child(c)->childCount() ? "+" : "");
+                children << item->child(c)->text(0) +
+                                QString(item->child(c)->childCount() ? "+" : "");
             text += "[" + children.join(",") + "]";
         }
         top << text;
@@ -37,23 +38,28 @@ void TestGenreTree::load_data()
     QTest::addColumn<QString>("tree");
 
     QTest::newRow("two levels, crlf, tabs")
-        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\r\n<genres>\r\n"
-                      "\t<genre name=\"Rock\">\r\n\t\t<genre name=\"Rock &amp; Roll\"></genre>\r\n"
-                      "\t\t<genre name=\"Surf\"></genre>\r\n\t</genre>\r\n\t<genre name=\"Misc\">\r\n\t</genre>\r\n"
-                      "\t<genre name=\"R&amp;B/Urban\"></genre>\r\n</genres>\r\n")
+        << QByteArray(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\r\n<genres>\r\n"
+               "\t<genre name=\"Rock\">\r\n\t\t<genre name=\"Rock &amp; Roll\"></genre>\r\n"
+               "\t\t<genre name=\"Surf\"></genre>\r\n\t</genre>\r\n\t<genre "
+               "name=\"Misc\">\r\n\t</genre>\r\n"
+               "\t<genre name=\"R&amp;B/Urban\"></genre>\r\n</genres>\r\n")
         << "Rock[Rock & Roll,Surf];Misc;R&B/Urban";
     QTest::newRow("unknown elements skipped with content")
-        << QByteArray("<genres><junk><genre name=\"Hidden\"/></junk><genre name=\"A\"><x><genre name=\"H2\"/></x>"
+        << QByteArray("<genres><junk><genre name=\"Hidden\"/></junk><genre name=\"A\"><x><genre "
+                      "name=\"H2\"/></x>"
                       "<genre name=\"A1\"/></genre><genre name=\"B\"/></genres>")
         << "A[A1];B";
     QTest::newRow("wrong root") << QByteArray("<stations><genre name=\"A\"/></stations>") << "";
     QTest::newRow("empty document") << QByteArray() << "";
     QTest::newRow("cut in the middle keeps what was read")
-        << QByteArray("<genres><genre name=\"A\"><genre name=\"A1\"></genre></genre><genre name=\"B\"><genre na")
+        << QByteArray("<genres><genre name=\"A\"><genre name=\"A1\"></genre></genre><genre "
+                      "name=\"B\"><genre na")
         << "A[A1];B";
     QTest::newRow("missing name") << QByteArray("<genres><genre/></genres>") << "";
     QTest::newRow("deeper nesting is read too")
-        << QByteArray("<genres><genre name=\"A\"><genre name=\"B\"><genre name=\"C\"/></genre></genre></genres>")
+        << QByteArray("<genres><genre name=\"A\"><genre name=\"B\"><genre "
+                      "name=\"C\"/></genre></genre></genres>")
         << "A[B+]";
 }
 

@@ -21,15 +21,22 @@ void TestCoverSearch::searchUrl_data()
     QTest::addColumn<QString>("query");
     QTest::newRow("remaster cut") << "Some Band - Money (2011 Remaster)"
                                   << "q=Some%20Band+Money+album+cover&site=images";
-    QTest::newRow("live cut") << "Artist - Song (Live)" << "q=Artist+Song+album+cover&site=images";
-    QTest::newRow("no separator") << "Song only" << "";
-    QTest::newRow("separator at start") << " - Song" << "q=+Song+album+cover&site=images";
-    QTest::newRow("three parts") << "A - B - C" << "q=A+B%20-%20C+album+cover&site=images";
-    QTest::newRow("comma plus slash") << "A,B+C/D - Song" << "q=A%2CB%2BC%2FD+Song+album+cover&site=images";
+    QTest::newRow("live cut") << "Artist - Song (Live)"
+                              << "q=Artist+Song+album+cover&site=images";
+    QTest::newRow("no separator") << "Song only"
+                                  << "";
+    QTest::newRow("separator at start") << " - Song"
+                                        << "q=+Song+album+cover&site=images";
+    QTest::newRow("three parts") << "A - B - C"
+                                 << "q=A+B%20-%20C+album+cover&site=images";
+    QTest::newRow("comma plus slash") << "A,B+C/D - Song"
+                                      << "q=A%2CB%2BC%2FD+Song+album+cover&site=images";
     QTest::newRow("utf-8") << QString::fromUtf8("Björk - Jóga")
                            << "q=Bj%C3%B6rk+J%C3%B3ga+album+cover&site=images";
-    QTest::newRow("unreserved stay") << "a-b.c_d~e - x" << "q=a-b.c_d~e+x+album+cover&site=images";
-    QTest::newRow("ampersand and hash") << "A&B - C#D" << "q=A%26B+C%23D+album+cover&site=images";
+    QTest::newRow("unreserved stay") << "a-b.c_d~e - x"
+                                     << "q=a-b.c_d~e+x+album+cover&site=images";
+    QTest::newRow("ampersand and hash") << "A&B - C#D"
+                                        << "q=A%26B+C%23D+album+cover&site=images";
 }
 
 void TestCoverSearch::searchUrl()
@@ -50,16 +57,20 @@ void TestCoverSearch::imageUrlFromPage_data()
 {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QString>("url");
-    QTest::newRow("decoded") << QByteArray("<a href=\"/imgres?imgurl=http%3A%2F%2Fh.example%2Fa%20b.jpg&amp;w=1\">")
-                             << "http://h.example/a b.jpg";
-    QTest::newRow("first of two") << QByteArray("imgurl=http://one/1.png&amp;x imgurl=http://two/2.png&amp;")
-                                  << "http://one/1.png";
+    QTest::newRow("decoded")
+        << QByteArray("<a href=\"/imgres?imgurl=http%3A%2F%2Fh.example%2Fa%20b.jpg&amp;w=1\">")
+        << "http://h.example/a b.jpg";
+    QTest::newRow("first of two")
+        << QByteArray("imgurl=http://one/1.png&amp;x imgurl=http://two/2.png&amp;")
+        << "http://one/1.png";
     QTest::newRow("no marker") << QByteArray("<html>no results</html>") << "";
     QTest::newRow("no end") << QByteArray("imgurl=http://one/1.png&w=3") << "";
     QTest::newRow("end only before") << QByteArray("&amp; imgurl=http://one/1.png") << "";
     QTest::newRow("empty") << QByteArray() << "";
-    QTest::newRow("utf-8 escapes") << QByteArray("imgurl=http://h/%C3%A9.png&amp;") << QString::fromUtf8("http://h/é.png");
-    QTest::newRow("local file refused") << QByteArray("imgurl=file%3A%2F%2F%2Fetc%2Fpasswd&amp;") << "";
+    QTest::newRow("utf-8 escapes")
+        << QByteArray("imgurl=http://h/%C3%A9.png&amp;") << QString::fromUtf8("http://h/é.png");
+    QTest::newRow("local file refused")
+        << QByteArray("imgurl=file%3A%2F%2F%2Fetc%2Fpasswd&amp;") << "";
     QTest::newRow("relative refused") << QByteArray("imgurl=%2Fcover.png&amp;") << "";
 }
 

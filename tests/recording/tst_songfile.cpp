@@ -23,14 +23,18 @@ void TestSongFile::nameForTitle_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("name");
-    QTest::newRow("colon") << "Band - Song: Live" << "Band - Song_ Live 2011-05-03 14-07-09.mp3";
+    QTest::newRow("colon") << "Band - Song: Live"
+                           << "Band - Song_ Live 2011-05-03 14-07-09.mp3";
     QTest::newRow("slash and dots") << "Left/Right - A.B.C."
                                     << "Left_Right - A.B.C. 2011-05-03 14-07-09.mp3";
     QTest::newRow("all eight") << "a*b?c<d>e/f\\g:h|i"
                                << "a_b_c_d_e_f_g_h_i 2011-05-03 14-07-09.mp3";
-    QTest::newRow("quote and spaces kept") << " \"x\"  " << " \"x\"   2011-05-03 14-07-09.mp3";
-    QTest::newRow("empty title") << "" << " 2011-05-03 14-07-09.mp3";
-    QTest::newRow("dot dot") << ".." << ".. 2011-05-03 14-07-09.mp3";
+    QTest::newRow("quote and spaces kept") << " \"x\"  "
+                                           << " \"x\"   2011-05-03 14-07-09.mp3";
+    QTest::newRow("empty title") << ""
+                                 << " 2011-05-03 14-07-09.mp3";
+    QTest::newRow("dot dot") << ".."
+                             << ".. 2011-05-03 14-07-09.mp3";
     QTest::newRow("non-latin") << QString::fromUtf8("Кино - Группа крови")
                                << QString::fromUtf8("Кино - Группа крови 2011-05-03 14-07-09.mp3");
 }

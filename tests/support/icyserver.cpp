@@ -25,8 +25,8 @@ QString IcyServer::url() const
 QByteArray IcyServer::icyHeader(int metaInt, const QByteArray &contentType)
 {
     return "ICY 200 OK\r\nicy-name:Test Station\r\nicy-genre:Test\r\nicy-br:128\r\n"
-           "content-type:" + contentType + "\r\nicy-metaint:" + QByteArray::number(metaInt)
-           + "\r\n\r\n";
+           "content-type:" +
+           contentType + "\r\nicy-metaint:" + QByteArray::number(metaInt) + "\r\n\r\n";
 }
 
 QByteArray IcyServer::titleBlock(const QByteArray &title)
@@ -52,8 +52,9 @@ QList<IcyServer::Interval> IcyServer::split(const QByteArray &audio, int metaInt
 {
     QList<Interval> intervals;
     for (qsizetype at = 0, i = 0; at + metaInt <= audio.size(); at += metaInt, ++i)
-        intervals.append({audio.mid(at, metaInt),
-                          titles.contains(int(i)) ? titleBlock(titles.value(int(i))) : QByteArray()});
+        intervals.append({audio.mid(at, metaInt), titles.contains(int(i))
+                                                      ? titleBlock(titles.value(int(i)))
+                                                      : QByteArray()});
     return intervals;
 }
 
@@ -81,8 +82,8 @@ void IcyServer::accept()
         connect(socket, &QObject::destroyed, this, [request] { delete request; });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, request] {
             request->append(socket->readAll());
-            if (request->contains("\r\n\r\n") && socket == client && !pacer.isActive()
-                && sent == 0) {
+            if (request->contains("\r\n\r\n") && socket == client && !pacer.isActive() &&
+                sent == 0) {
                 requests.append(*request);
                 pacer.start();
             }

@@ -19,8 +19,7 @@ class IcyServer : public QObject
 public:
     // One interval of the body: metaint audio bytes followed by a metadata block holding
     // the given text (none: a zero length byte).
-    struct Interval
-    {
+    struct Interval {
         QByteArray audio;
         QByteArray metadata;
     };

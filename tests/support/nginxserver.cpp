@@ -46,20 +46,20 @@ bool NginxServer::start(const QString &serverDirectives)
         QFile conf(d + QStringLiteral("/nginx.conf"));
         if (!conf.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return false;
-        conf.write(QStringLiteral(
-                       "user root;\ndaemon off;\nworker_processes 1;\npid %1/nginx.pid;\n"
-                       "error_log %1/error.log;\nevents { worker_connections 64; }\n"
-                       "http {\n  access_log %1/access.log;\n"
-                       "  client_body_temp_path %1/tmp/body;\n  proxy_temp_path %1/tmp/proxy;\n"
-                       "  fastcgi_temp_path %1/tmp/fastcgi;\n  uwsgi_temp_path %1/tmp/uwsgi;\n"
-                       "  scgi_temp_path %1/tmp/scgi;\n"
-                       "  types { text/html html; image/png png; image/jpeg jpg; "
-                       "audio/x-scpls pls; }\n  default_type application/octet-stream;\n"
-                       "  server {\n    listen 127.0.0.1:%2;\n    root %3;\n%4\n  }\n}\n")
-                       .arg(d)
-                       .arg(listenPort)
-                       .arg(root(), serverDirectives)
-                       .toUtf8());
+        conf.write(
+            QStringLiteral("user root;\ndaemon off;\nworker_processes 1;\npid %1/nginx.pid;\n"
+                           "error_log %1/error.log;\nevents { worker_connections 64; }\n"
+                           "http {\n  access_log %1/access.log;\n"
+                           "  client_body_temp_path %1/tmp/body;\n  proxy_temp_path %1/tmp/proxy;\n"
+                           "  fastcgi_temp_path %1/tmp/fastcgi;\n  uwsgi_temp_path %1/tmp/uwsgi;\n"
+                           "  scgi_temp_path %1/tmp/scgi;\n"
+                           "  types { text/html html; image/png png; image/jpeg jpg; "
+                           "audio/x-scpls pls; }\n  default_type application/octet-stream;\n"
+                           "  server {\n    listen 127.0.0.1:%2;\n    root %3;\n%4\n  }\n}\n")
+                .arg(d)
+                .arg(listenPort)
+                .arg(root(), serverDirectives)
+                .toUtf8());
         conf.close();
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(QStringLiteral("nginx"),

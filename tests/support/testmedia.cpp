@@ -6,9 +6,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-namespace TestMedia {
+namespace TestMedia
+{
 
-namespace {
+namespace
+{
 bool run(const QString &program, const QStringList &args, QByteArray *err = nullptr)
 {
     QProcess process;
@@ -25,14 +27,15 @@ QByteArray toneMp3(int frequency, double seconds, int rate, int channels)
 {
     static QTemporaryDir dir;
     static QHash<QString, QByteArray> made;
-    const QString key = QStringLiteral("%1-%2-%3-%4").arg(frequency).arg(seconds).arg(rate).arg(channels);
+    const QString key =
+        QStringLiteral("%1-%2-%3-%4").arg(frequency).arg(seconds).arg(rate).arg(channels);
     if (made.contains(key))
         return made.value(key);
     const QString wav = dir.path() + "/" + key + ".wav";
     const QString mp3 = dir.path() + "/" + key + ".mp3";
-    if (!run("sox", {"-n", "-r", QString::number(rate), "-c", QString::number(channels), "-b",
-                     "16", wav, "synth", QString::number(seconds), "sine",
-                     QString::number(frequency), "vol", "0.5"}))
+    if (!run("sox",
+             {"-n", "-r", QString::number(rate), "-c", QString::number(channels), "-b", "16", wav,
+              "synth", QString::number(seconds), "sine", QString::number(frequency), "vol", "0.5"}))
         return QByteArray();
     if (!run("lame", {"--quiet", "-b", "128", "--cbr", "-t", wav, mp3}))
         return QByteArray();
@@ -47,8 +50,9 @@ ToneStats measureWav(const QString &path)
 {
     ToneStats stats;
     QByteArray err;
-    run("sox", {path, "-n", "remix", "1", "silence", "1", "0.05", "1%", "reverse", "silence",
-                "1", "0.05", "1%", "reverse", "stat"},
+    run("sox",
+        {path, "-n", "remix", "1", "silence", "1", "0.05", "1%", "reverse", "silence", "1", "0.05",
+         "1%", "reverse", "stat"},
         &err);
     const QString text = QString::fromLocal8Bit(err);
     const QRegularExpression rms(QStringLiteral("RMS\\s+amplitude:\\s+([0-9.]+)"));

@@ -2,7 +2,8 @@
 
 #include <QByteArray>
 
-namespace TestMedia {
+namespace TestMedia
+{
 
 // A constant-bit-rate MP3 (128 kbps) of a sine tone with peak 0.5, made with sox and lame
 // on first use and kept for the test run. Empty when the tools fail.
@@ -10,8 +11,7 @@ QByteArray toneMp3(int frequency, double seconds, int rate = 44100, int channels
 
 // Dominant frequency and RMS of a WAV file's first channel, with leading and trailing
 // silence trimmed, as sox's stat reports them. Both 0 when there is nothing but silence.
-struct ToneStats
-{
+struct ToneStats {
     double rms = 0;
     double frequency = 0;
 };

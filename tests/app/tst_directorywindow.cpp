@@ -1,0 +1,270 @@
+#include "app/mainwindow.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/icyserver.h"
+#include "tests/support/nginxserver.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+using namespace WindowFixture;
+
+class TestDirectory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void genreListsItsStations_data();
+    void genreListsItsStations();
+    void failingQueryKeepsTheList();
+    void stationChoicePlaysFirstAddress();
+    void stationWithoutAddressPlaysNothing();
+    void tuneIn_data();
+    void tuneIn();
+    void staleTuneInReplyIsDropped();
+    void redirectLoopEnds();
+
+private:
+    QStringList listed(const MainWindow &window) const;
+    void chooseGenre(MainWindow &window, const QString &genre);
+
+    QTemporaryDir music;
+};
+
+void TestDirectory::initTestCase()
+{
+    initApplication();
+    QVERIFY(music.isValid());
+}
+
+void TestDirectory::init()
+{
+    QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n").arg(music.path())));
+}
+
+QStringList TestDirectory::listed(const MainWindow &window) const
+{
+    QStringList out;
+    for (int i = 0; i < window.stationList->count(); ++i) {
+        const QListWidgetItem *item = window.stationList->item(i);
+        out << item->text() + "#" + item->data(Qt::UserRole).toString();
+        if (item->icon().isNull())
+            out.last() += "(no icon)";
+    }
+    return out;
+}
+
+void TestDirectory::chooseGenre(MainWindow &window, const QString &genre)
+{
+    const auto items = window.genreTree->findItems(genre, Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY(!items.isEmpty());
+    window.genreTree->setCurrentItem(items.first());
+}
+
+void TestDirectory::genreListsItsStations_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QStringList>("stations");
+    QTest::newRow("popularity order, mp3 only")
+        << "Jazz" << QStringList{"Big#3", "Mid#1", "Small#2"};
+    QTest::newRow("same name under two genres") << "College" << QStringList{"Campus#5"};
+    QTest::newRow("quote in the name") << "Rock'n'Roll" << QStringList{"Quoted#6"};
+    QTest::newRow("genre without stations") << "Blues" << QStringList{};
+}
+
+void TestDirectory::genreListsItsStations()
+{
+    QFETCH(QString, genre);
+    QFETCH(QStringList, stations);
+    QVERIFY(writeCatalogue({{1, "Mid", "Jazz", 50, {"http://127.0.0.1:1/"}},
+                            {2, "Small", "Jazz", 10, {"http://127.0.0.1:1/"}},
+                            {3, "Big", "Jazz", 90, {"http://127.0.0.1:1/"}},
+                            {4, "AAC", "Jazz", 99, {"http://127.0.0.1:1/"}, "audio/aacp"},
+                            {5, "Campus", "College", 1, {}},
+                            {6, "Quoted", "Rock'n'Roll", 1, {}}}));
+    MainWindow window;
+    // Something listed before, to see that the list is cleared.
+    window.stationList->addItem("stale");
+    window.stationList->setCurrentRow(0);
+    if (genre == QLatin1String("Rock'n'Roll")) {
+        // Not a genre of the tree; an item with that text stands in for one.
+        auto *item = new QTreeWidgetItem(window.genreTree, {genre});
+        window.genreTree->setCurrentItem(item);
+    } else {
+        chooseGenre(window, genre);
+    }
+    QCOMPARE(listed(window), stations);
+    QCOMPARE(window.stationList->currentItem(), nullptr);
+    QVERIFY(!window.playPauseAct->isEnabled());
+    QVERIFY(window.stream == nullptr);
+}
+
+void TestDirectory::failingQueryKeepsTheList()
+{
+    QFile::remove("stations.db");
+    {
+        // A catalogue without the expected tables.
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "broken");
+        db.setDatabaseName("stations.db");
+        QVERIFY(db.open());
+        QSqlQuery(db).exec("CREATE TABLE stations (x TEXT)");
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("broken");
+    MainWindow window;
+    window.stationList->addItem("kept");
+    chooseGenre(window, "Jazz");
+    QCOMPARE(window.stationList->count(), 1);
+    QCOMPARE(window.stationList->item(0)->text(), QStringLiteral("kept"));
+    QCOMPARE(QFileInfo("stations.db").size() > 0, true);
+}
+
+void TestDirectory::stationChoicePlaysFirstAddress()
+{
+    IcyServer server;
+    server.setResponse(IcyServer::icyHeader(8192), QByteArray());
+    QVERIFY(writeCatalogue({{1, "One", "Jazz", 5, {server.url()}}}));
+    MainWindow window;
+    chooseGenre(window, "Jazz");
+    window.stationList->setCurrentRow(0);
+    QVERIFY(window.playPauseAct->isEnabled());
+    QCOMPARE(window.stationId, QStringLiteral("1"));
+    QVERIFY(window.stream != nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 10000);
+    QVERIFY(server.requests.first().startsWith("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    // A new genre clears the list; the station plays on; Play/Stop goes off.
+    chooseGenre(window, "Blues");
+    QVERIFY(!window.playPauseAct->isEnabled());
+    QVERIFY(window.stream != nullptr);
+}
+
+void TestDirectory::stationWithoutAddressPlaysNothing()
+{
+    QVERIFY(writeCatalogue({{8, "Nowhere", "Jazz", 5, {}}}));
+    MainWindow window;
+    chooseGenre(window, "Jazz");
+    window.stationList->setCurrentRow(0);
+    QVERIFY(window.playPauseAct->isEnabled());
+    QVERIFY(window.stream == nullptr);
+    QVERIFY(window.stationId.isEmpty());
+}
+
+void TestDirectory::tuneIn_data()
+{
+    QTest::addColumn<QByteArray>("playlist");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("LF playlist plays")
+        << QByteArray("[playlist]\nnumberofentries=1\nFile1=STREAM\n") << true;
+    QTest::newRow("CRLF playlist is unavailable")
+        << QByteArray("[playlist]\r\nnumberofentries=1\r\nFile1=STREAM\r\n") << false;
+    QTest::newRow("no entries") << QByteArray("[playlist]\nnumberofentries=0\n") << false;
+    QTest::newRow("not found") << QByteArray() << false;
+    QTest::newRow("megabyte of junk") << QByteArray(1 << 20, '\x01') << false;
+}
+
+void TestDirectory::tuneIn()
+{
+    QFETCH(QByteArray, playlist);
+    QFETCH(bool, plays);
+    IcyServer station;
+    station.setResponse(IcyServer::icyHeader(8192), QByteArray());
+    NginxServer directory;
+    if (!playlist.isEmpty())
+        directory.addFile("sbin/tunein-station.pls",
+                          playlist.replace("STREAM", station.url().toLatin1()));
+    QVERIFY2(directory.start(), qPrintable(directory.errorText()));
+    QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nDirectoryUrl=%2\n")
+                              .arg(music.path(), directory.url())));
+    QVERIFY(writeCatalogue({{42, "Tuned", "Jazz", 5, {}}}));
+
+    MessageBoxWatcher boxes;
+    MainWindow window;
+    chooseGenre(window, "Jazz");
+    window.stationList->setCurrentRow(0);
+    window.playPauseAct->trigger();
+    QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(window.stationId, QStringLiteral("42"));
+    if (plays) {
+        QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
+        QVERIFY(boxes.texts.isEmpty());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 10000);
+        QCOMPARE(boxes.texts.first(), QStringLiteral("This station is temporarily unavailable!"));
+        QCOMPARE(boxes.titles.first(), QStringLiteral("Tunecatch"));
+        QVERIFY(window.stream == nullptr);
+    }
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(directory.requests(), QStringList({"GET /sbin/tunein-station.pls?id=42 HTTP/1.1"}));
+}
+
+void TestDirectory::staleTuneInReplyIsDropped()
+{
+    IcyServer station;
+    station.setResponse(IcyServer::icyHeader(8192), QByteArray());
+    NginxServer directory;
+    directory.addFile("sbin/tunein-station.pls",
+                      "[playlist]\nnumberofentries=1\nFile1=" + station.url().toLatin1() + "\n");
+    // Station 1's answer comes through a redirect, so its final address is not the
+    // tune-in address: it counts as stale, stops the stream and starts nothing.
+    QVERIFY2(
+        directory.start(
+            QStringLiteral(
+                "    location = /sbin/tunein-station.pls {\n"
+                "      if ($arg_id = 1) { return 302 %1/sbin/other.pls; }\n"
+                "      try_files /sbin/tunein-station.pls =404;\n    }\n"
+                "    location = /sbin/other.pls { try_files /sbin/tunein-station.pls =404; }\n")
+                .arg(QStringLiteral("http://127.0.0.1:$server_port"))),
+        qPrintable(directory.errorText()));
+    QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nDirectoryUrl=%2\n")
+                              .arg(music.path(), directory.url())));
+    QVERIFY(writeCatalogue({{1, "Redirected", "Jazz", 9, {}}, {2, "Direct", "Jazz", 5, {}}}));
+
+    MessageBoxWatcher boxes;
+    MainWindow window;
+    chooseGenre(window, "Jazz");
+    window.stationList->setCurrentRow(0);
+    window.playPauseAct->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(directory.requests().contains("GET /sbin/other.pls HTTP/1.1"), 10000);
+    QTest::qWait(300);
+    QCOMPARE(station.connections, 0);
+    QVERIFY(window.stream == nullptr);
+    QCOMPARE(window.cursor().shape(), Qt::WaitCursor); // stays until an answer matches
+    QVERIFY(boxes.texts.isEmpty());
+
+    // The next tune-in is answered directly and plays.
+    window.stationList->setCurrentRow(1);
+    window.playPauseAct->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestDirectory::redirectLoopEnds()
+{
+    NginxServer directory;
+    QVERIFY2(directory.start(QStringLiteral(
+                 "    location = /sbin/tunein-station.pls { return 302 "
+                 "http://127.0.0.1:$server_port/loop; }\n"
+                 "    location = /loop { return 302 http://127.0.0.1:$server_port/loop; }\n")),
+             qPrintable(directory.errorText()));
+    QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nDirectoryUrl=%2\n")
+                              .arg(music.path(), directory.url())));
+    QVERIFY(writeCatalogue({{3, "Loop", "Jazz", 5, {}}}));
+    MainWindow window;
+    chooseGenre(window, "Jazz");
+    window.stationList->setCurrentRow(0);
+    window.playPauseAct->trigger();
+    // 1 request and 20 redirects; then the chain ends.
+    QTRY_COMPARE_WITH_TIMEOUT(directory.requests().size(), 21, 10000);
+    QTest::qWait(500);
+    QCOMPARE(directory.requests().size(), 21);
+    QVERIFY(window.stream == nullptr);
+}
+
+QTEST_MAIN(TestDirectory)
+#include "tst_directorywindow.moc"

@@ -1,0 +1,436 @@
+#include "app/mainwindow.h"
+#include "coverflow/coverflow.h"
+#include "tests/app/windowfixture.h"
+#include "tests/support/icyserver.h"
+#include "tests/support/nginxserver.h"
+#include "tests/support/testmedia.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace WindowFixture;
+
+class TestRecorder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void whichSongsSurvive_data();
+    void whichSongsSurvive();
+    void sameTitleInOneSecondKeepsBoth();
+    void oddTitlesStayInsideTheFolder_data();
+    void oddTitlesStayInsideTheFolder();
+    void savedFilesAreTheStreamByteForByte();
+    void slidesAndCovers();
+    void lateCoverLandsOnNewestSlide();
+    void badCoverAnswers_data();
+    void badCoverAnswers();
+    void albumArtOff();
+
+private:
+    // The files in the music folder, by title, without the date and time.
+    QStringList songs() const;
+    void feedSeconds(MainWindow &window, double seconds);
+
+    QTemporaryDir musicParent;
+    struct Music {
+        const QTemporaryDir &parent;
+        QString path() const { return parent.path() + "/music"; }
+    } music{musicParent};
+    QByteArray tone;
+    qsizetype toneAt = 0;
+};
+
+static const QRegularExpression
+    stamp(QStringLiteral(" \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d( \\(\\d+\\))?\\.mp3$"));
+
+void TestRecorder::initTestCase()
+{
+    initApplication();
+    QVERIFY(musicParent.isValid());
+    QVERIFY(QDir(musicParent.path()).mkdir("music"));
+    tone = TestMedia::toneMp3(440, 60);
+    QVERIFY(!tone.isEmpty());
+}
+
+void TestRecorder::init()
+{
+    QDir dir(music.path());
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        dir.remove(name);
+    QVERIFY(writeSettings(
+        QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\n").arg(music.path())));
+    QVERIFY(writeCatalogue({}));
+    toneAt = 0;
+}
+
+QStringList TestRecorder::songs() const
+{
+    QStringList out;
+    for (QString name : QDir(music.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        name.remove(stamp);
+        out << name;
+    }
+    return out;
+}
+
+// Feeds the window whole seconds of a 128 kbps MP3 as the stream would, and checks that the
+// song file on disk has every byte at once.
+void TestRecorder::feedSeconds(MainWindow &window, double seconds)
+{
+    qsizetype left = qsizetype(seconds * 16000);
+    while (left > 0) {
+        if (toneAt + 8192 > tone.size())
+            toneAt = 0;
+        const qsizetype n = qMin<qsizetype>(8192, left);
+        const qint64 before = QFileInfo(window.songFile->fileName()).size();
+        window.shoutcastNewFrame(tone.constData() + toneAt, n);
+        QCOMPARE(QFileInfo(window.songFile->fileName()).size(), before + n);
+        toneAt += n;
+        left -= n;
+    }
+}
+
+void TestRecorder::whichSongsSurvive_data()
+{
+    QTest::addColumn<bool>("autoRecord");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("files");
+    // Steps: a number is seconds of audio; "T:x" announces title x; "mark" is Save Current
+    // song; "auto" toggles Auto Record. The minimum length is 5 s. The last title's file is
+    // the one in progress.
+    QTest::newRow("nothing kept") << false << QStringList{"8", "T:A", "8", "T:B", "3", "T:C", "2"}
+                                  << QStringList{"C"};
+    QTest::newRow("auto record keeps long songs")
+        << true << QStringList{"8", "T:A", "8", "T:B", "3", "T:C", "2"}
+        << QStringList{"A", "C", "untitled.mp3"};
+    QTest::newRow("short start-up file goes")
+        << true << QStringList{"3", "T:A", "6", "T:B"} << QStringList{"A", "B"};
+    QTest::newRow("marked song kept, next not")
+        << false << QStringList{"T:A", "4", "mark", "4", "T:B", "8", "T:C"}
+        << QStringList{"A", "C"};
+    QTest::newRow("marked but too short")
+        << false << QStringList{"T:A", "3", "mark", "T:B"} << QStringList{"B"};
+    QTest::newRow("auto on during the song keeps it")
+        << false << QStringList{"T:A", "8", "auto", "T:B"} << QStringList{"A", "B"};
+    QTest::newRow("auto off during the song drops it")
+        << true << QStringList{"T:A", "8", "auto", "T:B"} << QStringList{"B"};
+    QTest::newRow("auto off but marked")
+        << true << QStringList{"T:A", "8", "mark", "auto", "T:B"} << QStringList{"A", "B"};
+}
+
+void TestRecorder::whichSongsSurvive()
+{
+    QFETCH(bool, autoRecord);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, files);
+    QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\nAutoRecord=%2\n")
+                              .arg(music.path(), autoRecord ? "true" : "false")));
+    MainWindow window;
+    window.loadAlbumArt = false;
+    QVERIFY(!window.saveCurrentAct->isEnabled());
+    for (const QString &step : steps) {
+        if (step.startsWith("T:")) {
+            window.shoutcastTitle(step.mid(2));
+            QVERIFY(window.saveCurrentAct->isEnabled());
+            QCOMPARE(window.songSeconds, 0.0f);
+        } else if (step == QLatin1String("mark")) {
+            window.saveCurrentAct->trigger();
+            QVERIFY(!window.saveCurrentAct->isEnabled());
+        } else if (step == QLatin1String("auto")) {
+            window.autoRecAct->trigger();
+        } else {
+            feedSeconds(window, step.toDouble());
+        }
+    }
+    QCOMPARE(songs(), files);
+}
+
+void TestRecorder::sameTitleInOneSecondKeepsBoth()
+{
+    QVERIFY(
+        writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\nAutoRecord=true\n")
+                          .arg(music.path())));
+    MainWindow window;
+    window.loadAlbumArt = false;
+    window.shoutcastTitle("Same - Song");
+    feedSeconds(window, 6);
+    const QString first = window.songFile->fileName();
+    window.shoutcastTitle("Same - Song");
+    feedSeconds(window, 1);
+    const QString second = window.songFile->fileName();
+    QVERIFY(first != second);
+    QCOMPARE(QFileInfo(first).size(), qint64(6 * 16000));
+    QCOMPARE(QFileInfo(second).size(), qint64(16000));
+    QCOMPARE(songs(), QStringList({"Same - Song", "Same - Song"}));
+}
+
+void TestRecorder::oddTitlesStayInsideTheFolder_data()
+{
+    QTest::addColumn<QString>("title");
+    QString allBytes;
+    for (int b = 1; b <= 255; ++b)
+        allBytes.append(QChar(b));
+    QTest::newRow("every byte value") << allBytes;
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("climbing out") << "../../../etc/passwd";
+    QTest::newRow("only spaces") << "     ";
+    QTest::newRow("4080 bytes") << QString(4080, u'a');
+}
+
+void TestRecorder::oddTitlesStayInsideTheFolder()
+{
+    QFETCH(QString, title);
+    QVERIFY(
+        writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\nAutoRecord=true\n")
+                          .arg(music.path())));
+    MainWindow window;
+    window.loadAlbumArt = false;
+    window.shoutcastTitle(title);
+    feedSeconds(window, 6);
+    window.shoutcastTitle("Next - Song");
+    const QStringList names = QDir(music.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(names.size(), 2);
+    for (const QString &name : names) {
+        QVERIFY(name.endsWith(".mp3"));
+        QVERIFY(QFileInfo(music.path() + "/" + name).absolutePath() ==
+                QDir(music.path()).absolutePath());
+    }
+    // The song was kept, not dropped for its name.
+    QStringList sizes;
+    for (const QString &name : names)
+        sizes << QString::number(QFileInfo(music.path() + "/" + name).size());
+    QVERIFY(sizes.contains(QString::number(6 * 16000)));
+    // Nothing beside the music folder: it is the only entry of its (private) parent.
+    QCOMPARE(QDir(QFileInfo(music.path()).path())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"music"}));
+}
+
+void TestRecorder::savedFilesAreTheStreamByteForByte()
+{
+    // Ten songs of uneven length; a minimum length of 0 keeps every one of them.
+    QVERIFY(
+        writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=0\nAutoRecord=true\n")
+                          .arg(music.path())));
+    const int metaInt = 5000;
+    const QByteArray audio = tone.left(metaInt * 60);
+    QMap<int, QByteArray> titles;
+    const int at[] = {0, 3, 4, 10, 17, 18, 30, 41, 50, 58};
+    for (int i = 0; i < 10; ++i)
+        titles.insert(at[i],
+                      QByteArray("Band ") + char('A' + i) + " - Song " + QByteArray::number(i));
+    IcyServer server;
+    server.setResponse(IcyServer::icyHeader(metaInt),
+                       IcyServer::body(IcyServer::split(audio, metaInt, titles)));
+    server.setPacing(997, 1);
+    QSignalSpy sent(&server, &IcyServer::finishedSending);
+
+    QString untitled;
+    {
+        MainWindow window;
+        window.loadAlbumArt = false;
+        untitled = window.songFile->fileName();
+        window.startStream(server.url());
+        QVERIFY(sent.wait(20000));
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(window.songFile->fileName()).size(), qint64(metaInt),
+                                  10000);
+    }
+    QByteArray joined;
+    QFile first(untitled);
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    joined += first.readAll();
+    for (int i = 0; i < 10; ++i) {
+        const QString prefix = QStringLiteral("Band %1 - Song %2 ").arg(QChar('A' + i)).arg(i);
+        const QStringList match = QDir(music.path()).entryList({prefix + "*.mp3"}, QDir::Files);
+        QCOMPARE(match.size(), 1);
+        QFile file(music.path() + "/" + match.first());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        joined += file.readAll();
+    }
+    QCOMPARE(joined.size(), audio.size());
+    QVERIFY(joined == audio);
+}
+
+namespace
+{
+QByteArray png(const QColor &color, const QSize &size = QSize(64, 64))
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray searchPage(const QString &imageUrl)
+{
+    return "<html><body><a href=\"/imgres?imgurl=" + QUrl::toPercentEncoding(imageUrl) +
+           "&amp;imgrefurl=x\">result</a></body></html>";
+}
+
+QColor centreColour(const QImage &image)
+{
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+} // namespace
+
+void TestRecorder::slidesAndCovers()
+{
+    NginxServer covers;
+    covers.addFile("covers/red.png", png(Qt::red));
+    covers.addFile("covers/blue.png", png(Qt::blue));
+    QVERIFY2(
+        covers.start(QStringLiteral(
+            "    location = /m/imgres {\n"
+            "      if ($arg_q = \"Red%20Band+Song+album+cover\") { rewrite ^ /pages/red.html last; "
+            "}\n"
+            "      if ($arg_q = \"Blue+Song+album+cover\") { rewrite ^ /pages/blue.html last; }\n"
+            "      return 404;\n    }\n")),
+        qPrintable(covers.errorText()));
+    covers.addFile("pages/red.html", searchPage(covers.url() + "/covers/red.png"));
+    covers.addFile("pages/blue.html", searchPage(covers.url() + "/covers/blue.png"));
+    QVERIFY(writeSettings(
+        QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\n[Services]\nImageSearchUrl=%2\n")
+            .arg(music.path(), covers.url())));
+    MainWindow window;
+    CoverFlow *strip = window.coverFlow;
+    const QImage placeholder(":/img/cover.png");
+
+    window.shoutcastTitle("Red Band - Song (Live)");
+    QCOMPARE(strip->slideCount(), 1);
+    QCOMPARE(strip->slideTitle(0), QStringLiteral("Red Band - Song (Live)"));
+    QTRY_COMPARE_WITH_TIMEOUT(centreColour(strip->slideImage(0)), QColor(Qt::red), 10000);
+
+    feedSeconds(window, 6);
+    window.shoutcastTitle("No separator here");
+    QCOMPARE(strip->slideCount(), 2);
+    QCOMPARE(strip->slideImage(1), placeholder);
+
+    feedSeconds(window, 6);
+    window.shoutcastTitle("Blue - Song");
+    QTRY_COMPARE_WITH_TIMEOUT(centreColour(strip->slideImage(2)), QColor(Qt::blue), 10000);
+    QCOMPARE(strip->slideImage(1), placeholder);
+    QCOMPARE(centreColour(strip->slideImage(0)), QColor(Qt::red));
+
+    // "Blue - Song" ends too short: its slide goes before the next one is added.
+    window.shoutcastTitle("Last - One");
+    QCOMPARE(strip->slideCount(), 3);
+    QCOMPARE(strip->slideTitle(2), QStringLiteral("Last - One"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        covers.requests().contains("GET /m/imgres?q=Last+One+album+cover&site=images HTTP/1.1"),
+        10000);
+    const QStringList requests = covers.requests();
+    QVERIFY(requests.contains("GET /m/imgres?q=Red%20Band+Song+album+cover&site=images HTTP/1.1"));
+    QVERIFY(requests.contains("GET /covers/red.png HTTP/1.1"));
+    QCOMPARE(requests.filter("No%20separator").size(), 0);
+
+    // At most 15 slides: the sixteenth title drops the oldest.
+    for (int i = 0; i < 14; ++i) {
+        feedSeconds(window, 6);
+        window.shoutcastTitle(QStringLiteral("Song %1").arg(i));
+    }
+    QCOMPARE(strip->slideCount(), 15);
+    QCOMPARE(strip->slideTitle(14), QStringLiteral("Song 13"));
+    QCOMPARE(strip->slideTitle(0), QStringLiteral("Last - One"));
+}
+
+void TestRecorder::lateCoverLandsOnNewestSlide()
+{
+    NginxServer covers;
+    covers.addFile("covers/green.png", png(Qt::green));
+    QVERIFY2(
+        covers.start(QStringLiteral(
+            "    location = /m/imgres {\n"
+            "      if ($arg_q = \"Slow+Song+album+cover\") { rewrite ^ /pages/slow.html last; }\n"
+            "      return 404;\n    }\n")),
+        qPrintable(covers.errorText()));
+    covers.addFile("pages/slow.html", searchPage(covers.url() + "/covers/green.png"));
+    QVERIFY(writeSettings(
+        QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\n[Services]\nImageSearchUrl=%2\n")
+            .arg(music.path(), covers.url())));
+    MainWindow window;
+    CoverFlow *strip = window.coverFlow;
+    // The next title comes before the event loop has delivered the first song's answer.
+    window.shoutcastTitle("Slow - Song");
+    feedSeconds(window, 6);
+    window.shoutcastTitle("Quick - Next");
+    QCOMPARE(strip->slideCount(), 2);
+    // The first song's cover lands on the newest slide, the second song's.
+    QTRY_COMPARE_WITH_TIMEOUT(centreColour(strip->slideImage(1)), QColor(Qt::green), 20000);
+    QCOMPARE(strip->slideImage(0), QImage(":/img/cover.png"));
+}
+
+void TestRecorder::badCoverAnswers_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("placeholderStays");
+    QTest::newRow("megabyte without imgurl") << QByteArray(1 << 20, 'x') << QByteArray() << true;
+    QTest::newRow("imgurl without end")
+        << QByteArray("imgurl=http://127.0.0.1:1/x.png") << QByteArray() << true;
+    QTest::newRow("malformed percent") << QByteArray("imgurl=%ZZ%4&amp;") << QByteArray() << true;
+    QTest::newRow("junk image") << QByteArray("IMAGE") << QByteArray("not an image at all")
+                                << false;
+    QTest::newRow("truncated png") << QByteArray("IMAGE") << png(Qt::red).left(60) << false;
+}
+
+void TestRecorder::badCoverAnswers()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(QByteArray, image);
+    QFETCH(bool, placeholderStays);
+    NginxServer covers;
+    QVERIFY2(
+        covers.start(QStringLiteral("    location = /m/imgres { rewrite ^ /page.html last; }\n")),
+        qPrintable(covers.errorText()));
+    if (page == "IMAGE")
+        page = searchPage(covers.url() + "/image.bin");
+    covers.addFile("page.html", page);
+    covers.addFile("image.bin", image);
+    QVERIFY(
+        writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nImageSearchUrl=%2\n")
+                          .arg(music.path(), covers.url())));
+    MainWindow window;
+    window.shoutcastTitle("Some - Song");
+    QTRY_VERIFY_WITH_TIMEOUT(covers.requests().size() == (placeholderStays ? 1 : 2), 10000);
+    if (placeholderStays) {
+        QTest::qWait(200);
+        QCOMPARE(window.coverFlow->slideImage(0), QImage(":/img/cover.png"));
+    } else {
+        // An unreadable picture clears the slide's picture.
+        QTRY_VERIFY_WITH_TIMEOUT(window.coverFlow->slideImage(0).isNull(), 10000);
+    }
+    QCOMPARE(window.coverFlow->slideCount(), 1);
+}
+
+void TestRecorder::albumArtOff()
+{
+    NginxServer covers;
+    QVERIFY(covers.start());
+    QVERIFY(
+        writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nImageSearchUrl=%2\n")
+                          .arg(music.path(), covers.url())));
+    MainWindow window;
+    window.loadAlbumArt = false;
+    window.shoutcastTitle("Some - Song");
+    window.shoutcastTitle("Other - Song");
+    QCOMPARE(window.coverFlow->slideCount(), 1); // the first was too short
+    QCOMPARE(window.coverFlow->slideTitle(0), QStringLiteral("Other - Song"));
+    QTest::qWait(300);
+    QCOMPARE(covers.requests(), QStringList());
+}
+
+QTEST_MAIN(TestRecorder)
+#include "tst_recorder.moc"

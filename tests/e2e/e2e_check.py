@@ -315,30 +315,51 @@ def read_windows(path, step):
 def cmd_sound(args):
     tones = [float(x) for x in args.tones.split(",")] if args.tones else []
     loud, matched, heard = 0, 0, set()
+    off_run, off_runs = [], []  # loud windows in a row at no tone's frequency
     quiet_violations = []
     gaps = []
     for item in args.quiet:
         a, _, b = item.partition(":")
         gaps.append((float(a), float(b)))
+    start = args.start
+    if args.end is not None:
+        # The recorder stopped right at --end; its first sample is the length before.
+        with wave.open(args.wav, "rb") as w:
+            start = args.end - w.getnframes() / float(w.getframerate())
     for t, rms, freq in read_windows(args.wav, 0.5):
-        abs_t = args.start + t
+        abs_t = start + t
         in_gap = any(a <= abs_t and abs_t + 0.5 <= b for a, b in gaps)
         if in_gap and rms > 0.01:
             quiet_violations.append((abs_t, rms))
+        near = []
         if rms > 0.1:
             loud += 1
-            near = [f for f in tones if abs(freq - f) <= 0.03 * f]
+            near = [f for f in tones if abs(freq - f) <= 0.015 * f]
             if near:
                 matched += 1
                 heard.add(near[0])
+            else:
+                off_run.append((abs_t, freq))
+        if near or rms <= 0.1:
+            if len(off_run) >= 4:
+                off_runs.append(off_run)
+            off_run = []
     secs = loud * 0.5
     print(f"  {secs:.1f} s of sound; {matched} of {loud} loud half-seconds at a tone's"
           f" frequency; tones heard: {sorted(heard)}")
     errors = 0
     if secs < args.min_seconds:
         errors += fail(f"{secs:.1f} s of sound, expected at least {args.min_seconds}")
-    if loud and matched < 0.85 * loud:
+    if len(off_run) >= 4:
+        off_runs.append(off_run)
+    # A window that holds the end of one song and the start of the next is at neither
+    # tone; two seconds in a row at no tone's frequency is wrong sound (pitch, noise).
+    if loud and matched < 0.7 * loud:
         errors += fail("the sound is mostly not at the tones' frequencies")
+    for run in off_runs:
+        t0 = datetime.datetime.fromtimestamp(run[0][0]).strftime('%H:%M:%S.%f')[:-3]
+        freqs = ", ".join(f"{f:.0f}" for _, f in run[:8])
+        errors += fail(f"{len(run) * 0.5:.1f} s from {t0} at no tone's frequency: {freqs} Hz")
     if len(heard) < args.min_tones:
         errors += fail(f"{len(heard)} distinct tones heard, expected {args.min_tones}")
     for abs_t, rms in quiet_violations:
@@ -510,6 +531,7 @@ def main():
     p = sub.add_parser("sound")
     p.add_argument("wav")
     p.add_argument("--start", type=float, default=0.0, help="epoch time of the first sample")
+    p.add_argument("--end", type=float, help="epoch time the recorder was stopped")
     p.add_argument("--tones", default="")
     p.add_argument("--min-seconds", type=float, default=0.0)
     p.add_argument("--min-tones", type=int, default=0)

@@ -389,16 +389,16 @@ drive_play_record() {
 
 scenario_play_record() {
     SCENARIO=play_record
-    local cap="$WORK/play_record.wav" cap_start actions=()
+    local cap="$WORK/play_record.wav" cap_end actions=()
     T_MARK="" T_AUTO="" T_STOP="" T_REPLAY="" T_EXIT=""
     rm -f "$WORK"/rec/*
     : >"$ACCESS"
     peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
-    cap_start="$(now)"
     drive_play_record
     [ -n "$T_EXIT" ] || T_EXIT="$(now)"
     app_alive && app_quit
     sleep 1
+    cap_end="$(now)"
     peers_stop parecord
     [ -f "$APPLOG" ] && cp "$APPLOG" "$SHOTS/$SCENARIO.log"
     [ -n "$T_MARK" ] && actions+=(--action save_current="$T_MARK")
@@ -414,7 +414,7 @@ scenario_play_record() {
     [ -n "$T_STOP" ] && [ -n "$T_REPLAY" ] &&
         quiet=(--quiet "$(awk "BEGIN { printf \"%.3f\", $T_STOP + 2.5 }"):$T_REPLAY")
     check "the tones came out of the sound device, silent while stopped" \
-        "${CHECK[@]}" sound "$cap" --start "$cap_start" --tones "$TONES" --min-seconds 25 \
+        "${CHECK[@]}" sound "$cap" --end "$cap_end" --tones "$TONES" --min-seconds 25 \
         --min-tones 4 "${quiet[@]}"
     check "every title's cover was searched and downloaded" \
         "${CHECK[@]}" covers "$ACCESS" --min-searches 6 --need-redirect
@@ -423,10 +423,9 @@ scenario_play_record() {
 # The station that answers HTTP/1.1 200 OK (MPD itself) is not played.
 scenario_raw_rejected() {
     SCENARIO=raw_rejected
-    local cap="$WORK/raw.wav" cap_start t_end
+    local cap="$WORK/raw.wav" cap_end
     : >"$ACCESS"
     peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
-    cap_start="$(now)"
     app_start raw_rejected || { flunk "the window appears"; return; }
     choose_genre
     click_station 2 || flunk "the second station is on screen"
@@ -436,11 +435,10 @@ scenario_raw_rejected() {
     check "no \"Playing\" debug line" test "$(count_log "Playing ")" -eq 0
     check "the connection is closed (Stopped)" peers_wait_for 5 no_conn_to "$MPD_HTTP_PORT"
     check "nothing is recorded" test ! -s "$APP/music/untitled.mp3"
-    t_end="$(now)"
     app_quit || flunk "the program ends"
+    cap_end="$(now)"
     peers_stop parecord
-    check "nothing is played" "${CHECK[@]}" sound "$cap" --start "$cap_start" \
-        --quiet "$cap_start:$t_end"
+    check "nothing is played" "${CHECK[@]}" sound "$cap" --end "$cap_end" --quiet "0:$cap_end"
     check "no song file is left" test -z "$(ls -A "$APP/music")"
     check "no cover search" test "$(searches)" -eq 0
     cp "$APPLOG" "$SHOTS/$SCENARIO.log"

@@ -186,7 +186,7 @@ peers_capture_attached() {
 # with the lame encoder on HTTPPORT (and a null output that keeps real-time pace).
 # peers_start_mpd MUSICDIR HTTPPORT [CONTROLPORT]
 peers_start_mpd() {
-    local music="$1" http_port="$2" ctl_port="${3:-}" d="$PEERS_DIR/mpd" i
+    local music="$1" http_port="$2" ctl_port="${3:-}" d="$PEERS_DIR/mpd"
     [ -n "$ctl_port" ] || ctl_port="$(peers_free_port)"
     mkdir -p "$d/playlists"
     cat >"$d/mpd.conf" <<EOF
@@ -223,14 +223,10 @@ EOF
         peers_die "MPD did not open its control port $ctl_port; see $PEERS_DIR/logs/mpd.log"
         return 1
     fi
-    for i in update clear "add /" "repeat on" "random off" play; do
-        # shellcheck disable=SC2086
-        if [ "$i" = update ]; then
-            peers_mpc update --wait >/dev/null || return 1
-        else
-            peers_mpc $i >/dev/null || return 1
-        fi
-    done
+    {
+        peers_mpc update --wait && peers_mpc clear && peers_mpc add / &&
+            peers_mpc repeat on && peers_mpc random off && peers_mpc play
+    } >/dev/null || { peers_die "MPD did not take the playlist"; return 1; }
     # The httpd output opens its port only once something plays.
     if ! peers_wait_for 15 peers_port_open "$http_port"; then
         peers_die "MPD's httpd output did not open port $http_port"

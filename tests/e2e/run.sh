@@ -149,7 +149,8 @@ setup_peers() {
         return 1
     for c in "${COVERS[@]}"; do
         IFS='|' read -r re slug colour <<<"$c"
-        peers_make_cover "$PEERS_DIR/nginx/www/covers/$slug.png" "$colour" "${slug:0:1}" ||
+        peers_make_cover "$PEERS_DIR/nginx/www/covers/$slug.png" "$colour" \
+            "$(printf %s "${slug:0:1}" | tr a-z A-Z)" ||
             return 1
     done
     peers_make_cover "$PEERS_DIR/nginx/www/covers/default.png" "#6b7280" "?" || return 1
@@ -508,7 +509,9 @@ tuned_in() {
 }
 
 no_conn_to() { # the program holds no TCP connection to the port
-    ! ss -tnpH state established "( dport = :$1 )" 2>/dev/null | grep -q "pid=$APP_PID,"
+    local out
+    out="$(ss -tnpH state established "( dport = :$1 )")" || return 1
+    ! grep -q "pid=$APP_PID," <<<"$out"
 }
 
 

@@ -655,8 +655,8 @@ void TestShoutCastStream::remoteClose_data()
     QTest::newRow("closed before any byte") << QByteArray() << false;
 }
 
-// However the server drops the connection, the stream ends in Stopped, and what had arrived
-// before is still delivered.
+// However the server drops the connection (FIN or RST), the stream ends in Stopped, and what
+// had arrived before is still delivered.
 void TestShoutCastStream::remoteClose()
 {
     QFETCH(QByteArray, sent);
@@ -683,12 +683,13 @@ void TestShoutCastStream::remoteClose()
         peer->disconnectFromHost();
     }
     QVERIFY(waitUntil([&] { return rec.states.contains(ShoutCastStream::Stopped); }));
-    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+    // The socket reports the error first, then its disconnection.
+    QCOMPARE(rec.states.mid(rec.states.size() - 2),
+             (States{ShoutCastStream::ConnectFailed, ShoutCastStream::Stopped}));
+    QCOMPARE(log.lines.filter("Error"),
+             QStringList{"ShoutCastStream: Error Remote Host Closed The Connection"});
     if (sent.size() > fullHeader.size())
         QCOMPARE(rec.lengths, QList<qint64>(2, 64));
-    const int closed =
-        int(log.lines.count("ShoutCastStream: Error Remote Host Closed The Connection"));
-    QCOMPARE(rec.states.count(ShoutCastStream::ConnectFailed), closed);
 }
 
 void TestShoutCastStream::headerNeverEnds_data()

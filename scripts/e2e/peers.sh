@@ -95,7 +95,10 @@ peers_require_free_port() {
     "$PEERS_PY" - "$1" <<'EOF' || { peers_die "port 127.0.0.1:$1 cannot be bound: it is busy"; return 1; }
 import socket, sys
 s = socket.socket()
+# As the servers do: connections of an earlier server in TIME_WAIT do not make it busy.
+s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
 s.bind(("127.0.0.1", int(sys.argv[1])))
+s.listen(1)
 s.close()
 EOF
 }

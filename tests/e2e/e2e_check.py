@@ -506,6 +506,45 @@ def cmd_locate(args):
     return 0
 
 
+def cmd_fetch(args):
+    """Prints the body of an HTTP GET (curl is not needed for the run)."""
+    import urllib.request
+    try:
+        with urllib.request.urlopen(args.url, timeout=10) as r:
+            sys.stdout.buffer.write(r.read())
+    except OSError as e:
+        print(f"  {args.url}: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+def cmd_conns(args):
+    """Prints how many established TCP connections the process holds to the port."""
+    inodes = set()
+    fd_dir = f"/proc/{args.pid}/fd"
+    for fd in os.listdir(fd_dir):
+        try:
+            target = os.readlink(os.path.join(fd_dir, fd))
+        except OSError:
+            continue
+        m = re.match(r"socket:\[(\d+)\]$", target)
+        if m:
+            inodes.add(m.group(1))
+    n = 0
+    for table in ("/proc/net/tcp", "/proc/net/tcp6"):
+        try:
+            lines = open(table).read().splitlines()[1:]
+        except OSError:
+            continue
+        for line in lines:
+            f = line.split()
+            remote_port = int(f[2].rsplit(":", 1)[1], 16)
+            if f[3] == "01" and remote_port == args.port and f[9] in inodes:
+                n += 1
+    print(n)
+    return 0
+
+
 def main():
     ap = argparse.ArgumentParser()
     sub = ap.add_subparsers(dest="cmd", required=True)
@@ -552,6 +591,13 @@ def main():
     p.add_argument("music")
     p.add_argument("--song", action="append", default=[], help="freq|artist|title")
     p.set_defaults(fn=cmd_decoded)
+    p = sub.add_parser("fetch")
+    p.add_argument("url")
+    p.set_defaults(fn=cmd_fetch)
+    p = sub.add_parser("conns")
+    p.add_argument("pid", type=int)
+    p.add_argument("port", type=int)
+    p.set_defaults(fn=cmd_conns)
     p = sub.add_parser("rows")
     p.add_argument("png")
     p.add_argument("region", help="WxH+X+Y")

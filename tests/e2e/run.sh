@@ -311,7 +311,7 @@ scenario_peers() {
     check "MPD itself answers HTTP/1.1 200 OK" \
         "${CHECK[@]}" probe "$MPD_HTTP_PORT" --status "HTTP/1.1 200 OK" --titles 1
     check "nginx serves the tune-in playlist" \
-        test "$(curl -s "http://127.0.0.1:$NGINX_PORT/sbin/tunein-station.pls?id=7")" = \
+        test "$("${CHECK[@]}" fetch "http://127.0.0.1:$NGINX_PORT/sbin/tunein-station.pls?id=7")" = \
         "$(printf '[playlist]\nnumberofentries=1\nFile1=http://127.0.0.1:%s/' "$PEERS_PROXY_PORT")"
 }
 
@@ -458,7 +458,7 @@ scenario_demo() {
     check "start.sh starts the demo" env TUNECATCH_DEMO_MEDIA="$BUILD/demo-media" \
         "$REPO/scripts/demo/start.sh" "$state" || { "$REPO/scripts/demo/stop.sh" "$state"; return; }
     check "the demo station answers ICY 200 OK with titles" "${CHECK[@]}" probe 18000 --titles 1
-    check "the directory names the demo station" test "$(curl -s \
+    check "the directory names the demo station" test "$("${CHECK[@]}" fetch \
         "http://127.0.0.1:18080/sbin/tunein-station.pls?id=1")" = \
         "$(printf '[playlist]\nnumberofentries=1\nFile1=http://127.0.0.1:18000/')"
     check "the cover search finds the artist's cover" demo_cover
@@ -476,12 +476,12 @@ scenario_demo() {
 
 demo_cover() {
     local page img
-    page="$(curl -s "http://127.0.0.1:18080/m/imgres?q=Kestrel%20Bay+Low%20Tide+album+cover&site=images")"
+    page="$("${CHECK[@]}" fetch "http://127.0.0.1:18080/m/imgres?q=Kestrel%20Bay+Low%20Tide+album+cover&site=images")"
     img="$(printf '%s' "$page" | grep -o 'imgurl=[^&]*' | head -n1 | cut -c8- |
         "$PY" -c 'import sys, urllib.parse; print(urllib.parse.unquote(sys.stdin.read().strip()))')"
     echo "first image: $img"
     [ "$img" = "http://127.0.0.1:18080/covers/kestrel-bay.png" ] &&
-        curl -sf "$img" | head -c 8 | grep -q PNG
+        "${CHECK[@]}" fetch "$img" | head -c 8 | grep -q PNG
 }
 
 demo_gone() {
@@ -509,9 +509,9 @@ tuned_in() {
 }
 
 no_conn_to() { # the program holds no TCP connection to the port
-    local out
-    out="$(ss -tnpH state established "( dport = :$1 )")" || return 1
-    ! grep -q "pid=$APP_PID," <<<"$out"
+    local n
+    n="$("${CHECK[@]}" conns "$APP_PID" "$1")" || return 1
+    [ "$n" -eq 0 ]
 }
 
 

@@ -121,6 +121,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 MainWindow::~MainWindow()
 {
     if (stream) {
+        // Its last states would reach a window that is half gone.
+        disconnect(stream, nullptr, this, nullptr);
         stream->close();
         delete stream;
         stream = nullptr;

@@ -107,6 +107,9 @@ void MainWindow::stopStream()
     audioFormat = QAudioFormat();
     ShoutCastStream *stopping = stream;
     stopping->close();
+    // A stream closed before it has connected reports nothing more, so its deletion cannot
+    // wait for a final state. A second deleteLater from that state is harmless.
+    stopping->deleteLater();
     stream = nullptr;
     stopAudio();
 }

@@ -12,7 +12,7 @@
 
 QString sqlString(const QSqlDatabase &db, const QString &text)
 {
-    QSqlField field(QString(), QMetaType(QMetaType::QString));
+    QSqlField field{QString(), QMetaType(QMetaType::QString)};
     field.setValue(text);
     return db.driver()->formatValue(field, false);
 }

@@ -35,12 +35,16 @@ ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 fuzz="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTUNECATCH_FUZZ=ON -DTUNECATCH_TESTS=OFF >/dev/null
-cmake --build "$fuzz" -j"$jobs"
-for target in $(find "$fuzz/fuzz" -type f -executable -name 'fuzz_*' | sort); do
-    echo "fuzzing $(basename "$target") for 20 s"
-    corpus="$work/corpus-$(basename "$target")"
+# Only the fuzz targets: the rest of that tree is instrumented for them, not for use.
+fuzzers=$(find "$root/fuzz" -name 'fuzz_*.cpp' -exec basename {} .cpp \; | sort)
+cmake --build "$fuzz" -j"$jobs" --target $fuzzers
+for name in $fuzzers; do
+    target=$(find "$fuzz/fuzz" -type f -executable -name "$name")
+    corpus="$work/corpus-$name"
     mkdir -p "$corpus"
-    "$target" -max_total_time=20 -print_final_stats=0 "$corpus" 2>"$work/fuzz.log" \
+    seeds=$(find "$root/fuzz" -type d -path "*/corpus/${name#fuzz_}")
+    echo "fuzzing $name for 20 s"
+    "$target" -max_total_time=20 -print_final_stats=0 "$corpus" $seeds >"$work/fuzz.log" 2>&1 \
         || { tail -50 "$work/fuzz.log"; exit 1; }
 done
 

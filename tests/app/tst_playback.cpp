@@ -31,6 +31,8 @@ private slots:
     void formatChangeReopensOutput();
     void playStopSilencesAndDeletesStream();
     void choosingAnotherStationStopsTheFirst();
+    void stopWhileResolvingDeletesTheStream();
+    void closingWhilePlayingEndsCleanly();
     void refusedFormatRetunesThenGivesUp();
     void noOutputBeforeAFormatIsKnown();
     void toneReachesTheSoundDevice();
@@ -223,6 +225,34 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
     QTRY_COMPARE_WITH_TIMEOUT(window.statusBar()->currentMessage(), QStringLiteral("Playing"),
                               10000);
     QCOMPARE(second.connections, 1);
+}
+
+void TestPlayback::stopWhileResolvingDeletesTheStream()
+{
+    MainWindow window;
+    window.startStream("http://localhost:9/");
+    QPointer<ShoutCastStream> stream = window.stream;
+    QVERIFY(stream);
+    window.stopStream();
+    QVERIFY(window.stream == nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
+}
+
+void TestPlayback::closingWhilePlayingEndsCleanly()
+{
+    const QByteArray mp3 = TestMedia::toneMp3(440, 3);
+    IcyServer server;
+    server.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
+    server.setPacing(2048, 20);
+    QPointer<ShoutCastStream> stream;
+    {
+        MainWindow window;
+        window.startStream(server.url());
+        QTRY_VERIFY_WITH_TIMEOUT(window.songSeconds > 0.2f, 10000);
+        stream = window.stream;
+    }
+    // The window deleted the stream itself, at once.
+    QVERIFY(stream.isNull());
 }
 
 void TestPlayback::refusedFormatRetunesThenGivesUp()

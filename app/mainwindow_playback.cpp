@@ -24,7 +24,10 @@ void MainWindow::shoutcastNewFrame(const char *data, qint64 len)
     size_t done = 0;
     int result = mpg123_decode(decoder, reinterpret_cast<const unsigned char *>(data), size_t(len),
                                pcmBuffer, sizeof pcmBuffer, &done);
-    if (result == MPG123_NEW_FORMAT) {
+    // A new station's first bytes can make the decoder report more than one format in a row
+    // (a false frame header first, then the real one): follow it to the last report, or the
+    // output would play at the wrong rate.
+    for (int reports = 0; result == MPG123_NEW_FORMAT && reports < 16; ++reports) {
         mpg123_getformat(decoder, &sampleRate, &channels, &encoding);
         result = mpg123_decode(decoder, nullptr, 0, pcmBuffer, sizeof pcmBuffer, &done);
     }

@@ -12,6 +12,7 @@ packages=(
     # tests and the demo station: real peers on loopback
     pulseaudio pulseaudio-utils mpd mpc nginx xvfb xdotool imagemagick x11-apps
     lame sox libsox-fmt-mp3 mpg123 sqlite3 python3 librsvg2-bin procps
+    fonts-dejavu-core util-linux
     # benchmarks and fuzzing
     libbenchmark-dev clang libclang-rt-14-dev hyperfine time
 )

@@ -103,10 +103,10 @@ def clear(folder):
         os.remove(os.path.join(folder, name))
 
 
-def start_server(here, mp3, work):
+def start_server(here, mp3, work, rate):
     port_file = os.path.join(work, "server.port")
     server = subprocess.Popen([sys.executable, os.path.join(here, "serve.py"), mp3,
-                               "--port-file", port_file],
+                               "--port-file", port_file, "--rate", str(rate)],
                               stdout=subprocess.DEVNULL,
                               stderr=open(os.path.join(work, "server.log"), "wb"))
     deadline = time.monotonic() + 60
@@ -130,6 +130,9 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--minutes", type=float, required=True)
     parser.add_argument("--repetitions", type=int, default=3)
+    parser.add_argument("--paced", action="store_true",
+                        help="send the station in real time and compare with mpg123 playing "
+                             "the file to the same sound server")
     args = parser.parse_args()
 
     here = os.path.dirname(os.path.abspath(__file__))
@@ -142,7 +145,12 @@ def main():
     for d in (home, config, music, cwd, logs):
         os.makedirs(d, exist_ok=True)
 
-    server, port, size, expected, titles = start_server(here, args.mp3, work)
+    server, port, size, expected, titles = start_server(here, args.mp3, work,
+                                                        16000 if args.paced else 0)
+    if args.paced:
+        baseline = ["mpg123", "-q", "-o", "pulse", args.mp3]
+    else:
+        baseline = ["mpg123", "-q", "-w", "/dev/null", args.mp3]
     try:
         write_catalog(os.path.join(cwd, "stations.db"), port)
         write_settings(config, music, port)
@@ -154,8 +162,8 @@ def main():
         rows = {"mpg123": [], "idle": [], "play": []}
         details = []
         for rep in range(1, args.repetitions + 1):
-            cpu, rss, wall, _ = measure(["mpg123", "-q", "-w", "/dev/null", args.mp3],
-                                        log=os.path.join(logs, "mpg123.log"), limit=300)
+            cpu, rss, wall, _ = measure(baseline, log=os.path.join(logs, "mpg123.log"),
+                                        limit=int(timeout))
             rows["mpg123"].append((cpu, rss, wall))
 
             cpu, rss, wall, out = measure([args.harness, "idle", GENRE], cwd=cwd, env=env,
@@ -175,6 +183,12 @@ def main():
                                    % (rep, got, files, expected))
             queued = int(fields.get("queued_pcm_bytes", "-1"))
             played = int(fields.get("played_us", "-1"))
+            # Decoding runs ahead of the sink, so nearly all of the audio must be waiting in
+            # the output device (or played) when the stream ends: proof that it was decoded.
+            decoded = queued / 176400.0 + played / 1e6
+            if decoded < 0.95 * expected / 16000.0:
+                raise RuntimeError("repetition %d: only %.1f s of audio decoded, expected %.1f s"
+                                   % (rep, decoded, expected / 16000.0))
             details.append((rep, fields.get("status"), got, files, queued, played))
             clear(music)
             print("repetition %d: mpg123 %.3f s, idle %.3f s, play %.3f s CPU"
@@ -198,7 +212,9 @@ def main():
           "%d titles" % (os.path.basename(args.mp3), size, args.minutes, expected, titles))
     print("%d repetitions, medians:" % args.repetitions)
     print("  %-34s %9s %9s %11s" % ("", "CPU s", "wall s", "peak RSS"))
-    for key, label in (("mpg123", "mpg123 -q -w /dev/null"),
+    print("  delivery: %s" % ("real time (16000 audio bytes/s)" if args.paced
+                              else "as fast as the socket takes it"))
+    for key, label in (("mpg123", " ".join(baseline[:-1])),
                        ("idle", "tunecatch harness, start+quit"),
                        ("play", "tunecatch harness, play stream")):
         cpu, rss, wall = med[key]

@@ -3,34 +3,39 @@
 
 Serves one MP3 file as a SHOUTcast stream as fast as the client takes it: an "ICY 200 OK"
 header with icy-metaint, then the file's bytes in runs of METAINT with a metadata block after
-each run (a title every --title-every runs, an empty block otherwise), then closes. Any other
+each run (a title every --title-every runs, an empty block otherwise), then closes. With
+--rate the runs go out at that many audio bytes per second (16000 is real time at 128 kbps)
+instead of as fast as the client takes them. Any other
 request (the cover search) gets "404 Not Found". Binds 127.0.0.1 on a free port, writes the
 port to --port-file and serves until it is terminated.
 """
 import argparse
+import os
 import socket
 import socketserver
 import sys
+import time
 
 
 def interleave(audio, metaint, title_every):
-    """The stream body: audio runs of metaint bytes, each followed by a metadata block."""
+    """The stream body as a list of segments: each audio run of metaint bytes with the
+    metadata block that follows it."""
     parts = []
     titles = 0
     for run, start in enumerate(range(0, len(audio), metaint)):
         chunk = audio[start:start + metaint]
-        parts.append(chunk)
         if len(chunk) < metaint:
-            break  # a last partial run has no block after it
+            parts.append(chunk)  # a last partial run has no block after it
+            break
         if run % title_every == 0:
             titles += 1
             text = "StreamTitle='Bench Artist - Song %d';StreamUrl='';" % titles
             data = text.encode("utf-8")
             blocks = (len(data) + 15) // 16
-            parts.append(bytes([blocks]) + data.ljust(blocks * 16, b"\0"))
+            parts.append(chunk + bytes([blocks]) + data.ljust(blocks * 16, b"\0"))
         else:
-            parts.append(b"\0")
-    return b"".join(parts), titles
+            parts.append(chunk + b"\0")
+    return parts, titles
 
 
 class Handler(socketserver.BaseRequestHandler):
@@ -60,7 +65,16 @@ class Handler(socketserver.BaseRequestHandler):
                   "icy-metaint:%d\r\n"
                   "icy-br:128\r\n\r\n" % server.metaint).encode("latin-1")
         try:
-            conn.sendall(header + server.body)
+            if server.rate <= 0:
+                conn.sendall(header + b"".join(server.segments))
+            else:
+                conn.sendall(header)
+                start = time.monotonic()
+                for i, segment in enumerate(server.segments):
+                    delay = start + i * server.metaint / server.rate - time.monotonic()
+                    if delay > 0:
+                        time.sleep(delay)
+                    conn.sendall(segment)
             conn.shutdown(socket.SHUT_WR)
             # Wait for the client to close, so that every byte is delivered before the close.
             while conn.recv(65536):
@@ -82,21 +96,23 @@ def main():
     parser.add_argument("--title-every", type=int, default=60,
                         help="runs between two title blocks (60 runs = 1 minute at 128 kbps)")
     parser.add_argument("--path", default="/stream")
+    parser.add_argument("--rate", type=float, default=0,
+                        help="audio bytes per second; 0 sends as fast as the client reads")
     args = parser.parse_args()
 
     with open(args.mp3, "rb") as f:
         audio = f.read()
-    body, titles = interleave(audio, args.metaint, args.title_every)
+    segments, titles = interleave(audio, args.metaint, args.title_every)
 
     server = Server(("127.0.0.1", 0), Handler)
-    server.body = body
+    server.segments = segments
+    server.rate = args.rate
     server.metaint = args.metaint
     server.stream_path = args.path
     full_runs = len(audio) // args.metaint
     with open(args.port_file + ".tmp", "w") as f:
         f.write("%d %d %d %d\n" % (server.server_address[1], len(audio),
                                    full_runs * args.metaint, titles))
-    import os
     os.replace(args.port_file + ".tmp", args.port_file)
     try:
         server.serve_forever()

@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
+#include <QImage>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -117,6 +118,8 @@ private:
     QListWidget *stationList = nullptr;
     bool saveCurrentRequested = false;
     CoverFlow *coverFlow = nullptr;
+    // The picture of a slide whose cover is not (yet) known, decoded once and shared.
+    QImage placeholderCover;
     long sampleRate = 0;
     int channels = 0;
     int encoding = 0;

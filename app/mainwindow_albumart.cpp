@@ -19,7 +19,9 @@ void MainWindow::showTitleSlide(const QString &title)
     }
     if (coverFlow->slideCount() == maxSlides)
         coverFlow->removeSlide(0);
-    coverFlow->addSlide(QImage(QStringLiteral(":/img/cover.png")), title);
+    if (placeholderCover.isNull())
+        placeholderCover.load(QStringLiteral(":/img/cover.png"));
+    coverFlow->addSlide(placeholderCover, title);
     coverFlow->showSlide(coverFlow->slideCount() - 1);
 }
 

@@ -1,18 +1,28 @@
 #pragma once
 
-#include <QByteArray>
 #include <QIODevice>
 #include <QMutex>
 
+#include <deque>
+#include <memory>
+
 // Sequential device between the decoder and the audio sink: the GUI thread writes decoded
 // PCM, the sink pulls it. Every write is taken whole; reads return what is there.
+//
+// The decoder can run minutes ahead of the sink (a station that sends faster than real
+// time), so the queue is a list of fixed-size blocks: a write never copies what is already
+// queued, and an emptied block is kept for the next writes instead of going back to the
+// allocator.
 class ShoutCastIODevice : public QIODevice
 {
     Q_OBJECT
     Q_DISABLE_COPY(ShoutCastIODevice)
 
 public:
+    static constexpr qint64 BlockSize = qint64(2) << 20;
+
     explicit ShoutCastIODevice(QObject *parent = nullptr);
+    ~ShoutCastIODevice() override;
 
     bool isSequential() const override;
     qint64 bytesAvailable() const override;
@@ -22,9 +32,20 @@ protected:
     qint64 writeData(const char *data, qint64 len) override;
 
 private:
+    struct BlockDeleter
+    {
+        void operator()(char *block) const;
+    };
+    using Block = std::unique_ptr<char, BlockDeleter>;
+
+    static Block allocateBlock();
+    Block takeBlock();
+
     mutable QMutex mutex;
-    QByteArray buffer;
-    // Bytes at the front of buffer that have already been read; compacted now and then so
-    // that a read is not a memmove of everything still queued.
-    qsizetype readPos = 0;
+    std::deque<Block> blocks;
+    Block spare;
+    // Read position in the first block, write position in the last one.
+    qint64 readPos = 0;
+    qint64 writePos = 0;
+    qint64 queued = 0;
 };

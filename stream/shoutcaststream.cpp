@@ -14,6 +14,10 @@ namespace
 {
 // The header is examined through this many bytes of the buffer per read.
 constexpr qint64 HeaderWindow = 4096;
+// The socket takes at most this much from the system per read: a station that sends faster
+// than we play is then held in the kernel's buffer and its flow control, not in ever larger
+// fresh allocations of ours.
+constexpr qint64 SocketReadLimit = 65536;
 } // namespace
 
 ShoutCastStream::ShoutCastStream() : ShoutCastStream(new QTcpSocket) {}
@@ -21,6 +25,7 @@ ShoutCastStream::ShoutCastStream() : ShoutCastStream(new QTcpSocket) {}
 ShoutCastStream::ShoutCastStream(QTcpSocket *s) : header(new ShoutCastHeader), socket(s)
 {
     qRegisterMetaType<ShoutCastStream::State>("ShoutCastStream::State");
+    socket->setReadBufferSize(SocketReadLimit);
     connect(socket, &QTcpSocket::hostFound, this, &ShoutCastStream::socketHostFound);
     connect(socket, &QTcpSocket::connected, this, &ShoutCastStream::socketConnected);
     connect(socket, &QTcpSocket::disconnected, this, &ShoutCastStream::socketConnectionClosed);

@@ -30,7 +30,7 @@ STATION = "Bench Loopback Station"
 
 def measure(cmd, cwd=None, env=None, log=None, limit=600):
     """Runs cmd, killed after limit seconds; returns (cpu seconds, peak RSS in KiB, wall
-    seconds, stdout text)."""
+    seconds, minor page faults, stdout text)."""
     start = time.monotonic()
     out = open(log, "ab") if log else subprocess.DEVNULL
     proc = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=out)
@@ -46,7 +46,7 @@ def measure(cmd, cwd=None, env=None, log=None, limit=600):
     if proc.returncode != 0:
         raise RuntimeError("%s exited with %d (log: %s)\n%s"
                            % (" ".join(cmd), proc.returncode, log, stdout))
-    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss, wall, stdout
+    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss, wall, usage.ru_minflt, stdout
 
 
 def summary(stdout):
@@ -162,20 +162,21 @@ def main():
         rows = {"mpg123": [], "idle": [], "play": []}
         details = []
         for rep in range(1, args.repetitions + 1):
-            cpu, rss, wall, _ = measure(baseline, log=os.path.join(logs, "mpg123.log"),
-                                        limit=int(timeout))
-            rows["mpg123"].append((cpu, rss, wall))
+            cpu, rss, wall, faults, _ = measure(baseline,
+                                                log=os.path.join(logs, "mpg123.log"),
+                                                limit=int(timeout))
+            rows["mpg123"].append((cpu, rss, wall, faults))
 
-            cpu, rss, wall, out = measure([args.harness, "idle", GENRE], cwd=cwd, env=env,
-                                          log=os.path.join(logs, "idle-%d.log" % rep), limit=120)
-            rows["idle"].append((cpu, rss, wall))
+            cpu, rss, wall, faults, out = measure([args.harness, "idle", GENRE], cwd=cwd,
+                                                  env=env, limit=120,
+                                                  log=os.path.join(logs, "idle-%d.log" % rep))
+            rows["idle"].append((cpu, rss, wall, faults))
             clear(music)
 
-            cpu, rss, wall, out = measure([args.harness, "play", GENRE, STATION, timeout],
-                                          cwd=cwd, env=env,
-                                          log=os.path.join(logs, "play-%d.log" % rep),
-                                          limit=int(timeout) + 60)
-            rows["play"].append((cpu, rss, wall))
+            cpu, rss, wall, faults, out = measure(
+                [args.harness, "play", GENRE, STATION, timeout], cwd=cwd, env=env,
+                log=os.path.join(logs, "play-%d.log" % rep), limit=int(timeout) + 60)
+            rows["play"].append((cpu, rss, wall, faults))
             fields = summary(out)
             got, files = recorded_bytes(music)
             if got != expected:
@@ -201,8 +202,7 @@ def main():
             server.kill()
             server.wait()
 
-    med = {k: (median([r[0] for r in v]), median([r[1] for r in v]),
-               median([r[2] for r in v])) for k, v in rows.items()}
+    med = {k: tuple(median([r[i] for r in v]) for i in range(4)) for k, v in rows.items()}
     net = med["play"][0] - med["idle"][0]
     ratio = net / med["mpg123"][0]
     audio_seconds = expected / 16000.0
@@ -211,14 +211,14 @@ def main():
     print("MP3: %s, %d bytes, %.1f min at 128 kbps; %d bytes in full 16000-byte runs, "
           "%d titles" % (os.path.basename(args.mp3), size, args.minutes, expected, titles))
     print("%d repetitions, medians:" % args.repetitions)
-    print("  %-34s %9s %9s %11s" % ("", "CPU s", "wall s", "peak RSS"))
+    print("  %-34s %9s %9s %12s %12s" % ("", "CPU s", "wall s", "peak RSS", "page faults"))
     print("  delivery: %s" % ("real time (16000 audio bytes/s)" if args.paced
                               else "as fast as the socket takes it"))
     for key, label in (("mpg123", " ".join(baseline[:-1])),
                        ("idle", "tunecatch harness, start+quit"),
                        ("play", "tunecatch harness, play stream")):
-        cpu, rss, wall = med[key]
-        print("  %-34s %9.3f %9.3f %8.1f MiB" % (label, cpu, wall, rss / 1024.0))
+        cpu, rss, wall, faults = med[key]
+        print("  %-34s %9.3f %9.3f %8.1f MiB %12d" % (label, cpu, wall, rss / 1024.0, faults))
     print("  tunecatch receive+decode+record (play - idle): %.3f s CPU" % net)
     for rep, status, got, files, queued, played in details:
         print("  repetition %d: status \"%s\", recorded %d bytes in %d files, PCM queued at "

@@ -13,6 +13,8 @@ private slots:
     void readsWhatThereIs_data();
     void readsWhatThereIs();
     void keepsOrderAcrossManyWrites();
+    void keepsOrderAcrossBlocks_data();
+    void keepsOrderAcrossBlocks();
     void writerAndReaderOnTwoThreads();
 };
 
@@ -69,6 +71,52 @@ void TestShoutCastIODevice::keepsOrderAcrossManyWrites()
     read += device.readAll();
     QCOMPARE(read.size(), all.size());
     QVERIFY(read == all);
+}
+
+void TestShoutCastIODevice::keepsOrderAcrossBlocks_data()
+{
+    // Writes and reads that end just before, on and just after the queue's block edges.
+    const int block = int(ShoutCastIODevice::BlockSize);
+    QTest::addColumn<int>("writeSize");
+    QTest::addColumn<int>("readSize");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("one block less a byte") << block - 1 << 65536 << 3;
+    QTest::newRow("exactly one block") << block << 65536 << 3;
+    QTest::newRow("one block and a byte") << block + 1 << 65536 << 3;
+    QTest::newRow("three blocks at once, read in one") << 3 * block + 5 << 3 * block + 5 << 1;
+    QTest::newRow("read across two edges") << block / 2 + 3 << block + block / 2 << 5;
+}
+
+void TestShoutCastIODevice::keepsOrderAcrossBlocks()
+{
+    QFETCH(int, writeSize);
+    QFETCH(int, readSize);
+    QFETCH(int, writes);
+    ShoutCastIODevice device;
+    QByteArray all;
+    quint32 x = 7;
+    for (int i = 0; i < writes; ++i) {
+        QByteArray chunk(writeSize, '\0');
+        for (char &c : chunk) {
+            x = x * 1664525u + 1013904223u;
+            c = char(x >> 24);
+        }
+        QCOMPARE(device.write(chunk), qint64(writeSize));
+        all += chunk;
+    }
+    QCOMPARE(device.bytesAvailable(), qint64(all.size()));
+    QByteArray read;
+    QByteArray out(readSize, '\0');
+    qint64 n;
+    while ((n = device.read(out.data(), readSize)) > 0)
+        read += out.left(int(n));
+    QCOMPARE(read.size(), all.size());
+    QVERIFY(read == all);
+    QCOMPARE(device.bytesAvailable(), qint64(0));
+
+    // Emptied, the device takes and gives back data as before.
+    QCOMPARE(device.write("tail", 4), qint64(4));
+    QCOMPARE(device.readAll(), QByteArray("tail"));
 }
 
 void TestShoutCastIODevice::writerAndReaderOnTwoThreads()

@@ -13,6 +13,8 @@ packages=(
     pulseaudio pulseaudio-utils mpd mpc nginx xvfb xdotool imagemagick x11-apps
     lame sox libsox-fmt-mp3 mpg123 sqlite3 python3 librsvg2-bin procps
     fonts-dejavu-core util-linux
+    # packaging checks: the launcher and the AppStream metainfo are validated
+    desktop-file-utils appstream
     # benchmarks and fuzzing
     libbenchmark-dev clang libclang-rt-14-dev hyperfine time
 )

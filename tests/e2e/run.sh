@@ -6,7 +6,7 @@
 #
 # Usage: tests/e2e/run.sh BUILD_DIR
 # Env:   E2E_KEEP=1 keeps the temporary folder; E2E_ONLY="name ..." runs only those
-#        scenarios (proxy peers play_record raw_rejected).
+#        scenarios (proxy peers demo play_record raw_rejected install).
 # Prints "ok - ..." / "FAIL - ..." per check and ends with "e2e: N passed, M failed";
 # exits non-zero when a check failed. Screenshots go to BUILD_DIR/e2e/.
 set -u
@@ -170,13 +170,15 @@ EOF
 # ---------------------------------------------------------------------------------
 # The program
 
-# app_start NAME: a fresh HOME, settings and music folder; starts tunecatch on the
-# display and waits for its window.
+# app_start NAME [PROGRAM FOLDER]: a fresh HOME, settings and music folder; starts
+# tunecatch on the display and waits for its window. By default the built program runs in a
+# folder of its own that holds the test catalogue; otherwise PROGRAM runs in FOLDER.
 app_start() {
     APP="$WORK/app-$1"
+    local program="${2:-$TUNECATCH}" folder="${3:-$APP/work}"
     mkdir -p "$APP/home" "$APP/config/Brightfen" "$APP/work" "$APP/music"
     mkdir -p -m 700 "$APP/xdg"
-    cp "$WORK/stations.db" "$APP/work/stations.db"
+    [ -n "${3:-}" ] || cp "$WORK/stations.db" "$APP/work/stations.db"
     cat >"$APP/config/Brightfen/Tunecatch.conf" <<EOF
 [Options]
 AutoRecord=false
@@ -189,13 +191,13 @@ ImageSearchUrl=http://127.0.0.1:$NGINX_PORT
 EOF
     APPLOG="$APP/tunecatch.log"
     (
-        cd "$APP/work" &&
+        cd "$folder" &&
             exec env HOME="$APP/home" XDG_CONFIG_HOME="$APP/config" \
                 XDG_DATA_HOME="$APP/home/.local/share" XDG_RUNTIME_DIR="$APP/xdg" \
                 DISPLAY="$PEERS_DISPLAY" QT_QPA_PLATFORM=xcb PULSE_SERVER="$PEERS_PULSE_SERVER" \
                 LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= \
                 QT_LOGGING_RULES="tunecatch.*.debug=true" QT_ACCESSIBILITY=0 \
-                "$TUNECATCH"
+                "$program"
     ) </dev/null >"$APPLOG" 2>&1 &
     APP_PID=$!
     peers_record tunecatch "$APP_PID"
@@ -474,6 +476,59 @@ scenario_demo() {
     check "nothing of the demo runs any more" demo_gone "$state"
 }
 
+# The installed program: files in their standard places, a valid launcher and AppStream
+# description, and the program started as the launcher starts it, with the catalogue
+# installed beside it. Installed under DESTDIR, so the launcher's folder is read below it.
+scenario_install() {
+    SCENARIO=install
+    local dest="$WORK/install" prefix folder f
+    prefix="$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$BUILD/CMakeCache.txt")"
+    check "cmake --install runs" install_into "$dest" || return
+    for f in bin/tunecatch bin/tunecatch-catalog share/tunecatch/stations.db \
+        share/applications/tunecatch.desktop share/metainfo/io.brightfen.Tunecatch.metainfo.xml \
+        share/icons/hicolor/256x256/apps/tunecatch.png; do
+        check "installs $f" test -s "$dest$prefix/$f"
+    done
+    check "the launcher is valid" desktop-file-validate "$dest$prefix/share/applications/tunecatch.desktop"
+    check "the AppStream description is valid" appstreamcli validate --no-net \
+        "$dest$prefix/share/metainfo/io.brightfen.Tunecatch.metainfo.xml"
+    folder="$(sed -n 's/^Path=//p' "$dest$prefix/share/applications/tunecatch.desktop")"
+    check "the launcher starts the program in the catalogue's folder" \
+        test "$folder" = "$prefix/share/tunecatch"
+    check "the installed catalogue lists the demo station under Misc" test \
+        "$(sqlite3 "$dest$folder/stations.db" "SELECT s.name FROM stations s
+            JOIN stations_genres sg ON sg.station_id = s.id JOIN genres g ON g.id = sg.genre_id
+            WHERE g.genre = 'Misc'")" = "Tunecatch demo station"
+    if ! app_start install "$dest$prefix/bin/tunecatch" "$dest$folder"; then
+        flunk "the installed program shows its window"
+        peers_stop tunecatch
+        return
+    fi
+    pass "the installed program shows its window"
+    keys m i s c
+    check "typing Misc lists the demo station from the installed catalogue" \
+        peers_wait_for 10 one_station_listed
+    if app_quit; then
+        pass "the installed program closes"
+        check "... with status 0" test "$APP_STATUS" = 0
+    else
+        flunk "the installed program closes"
+    fi
+}
+
+# The station list's rows, counted by their radio icons on a screenshot.
+one_station_listed() {
+    shot "$SCENARIO-stations" || return 1
+    [ "$("${CHECK[@]}" rows "$SHOTS/$SCENARIO-stations.png" 40x540+0+60 | wc -l)" = 1 ]
+}
+
+install_into() {
+    DESTDIR="$1" cmake --install "$BUILD" >"$WORK/install.log" 2>&1 || {
+        tail -n 20 "$WORK/install.log"
+        return 1
+    }
+}
+
 demo_cover() {
     local page img
     page="$("${CHECK[@]}" fetch "http://127.0.0.1:18080/m/imgres?q=Kestrel%20Bay+Low%20Tide+album+cover&site=images")"
@@ -543,12 +598,13 @@ pass "the peers start (display $PEERS_DISPLAY, proxy $PEERS_PROXY_PORT, MPD $MPD
 want proxy && scenario_proxy
 want peers && scenario_peers
 want demo && scenario_demo
-if want play_record || want raw_rejected; then
+if want play_record || want raw_rejected || want install; then
     if [ -z "$TUNECATCH" ]; then
         flunk "the program is built ($BUILD/app/tunecatch)"
         exit 1
     fi
     want play_record && scenario_play_record
     want raw_rejected && scenario_raw_rejected
+    want install && scenario_install
 fi
 exit 0

@@ -187,25 +187,37 @@ struct Played {
     bool delivered = false;
 };
 
+// A stream on a counting socket, connected to a scripted server that has read its request.
+struct ConnectedStream {
+    ScriptedServer server;
+    CountingSocket *socket = new CountingSocket; // owned by the stream
+    ShoutCastStream stream{socket};
+    Recorder rec;
+    QTcpSocket *peer = nullptr;
+
+    // Connects to PATH; false when no request arrived.
+    bool connect(const QString &path = QStringLiteral("/"))
+    {
+        rec.attach(&stream);
+        stream.connectToUrl(server.url(path));
+        peer = server.waitForRequest();
+        return peer != nullptr;
+    }
+};
+
 // One connection: pieces sent paced, then the server closes and the stream must stop.
 Played play(const QList<QByteArray> &pieces, const QString &path = QStringLiteral("/"))
 {
     Played result;
     LogCapture log;
-    ScriptedServer server;
-    auto *socket = new CountingSocket;
-    ShoutCastStream stream(socket);
-    Recorder recorder;
-    recorder.attach(&stream);
-    stream.connectToUrl(server.url(path));
-    QTcpSocket *peer = server.waitForRequest();
-    if (peer) {
-        result.delivered = sendPaced(peer, socket, pieces);
-        peer->disconnectFromHost();
-        waitUntil([&] { return recorder.states.contains(ShoutCastStream::Stopped); });
-        result.request = server.requests.value(0);
+    ConnectedStream c;
+    if (c.connect(path)) {
+        result.delivered = sendPaced(c.peer, c.socket, pieces);
+        c.peer->disconnectFromHost();
+        waitUntil([&] { return c.rec.states.contains(ShoutCastStream::Stopped); });
+        result.request = c.server.requests.value(0);
     }
-    result.rec = recorder;
+    result.rec = c.rec;
     result.log = log.lines;
     return result;
 }
@@ -663,33 +675,27 @@ void TestShoutCastStream::remoteClose()
     QFETCH(bool, reset);
 
     LogCapture log;
-    ScriptedServer server;
-    auto *socket = new CountingSocket;
-    ShoutCastStream stream(socket);
-    Recorder rec;
-    rec.attach(&stream);
-    stream.connectToUrl(server.url());
-    QTcpSocket *peer = server.waitForRequest();
-    QVERIFY(peer);
-    QVERIFY(sendPaced(peer, socket, {sent}));
+    ConnectedStream c;
+    QVERIFY(c.connect());
+    QVERIFY(sendPaced(c.peer, c.socket, {sent}));
     if (reset) {
         // A zero linger time makes the close send RST instead of FIN.
         const linger now{1, 0};
         QCOMPARE(
-            ::setsockopt(int(peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now),
+            ::setsockopt(int(c.peer->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now),
             0);
-        peer->abort();
+        c.peer->abort();
     } else {
-        peer->disconnectFromHost();
+        c.peer->disconnectFromHost();
     }
-    QVERIFY(waitUntil([&] { return rec.states.contains(ShoutCastStream::Stopped); }));
+    QVERIFY(waitUntil([&] { return c.rec.states.contains(ShoutCastStream::Stopped); }));
     // The socket reports the error first, then its disconnection.
-    QCOMPARE(rec.states.mid(rec.states.size() - 2),
+    QCOMPARE(c.rec.states.mid(c.rec.states.size() - 2),
              (States{ShoutCastStream::ConnectFailed, ShoutCastStream::Stopped}));
     QCOMPARE(log.lines.filter("Error"),
              QStringList{"ShoutCastStream: Error Remote Host Closed The Connection"});
     if (sent.size() > fullHeader.size())
-        QCOMPARE(rec.lengths, QList<qint64>(2, 64));
+        QCOMPARE(c.rec.lengths, QList<qint64>(2, 64));
 }
 
 void TestShoutCastStream::headerNeverEnds_data()
@@ -718,23 +724,17 @@ void TestShoutCastStream::headerNeverEnds()
     QFETCH(QByteArray, sent);
 
     LogCapture log;
-    ScriptedServer server;
-    auto *socket = new CountingSocket;
-    ShoutCastStream stream(socket);
-    Recorder rec;
-    rec.attach(&stream);
-    stream.connectToUrl(server.url());
-    QTcpSocket *peer = server.waitForRequest();
-    QVERIFY(peer);
+    ConnectedStream c;
+    QVERIFY(c.connect());
     // Keeps sending, as a misbehaving server would, until the stream hangs up.
-    const auto stopped = [&] { return rec.states.contains(ShoutCastStream::Stopped); };
+    const auto stopped = [&] { return c.rec.states.contains(ShoutCastStream::Stopped); };
     for (int i = 0; i < sent.size() && !stopped(); i += 8192) {
-        const qint64 target = socket->received + qMin<qint64>(8192, sent.size() - i);
-        peer->write(sent.mid(i, 8192));
-        QVERIFY(waitUntil([&] { return stopped() || socket->received >= target; }));
+        const qint64 target = c.socket->received + qMin<qint64>(8192, sent.size() - i);
+        c.peer->write(sent.mid(i, 8192));
+        QVERIFY(waitUntil([&] { return stopped() || c.socket->received >= target; }));
     }
-    QVERIFY(waitUntil([&] { return rec.states.contains(ShoutCastStream::Stopped); }));
-    QVERIFY(!rec.states.contains(ShoutCastStream::Playing));
+    QVERIFY(waitUntil([&] { return c.rec.states.contains(ShoutCastStream::Stopped); }));
+    QVERIFY(!c.rec.states.contains(ShoutCastStream::Playing));
     QVERIFY2(log.lines.contains("ShoutCastStream: Header exceeds 65536 bytes"),
              qPrintable(log.lines.mid(log.lines.size() - 3).join('\n')));
 }
@@ -753,22 +753,16 @@ void TestShoutCastStream::longHeaderWithBodyPlays()
     QVERIFY(header.size() + body.bytes.size() > 64 * 1024);
 
     LogCapture log;
-    ScriptedServer server;
-    auto *socket = new CountingSocket;
-    ShoutCastStream stream(socket);
-    Recorder rec;
-    rec.attach(&stream);
-    stream.connectToUrl(server.url());
-    QTcpSocket *peer = server.waitForRequest();
-    QVERIFY(peer);
+    ConnectedStream c;
+    QVERIFY(c.connect());
     // Each read examines one window of the header, so a few more reads finish it.
     QVERIFY(sendPaced(
-        peer, socket,
+        c.peer, c.socket,
         {header + body.bytes, QByteArray(1, 'x'), QByteArray(1, 'y'), QByteArray(1, 'z')}));
-    QVERIFY2(rec.states.contains(ShoutCastStream::ReadingAudio),
+    QVERIFY2(c.rec.states.contains(ShoutCastStream::ReadingAudio),
              qPrintable(log.lines.mid(log.lines.size() - 3).join('\n')));
     // The one byte after the trailing run lets that run go out as well.
-    QCOMPARE(rec.audio, body.audio + body.bytes.right(64));
+    QCOMPARE(c.rec.audio, body.audio + body.bytes.right(64));
 }
 
 // A socket that takes the request in small pieces: the rest goes out as bytes are written.
@@ -907,24 +901,18 @@ void TestShoutCastStream::receiverActsInChangedState()
 
 void TestShoutCastStream::closeStops()
 {
-    ScriptedServer server;
     const IcyBody body = makeIcyBody(64, texts);
-    auto *socket = new CountingSocket;
-    ShoutCastStream stream(socket);
-    Recorder rec;
-    rec.attach(&stream);
-    stream.connectToUrl(server.url());
-    QTcpSocket *peer = server.waitForRequest();
-    QVERIFY(peer);
-    QVERIFY(sendPaced(peer, socket, {fullHeader + body.bytes.left(100)}));
-    const int frames = int(rec.lengths.size());
-    stream.close();
-    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
-    QCOMPARE(rec.states.count(ShoutCastStream::Stopped), 1);
-    peer->write(body.bytes.mid(100));
-    QVERIFY(waitUntil([&] { return peer->state() == QAbstractSocket::UnconnectedState; }));
-    QCOMPARE(rec.lengths.size(), frames);
-    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+    ConnectedStream c;
+    QVERIFY(c.connect());
+    QVERIFY(sendPaced(c.peer, c.socket, {fullHeader + body.bytes.left(100)}));
+    const int frames = int(c.rec.lengths.size());
+    c.stream.close();
+    QCOMPARE(c.rec.states.last(), ShoutCastStream::Stopped);
+    QCOMPARE(c.rec.states.count(ShoutCastStream::Stopped), 1);
+    c.peer->write(body.bytes.mid(100));
+    QVERIFY(waitUntil([&] { return c.peer->state() == QAbstractSocket::UnconnectedState; }));
+    QCOMPARE(c.rec.lengths.size(), frames);
+    QCOMPARE(c.rec.states.last(), ShoutCastStream::Stopped);
 }
 
 // Deleting a connected stream outside its signals: the socket goes away later, safely.

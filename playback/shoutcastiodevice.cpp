@@ -18,8 +18,6 @@ ShoutCastIODevice::ShoutCastIODevice(QObject *parent) : QIODevice(parent)
     open(QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 
-ShoutCastIODevice::~ShoutCastIODevice() = default;
-
 void ShoutCastIODevice::BlockDeleter::operator()(char *block) const
 {
     std::free(block);

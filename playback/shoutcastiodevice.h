@@ -22,7 +22,6 @@ public:
     static constexpr qint64 BlockSize = qint64(2) << 20;
 
     explicit ShoutCastIODevice(QObject *parent = nullptr);
-    ~ShoutCastIODevice() override;
 
     bool isSequential() const override;
     qint64 bytesAvailable() const override;

@@ -5,6 +5,22 @@
 
 #include <thread>
 
+namespace
+{
+
+// SIZE pseudo-random bytes; STATE carries the generator from one call to the next.
+QByteArray noise(int size, quint32 &state)
+{
+    QByteArray bytes(size, '\0');
+    for (char &c : bytes) {
+        state = state * 1664525u + 1013904223u;
+        c = char(state >> 24);
+    }
+    return bytes;
+}
+
+} // namespace
+
 class TestShoutCastIODevice : public QObject
 {
     Q_OBJECT
@@ -57,11 +73,7 @@ void TestShoutCastIODevice::keepsOrderAcrossManyWrites()
     QByteArray read;
     quint32 x = 1;
     for (int round = 0; round < 2000; ++round) {
-        QByteArray chunk(int(x % 5000), '\0');
-        for (char &c : chunk) {
-            x = x * 1664525u + 1013904223u;
-            c = char(x >> 24);
-        }
+        const QByteArray chunk = noise(int(x % 5000), x);
         device.write(chunk);
         all += chunk;
         QByteArray out(int(x % 4000), '\0');
@@ -96,11 +108,7 @@ void TestShoutCastIODevice::keepsOrderAcrossBlocks()
     QByteArray all;
     quint32 x = 7;
     for (int i = 0; i < writes; ++i) {
-        QByteArray chunk(writeSize, '\0');
-        for (char &c : chunk) {
-            x = x * 1664525u + 1013904223u;
-            c = char(x >> 24);
-        }
+        const QByteArray chunk = noise(writeSize, x);
         QCOMPARE(device.write(chunk), qint64(writeSize));
         all += chunk;
     }

@@ -1,31 +1,29 @@
 #include "app/mainwindow.h"
 
 #include "app/logging.h"
+#include "app/settings.h"
 #include "coverflow/coverflow.h"
+#include "covers/coverlookup.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
-#include "directory/resphandler.h"
-#include "playback/shoutcastiodevice.h"
-#include "recording/songfile.h"
+#include "directory/tunein.h"
+#include "playback/player.h"
+#include "recording/songrecorder.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QAudioSink>
 #include <QCloseEvent>
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
-#include <QMediaDevices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -34,30 +32,21 @@
 #include <cstdlib>
 
 Q_LOGGING_CATEGORY(lcApp, "tunecatch.app")
-Q_LOGGING_CATEGORY(lcDirectory, "tunecatch.directory")
-Q_LOGGING_CATEGORY(lcPlayback, "tunecatch.playback")
-Q_LOGGING_CATEGORY(lcRecording, "tunecatch.recording")
 
 namespace
 {
 const char productSite[] = "https://tunecatch.brightfen.org/";
-const char defaultDirectoryUrl[] = "http://yp.shoutcast.com";
-const char defaultImageSearchUrl[] = "http://www.google.com";
 } // namespace
 
 MainWindow::MainWindow() : QMainWindow(nullptr)
 {
-    int error = 0;
-    mpg123_init();
-    decoder = mpg123_new(nullptr, &error);
-    mpg123_open_feed(decoder);
-
-    musicFolder = QStandardPaths::writableLocation(QStandardPaths::MusicLocation) +
-                  QDir::separator() + QStringLiteral("Tunecatch") + QDir::separator();
-
-    googleHandler = new GoogleRespHandler(this);
-    imageHandler = new ImageRespHandler(this);
-    stationHandler = new StationRespHandler(this);
+    player = new Player(this);
+    recorder = new SongRecorder(this);
+    // Redirects are followed by the objects that make requests, through the "Location"
+    // header, so that only web addresses are ever followed.
+    networkManager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    covers = new CoverLookup(&networkManager, this);
+    tuner = new TuneIn(&networkManager, this);
 
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -68,20 +57,11 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     genreTree->header()->close();
     genreTree->setColumnCount(1);
     loadGenres();
-    connect(genreTree, &QTreeWidget::currentItemChanged, this, &MainWindow::currentGenreChanged);
 
     stationList = new QListWidget(this);
-    connect(stationList, &QListWidget::currentItemChanged, this,
-            &MainWindow::currentStationChanged);
-
     coverFlow = new CoverFlow(this);
-    connect(coverFlow, &CoverFlow::centerIndexChanged, this, &MainWindow::centerIndexChanged);
 
     setMinimumSize(800, 600);
-
-    // Redirects are followed by replyFinished, through the "Location" header.
-    networkManager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    connect(&networkManager, &QNetworkAccessManager::finished, this, &MainWindow::replyFinished);
 
     auto *central = new QWidget(this);
     auto *columns = new QHBoxLayout(central);
@@ -99,48 +79,77 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     createToolBars();
     createStatusBar();
 
-    audioDevice = QMediaDevices::defaultAudioOutput();
+    settings = Settings::loadOptions();
+    recorder->setAutoRecord(Settings::loadAutoRecord());
+    recorder->setFolder(settings.musicFolder);
+    recorder->setMinimumSeconds(settings.skipLength);
+    autoRecAct->setChecked(recorder->isAutoRecord());
+    const Settings::Services services = Settings::loadServices();
+    tuner->setDirectoryUrl(services.directoryUrl);
+    CoverConfig coverConfig = readCoverConfig(QSettings());
+    // A slide never shows a cover larger than the slide.
+    coverConfig.maxSize = coverFlow->slideSize();
+    covers->setConfig(coverConfig);
+    covers->setEnabled(settings.loadAlbumArt);
 
-    readSettings();
-    autoRecAct->setChecked(autoRecord);
+    connectObjects();
 
-    QDir().mkpath(QDir(musicFolder).absolutePath());
-    songFile = new QFile;
-    openSongFile(QStringLiteral("untitled.mp3"));
+    recorder->begin();
 
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(QStringLiteral("stations.db"));
     if (!db.open()) {
-        qCDebug(lcDirectory) << db.lastError();
+        qCDebug(lcApp) << db.lastError();
         // The one fatal error: reported on standard error, exit status 1, no core dump.
         qCritical("Failed to connect.");
         std::exit(EXIT_FAILURE);
     }
 }
 
+// Every connection between the objects of the program, in one place. One song's bytes go
+// from the stream through the player to the recorder; its title goes to the recorder, the
+// strip and the cover lookup (shoutcastTitle).
+void MainWindow::connectObjects()
+{
+    connect(genreTree, &QTreeWidget::currentItemChanged, this, &MainWindow::currentGenreChanged);
+    connect(stationList, &QListWidget::currentItemChanged, this,
+            &MainWindow::currentStationChanged);
+    connect(coverFlow, &CoverFlow::centerIndexChanged, this, &MainWindow::centerIndexChanged);
+    connect(optionsDlg, &OptionsDlg::optionsAccepted, this, &MainWindow::optionsAccepted);
+
+    connect(player, &Player::stateChanged, this, &MainWindow::shoutcastChangedState);
+    connect(player, &Player::titleChanged, this, &MainWindow::shoutcastTitle);
+    connect(player, &Player::activeChanged, this, &MainWindow::playerActive);
+    connect(player, &Player::audioRun, recorder, &SongRecorder::write);
+    connect(player, &Player::decoded, recorder, &SongRecorder::addSeconds);
+    connect(player, &Player::retuneRequested, this, [this] { tuneIn(stationId); });
+    connect(player, &Player::gaveUp, this, [this] { showState(tr("Stopped")); });
+
+    connect(recorder, &SongRecorder::problem, this, &MainWindow::showNotice);
+    connect(recorder, &SongRecorder::droppedShort, this, [this] {
+        if (coverFlow->slideCount() > 0)
+            removeSlide(coverFlow->slideCount() - 1);
+    });
+
+    connect(tuner, &TuneIn::addressFound, this, &MainWindow::stationAddressFound);
+    connect(tuner, &TuneIn::unavailable, this, &MainWindow::stationUnavailable);
+    connect(tuner, &TuneIn::pendingChanged, this, [this](bool pending) {
+        setCursor(pending ? Qt::WaitCursor : Qt::ArrowCursor);
+    });
+
+    connect(covers, &CoverLookup::found, this,
+            [this](quint64 slideId, const QImage &cover, const QString &) {
+                coverFound(slideId, cover);
+            });
+}
+
 MainWindow::~MainWindow()
 {
-    if (stream) {
-        // Its last states would reach a window that is half gone.
-        disconnect(stream, nullptr, this, nullptr);
-        stream->close();
-        delete stream;
-        stream = nullptr;
-    }
-    if (!saveCurrentRequested && !autoRecord) {
-        songFile->remove();
-        delete songFile;
-    } else {
-        songFile->close();
-        delete songFile;
-    }
-    songFile = nullptr;
-    stopAudio();
-    delete googleHandler;
-    delete imageHandler;
-    delete stationHandler;
+    // The player goes first: its stream's last states would reach a window that is half gone.
+    delete player;
+    player = nullptr;
+    recorder->finish();
     db.close();
-    mpg123_exit();
 }
 
 void MainWindow::createActions()
@@ -215,43 +224,16 @@ void MainWindow::createToolBars()
 
 void MainWindow::createStatusBar()
 {
-    statusBar()->showMessage(tr("Ready"));
-}
-
-void MainWindow::readSettings()
-{
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Options"));
-    if (settings.contains(QStringLiteral("AutoRecord")))
-        autoRecord = settings.value(QStringLiteral("AutoRecord")).toBool();
-    if (settings.contains(QStringLiteral("Directory")))
-        musicFolder = settings.value(QStringLiteral("Directory")).toString();
-    if (settings.contains(QStringLiteral("SkipLength")))
-        skipLength = settings.value(QStringLiteral("SkipLength")).toInt();
-    settings.endGroup();
-
-    settings.beginGroup(QStringLiteral("Services"));
-    directoryUrl =
-        settings.value(QStringLiteral("DirectoryUrl"), QString::fromLatin1(defaultDirectoryUrl))
-            .toString();
-    imageSearchUrl =
-        settings.value(QStringLiteral("ImageSearchUrl"), QString::fromLatin1(defaultImageSearchUrl))
-            .toString();
-    settings.endGroup();
-    while (directoryUrl.endsWith(u'/'))
-        directoryUrl.chop(1);
-    while (imageSearchUrl.endsWith(u'/'))
-        imageSearchUrl.chop(1);
+    // The state lives in a label of its own: Qt clears temporary messages whenever an action
+    // with a status tip is hovered, and the state must not vanish with them.
+    stateLabel = new QLabel(this);
+    statusBar()->addPermanentWidget(stateLabel, 1);
+    showState(tr("Ready"));
 }
 
 void MainWindow::writeSettings()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Options"));
-    settings.setValue(QStringLiteral("AutoRecord"), autoRecord);
-    settings.setValue(QStringLiteral("Directory"), musicFolder);
-    settings.setValue(QStringLiteral("SkipLength"), skipLength);
-    settings.endGroup();
+    Settings::saveOptions(settings, recorder->isAutoRecord());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -273,6 +255,26 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+QString MainWindow::stateText() const
+{
+    return stateLabel->text();
+}
+
+void MainWindow::showState(const QString &text)
+{
+    // The same state twice in a row (a stream ends with "Stopped" both from its own judgement
+    // and from its socket) is one state.
+    if (text == stateLabel->text())
+        return;
+    stateLabel->setText(text);
+    emit stateTextChanged(text);
+}
+
+void MainWindow::showNotice(const QString &text)
+{
+    statusBar()->showMessage(text, 10000);
+}
+
 void MainWindow::about()
 {
     aboutDlg->setModal(true);
@@ -286,9 +288,18 @@ void MainWindow::help()
 
 void MainWindow::options()
 {
-    optionsDlg->fill(loadAlbumArt, skipLength, musicFolder);
+    optionsDlg->fill(settings);
     optionsDlg->setModal(true);
     optionsDlg->show();
+}
+
+void MainWindow::optionsAccepted(const Options &edited)
+{
+    settings = edited;
+    recorder->setFolder(settings.musicFolder);
+    recorder->setMinimumSeconds(settings.skipLength);
+    covers->setEnabled(settings.loadAlbumArt);
+    writeSettings();
 }
 
 void MainWindow::centerIndexChanged(int index)

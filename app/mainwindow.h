@@ -1,45 +1,37 @@
 #pragma once
 
-#include <QAudioDevice>
-#include <QAudioFormat>
+#include "dialogs/options.h"
+#include "stream/shoutcaststream.h"
+
 #include <QImage>
+#include <QList>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSqlDatabase>
 #include <QString>
-#include <QUrl>
-
-#include <mpg123.h>
-
-#include "stream/shoutcaststream.h"
 
 class AboutDlg;
 class CoverFlow;
-class GoogleRespHandler;
-class ImageRespHandler;
+class CoverLookup;
 class OptionsDlg;
+class Player;
 class QAction;
-class QAudioSink;
 class QCloseEvent;
-class QFile;
 class QListWidget;
+class QLabel;
 class QListWidgetItem;
 class QMenu;
-class QNetworkReply;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QXmlStreamReader;
-class RespHandler;
-class ShoutCastIODevice;
-class StationRespHandler;
+class SongRecorder;
+class TuneIn;
 
-// The one top-level window. It owns every object of the program and receives every signal:
-// the station directory, the current stream, the decoder and audio output, the song file
-// and the cover strip. Its member functions live in one source file per area:
-// mainwindow.cpp (shell), mainwindow_directory.cpp, mainwindow_playback.cpp,
-// mainwindow_recording.cpp and mainwindow_albumart.cpp.
+// The one top-level window. It builds the widgets, owns the objects that do the work (the
+// player, the song recorder, the cover lookup and the tune-in service), connects them, and
+// turns what they report into texts, icons and slides. Its member functions live in
+// mainwindow.cpp (shell and wiring), mainwindow_directory.cpp (genres, stations, tune-in)
+// and mainwindow_songs.cpp (states, titles and slides).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -49,16 +41,16 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    // How many refused output formats in a row for one station end the retuning.
-    static constexpr int maxFormatRefusals = 3;
-    // How many redirects in a row one web request may take.
-    static constexpr int maxRedirects = 20;
     // Slides the cover strip keeps; the oldest goes first.
     static constexpr int maxSlides = 15;
 
-    void handleStationReply(QNetworkReply *reply);
-    void handleImageSearchReply(QNetworkReply *reply);
-    void handleImageReply(QNetworkReply *reply);
+    // The state text now shown ("Ready", "Playing", "Stopped", ...).
+    QString stateText() const;
+
+signals:
+    // The state text changed; it stays shown until the next one, whatever else the status
+    // bar shows meanwhile.
+    void stateTextChanged(const QString &text);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -67,6 +59,7 @@ private slots:
     void about();
     void help();
     void options();
+    void optionsAccepted(const Options &edited);
     void autoRec();
     void playPause();
     void saveCurrent();
@@ -74,8 +67,10 @@ private slots:
     void currentStationChanged(QListWidgetItem *current, QListWidgetItem *previous);
     void shoutcastTitle(const QString &title);
     void shoutcastChangedState(ShoutCastStream::State newstate);
-    void shoutcastNewFrame(const char *data, qint64 len);
-    void replyFinished(QNetworkReply *reply);
+    void playerActive(bool active);
+    void stationAddressFound(const QString &address);
+    void stationUnavailable();
+    void coverFound(quint64 slideId, const QImage &cover);
     void centerIndexChanged(int index);
 
 private:
@@ -83,63 +78,45 @@ private:
     void createMenus();
     void createToolBars();
     void createStatusBar();
-    void readSettings();
+    void connectObjects();
     void writeSettings();
     void loadGenres();
-    void readGenre(QXmlStreamReader &xml, QTreeWidgetItem *parent);
-    QString sqlString(const QString &text) const;
     void tuneIn(const QString &id);
     void startStream(const QString &url);
     void stopStream();
-    void startAudio();
-    void stopAudio();
-    void openSongFile(const QString &fileName);
     void showTitleSlide(const QString &title);
-    void sendRequest(const QUrl &url, RespHandler *handler, int redirects = 0);
+    void showState(const QString &text);
+    // A message that goes away by itself: an error or a hint beside the state.
+    void showNotice(const QString &text);
+    void removeSlide(int index);
 
-    friend class OptionsDlg;
     friend class TestMainWindow;
     friend class TestDirectory;
     friend class TestPlayback;
     friend class TestRecorder;
 
-    bool autoRecord = false;
-    bool loadAlbumArt = true;
-    GoogleRespHandler *googleHandler = nullptr;
-    ImageRespHandler *imageHandler = nullptr;
-    StationRespHandler *stationHandler = nullptr;
-    QAudioDevice audioDevice;
-    QAudioSink *audioOutput = nullptr;
-    QAudioFormat audioFormat;
-    float songSeconds = 0.0f;
+    Options settings;
     QString stationId;
     QSqlDatabase db;
+    QNetworkAccessManager networkManager;
+
+    Player *player = nullptr;
+    SongRecorder *recorder = nullptr;
+    CoverLookup *covers = nullptr;
+    TuneIn *tuner = nullptr;
+
     QTreeWidget *genreTree = nullptr;
     QListWidget *stationList = nullptr;
-    bool saveCurrentRequested = false;
     CoverFlow *coverFlow = nullptr;
+    // One identifier per slide of the strip, in the strip's order: a cover found later goes
+    // to the slide of the title it was looked up for.
+    QList<quint64> slideIds;
+    quint64 nextSlideId = 1;
     // The picture of a slide whose cover is not (yet) known, decoded once and shared.
     QImage placeholderCover;
-    long sampleRate = 0;
-    int channels = 0;
-    int encoding = 0;
+    QLabel *stateLabel = nullptr;
     AboutDlg *aboutDlg = nullptr;
     OptionsDlg *optionsDlg = nullptr;
-    ShoutCastIODevice *pcmDevice = nullptr;
-    ShoutCastStream *stream = nullptr;
-    QFile *songFile = nullptr;
-    QString musicFolder;
-    int skipLength = 30;
-    // Refused output formats in a row for the station being played; reset by a successful
-    // start of the output and by the user's own choice of a station or of Play/Stop.
-    int formatRefusals = 0;
-    // Addresses of the outside services (settings group "Services"), read, never written.
-    QString directoryUrl;
-    QString imageSearchUrl;
-    unsigned char pcmBuffer[1048576];
-    mpg123_handle *decoder = nullptr;
-    QUrl tuneInUrl;
-    QNetworkAccessManager networkManager;
 
     QMenu *fileMenu = nullptr;
     QMenu *editMenu = nullptr;

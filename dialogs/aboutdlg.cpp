@@ -1,7 +1,5 @@
 #include "dialogs/aboutdlg.h"
 
-#include "app/mainwindow.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -14,7 +12,7 @@ const char webPage[] = "https://tunecatch.brightfen.org/";
 const char supportMail[] = "support@brightfen.org";
 } // namespace
 
-AboutDlg::AboutDlg(MainWindow *parent) : QDialog(parent)
+AboutDlg::AboutDlg(QWidget *parent) : QDialog(parent)
 {
     titleLabel = new QLabel(
         QStringLiteral("<b>Tunecatch 1.1</b> <br>Internet radio player and song recorder"));

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class MainWindow;
 class QLabel;
 class QPushButton;
 
@@ -14,7 +13,7 @@ class AboutDlg : public QDialog
     Q_DISABLE_COPY(AboutDlg)
 
 public:
-    explicit AboutDlg(MainWindow *parent);
+    explicit AboutDlg(QWidget *parent = nullptr);
 
 private slots:
     void okClicked();

@@ -1,7 +1,5 @@
 #include "dialogs/optionsdlg.h"
 
-#include "app/mainwindow.h"
-
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -12,7 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-OptionsDlg::OptionsDlg(MainWindow *parent) : QDialog(parent)
+OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
 {
     folderLabel = new QLabel(QStringLiteral("C:\\"));
     folderLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -51,24 +49,26 @@ OptionsDlg::OptionsDlg(MainWindow *parent) : QDialog(parent)
     mainBox->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void OptionsDlg::fill(bool loadAlbumArt, int skipLength, const QString &musicFolder)
+void OptionsDlg::fill(const Options &options)
 {
-    albumArtCheck->setChecked(loadAlbumArt);
-    skipSpin->setValue(skipLength);
-    folderLabel->setText(musicFolder);
+    shown = options;
+    albumArtCheck->setChecked(options.loadAlbumArt);
+    skipSpin->setValue(options.skipLength);
+    folderLabel->setText(options.musicFolder);
+}
+
+Options OptionsDlg::options() const
+{
+    Options edited = shown;
+    edited.loadAlbumArt = albumArtCheck->isChecked();
+    edited.musicFolder = folderLabel->text();
+    edited.skipLength = skipSpin->value();
+    return edited;
 }
 
 void OptionsDlg::accepted()
 {
-    auto *window = qobject_cast<MainWindow *>(parent());
-    if (window) {
-        window->loadAlbumArt = albumArtCheck->isChecked();
-        window->writeSettings();
-        window->musicFolder = folderLabel->text();
-        window->writeSettings();
-        window->skipLength = skipSpin->value();
-        window->writeSettings();
-    }
+    emit optionsAccepted(options());
     close();
 }
 

@@ -1,24 +1,31 @@
 #pragma once
 
+#include "dialogs/options.h"
+
 #include <QDialog>
 
-class MainWindow;
 class QCheckBox;
 class QLabel;
 class QSpinBox;
 
 // Edits the music folder, the minimum song length and the album-art switch. Created once by
-// the main window; OK writes the values straight into it.
+// the main window, which fills it with its options before showing it; OK hands the edited
+// options back through optionsAccepted.
 class OptionsDlg : public QDialog
 {
     Q_OBJECT
     Q_DISABLE_COPY(OptionsDlg)
 
 public:
-    explicit OptionsDlg(MainWindow *parent);
+    explicit OptionsDlg(QWidget *parent = nullptr);
 
-    // Puts the window's current values into the fields before the dialog is shown.
-    void fill(bool loadAlbumArt, int skipLength, const QString &musicFolder);
+    // Puts the current options into the fields before the dialog is shown.
+    void fill(const Options &options);
+    // The options as the fields show them.
+    Options options() const;
+
+signals:
+    void optionsAccepted(const Options &options);
 
 private slots:
     void accepted();
@@ -31,4 +38,6 @@ private:
     QLabel *folderLabel = nullptr;
     QCheckBox *albumArtCheck = nullptr;
     QSpinBox *skipSpin = nullptr;
+    // Fields of the options that the dialog does not show pass through unchanged.
+    Options shown;
 };

@@ -43,6 +43,9 @@ QString nameForTitle(const QString &title, const QDateTime &when)
     QString safe = title;
     for (QChar c : {u'*', u'?', u'<', u'>', u'/', u'\\', u':', u'|'})
         safe.replace(c, u'_');
+    // A name that starts with a dot is hidden on Linux and in most file managers.
+    if (safe.startsWith(u'.'))
+        safe[0] = u'_';
     const QString tail = u' ' + when.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) + suffix;
     const int budget = maxNameBytes - counterReserve - localBytes(tail);
     return fitPrefix(safe, budget) + tail;

@@ -14,7 +14,11 @@ packages=(
     lame sox libsox-fmt-mp3 mpg123 sqlite3 python3 librsvg2-bin procps
     fonts-dejavu-core util-linux
     # packaging checks: the launcher and the AppStream metainfo are validated
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian dpkg-dev fakeroot file
+    # song tags, today's stations (icecast2 fed by ffmpeg, TLS through nginx), desktop
+    # integration on a private session bus, and an independent tag reader
+    libtag1-dev icecast2 ffmpeg openssl ca-certificates dbus dbus-bin playerctl
+    python3-dbus python3-gi python3-mutagen
     # benchmarks and fuzzing
     libbenchmark-dev clang libclang-rt-14-dev hyperfine time
 )

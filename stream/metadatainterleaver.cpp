@@ -2,31 +2,36 @@
 
 #include <cstring>
 
-namespace MetadataInterleaver
+void MetadataInterleaver::restart(qint64 metaInt)
 {
+    m_metaInt = qMax<qint64>(0, metaInt);
+    m_phase = Phase::Audio;
+}
 
-Block takeBlock(ReceiveBuffer &buffer)
+MetadataInterleaver::Block MetadataInterleaver::takeBlock(ReceiveBuffer &buffer)
 {
     Block block;
-    if (buffer.isEmpty())
-        return block;
-    const qint64 length = static_cast<unsigned char>(buffer.data()[0]);
-    buffer.consume(1);
-    if (length == 0)
-        return block;
-    block.size = length * 16;
-    block.available = buffer.size();
-    if (buffer.size() < block.size) {
+    if (buffer.isEmpty()) {
         block.result = Block::Truncated;
         return block;
     }
+    const qint64 length = static_cast<unsigned char>(buffer.data()[0]);
+    block.size = length * 16;
+    block.available = buffer.size() - 1;
+    if (block.available < block.size) {
+        block.result = Block::Truncated;
+        return block;
+    }
+    buffer.consume(1);
+    if (length == 0)
+        return block;
     block.text = blockText(buffer.data(), block.size);
     block.result = Block::Text;
     buffer.consume(block.size);
     return block;
 }
 
-QString blockText(const char *data, qint64 size)
+QString MetadataInterleaver::blockText(const char *data, qint64 size)
 {
     if (!data || size <= 0)
         return QString();
@@ -36,7 +41,7 @@ QString blockText(const char *data, qint64 size)
     return QString::fromLatin1(data, size);
 }
 
-std::optional<QString> streamTitle(const QString &text)
+std::optional<QString> MetadataInterleaver::streamTitle(const QString &text)
 {
     static const QLatin1String marker("StreamTitle='");
     const int start = text.indexOf(marker);
@@ -47,12 +52,10 @@ std::optional<QString> streamTitle(const QString &text)
     return end < 0 ? text.mid(from) : text.mid(from, end - from);
 }
 
-std::optional<QString> changedTitle(const QString &text, QString &lastMetadata)
+std::optional<QString> MetadataInterleaver::changedTitle(const QString &text, QString &lastMetadata)
 {
     if (text == lastMetadata)
         return std::nullopt;
     lastMetadata = text;
     return streamTitle(text);
 }
-
-} // namespace MetadataInterleaver

@@ -90,6 +90,9 @@ void ShoutCastHeader::classify(const char *line, int len)
         fields.insert(QStringLiteral("location"), latin1UpToNul(line, len).mid(9).trimmed());
     } else if (startsWithLowered(line, len, "content-type:")) {
         fields.insert(QStringLiteral("content-type"), latin1UpToNul(line, len).mid(13).trimmed());
+    } else if (startsWithLowered(line, len, "transfer-encoding:")) {
+        fields.insert(QStringLiteral("transfer-encoding"),
+                      latin1UpToNul(line, len).mid(18).trimmed());
     } else if (startsWith(line, len, "icy-")) {
         const QString text = latin1UpToNul(line, len);
         const int colon = text.indexOf(QLatin1Char(':'));
@@ -140,4 +143,18 @@ QString ShoutCastHeader::name() const
 QString ShoutCastHeader::contentType() const
 {
     return fields.value(QStringLiteral("content-type"));
+}
+
+bool ShoutCastHeader::isHttp() const
+{
+    const QString protocol = fields.value(QStringLiteral("protocol"));
+    return protocol == QLatin1String("HTTP/1.0") || protocol == QLatin1String("HTTP/1.1");
+}
+
+bool ShoutCastHeader::isChunked() const
+{
+    // The codings are applied in the order listed, so chunked, when present, is the last one.
+    const QString codings = fields.value(QStringLiteral("transfer-encoding"));
+    const QString last = codings.section(QLatin1Char(','), -1).trimmed();
+    return last.compare(QLatin1String("chunked"), Qt::CaseInsensitive) == 0;
 }

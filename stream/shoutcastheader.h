@@ -14,6 +14,10 @@ public:
     int parse(const char *data, int size);
 
     bool isIcy() const;
+    // The status line names HTTP/1.0 or HTTP/1.1.
+    bool isHttp() const;
+    // The body comes in chunks (Transfer-Encoding ending in "chunked", any case).
+    bool isChunked() const;
     int statusCode() const;
     int metaInt() const;
     int bitrate() const;

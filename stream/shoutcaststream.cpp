@@ -1,28 +1,28 @@
 #include "stream/shoutcaststream.h"
 
-#include "stream/metadatainterleaver.h"
 #include "stream/shoutcastheader.h"
 #include "stream/shoutcastrequest.h"
 
-#include <QByteArrayView>
 #include <QLoggingCategory>
+#include <QScopedValueRollback>
+#include <QSslError>
+#include <QSslSocket>
 #include <QTcpSocket>
 
 Q_LOGGING_CATEGORY(lcStream, "tunecatch.stream")
 
 namespace
 {
-// The header is examined through this many bytes of the buffer per read.
-constexpr qint64 HeaderWindow = 4096;
 // The socket takes at most this much from the system per read: a station that sends faster
 // than we play is then held in the kernel's buffer and its flow control, not in ever larger
-// fresh allocations of ours.
+// fresh allocations of ours. It is also all a paused stream holds beyond its own buffer.
 constexpr qint64 SocketReadLimit = 65536;
 } // namespace
 
-ShoutCastStream::ShoutCastStream() : ShoutCastStream(new QTcpSocket) {}
+ShoutCastStream::ShoutCastStream() : ShoutCastStream(new QSslSocket) {}
 
-ShoutCastStream::ShoutCastStream(QTcpSocket *s) : header(new ShoutCastHeader), socket(s)
+ShoutCastStream::ShoutCastStream(QTcpSocket *s)
+    : socket(s), sslSocket(qobject_cast<QSslSocket *>(s))
 {
     qRegisterMetaType<ShoutCastStream::State>("ShoutCastStream::State");
     socket->setReadBufferSize(SocketReadLimit);
@@ -31,15 +31,19 @@ ShoutCastStream::ShoutCastStream(QTcpSocket *s) : header(new ShoutCastHeader), s
     connect(socket, &QTcpSocket::disconnected, this, &ShoutCastStream::socketConnectionClosed);
     connect(socket, &QTcpSocket::readyRead, this, &ShoutCastStream::socketReadyRead);
     connect(socket, &QTcpSocket::errorOccurred, this, &ShoutCastStream::socketError);
+    if (sslSocket) {
+        connect(sslSocket, &QSslSocket::encrypted, this, &ShoutCastStream::socketEncrypted);
+        connect(sslSocket, &QSslSocket::sslErrors, this, &ShoutCastStream::socketSslErrors);
+    }
     setState(NotConnected);
 }
 
 ShoutCastStream::~ShoutCastStream()
 {
-    delete header;
-    header = nullptr;
-    socket->close();
+    // Nothing may reach receivers from here: the close below would otherwise report the
+    // disconnection as Stopped.
     socket->disconnect(this);
+    socket->close();
     // The destructor may run while the socket is still emitting one of its signals.
     socket->deleteLater();
 }
@@ -50,9 +54,28 @@ void ShoutCastStream::connectToUrl(const QUrl &target)
     // Bytes left over from an earlier response (say the body of a redirect) must not be read
     // as the start of the next one.
     buffer.clear();
-    headerBytes = 0;
+    wire.clear();
+    chunks = ChunkedDecoder();
+    chunkedBody = false;
+    headerReader.reset();
+    shortBlockLogged = false;
+    if (!ShoutCastRequest::isSendable(url)) {
+        qCDebug(lcStream, "ShoutCastStream: Address path holds a control character, not sent");
+        setState(Stopped);
+        return;
+    }
+    const bool encrypted = ShoutCastRequest::isEncrypted(url);
+    if (encrypted && !sslSocket) {
+        qCDebug(lcStream, "ShoutCastStream: No TLS on this socket for an https address");
+        setState(Stopped);
+        return;
+    }
     setState(Resolving);
-    socket->connectToHost(url.host(), quint16(url.port(80)), QIODevice::ReadWrite);
+    if (encrypted)
+        sslSocket->connectToHostEncrypted(url.host(), ShoutCastRequest::port(url),
+                                          QIODevice::ReadWrite);
+    else
+        socket->connectToHost(url.host(), ShoutCastRequest::port(url), QIODevice::ReadWrite);
 }
 
 void ShoutCastStream::close()
@@ -60,12 +83,22 @@ void ShoutCastStream::close()
     socket->close();
 }
 
+void ShoutCastStream::setReadingPaused(bool paused)
+{
+    if (readingPaused == paused)
+        return;
+    readingPaused = paused;
+    if (!paused && !processing)
+        run(true);
+}
+
 void ShoutCastStream::setState(State s)
 {
     if (s == Playing) {
+        const ShoutCastHeader &header = headerReader.header();
         qCDebug(lcStream).noquote()
             << QStringLiteral("Playing %1 (%2) at %3 kbps")
-                   .arg(header->name(), header->genre(), QString::number(header->bitrate()));
+                   .arg(header.name(), header.genre(), QString::number(header.bitrate()));
     } else if (s == Stopped) {
         socket->close();
     }
@@ -81,6 +114,22 @@ void ShoutCastStream::socketHostFound()
 void ShoutCastStream::socketConnected()
 {
     setState(Connected);
+    // Over TLS the request waits for the handshake, so that it never leaves unencrypted.
+    if (sslSocket && sslSocket->mode() != QSslSocket::UnencryptedMode && !sslSocket->isEncrypted())
+        return;
+    sendRequest();
+}
+
+void ShoutCastStream::socketEncrypted()
+{
+    // Only the handshake that follows a connection sends the request; a receiver may have
+    // closed the stream at Connected.
+    if (state == Connected)
+        sendRequest();
+}
+
+void ShoutCastStream::sendRequest()
+{
     const ShoutCastRequest request(url);
     const qint64 written = socket->write(request.bytes.constData(), request.bytes.size());
     if (written < 0) {
@@ -94,7 +143,7 @@ void ShoutCastStream::socketConnected()
         connect(socket, &QTcpSocket::bytesWritten, this, &ShoutCastStream::socketBytesWritten);
         setState(SendingRequest);
     }
-    metaInt = 0;
+    interleaver.restart(0);
 }
 
 void ShoutCastStream::socketBytesWritten(qint64)
@@ -120,60 +169,105 @@ void ShoutCastStream::socketBytesWritten(qint64)
 
 void ShoutCastStream::socketConnectionClosed()
 {
+    // The close of a connection left for a redirect is not the end of the stream.
+    if (followingRedirect)
+        return;
     setState(Stopped);
 }
 
 void ShoutCastStream::socketReadyRead()
 {
-    const qint64 available = socket->bytesAvailable();
-    if (available > 0) {
-        char *tail = buffer.beginAppend(available);
-        buffer.finishAppend(socket->read(tail, available));
+    if (processing) {
+        // A receiver ran the event loop inside one of our signals; appending now could move
+        // the bytes a newFrame is pointing at. The running step reads when it is done.
+        readPending = true;
+        return;
     }
-    if (state == ReadingHeader && readHeader()) {
-        if (!judgeHeader())
+    if (readingPaused)
+        return;
+    run(false);
+}
+
+void ShoutCastStream::run(bool bufferedFirst)
+{
+    QScopedValueRollback<bool> guard(processing, true);
+    if (bufferedFirst)
+        process();
+    // Whatever the socket took in while we were paused raises no new readyRead: read it now.
+    readPending = true;
+    while (readPending && !readingPaused) {
+        readPending = false;
+        if (readSocket() > 0)
+            emit dataArrived();
+        process();
+    }
+}
+
+qint64 ShoutCastStream::readSocket()
+{
+    const qint64 available = socket->bytesAvailable();
+    if (available <= 0)
+        return 0;
+    ReceiveBuffer &target = chunkedBody ? wire : buffer;
+    char *tail = target.beginAppend(available);
+    const qint64 got = socket->read(tail, available);
+    target.finishAppend(got);
+    return qMax<qint64>(0, got);
+}
+
+void ShoutCastStream::process()
+{
+    if (state == ReadingHeader) {
+        if (!readHeader() || !judgeHeader())
             return;
     }
+    if (!chunkedBody) {
+        interleave();
+        return;
+    }
+    if (isReadingBody()) {
+        const ChunkedDecoder::Result r = chunks.decode(wire.data(), wire.size(), buffer);
+        wire.consume(r.consumed);
+    }
+    // What was decoded before a bad chunk line or the last chunk still goes out.
     interleave();
+    if (readingPaused || !isReadingBody())
+        return;
+    if (chunks.status() == ChunkedDecoder::Status::Error) {
+        qCDebug(lcStream).noquote() << QStringLiteral("ShoutCastStream: Bad chunk line (%1)")
+                                           .arg(QString::fromLatin1(chunks.error()));
+        emit problem(tr("The station sent a damaged answer (a bad chunk line)."));
+        setState(Stopped);
+    } else if (chunks.status() == ChunkedDecoder::Status::Done) {
+        qCDebug(lcStream, "ShoutCastStream: Chunked body ended");
+        setState(Stopped);
+    }
 }
 
 bool ShoutCastStream::readHeader()
 {
-    const int window = int(qMin(buffer.size(), HeaderWindow));
-    const int n = header->parse(buffer.data(), window);
+    const HeaderReader::Result r = headerReader.read(buffer.data(), buffer.size());
     qCDebug(lcStream).noquote()
-        << QStringLiteral("ShoutCastStream: Receiving header, %1 bytes").arg(n);
+        << QStringLiteral("ShoutCastStream: Receiving header, %1 bytes").arg(r.lineBytes);
     qCDebug(lcStream).noquote() << QStringLiteral("ShoutCastStream: Receiving header\n") +
-                                       QString::fromLatin1(buffer.data(), n);
-    buffer.consume(n);
-    headerBytes += n;
-    if (buffer.size() >= 2 && buffer.data()[0] == '\r' && buffer.data()[1] == '\n') {
-        buffer.consume(2);
-        return true;
+                                       QString::fromLatin1(buffer.data(), r.lineBytes);
+    buffer.consume(r.consumed);
+    if (r.status == HeaderReader::Status::TooLong) {
+        qCDebug(lcStream).noquote()
+            << QStringLiteral("ShoutCastStream: Header exceeds %1 bytes").arg(MaxHeaderBytes);
+        setState(Stopped);
     }
-
-    // A header that never ends would otherwise be buffered without bound. Lines that are still
-    // being consumed may lead to a blank line further on, unless that lies beyond the limit;
-    // when nothing could be consumed the line at the front can never complete in the window.
-    if (headerBytes + buffer.size() > MaxHeaderBytes) {
-        const qint64 allowance = qMax<qint64>(0, MaxHeaderBytes - headerBytes);
-        const QByteArrayView ahead(buffer.data(), qMin(buffer.size(), allowance + 4));
-        const bool endInReach = ahead.indexOf(QByteArrayView("\r\n\r\n")) >= 0;
-        if (headerBytes > MaxHeaderBytes || n == 0 || !endInReach) {
-            qCDebug(lcStream).noquote()
-                << QStringLiteral("ShoutCastStream: Header exceeds %1 bytes").arg(MaxHeaderBytes);
-            setState(Stopped);
-        }
-    }
-    return false;
+    return r.status == HeaderReader::Status::Complete;
 }
 
 bool ShoutCastStream::judgeHeader()
 {
-    if (header->isIcy() && header->statusCode() == 200) {
+    const ShoutCastHeader &header = headerReader.header();
+    const int status = header.statusCode();
+    if (status == 200 && (header.isIcy() || (acceptHttp && header.isHttp()))) {
         setState(Playing);
-        metaInt = header->metaInt();
-        if (header->contentType() != QLatin1String("audio/mpeg")) {
+        qint64 metaInt = header.metaInt();
+        if (header.contentType() != QLatin1String("audio/mpeg")) {
             setState(Stopped);
             return false;
         }
@@ -189,15 +283,40 @@ bool ShoutCastStream::judgeHeader()
             qCDebug(lcStream, "ShoutCastStream: No icy-metaint, playing without metadata");
             metaInt = 0;
         }
+        const QString coding = header.fields.value(QStringLiteral("transfer-encoding"));
+        if (!coding.isEmpty() && !header.isChunked()) {
+            qCDebug(lcStream).noquote()
+                << QStringLiteral("ShoutCastStream: Unsupported transfer coding %1").arg(coding);
+            setState(Stopped);
+            return false;
+        }
+        if (header.isChunked()) {
+            // What followed the header is already chunk lines and payload.
+            chunkedBody = true;
+            wire.append(buffer.data(), buffer.size());
+            buffer.consume(buffer.size());
+        }
+        interleaver.restart(metaInt);
         setState(ReadingAudio);
         return true;
     }
 
-    const int status = header->statusCode();
+    if (status == 200 && header.isHttp()) {
+        qCDebug(lcStream).noquote()
+            << QStringLiteral("ShoutCastStream: %1 answer refused, web-server answers are off")
+                   .arg(header.fields.value(QStringLiteral("protocol")));
+        // Only where the option would make the station play is it worth pointing to.
+        if (header.contentType() == QLatin1String("audio/mpeg"))
+            emit problem(tr("This station answers as a web server. To play it, turn on \"Also "
+                            "play stations that answer as web servers\" in the options."));
+        setState(Stopped);
+        return false;
+    }
+
     if (status == 302 || status == 301) {
         ++redirects;
-        if (redirects <= 3) {
-            const QString location = header->fields.value(QStringLiteral("location"));
+        if (redirects <= MaxRedirects) {
+            const QString location = header.fields.value(QStringLiteral("location"));
             const QUrl target = location.isEmpty() ? QUrl() : url.resolved(QUrl(location));
             if (!target.isValid() || target.host().isEmpty()) {
                 qCDebug(lcStream).noquote()
@@ -206,7 +325,11 @@ bool ShoutCastStream::judgeHeader()
                 setState(Stopped);
                 return false;
             }
-            socket->close();
+            {
+                // abort() reports the disconnection at once and drops what was not written.
+                QScopedValueRollback<bool> redirecting(followingRedirect, true);
+                socket->abort();
+            }
             connectToUrl(target);
             return false;
         }
@@ -217,48 +340,34 @@ bool ShoutCastStream::judgeHeader()
 
 void ShoutCastStream::interleave()
 {
-    if (metaInt <= 0) {
-        if (state == ReadingAudio && !buffer.isEmpty()) {
-            const qint64 len = buffer.size();
-            emit newFrame(buffer.data(), len);
-            buffer.consume(len);
+    const auto audio = [this](const char *data, qint64 len) { emit newFrame(data, len); };
+    const auto title = [this](const QString &t) { emit titleChanged(t); };
+    while (isReadingBody() && !readingPaused) {
+        const MetadataInterleaver::Status status = interleaver.step(buffer, audio, title);
+        if (status == MetadataInterleaver::Status::NeedMore) {
+            if (interleaver.phase() == MetadataInterleaver::Phase::Metadata && !buffer.isEmpty() &&
+                !shortBlockLogged) {
+                shortBlockLogged = true;
+                qCDebug(lcStream).noquote()
+                    << QStringLiteral("ShoutCastStream: Waiting for metadata, %1 bytes present, "
+                                      "metadata size %2")
+                           .arg(buffer.size() - 1)
+                           .arg(16 * int(static_cast<unsigned char>(buffer.data()[0])));
+            }
+            break;
         }
-        return;
+        if (interleaver.metaInt() <= 0)
+            continue;
+        if (status == MetadataInterleaver::Status::Metadata)
+            shortBlockLogged = false;
+        setState(status == MetadataInterleaver::Status::Audio ? ReadingMetadata : ReadingAudio);
     }
-    while (isReadingBody() && MetadataInterleaver::ready(buffer, metaInt)) {
-        if (state == ReadingMetadata) {
-            if (readMetadata())
-                setState(ReadingAudio);
-        } else {
-            emit newFrame(buffer.data(), metaInt);
-            buffer.consume(metaInt);
-            setState(ReadingMetadata);
-        }
-    }
-}
-
-bool ShoutCastStream::readMetadata()
-{
-    using MetadataInterleaver::Block;
-    const Block block = MetadataInterleaver::takeBlock(buffer);
-    if (block.result == Block::Truncated) {
-        qCDebug(lcStream).noquote()
-            << QStringLiteral("ShoutCastStream: Not enough data for metadata, %1 bytes present, "
-                              "metadata size %2")
-                   .arg(block.available)
-                   .arg(block.size);
-        setState(Stopped);
-        return false;
-    }
-    if (block.result == Block::Text) {
-        if (const auto title = MetadataInterleaver::changedTitle(block.text, lastMetadata))
-            emit titleChanged(*title);
-    }
-    return true;
 }
 
 void ShoutCastStream::socketError(QAbstractSocket::SocketError error)
 {
+    if (followingRedirect)
+        return;
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
         qCDebug(lcStream, "ShoutCastStream: Error Connection Refused");
@@ -276,8 +385,26 @@ void ShoutCastStream::socketError(QAbstractSocket::SocketError error)
         qCDebug(lcStream, "ShoutCastStream: Error Socket Timeout");
         setState(Stopped);
         break;
+    case QAbstractSocket::SslHandshakeFailedError:
+        qCDebug(lcStream).noquote() << QStringLiteral("ShoutCastStream: TLS handshake failed: %1")
+                                           .arg(socket->errorString());
+        setState(Stopped);
+        break;
     default:
         setState(Stopped);
         break;
     }
+}
+
+void ShoutCastStream::socketSslErrors(const QList<QSslError> &errors)
+{
+    // Never ignored: the socket refuses the handshake after this signal and reports it as an
+    // error, which stops the stream. Here the user only learns why.
+    QStringList reasons;
+    for (const QSslError &error : errors)
+        reasons << error.errorString();
+    qCDebug(lcStream).noquote() << QStringLiteral("ShoutCastStream: Certificate error: %1")
+                                       .arg(reasons.join(QStringLiteral("; ")));
+    emit problem(
+        tr("The station's certificate was refused: %1").arg(reasons.join(QStringLiteral("; "))));
 }

@@ -1,20 +1,26 @@
 #pragma once
 
+#include "stream/chunkeddecoder.h"
+#include "stream/headerreader.h"
+#include "stream/metadatainterleaver.h"
 #include "stream/receivebuffer.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QSslError>
 #include <QString>
 #include <QUrl>
 
+class QSslSocket;
 class QTcpSocket;
-class ShoutCastHeader;
 
-// Receives one ICY (SHOUTcast) MP3 stream: connects, requests the stream with interleaved
-// metadata, judges the response header, then hands out the audio runs (newFrame) and the song
-// titles (titleChanged). Every step is published through changedState. Receivers may close()
-// the stream inside any of its signals but must delete it with deleteLater().
+// Receives one ICY (SHOUTcast) MP3 stream: connects (over TLS for https), requests the stream
+// with interleaved metadata, judges the response header, then hands out the audio runs
+// (newFrame) and the song titles (titleChanged). Every step is published through changedState.
+// Receivers may close() the stream inside any of its signals but must delete it with
+// deleteLater().
 class ShoutCastStream final : public QObject
 {
     Q_OBJECT
@@ -37,51 +43,91 @@ public:
     Q_ENUM(State)
 
     // Header bytes accepted without the blank line that ends the header.
-    static constexpr qint64 MaxHeaderBytes = 64 * 1024;
+    static constexpr qint64 MaxHeaderBytes = HeaderReader::MaxBytes;
     // Largest audio run between two metadata blocks that is buffered whole.
     static constexpr qint64 MaxMetaInt = 1024 * 1024;
+    // Redirects followed in the life of one stream.
+    static constexpr int MaxRedirects = 3;
 
+    // Uses a socket of its own that speaks plain TCP and TLS.
     ShoutCastStream();
     // Uses the given socket (which must be unconnected) in place of a socket of its own and
-    // takes it over; lets a caller observe or shape the transport.
+    // takes it over; lets a caller observe or shape the transport. https addresses need a
+    // QSslSocket here; with any other socket they end in Stopped without connecting.
     explicit ShoutCastStream(QTcpSocket *socket);
     ~ShoutCastStream() override;
 
     void connectToUrl(const QUrl &url);
     void close();
 
+    // An "HTTP/1.0 200" or "HTTP/1.1 200" answer is judged like "ICY 200" when on; when off
+    // (the default) it is refused, with a problem() when the option would have played it.
+    void setAcceptHttp(bool accept) { acceptHttp = accept; }
+    bool acceptsHttp() const { return acceptHttp; }
+
+    // While paused nothing more is read from the socket, so its capped read buffer, the
+    // kernel's buffer and TCP flow control hold the sender back, and no newFrame or
+    // titleChanged goes out. Unpausing hands out what is buffered, in order, and then reads
+    // the socket again, all inside this call; unpausing from inside one of the stream's own
+    // signals lets the step that emitted it carry on instead.
+    void setReadingPaused(bool paused);
+    bool isReadingPaused() const { return readingPaused; }
+
+    // The address connected to (or last tried), after redirects.
+    QUrl currentUrl() const { return url; }
+
 signals:
     void titleChanged(QString title);
     void changedState(ShoutCastStream::State newstate);
     void newFrame(const char *data, qint64 len);
+    // Bytes were read from the socket.
+    void dataArrived();
+    // Why the station does not play, for the user; emitted just before the Stopped it explains.
+    void problem(const QString &message);
 
 private slots:
     void socketHostFound();
     void socketConnected();
+    void socketEncrypted();
     void socketConnectionClosed();
     void socketReadyRead();
     void socketBytesWritten(qint64);
     void socketError(QAbstractSocket::SocketError error);
+    void socketSslErrors(const QList<QSslError> &errors);
 
 private:
     Q_DISABLE_COPY(ShoutCastStream)
 
     void setState(State s);
+    void sendRequest();
+    // Reads and hands out until there is nothing more, the stream is paused, or it stopped.
+    void run(bool bufferedFirst);
+    qint64 readSocket();
+    void process();
     bool readHeader();
     bool judgeHeader();
     void interleave();
-    bool readMetadata();
     bool isReadingBody() const { return state == ReadingAudio || state == ReadingMetadata; }
 
-    ShoutCastHeader *header;
+    HeaderReader headerReader;
     int redirects = 0;
     QTcpSocket *socket;
+    QSslSocket *sslSocket; // socket itself when it can speak TLS, else null
     QByteArray pendingRequest;
     qint64 pendingWritten = 0;
     QUrl url;
-    qint64 metaInt = 0;
     State state = NotConnected;
-    QString lastMetadata;
+    MetadataInterleaver interleaver;
+    // Header bytes and the body as the interleave takes it.
     ReceiveBuffer buffer;
-    qint64 headerBytes = 0;
+    // Chunked bodies: the bytes as received, before the chunk lines are removed.
+    ReceiveBuffer wire;
+    ChunkedDecoder chunks;
+    bool chunkedBody = false;
+    bool acceptHttp = false;
+    bool readingPaused = false;
+    bool processing = false;  // inside run(): bytes must not be appended under a newFrame
+    bool readPending = false; // a readyRead came while processing
+    bool followingRedirect = false;
+    bool shortBlockLogged = false;
 };

@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
         const QString station = QString::fromLocal8Bit(argv[3]);
         const int timeoutSeconds = std::atoi(argv[4]);
 
-        QObject::connect(status, &QStatusBar::messageChanged, window, [&](const QString &text) {
+        QObject::connect(window, &MainWindow::stateTextChanged, window, [&](const QString &text) {
             if (!text.isEmpty())
                 lastMessage = text;
             // A server that closes the stream shows "Can't connect" (remote close) or "Stopped".

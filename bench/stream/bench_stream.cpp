@@ -1,6 +1,6 @@
-// Throughput of the metadata interleave step: a 32 MiB ICY body is appended to the receive
-// buffer in reads of a given size, and the step cuts out every audio run and metadata block,
-// as ShoutCastStream does on each readyRead. The baseline copies the same bytes in reads of
+// Throughput of the metadata interleave: a 32 MiB ICY body is appended to the receive buffer in
+// reads of a given size, and the MetadataInterleaver that ShoutCastStream runs on each read
+// cuts out every audio run and metadata block. The baseline copies the same bytes in reads of
 // the same size with memcpy, the least any receiver has to do with them.
 #include "stream/metadatainterleaver.h"
 
@@ -11,8 +11,6 @@
 #include <QRandomGenerator>
 #include <cstring>
 #include <vector>
-
-using namespace MetadataInterleaver;
 
 namespace
 {
@@ -57,18 +55,19 @@ void BM_Interleave(benchmark::State &state)
     qsizetype titles = 0;
     // One buffer for the whole run, as a stream keeps its buffer for its whole life.
     ReceiveBuffer buffer;
-    QString last;
+    MetadataInterleaver interleaver(metaInt);
+    const auto onAudio = [&](const char *data, qint64 len) {
+        benchmark::DoNotOptimize(data);
+        audio += len;
+    };
+    const auto onTitle = [&](const QString &title) { titles += title.size(); };
     for (auto _ : state) {
-        Phase phase = Phase::Audio;
+        interleaver.restart(metaInt);
         for (qint64 at = 0; at < body.size(); at += readSize) {
             buffer.append(body.constData() + at, qMin(readSize, body.size() - at));
-            phase = *drain(
-                buffer, metaInt, phase, last,
-                [&](const char *data, qint64 len) {
-                    benchmark::DoNotOptimize(data);
-                    audio += len;
-                },
-                [&](const QString &title) { titles += title.size(); });
+            while (interleaver.step(buffer, onAudio, onTitle) !=
+                   MetadataInterleaver::Status::NeedMore) {
+            }
         }
         buffer.consume(buffer.size());
         benchmark::ClobberMemory();

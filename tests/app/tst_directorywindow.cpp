@@ -1,9 +1,13 @@
 #include "app/mainwindow.h"
+#include "playback/player.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QListWidget>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -27,7 +31,8 @@ private slots:
     void stationWithoutAddressPlaysNothing();
     void tuneIn_data();
     void tuneIn();
-    void staleTuneInReplyIsDropped();
+    void redirectedTuneInPlays();
+    void laterChoiceMakesTuneInStale();
     void redirectLoopEnds();
 
 private:
@@ -102,7 +107,7 @@ void TestDirectory::genreListsItsStations()
     QCOMPARE(listed(window), stations);
     QCOMPARE(window.stationList->currentItem(), nullptr);
     QVERIFY(!window.playPauseAct->isEnabled());
-    QVERIFY(window.stream == nullptr);
+    QVERIFY(window.player->currentStream() == nullptr);
 }
 
 void TestDirectory::failingQueryKeepsTheList()
@@ -135,13 +140,13 @@ void TestDirectory::stationChoicePlaysFirstAddress()
     window.stationList->setCurrentRow(0);
     QVERIFY(window.playPauseAct->isEnabled());
     QCOMPARE(window.stationId, QStringLiteral("1"));
-    QVERIFY(window.stream != nullptr);
+    QVERIFY(window.player->currentStream() != nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 10000);
     QVERIFY(server.requests.first().startsWith("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
     // A new genre clears the list; the station plays on; Play/Stop goes off.
     chooseGenre(window, "Blues");
     QVERIFY(!window.playPauseAct->isEnabled());
-    QVERIFY(window.stream != nullptr);
+    QVERIFY(window.player->currentStream() != nullptr);
 }
 
 void TestDirectory::stationWithoutAddressPlaysNothing()
@@ -151,7 +156,7 @@ void TestDirectory::stationWithoutAddressPlaysNothing()
     chooseGenre(window, "Jazz");
     window.stationList->setCurrentRow(0);
     QVERIFY(window.playPauseAct->isEnabled());
-    QVERIFY(window.stream == nullptr);
+    QVERIFY(window.player->currentStream() == nullptr);
     QVERIFY(window.stationId.isEmpty());
 }
 
@@ -197,21 +202,21 @@ void TestDirectory::tuneIn()
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 10000);
         QCOMPARE(boxes.texts.first(), QStringLiteral("This station is temporarily unavailable!"));
         QCOMPARE(boxes.titles.first(), QStringLiteral("Tunecatch"));
-        QVERIFY(window.stream == nullptr);
+        QVERIFY(window.player->currentStream() == nullptr);
     }
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(directory.requests(), QStringList({"GET /sbin/tunein-station.pls?id=42 HTTP/1.1"}));
 }
 
-void TestDirectory::staleTuneInReplyIsDropped()
+void TestDirectory::redirectedTuneInPlays()
 {
     IcyServer station;
     station.setResponse(IcyServer::icyHeader(8192), QByteArray());
     NginxServer directory;
     directory.addFile("sbin/tunein-station.pls",
                       "[playlist]\nnumberofentries=1\nFile1=" + station.url().toLatin1() + "\n");
-    // Station 1's answer comes through a redirect, so its final address is not the
-    // tune-in address: it counts as stale, stops the stream and starts nothing.
+    // The answer comes through a redirect: its final address is not the tune-in address, but
+    // it answers the pending request all the same.
     QVERIFY2(
         directory.start(
             QStringLiteral(
@@ -223,25 +228,52 @@ void TestDirectory::staleTuneInReplyIsDropped()
         qPrintable(directory.errorText()));
     QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nDirectoryUrl=%2\n")
                               .arg(music.path(), directory.url())));
-    QVERIFY(writeCatalogue({{1, "Redirected", "Jazz", 9, {}}, {2, "Direct", "Jazz", 5, {}}}));
+    QVERIFY(writeCatalogue({{1, "Redirected", "Jazz", 9, {}}}));
 
     MessageBoxWatcher boxes;
     MainWindow window;
     chooseGenre(window, "Jazz");
     window.stationList->setCurrentRow(0);
     window.playPauseAct->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(directory.requests().contains("GET /sbin/other.pls HTTP/1.1"), 10000);
-    QTest::qWait(300);
-    QCOMPARE(station.connections, 0);
-    QVERIFY(window.stream == nullptr);
-    QCOMPARE(window.cursor().shape(), Qt::WaitCursor); // stays until an answer matches
-    QVERIFY(boxes.texts.isEmpty());
-
-    // The next tune-in is answered directly and plays.
-    window.stationList->setCurrentRow(1);
-    window.playPauseAct->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
+    QVERIFY(directory.requests().contains("GET /sbin/other.pls HTTP/1.1"));
+    QVERIFY(window.player->currentStream() != nullptr);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(boxes.texts.isEmpty());
+}
+
+void TestDirectory::laterChoiceMakesTuneInStale()
+{
+    // A directory that accepts the request and never answers: the tune-in stays pending.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    IcyServer station;
+    station.setResponse(IcyServer::icyHeader(8192), QByteArray());
+    QVERIFY(writeSettings(
+        QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nDirectoryUrl=http://127.0.0.1:%2\n")
+            .arg(music.path())
+            .arg(silent.serverPort())));
+    QVERIFY(writeCatalogue({{1, "Tuned", "Jazz", 9, {}}, {2, "Listed", "Jazz", 5, {station.url()}}}));
+
+    MainWindow window;
+    chooseGenre(window, "Jazz");
+    window.stationList->setCurrentRow(0);
+    window.playPauseAct->trigger();
+    QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
+    QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
+
+    // The user's choice from the list plays and ends the wait.
+    window.stationList->setCurrentRow(1);
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
+    QPointer<ShoutCastStream> playing = window.player->currentStream();
+    QVERIFY(playing);
+    QCOMPARE(window.stationId, QStringLiteral("2"));
+    // The abandoned request's connection is closed rather than left to answer later.
+    QTcpSocket *request = silent.nextPendingConnection();
+    QVERIFY(request);
+    QTRY_COMPARE_WITH_TIMEOUT(request->state(), QAbstractSocket::UnconnectedState, 10000);
+    QCOMPARE(window.player->currentStream(), playing.data());
 }
 
 void TestDirectory::redirectLoopEnds()
@@ -255,6 +287,7 @@ void TestDirectory::redirectLoopEnds()
     QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nDirectoryUrl=%2\n")
                               .arg(music.path(), directory.url())));
     QVERIFY(writeCatalogue({{3, "Loop", "Jazz", 5, {}}}));
+    MessageBoxWatcher boxes;
     MainWindow window;
     chooseGenre(window, "Jazz");
     window.stationList->setCurrentRow(0);
@@ -263,7 +296,10 @@ void TestDirectory::redirectLoopEnds()
     QTRY_COMPARE_WITH_TIMEOUT(directory.requests().size(), 21, 10000);
     QTest::qWait(500);
     QCOMPARE(directory.requests().size(), 21);
-    QVERIFY(window.stream == nullptr);
+    QVERIFY(window.player->currentStream() == nullptr);
+    // A chain that never ends is a directory that has no address for the station.
+    QCOMPARE(boxes.texts, QStringList({"This station is temporarily unavailable!"}));
+    QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
 }
 
 QTEST_MAIN(TestDirectory)

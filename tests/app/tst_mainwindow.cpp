@@ -1,4 +1,7 @@
 #include "app/mainwindow.h"
+#include "playback/player.h"
+#include "recording/songrecorder.h"
+#include "tests/app/windowfixture.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
 
@@ -57,8 +60,8 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    QCoreApplication::setApplicationName("Tunecatch");
-    QCoreApplication::setOrganizationName("Brightfen");
+    // A private home first: init() below empties the settings store and the music folder.
+    WindowFixture::initApplication();
     QVERIFY(home.isValid());
 }
 
@@ -89,7 +92,7 @@ void TestMainWindow::writeIni(const QString &text)
 void TestMainWindow::startsReady()
 {
     MainWindow window;
-    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Ready"));
+    QCOMPARE(window.stateText(), QStringLiteral("Ready"));
     QCOMPARE(window.minimumSize(), QSize(800, 600));
     QVERIFY(window.windowTitle().isEmpty());
     QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
@@ -145,8 +148,8 @@ void TestMainWindow::startsReady()
     QCOMPARE(names(window.helpToolBar->actions()), QStringList({"&About", "&Help"}));
 
     QCOMPARE(window.stationList->count(), 0);
-    QVERIFY(window.stream == nullptr);
-    QVERIFY(window.audioOutput == nullptr);
+    QVERIFY(window.player->currentStream() == nullptr);
+    QVERIFY(window.player->sink() == nullptr);
 }
 
 void TestMainWindow::genreTreeShape()
@@ -181,8 +184,7 @@ void TestMainWindow::musicFolderAndFirstSongFile()
     {
         MainWindow window;
         QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(window.songFile->fileName(), folder + "/untitled.mp3");
-        QVERIFY(window.songFile->isOpen());
+        QCOMPARE(window.recorder->currentPath(), folder + "/untitled.mp3");
         QVERIFY(QFile::exists(folder + "untitled.mp3"));
     }
     // Auto Record off, nothing marked: the file is gone after the window.
@@ -194,7 +196,7 @@ void TestMainWindow::musicFolderAndFirstSongFile()
     MainWindow window;
     const QString expected =
         QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + "/Tunecatch/";
-    QCOMPARE(window.musicFolder, expected);
+    QCOMPARE(window.settings.musicFolder, expected);
     QVERIFY(QFileInfo(expected).isDir());
     QVERIFY(expected.startsWith(QDir::homePath()));
 }
@@ -209,7 +211,7 @@ void TestMainWindow::existingUntitledIsKept()
     writeIni("[Options]\nDirectory=" + musicDir() + "\nAutoRecord=true\n");
 
     MainWindow window;
-    QCOMPARE(window.songFile->fileName(), musicDir() + "/untitled (2).mp3");
+    QCOMPARE(window.recorder->currentPath(), musicDir() + "/untitled (2).mp3");
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("an earlier run's song"));
 }
@@ -241,14 +243,14 @@ void TestMainWindow::readSettings()
     QFETCH(int, skipLength);
     writeIni(ini);
     MainWindow window;
-    QCOMPARE(window.autoRecord, autoRecord);
+    QCOMPARE(window.recorder->isAutoRecord(), autoRecord);
     QCOMPARE(window.autoRecAct->isChecked(), autoRecord);
     if (folder == QLatin1String("<default>"))
-        QVERIFY(window.musicFolder.endsWith("/Tunecatch/"));
+        QVERIFY(window.settings.musicFolder.endsWith("/Tunecatch/"));
     else
-        QCOMPARE(window.musicFolder, folder);
-    QCOMPARE(window.skipLength, skipLength);
-    QVERIFY(window.loadAlbumArt);
+        QCOMPARE(window.settings.musicFolder, folder);
+    QCOMPARE(window.settings.skipLength, skipLength);
+    QVERIFY(window.settings.loadAlbumArt);
 }
 
 void TestMainWindow::nothingWrittenUntilAutoRecordToggles()
@@ -259,7 +261,7 @@ void TestMainWindow::nothingWrittenUntilAutoRecordToggles()
         MainWindow window;
         QVERIFY(!QFile::exists(path));
         window.autoRecAct->trigger();
-        QVERIFY(window.autoRecord);
+        QVERIFY(window.recorder->isAutoRecord());
     }
     QSettings settings;
     QCOMPARE(settings.value("Options/AutoRecord").toBool(), true);
@@ -281,7 +283,7 @@ void TestMainWindow::optionsOkTakesValuesOver()
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Options"));
     QCOMPARE(dialog->skipSpin->value(), 5);
     QCOMPARE(dialog->albumArtCheck->isChecked(), true);
-    QCOMPARE(dialog->folderLabel->text(), window.musicFolder);
+    QCOMPARE(dialog->folderLabel->text(), window.settings.musicFolder);
 
     dialog->albumArtCheck->setChecked(false);
     dialog->folderLabel->setText(musicDir());
@@ -290,9 +292,9 @@ void TestMainWindow::optionsOkTakesValuesOver()
     QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
     buttons->button(QDialogButtonBox::Ok)->click();
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(window.loadAlbumArt, false);
-    QCOMPARE(window.musicFolder, musicDir());
-    QCOMPARE(window.skipLength, 5);
+    QCOMPARE(window.settings.loadAlbumArt, false);
+    QCOMPARE(window.settings.musicFolder, musicDir());
+    QCOMPARE(window.settings.skipLength, 5);
     QSettings settings;
     QCOMPARE(settings.value("Options/SkipLength").toInt(), 5);
     QCOMPARE(settings.value("Options/Directory").toString(), musicDir());
@@ -303,15 +305,15 @@ void TestMainWindow::optionsOkTakesValuesOver()
 void TestMainWindow::optionsCancelLeavesWindowAlone()
 {
     MainWindow window;
-    const QString folder = window.musicFolder;
+    const QString folder = window.settings.musicFolder;
     window.optionsAct->trigger();
     OptionsDlg *dialog = window.optionsDlg;
     dialog->folderLabel->setText("/somewhere/else");
     dialog->skipSpin->setValue(99);
     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(window.musicFolder, folder);
-    QCOMPARE(window.skipLength, 30);
+    QCOMPARE(window.settings.musicFolder, folder);
+    QCOMPARE(window.settings.skipLength, 30);
     QVERIFY(!QSettings().contains("Options/SkipLength"));
     // The next opening shows the old folder again.
     window.optionsAct->trigger();
@@ -418,9 +420,10 @@ void TestMainWindow::shutdownKeepsOrDeletesSongFile()
     QString path;
     {
         MainWindow window;
-        path = window.songFile->fileName();
-        window.songFile->write("abc");
-        window.saveCurrentRequested = marked;
+        path = window.recorder->currentPath();
+        window.recorder->write("abc", 3);
+        if (marked)
+            window.recorder->saveCurrent();
     }
     QCOMPARE(QFile::exists(path), kept);
     if (kept) {
@@ -457,7 +460,7 @@ void TestMainWindow::translations()
         QCOMPARE(window.optionsDlg->windowTitle(),
                  QCoreApplication::translate("OptionsDlg", "Options"));
         // The gaps: Japanese has no "Ready", German no "Can't connect".
-        const QString ready = window.statusBar()->currentMessage();
+        const QString ready = window.stateText();
         QCOMPARE(ready == QLatin1String("Ready"), !translated || locale.startsWith("ja"));
     }
     QCoreApplication::removeTranslator(&translator);

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "playback/player.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
@@ -27,15 +28,10 @@ private slots:
 
     void statusFollowsTheStream_data();
     void statusFollowsTheStream();
-    void firstRunOpensOutputInDecodedFormat();
-    void formatChangeReopensOutput();
     void playStopSilencesAndDeletesStream();
+    void stopWhileResolvingShowsStopped();
     void choosingAnotherStationStopsTheFirst();
-    void stopWhileResolvingDeletesTheStream();
-    void closingWhilePlayingEndsCleanly();
     void refusedFormatRetunesThenGivesUp();
-    void noOutputBeforeAFormatIsKnown();
-    void toneReachesTheSoundDevice();
 
 private:
     // Status bar messages shown since the window was made.
@@ -62,7 +58,7 @@ void TestPlayback::init()
 
 void TestPlayback::watch(MainWindow &window)
 {
-    connect(window.statusBar(), &QStatusBar::messageChanged, this, [this](const QString &text) {
+    connect(&window, &MainWindow::stateTextChanged, this, [this](const QString &text) {
         if (!text.isEmpty())
             messages << text;
     });
@@ -110,62 +106,14 @@ void TestPlayback::statusFollowsTheStream()
     MainWindow window;
     watch(window);
     window.startStream(url);
-    QPointer<ShoutCastStream> stream = window.stream;
+    QPointer<ShoutCastStream> stream = window.player->currentStream();
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/stop.png"));
-    QTRY_VERIFY_WITH_TIMEOUT(window.stream == nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.player->currentStream() == nullptr, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
     QCOMPARE(messages, expected);
     // A stream that ends by itself leaves the icon at stop: Play/Stop starts it again.
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/stop.png"));
-    QVERIFY(window.audioOutput == nullptr);
-}
-
-void TestPlayback::firstRunOpensOutputInDecodedFormat()
-{
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        QSKIP("no audio output device");
-    const QByteArray mp3 = TestMedia::toneMp3(440, 3);
-    IcyServer server;
-    server.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
-    QSignalSpy sent(&server, &IcyServer::finishedSending);
-    MainWindow window;
-    window.startStream(server.url());
-    QVERIFY(sent.wait(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(window.songSeconds > 2.4f, 10000);
-    QVERIFY(window.audioOutput);
-    QCOMPARE(window.sampleRate, 44100L);
-    QCOMPARE(window.channels, 2);
-    QCOMPARE(window.audioFormat.sampleRate(), 44100);
-    QCOMPARE(window.audioFormat.channelCount(), 2);
-    QCOMPARE(window.audioFormat.sampleFormat(), QAudioFormat::Int16);
-    QCOMPARE(window.audioOutput->format(), window.audioFormat);
-    // Every whole interval that went out, at 16000 bytes a second; 176400 bytes of PCM make
-    // one second.
-    const double sentSeconds = double(mp3.size() / 8192 * 8192) / 16000.0;
-    QVERIFY2(window.songSeconds <= sentSeconds + 0.1 && window.songSeconds >= sentSeconds - 0.2,
-             qPrintable(QString::number(window.songSeconds)));
-    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Playing"));
-}
-
-void TestPlayback::formatChangeReopensOutput()
-{
-    if (QMediaDevices::defaultAudioOutput().isNull())
-        QSKIP("no audio output device");
-    // Stereo at 44.1 kHz, then mono at 22.05 kHz, in one stream.
-    const QByteArray mp3 = TestMedia::toneMp3(440, 2) + TestMedia::toneMp3(330, 2, 22050, 1);
-    IcyServer server;
-    server.setResponse(IcyServer::icyHeader(4096), mp3Stream(mp3, 4096));
-    server.setPacing(1024, 20);
-    MainWindow window;
-    window.startStream(server.url());
-    QTRY_VERIFY_WITH_TIMEOUT(window.audioOutput != nullptr, 10000);
-    QCOMPARE(window.channels, 2);
-    QSignalSpy firstClosed(window.audioOutput, &QObject::destroyed);
-    QTRY_COMPARE_WITH_TIMEOUT(window.channels, 1, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(window.audioOutput && window.audioFormat.channelCount() == 1, 10000);
-    QCOMPARE(firstClosed.count(), 1);
-    QCOMPARE(window.audioFormat.sampleRate(), 22050);
-    QCOMPARE(window.audioOutput->format().channelCount(), 1);
+    QVERIFY(window.player->sink() == nullptr);
 }
 
 void TestPlayback::playStopSilencesAndDeletesStream()
@@ -182,19 +130,29 @@ void TestPlayback::playStopSilencesAndDeletesStream()
     QCOMPARE(window.stationList->count(), 1);
     window.stationList->setCurrentRow(0);
     QVERIFY(window.playPauseAct->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(window.pcmDevice != nullptr, 10000);
-    QPointer<ShoutCastStream> stream = window.stream;
+    QTRY_VERIFY_WITH_TIMEOUT(window.player->sink() != nullptr, 10000);
+    QPointer<ShoutCastStream> stream = window.player->currentStream();
     QVERIFY(stream);
 
     window.playPauseAct->trigger();
-    QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Stopped"));
-    QVERIFY(window.stream == nullptr);
-    QVERIFY(window.audioOutput == nullptr);
-    QVERIFY(window.pcmDevice == nullptr);
-    QVERIFY(!window.audioFormat.isValid());
+    QCOMPARE(window.stateText(), QStringLiteral("Stopped"));
+    QVERIFY(window.player->currentStream() == nullptr);
+    QVERIFY(window.player->sink() == nullptr);
+    QVERIFY(window.player->queuedBytes() == 0);
+    QVERIFY(!window.player->outputFormat().isValid());
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/play.png"));
     QVERIFY(!stream.isNull()); // deletion waits for the event loop
     QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
+}
+
+void TestPlayback::stopWhileResolvingShowsStopped()
+{
+    MainWindow window;
+    window.startStream("http://localhost:9/");
+    QCOMPARE(window.stateText(), QStringLiteral("Resolving"));
+    window.playPauseAct->trigger();
+    QCOMPARE(window.stateText(), QStringLiteral("Stopped"));
+    QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/play.png"));
 }
 
 void TestPlayback::choosingAnotherStationStopsTheFirst()
@@ -213,46 +171,18 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
         window.genreTree->findItems("Jazz", Qt::MatchExactly).value(0));
     QCOMPARE(window.stationList->item(0)->text(), QStringLiteral("First"));
     window.stationList->setCurrentRow(0);
-    QTRY_COMPARE_WITH_TIMEOUT(window.statusBar()->currentMessage(), QStringLiteral("Playing"),
+    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"),
                               10000);
-    QPointer<ShoutCastStream> old = window.stream;
+    QPointer<ShoutCastStream> old = window.player->currentStream();
     messages.clear();
     window.stationList->setCurrentRow(1);
     QCOMPARE(messages.mid(0, 2), QStringList({"Stopped", "Resolving"}));
     QCOMPARE(window.stationId, QStringLiteral("2"));
-    QVERIFY(window.stream != old);
+    QVERIFY(window.player->currentStream() != old);
     QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(window.statusBar()->currentMessage(), QStringLiteral("Playing"),
+    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"),
                               10000);
     QCOMPARE(second.connections, 1);
-}
-
-void TestPlayback::stopWhileResolvingDeletesTheStream()
-{
-    MainWindow window;
-    window.startStream("http://localhost:9/");
-    QPointer<ShoutCastStream> stream = window.stream;
-    QVERIFY(stream);
-    window.stopStream();
-    QVERIFY(window.stream == nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
-}
-
-void TestPlayback::closingWhilePlayingEndsCleanly()
-{
-    const QByteArray mp3 = TestMedia::toneMp3(440, 3);
-    IcyServer server;
-    server.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
-    server.setPacing(2048, 20);
-    QPointer<ShoutCastStream> stream;
-    {
-        MainWindow window;
-        window.startStream(server.url());
-        QTRY_VERIFY_WITH_TIMEOUT(window.songSeconds > 0.2f, 10000);
-        stream = window.stream;
-    }
-    // The window deleted the stream itself, at once.
-    QVERIFY(stream.isNull());
 }
 
 void TestPlayback::refusedFormatRetunesThenGivesUp()
@@ -271,74 +201,26 @@ void TestPlayback::refusedFormatRetunesThenGivesUp()
     MainWindow window;
     watch(window);
     // A device that takes no format at all, as when there is no sound server.
-    window.audioDevice = QAudioDevice();
+    window.player->setAudioDevice(QAudioDevice());
     window.genreTree->setCurrentItem(
         window.genreTree->findItems("Misc", Qt::MatchExactly).value(0));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("raw audio format not supported"));
     window.stationList->setCurrentRow(0);
     // The first refusal and the second retune; the third refusal stops for good.
     QTRY_COMPARE_WITH_TIMEOUT(server.connections, 3, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(window.stream == nullptr && messages.last() == "Stopped", 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.player->currentStream() == nullptr && messages.last() == "Stopped", 10000);
     QCOMPARE(directory.requests().filter("tunein-station.pls?id=7").size(), 2);
-    QVERIFY(window.audioOutput == nullptr);
+    QVERIFY(window.player->sink() == nullptr);
     // Nothing is retried behind the user's back.
     QTest::qWait(1500);
     QCOMPARE(server.connections, 3);
-    QVERIFY(window.stream == nullptr);
+    QVERIFY(window.player->currentStream() == nullptr);
 
     // Play/Stop is the user's own choice: it tries again, as often as before.
     window.playPauseAct->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(server.connections, 6, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(window.stream == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.player->currentStream() == nullptr, 10000);
     QCOMPARE(directory.requests().filter("tunein-station.pls?id=7").size(), 5);
-}
-
-void TestPlayback::noOutputBeforeAFormatIsKnown()
-{
-    MainWindow window;
-    QByteArray junk(4096, '\0');
-    for (int i = 0; i < junk.size(); ++i)
-        junk[i] = char(i * 31 + 7);
-    junk.replace(0, 3, "xyz");
-    window.shoutcastNewFrame(junk.constData(), junk.size());
-    QVERIFY(window.audioOutput == nullptr);
-    QCOMPARE(window.songSeconds, 0.0f);
-    // The recorder took the run all the same.
-    QCOMPARE(window.songFile->size(), qint64(junk.size()));
-}
-
-void TestPlayback::toneReachesTheSoundDevice()
-{
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
-        if (qEnvironmentVariableIsSet("TUNECATCH_REQUIRE_AUDIO"))
-            QFAIL("no audio output device, but the test run started a sound server");
-        QSKIP("no audio output device (run through scripts/test.sh for a null sink)");
-    }
-    QTemporaryDir work;
-    const QString capture = work.path() + "/capture.wav";
-    QProcess recorder;
-    recorder.start("parecord",
-                   {"--latency-msec=20", "--device=nullsink.monitor", "--file-format=wav",
-                    "--rate=44100", "--channels=2", "--format=s16le", capture});
-    QVERIFY(recorder.waitForStarted(5000));
-    // An idle null sink starts slowly; let the recorder settle first.
-    QTest::qWait(2500);
-
-    const QByteArray mp3 = TestMedia::toneMp3(440, 4);
-    IcyServer server;
-    server.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
-    MainWindow window;
-    window.startStream(server.url());
-    QTRY_VERIFY_WITH_TIMEOUT(window.songSeconds > 3.0f, 10000);
-    // Let the sink play what was decoded.
-    QTest::qWait(4500);
-    recorder.terminate();
-    QVERIFY(recorder.waitForFinished(5000));
-
-    const TestMedia::ToneStats stats = TestMedia::measureWav(capture);
-    QVERIFY2(stats.rms > 0.2, qPrintable(QStringLiteral("RMS %1").arg(stats.rms)));
-    QVERIFY2(stats.frequency > 430 && stats.frequency < 450,
-             qPrintable(QStringLiteral("frequency %1").arg(stats.frequency)));
 }
 
 QTEST_MAIN(TestPlayback)

@@ -1,4 +1,6 @@
 #include "app/mainwindow.h"
+#include "covers/coverlookup.h"
+#include "recording/songrecorder.h"
 #include "coverflow/coverflow.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
@@ -30,7 +32,7 @@ private slots:
     void oddTitlesStayInsideTheFolder();
     void savedFilesAreTheStreamByteForByte();
     void slidesAndCovers();
-    void lateCoverLandsOnNewestSlide();
+    void lateCoverLandsOnItsOwnSlide();
     void badCoverAnswers_data();
     void badCoverAnswers();
     void albumArtOff();
@@ -63,6 +65,8 @@ void TestRecorder::initTestCase()
 
 void TestRecorder::init()
 {
+    // Covers found by an earlier test must not answer this one's titles.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)).removeRecursively();
     QDir dir(music.path());
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
         dir.remove(name);
@@ -91,9 +95,12 @@ void TestRecorder::feedSeconds(MainWindow &window, double seconds)
         if (toneAt + 8192 > tone.size())
             toneAt = 0;
         const qsizetype n = qMin<qsizetype>(8192, left);
-        const qint64 before = QFileInfo(window.songFile->fileName()).size();
-        window.shoutcastNewFrame(tone.constData() + toneAt, n);
-        QCOMPARE(QFileInfo(window.songFile->fileName()).size(), before + n);
+        const qint64 before = QFileInfo(window.recorder->currentPath()).size();
+        // The player hands the recorder each run and then the seconds decoded from it; a
+        // 128 kbps run holds n / 16000 seconds.
+        window.recorder->write(tone.constData() + toneAt, n);
+        window.recorder->addSeconds(double(n) / 16000.0);
+        QCOMPARE(QFileInfo(window.recorder->currentPath()).size(), before + n);
         toneAt += n;
         left -= n;
     }
@@ -135,13 +142,13 @@ void TestRecorder::whichSongsSurvive()
     QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\nAutoRecord=%2\n")
                               .arg(music.path(), autoRecord ? "true" : "false")));
     MainWindow window;
-    window.loadAlbumArt = false;
+    window.covers->setEnabled(false);
     QVERIFY(!window.saveCurrentAct->isEnabled());
     for (const QString &step : steps) {
         if (step.startsWith("T:")) {
             window.shoutcastTitle(step.mid(2));
             QVERIFY(window.saveCurrentAct->isEnabled());
-            QCOMPARE(window.songSeconds, 0.0f);
+            QCOMPARE(window.recorder->seconds(), 0.0);
         } else if (step == QLatin1String("mark")) {
             window.saveCurrentAct->trigger();
             QVERIFY(!window.saveCurrentAct->isEnabled());
@@ -160,13 +167,13 @@ void TestRecorder::sameTitleInOneSecondKeepsBoth()
         writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\nAutoRecord=true\n")
                           .arg(music.path())));
     MainWindow window;
-    window.loadAlbumArt = false;
+    window.covers->setEnabled(false);
     window.shoutcastTitle("Same - Song");
     feedSeconds(window, 6);
-    const QString first = window.songFile->fileName();
+    const QString first = window.recorder->currentPath();
     window.shoutcastTitle("Same - Song");
     feedSeconds(window, 1);
-    const QString second = window.songFile->fileName();
+    const QString second = window.recorder->currentPath();
     QVERIFY(first != second);
     QCOMPARE(QFileInfo(first).size(), qint64(6 * 16000));
     QCOMPARE(QFileInfo(second).size(), qint64(16000));
@@ -193,7 +200,7 @@ void TestRecorder::oddTitlesStayInsideTheFolder()
         writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\nAutoRecord=true\n")
                           .arg(music.path())));
     MainWindow window;
-    window.loadAlbumArt = false;
+    window.covers->setEnabled(false);
     window.shoutcastTitle(title);
     feedSeconds(window, 6);
     window.shoutcastTitle("Next - Song");
@@ -201,6 +208,7 @@ void TestRecorder::oddTitlesStayInsideTheFolder()
     QCOMPARE(names.size(), 2);
     for (const QString &name : names) {
         QVERIFY(name.endsWith(".mp3"));
+        QVERIFY2(!name.startsWith(u'.'), qPrintable(name));
         QVERIFY(QFileInfo(music.path() + "/" + name).absolutePath() ==
                 QDir(music.path()).absolutePath());
     }
@@ -237,11 +245,11 @@ void TestRecorder::savedFilesAreTheStreamByteForByte()
     QString untitled;
     {
         MainWindow window;
-        window.loadAlbumArt = false;
-        untitled = window.songFile->fileName();
+        window.covers->setEnabled(false);
+        untitled = window.recorder->currentPath();
         window.startStream(server.url());
         QVERIFY(sent.wait(20000));
-        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(window.songFile->fileName()).size(), qint64(metaInt),
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(window.recorder->currentPath()).size(), qint64(metaInt),
                                   10000);
     }
     QByteArray joined;
@@ -346,7 +354,7 @@ void TestRecorder::slidesAndCovers()
     QCOMPARE(strip->slideTitle(0), QStringLiteral("Last - One"));
 }
 
-void TestRecorder::lateCoverLandsOnNewestSlide()
+void TestRecorder::lateCoverLandsOnItsOwnSlide()
 {
     NginxServer covers;
     covers.addFile("covers/green.png", png(Qt::green));
@@ -367,30 +375,29 @@ void TestRecorder::lateCoverLandsOnNewestSlide()
     feedSeconds(window, 6);
     window.shoutcastTitle("Quick - Next");
     QCOMPARE(strip->slideCount(), 2);
-    // The first song's cover lands on the newest slide, the second song's.
-    QTRY_COMPARE_WITH_TIMEOUT(centreColour(strip->slideImage(1)), QColor(Qt::green), 20000);
-    QCOMPARE(strip->slideImage(0), QImage(":/img/cover.png"));
+    // The first song's cover lands on the first song's slide, however late it comes.
+    QTRY_COMPARE_WITH_TIMEOUT(centreColour(strip->slideImage(0)), QColor(Qt::green), 20000);
+    QCOMPARE(strip->slideImage(1), QImage(":/img/cover.png"));
 }
 
 void TestRecorder::badCoverAnswers_data()
 {
     QTest::addColumn<QByteArray>("page");
     QTest::addColumn<QByteArray>("image");
-    QTest::addColumn<bool>("placeholderStays");
-    QTest::newRow("megabyte without imgurl") << QByteArray(1 << 20, 'x') << QByteArray() << true;
+    QTest::addColumn<int>("requests");
+    QTest::newRow("megabyte without imgurl") << QByteArray(1 << 20, 'x') << QByteArray() << 1;
     QTest::newRow("imgurl without end")
-        << QByteArray("imgurl=http://127.0.0.1:1/x.png") << QByteArray() << true;
-    QTest::newRow("malformed percent") << QByteArray("imgurl=%ZZ%4&amp;") << QByteArray() << true;
-    QTest::newRow("junk image") << QByteArray("IMAGE") << QByteArray("not an image at all")
-                                << false;
-    QTest::newRow("truncated png") << QByteArray("IMAGE") << png(Qt::red).left(60) << false;
+        << QByteArray("imgurl=http://127.0.0.1:1/x.png") << QByteArray() << 1;
+    QTest::newRow("malformed percent") << QByteArray("imgurl=%ZZ%4&amp;") << QByteArray() << 1;
+    QTest::newRow("junk image") << QByteArray("IMAGE") << QByteArray("not an image at all") << 2;
+    QTest::newRow("truncated png") << QByteArray("IMAGE") << png(Qt::red).left(60) << 2;
 }
 
 void TestRecorder::badCoverAnswers()
 {
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, image);
-    QFETCH(bool, placeholderStays);
+    QFETCH(int, requests);
     NginxServer covers;
     QVERIFY2(
         covers.start(QStringLiteral("    location = /m/imgres { rewrite ^ /page.html last; }\n")),
@@ -403,15 +410,12 @@ void TestRecorder::badCoverAnswers()
         writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nImageSearchUrl=%2\n")
                           .arg(music.path(), covers.url())));
     MainWindow window;
+    QSignalSpy notFound(window.covers, &CoverLookup::notFound);
     window.shoutcastTitle("Some - Song");
-    QTRY_VERIFY_WITH_TIMEOUT(covers.requests().size() == (placeholderStays ? 1 : 2), 10000);
-    if (placeholderStays) {
-        QTest::qWait(200);
-        QCOMPARE(window.coverFlow->slideImage(0), QImage(":/img/cover.png"));
-    } else {
-        // An unreadable picture clears the slide's picture.
-        QTRY_VERIFY_WITH_TIMEOUT(window.coverFlow->slideImage(0).isNull(), 10000);
-    }
+    QVERIFY(notFound.wait(10000));
+    QCOMPARE(covers.requests().size(), requests);
+    // Nothing usable came: the slide keeps its placeholder rather than going blank.
+    QCOMPARE(window.coverFlow->slideImage(0), QImage(":/img/cover.png"));
     QCOMPARE(window.coverFlow->slideCount(), 1);
 }
 
@@ -423,7 +427,7 @@ void TestRecorder::albumArtOff()
         writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nImageSearchUrl=%2\n")
                           .arg(music.path(), covers.url())));
     MainWindow window;
-    window.loadAlbumArt = false;
+    window.covers->setEnabled(false);
     window.shoutcastTitle("Some - Song");
     window.shoutcastTitle("Other - Song");
     QCOMPARE(window.coverFlow->slideCount(), 1); // the first was too short

@@ -9,19 +9,42 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
-// Shared set-up of the window-level tests: application names, a clean settings store and
-// music folder, and a station catalogue "stations.db" in the working folder.
+// Shared set-up of the window-level tests: application names, a private home with its own
+// settings store and music folder, and a station catalogue "stations.db" in the working
+// folder.
 namespace WindowFixture
 {
+
+// Points every location the program uses (settings, music, data, cache) into a temporary
+// home of this test program's own, so that a test started by hand or from an IDE never
+// reads or writes the developer's own settings and songs. Call before anything reads a
+// location.
+inline void usePrivateHome()
+{
+    static QTemporaryDir home;
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toLocal8Bit());
+    qunsetenv("XDG_MUSIC_DIR");
+    QVERIFY(QSettings().fileName().startsWith(home.path()));
+    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::MusicLocation)
+                .startsWith(home.path()));
+}
 
 inline void initApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Tunecatch"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brightfen"));
+    usePrivateHome();
 }
 
 // Writes the settings store from INI text (replacing it).

@@ -1,15 +1,18 @@
 #include "icybody.h"
 #include "stream/metadatainterleaver.h"
 
+#include <QStandardPaths>
 #include <QTest>
 
-using namespace MetadataInterleaver;
+using Block = MetadataInterleaver::Block;
+using Phase = MetadataInterleaver::Phase;
 
 class TestMetadataInterleaver : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void receiveBufferKeepsOrder();
     void receiveBufferMemoryStaysBounded();
     void receiveBufferPointerSurvivesConsume();
@@ -20,10 +23,12 @@ private slots:
     void streamTitle();
     void changedTitleSequence();
 
-    void drainWaitsForByteBeyondRun();
-    void drainAnySplit_data();
-    void drainAnySplit();
-    void drainTruncatedBlockStops();
+    void stepWaitsForByteBeyondRun();
+    void stepWaitsForWholeBlock_data();
+    void stepWaitsForWholeBlock();
+    void stepAnySplit_data();
+    void stepAnySplit();
+    void withoutInterval();
 };
 
 namespace
@@ -32,27 +37,31 @@ struct Output {
     QByteArray audio;
     QList<qint64> runLengths;
     QStringList titles;
-    std::optional<Phase> phase = Phase::Audio;
+    Phase phase = Phase::Audio;
+    qint64 left = 0; // bytes still buffered after the last read
 };
 
-// Feeds the pieces one read at a time into the step, as the stream does.
+// Feeds the pieces one read at a time and steps until the next piece is incomplete, as the
+// stream does.
 Output feed(const QList<QByteArray> &pieces, qint64 metaInt)
 {
     Output out;
     ReceiveBuffer buffer;
-    QString last;
+    MetadataInterleaver interleaver(metaInt);
     for (const QByteArray &piece : pieces) {
         buffer.append(piece);
-        out.phase = drain(
-            buffer, metaInt, *out.phase, last,
-            [&](const char *data, qint64 len) {
-                out.audio.append(data, len);
-                out.runLengths << len;
-            },
-            [&](const QString &title) { out.titles << title; });
-        if (!out.phase)
-            break;
+        while (interleaver.step(
+                   buffer,
+                   [&](const char *data, qint64 len) {
+                       out.audio.append(data, len);
+                       out.runLengths << len;
+                   },
+                   [&](const QString &title) { out.titles << title; }) !=
+               MetadataInterleaver::Status::NeedMore) {
+        }
     }
+    out.phase = interleaver.phase();
+    out.left = buffer.size();
     return out;
 }
 } // namespace
@@ -116,7 +125,7 @@ void TestMetadataInterleaver::takeBlock_data()
     QTest::addColumn<qint64>("size");
     QTest::addColumn<qint64>("left");
 
-    QTest::newRow("empty buffer") << QByteArray() << int(Block::Empty) << "" << qint64(0)
+    QTest::newRow("empty buffer") << QByteArray() << int(Block::Truncated) << "" << qint64(0)
                                   << qint64(0);
     QTest::newRow("length 0") << QByteArray("\0abc", 4) << int(Block::Empty) << "" << qint64(0)
                               << qint64(3);
@@ -128,9 +137,12 @@ void TestMetadataInterleaver::takeBlock_data()
     QTest::newRow("length 255 reads 4080 bytes")
         << QByteArray(1, char(255)) + QByteArray(4080, 'x') + "y" << int(Block::Text)
         << QString(4080, 'x') << qint64(4080) << qint64(1);
-    QTest::newRow("block cut short takes only the length byte")
+    QTest::newRow("block cut short takes nothing")
         << QByteArray(1, char(2)) + QByteArray(20, 'x') << int(Block::Truncated) << "" << qint64(32)
-        << qint64(20);
+        << qint64(21);
+    QTest::newRow("length 255 one byte short")
+        << QByteArray(1, char(255)) + QByteArray(4079, 'x') << int(Block::Truncated) << ""
+        << qint64(4080) << qint64(4080);
     QTest::newRow("Latin-1 text") << metadataBlock("Caf\xe9") << int(Block::Text)
                                   << QString::fromLatin1("Caf\xe9") << qint64(16) << qint64(0);
 }
@@ -146,7 +158,7 @@ void TestMetadataInterleaver::takeBlock()
     QTEST(block.size, "size");
     QTEST(buffer.size(), "left");
     if (block.result == Block::Truncated)
-        QCOMPARE(block.available, buffer.size());
+        QCOMPARE(block.available, qMax<qint64>(0, buffer.size() - 1));
 }
 
 void TestMetadataInterleaver::streamTitle_data()
@@ -192,26 +204,60 @@ void TestMetadataInterleaver::changedTitleSequence()
     QString last;
     QStringList titles;
     for (const QString &text : texts) {
-        if (const auto t = changedTitle(text, last))
+        if (const auto t = MetadataInterleaver::changedTitle(text, last))
             titles << *t;
         QCOMPARE(last, text);
     }
     QCOMPARE(titles, (QStringList{"A", "A", "", "A"}));
 }
 
-void TestMetadataInterleaver::drainWaitsForByteBeyondRun()
+void TestMetadataInterleaver::stepWaitsForByteBeyondRun()
 {
     const QByteArray run(8192, 'a');
     Output out = feed({run}, 8192);
     QCOMPARE(out.audio.size(), 0);
-    QCOMPARE(*out.phase, Phase::Audio);
+    QCOMPARE(out.phase, Phase::Audio);
 
     out = feed({run, QByteArray(1, '\0')}, 8192);
     QCOMPARE(out.runLengths, QList<qint64>{8192});
-    QCOMPARE(*out.phase, Phase::Metadata);
+    // The empty block behind the run is whole at once.
+    QCOMPARE(out.phase, Phase::Audio);
+    QCOMPARE(out.left, 0);
 }
 
-void TestMetadataInterleaver::drainAnySplit_data()
+void TestMetadataInterleaver::stepWaitsForWholeBlock_data()
+{
+    QTest::addColumn<int>("metaInt");
+    QTest::addColumn<int>("blockBytes"); // of the 4080 behind the length byte in the first read
+    QTest::newRow("interval 1, length byte alone") << 1 << 0;
+    QTest::newRow("interval 1000, half the block") << 1000 << 2040;
+    QTest::newRow("interval 4000, one byte short") << 4000 << 4079;
+    QTest::newRow("interval 8192, half the block") << 8192 << 2040;
+}
+
+// A block longer than the interval may end in a later read than the one that brought its
+// length byte; the step waits for it whatever the interval, instead of giving up on a good
+// stream.
+void TestMetadataInterleaver::stepWaitsForWholeBlock()
+{
+    QFETCH(int, metaInt);
+    QFETCH(int, blockBytes);
+    const QByteArray text = QByteArray("StreamTitle='Long';") + QByteArray(4061, ' ');
+    const IcyBody body = makeIcyBody(metaInt, {text, "StreamTitle='Next';"});
+    const int cut = metaInt + 1 + blockBytes;
+
+    const Output first = feed({body.bytes.left(cut)}, metaInt);
+    QCOMPARE(first.audio, body.audio.left(metaInt));
+    QVERIFY(first.titles.isEmpty());
+    QCOMPARE(first.phase, Phase::Metadata);
+    QCOMPARE(first.left, qint64(1 + blockBytes)); // the length byte waits with its block
+
+    const Output all = feed(cutAt(body.bytes, {cut}), metaInt);
+    QCOMPARE(all.audio, body.audio);
+    QCOMPARE(all.titles, (QStringList{"Long", "Next"}));
+}
+
+void TestMetadataInterleaver::stepAnySplit_data()
 {
     QTest::addColumn<int>("metaInt");
     QTest::addColumn<QList<QByteArray>>("texts");
@@ -226,8 +272,12 @@ void TestMetadataInterleaver::drainAnySplit_data()
     const QStringList titles{"One", "Two", "Two"};
     QTest::newRow("metaInt 64") << 64 << texts << titles;
     QTest::newRow("metaInt 48, blocks as long as the run") << 48 << texts << titles;
+    QTest::newRow("metaInt 16, blocks longer than the run") << 16 << texts << titles;
     QTest::newRow("metaInt 1 with empty blocks")
         << 1 << QList<QByteArray>{"", "", "", "", ""} << QStringList{};
+    QTest::newRow("metaInt 3, block of 4080")
+        << 3 << QList<QByteArray>{QByteArray("StreamTitle='Long';") + QByteArray(4050, ' '), ""}
+        << QStringList{QString("Long")};
     QTest::newRow("metaInt 4080, block of 4080")
         << 4080 << QList<QByteArray>{QByteArray("StreamTitle='Long';") + QByteArray(4050, ' '), ""}
         << QStringList{QString("Long")};
@@ -235,7 +285,7 @@ void TestMetadataInterleaver::drainAnySplit_data()
 
 // Whatever the read boundaries, the runs put together are the body without its length bytes
 // and blocks, every run is metaInt long, and the titles come out once each.
-void TestMetadataInterleaver::drainAnySplit()
+void TestMetadataInterleaver::stepAnySplit()
 {
     QFETCH(int, metaInt);
     QFETCH(QList<QByteArray>, texts);
@@ -245,18 +295,16 @@ void TestMetadataInterleaver::drainAnySplit()
     const int n = int(body.bytes.size());
     auto check = [&](const QList<int> &cuts) {
         const Output out = feed(cutAt(body.bytes, cuts), metaInt);
-        const QString where = QString("cuts %1").arg(QStringList([&] {
-                                                         QStringList s;
-                                                         for (int c : cuts)
-                                                             s << QString::number(c);
-                                                         return s;
-                                                     }())
-                                                         .join(','));
-        QVERIFY2(out.phase.has_value(), qPrintable(where));
-        QVERIFY2(out.audio == body.audio, qPrintable(where));
-        QVERIFY2(out.titles == titles, qPrintable(where));
+        QStringList where;
+        for (int c : cuts)
+            where << QString::number(c);
+        const QByteArray message = "cuts " + where.join(',').toLatin1();
+        QVERIFY2(out.audio == body.audio, message.constData());
+        QVERIFY2(out.titles == titles, message.constData());
+        // Only the trailing run, which no byte follows, is left.
+        QVERIFY2(out.left == metaInt, message.constData());
         for (qint64 len : out.runLengths)
-            QVERIFY2(len == metaInt, qPrintable(where));
+            QVERIFY2(len == metaInt, message.constData());
     };
 
     for (int a = 0; a <= n; ++a) {
@@ -282,14 +330,14 @@ void TestMetadataInterleaver::drainAnySplit()
     }
 }
 
-void TestMetadataInterleaver::drainTruncatedBlockStops()
+// Without an interval every read goes out whole as audio, even bytes that look like metadata.
+void TestMetadataInterleaver::withoutInterval()
 {
-    QByteArray body(1000, 'a');
-    body += char(255);
-    body += QByteArray(1500, 'm');
-    const Output out = feed({body}, 1000);
-    QCOMPARE(out.runLengths, QList<qint64>{1000});
-    QVERIFY(!out.phase.has_value());
+    const QList<QByteArray> reads{QByteArray(1, char(255)), "StreamTitle='x';", QByteArray()};
+    const Output out = feed(reads, 0);
+    QCOMPARE(out.audio, reads[0] + reads[1]);
+    QCOMPARE(out.runLengths, (QList<qint64>{1, 16}));
+    QVERIFY(out.titles.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMetadataInterleaver)

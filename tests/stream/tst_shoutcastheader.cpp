@@ -1,21 +1,27 @@
+#include "stream/headerreader.h"
 #include "stream/shoutcastheader.h"
 
+#include <QStandardPaths>
 #include <QTest>
 
 using Fields = QMap<QString, QString>;
 Q_DECLARE_METATYPE(Fields)
+Q_DECLARE_METATYPE(HeaderReader::Status)
 
 class TestShoutCastHeader : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void parse_data();
     void parse();
     void splitAnywhere_data();
     void splitAnywhere();
     void accessors_data();
     void accessors();
+    void reader_data();
+    void reader();
 };
 
 namespace
@@ -86,6 +92,9 @@ void TestShoutCastHeader::parse_data()
     QTest::newRow("byte after CR is not examined")
         << QByteArray("icy-br:1\rXicy-br:2\r\n") << 20 << Fields{{"icy-br", "2"}};
     QTest::newRow("empty") << QByteArray() << 0 << Fields{};
+    QTest::newRow("Transfer-Encoding in any case")
+        << QByteArray("TRANSFER-encoding:  gzip, Chunked \r\n") << 36
+        << Fields{{"transfer-encoding", "gzip, Chunked"}};
 }
 
 void TestShoutCastHeader::parse()
@@ -135,8 +144,11 @@ void TestShoutCastHeader::accessors_data()
     QTest::addColumn<int>("metaInt");
     QTest::addColumn<int>("bitrate");
     QTest::addColumn<QString>("text"); // name|genre|content type
+    QTest::addColumn<bool>("http");
+    QTest::addColumn<bool>("chunked");
 
-    QTest::newRow("missing everything") << Fields{} << false << 0 << 0 << 0 << "||";
+    QTest::newRow("missing everything")
+        << Fields{} << false << 0 << 0 << 0 << "||" << false << false;
     QTest::newRow("full") << Fields{{"protocol", "ICY"},
                                     {"status", "200"},
                                     {"icy-metaint", "16000"},
@@ -144,16 +156,26 @@ void TestShoutCastHeader::accessors_data()
                                     {"icy-name", "N"},
                                     {"icy-genre", "G"},
                                     {"content-type", "audio/mpeg"}}
-                          << true << 200 << 16000 << 128 << "N|G|audio/mpeg";
+                          << true << 200 << 16000 << 128 << "N|G|audio/mpeg" << false << false;
     QTest::newRow("not numbers") << Fields{{"protocol", "HTTP/1.1"},
                                            {"status", "2OO"},
                                            {"icy-metaint", "8k"},
                                            {"icy-br", ""}}
-                                 << false << 0 << 0 << 0 << "||";
+                                 << false << 0 << 0 << 0 << "||" << true << false;
     QTest::newRow("ICY judged on the first three characters")
-        << Fields{{"protocol", "ICYX"}, {"status", "302"}} << true << 302 << 0 << 0 << "||";
+        << Fields{{"protocol", "ICYX"}, {"status", "302"}} << true << 302 << 0 << 0 << "||" << false
+        << false;
     QTest::newRow("lower-case icy is not ICY")
-        << Fields{{"protocol", "icy"}} << false << 0 << 0 << 0 << "||";
+        << Fields{{"protocol", "icy"}} << false << 0 << 0 << 0 << "||" << false << false;
+    QTest::newRow("HTTP/1.0, chunked")
+        << Fields{{"protocol", "HTTP/1.0"}, {"transfer-encoding", "CHUNKED"}} << false << 0 << 0
+        << 0 << "||" << true << true;
+    QTest::newRow("only HTTP/1.0 and 1.1; chunked applied last")
+        << Fields{{"protocol", "HTTP/1.2"}, {"transfer-encoding", "gzip, chunked"}} << false << 0
+        << 0 << 0 << "||" << false << true;
+    QTest::newRow("chunked not last")
+        << Fields{{"protocol", "HTTP/1.1x"}, {"transfer-encoding", "chunked, gzip"}} << false << 0
+        << 0 << 0 << "||" << false << false;
 }
 
 void TestShoutCastHeader::accessors()
@@ -166,6 +188,76 @@ void TestShoutCastHeader::accessors()
     QTEST(header.metaInt(), "metaInt");
     QTEST(header.bitrate(), "bitrate");
     QTEST(header.name() + '|' + header.genre() + '|' + header.contentType(), "text");
+    QTEST(header.isHttp(), "http");
+    QTEST(header.isChunked(), "chunked");
+}
+
+void TestShoutCastHeader::reader_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<HeaderReader::Status>("status");
+    QTest::addColumn<int>("lineBytes"); // header lines before the blank line, when it came
+
+    QByteArray body(70 * 1024, 'a');
+    QTest::newRow("header then body")
+        << icyHeader + "body" << HeaderReader::Status::Complete << int(icyHeader.size() - 2);
+    QTest::newRow("body starting with CR LF")
+        << icyHeader + "\r\n"
+        << HeaderReader::Status::Complete << int(icyHeader.size() - 2);
+    QTest::newRow("no blank line yet")
+        << icyHeader.chopped(2) << HeaderReader::Status::NeedMore << -1;
+    QByteArray lines = "ICY 200 OK\r\n";
+    while (lines.size() < 70 * 1024)
+        lines += "icy-x" + QByteArray::number(lines.size()) + ":1\r\n";
+    QTest::newRow("endless header lines") << lines << HeaderReader::Status::TooLong << -1;
+    QTest::newRow("one line without CR")
+        << "ICY 200 OK\r\nicy-name:" + body << HeaderReader::Status::TooLong << -1;
+    QByteArray lfOnly = "ICY 200 OK\n";
+    while (lfOnly.size() < 70 * 1024)
+        lfOnly += "icy-br:128\n";
+    QTest::newRow("lines ending in LF alone") << lfOnly << HeaderReader::Status::TooLong << -1;
+    QByteArray nearLimit = "ICY 200 OK\r\n";
+    while (nearLimit.size() < HeaderReader::MaxBytes - 100)
+        nearLimit += "icy-notice:" + QByteArray(60, 'n') + "\r\n";
+    nearLimit += "\r\n";
+    QTest::newRow("long header with its end in reach")
+        << nearLimit + body << HeaderReader::Status::Complete << int(nearLimit.size() - 2);
+}
+
+// The reader is fed the way the stream feeds it: what has arrived, minus what it consumed, in
+// reads of 1000 bytes; where the header ends, and whether it is refused, must not depend on
+// the reads.
+void TestShoutCastHeader::reader()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(HeaderReader::Status, status);
+    QFETCH(int, lineBytes);
+
+    for (const int readSize : {int(input.size()), 1000, 7}) {
+        HeaderReader reader;
+        QByteArray pending;
+        qint64 consumed = 0;
+        HeaderReader::Status last = HeaderReader::Status::NeedMore;
+        for (int at = 0; at < input.size() && last == HeaderReader::Status::NeedMore;
+             at += readSize) {
+            pending += input.mid(at, readSize);
+            // The stream examines one window per read; several calls finish what is buffered.
+            HeaderReader::Result r;
+            do {
+                r = reader.read(pending.constData(), pending.size());
+                pending.remove(0, r.consumed);
+                consumed += r.consumed;
+            } while (r.status == HeaderReader::Status::NeedMore && r.consumed > 0);
+            last = r.status;
+        }
+        const QByteArray where = "reads of " + QByteArray::number(readSize);
+        QVERIFY2(last == status, where.constData());
+        if (lineBytes >= 0) {
+            QVERIFY2(consumed == lineBytes + 2, where.constData());
+            QVERIFY2(reader.headerBytes() == lineBytes, where.constData());
+            QCOMPARE(reader.header().statusCode(), 200);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestShoutCastHeader)

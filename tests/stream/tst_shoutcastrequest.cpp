@@ -1,5 +1,6 @@
 #include "stream/shoutcastrequest.h"
 
+#include <QStandardPaths>
 #include <QTest>
 #include <QUrl>
 
@@ -8,8 +9,11 @@ class TestShoutCastRequest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void bytes_data();
     void bytes();
+    void target_data();
+    void target();
 };
 
 namespace
@@ -34,8 +38,14 @@ void TestShoutCastRequest::bytes_data()
     QTest::newRow("path kept, query and fragment dropped")
         << QUrl("http://radio.example/live/stream.mp3?sid=1#top")
         << request("/live/stream.mp3", "radio.example");
-    QTest::newRow("path sent percent-decoded")
-        << QUrl("http://radio.example/my%20stream") << request("/my stream", "radio.example");
+    QTest::newRow("path sent percent-encoded")
+        << QUrl("http://radio.example/my%20stream") << request("/my%20stream", "radio.example");
+    QTest::newRow("line breaks in the path stay encoded")
+        << QUrl("http://radio.example/a%0D%0AX-Injected:%201")
+        << request("/a%0D%0AX-Injected:%201", "radio.example");
+    QTest::newRow("space and non-ASCII in an address typed decoded")
+        << QUrl(QString::fromUtf8("http://radio.example/Caf\u00e9 live"))
+        << request("/Caf%C3%A9%20live", "radio.example");
     QTest::newRow("IP address host")
         << QUrl("http://127.0.0.1:9000/;") << request("/;", "127.0.0.1");
     QTest::newRow("user and password")
@@ -59,6 +69,41 @@ void TestShoutCastRequest::bytes()
     QFETCH(QByteArray, expected);
     QVERIFY(url.isValid());
     QCOMPARE(ShoutCastRequest(url).bytes, expected);
+}
+
+void TestShoutCastRequest::target_data()
+{
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<bool>("sendable");
+    QTest::addColumn<bool>("encrypted");
+    QTest::addColumn<int>("port");
+
+    QTest::newRow("http without port") << QUrl("http://radio.example/") << true << false << 80;
+    QTest::newRow("https without port") << QUrl("https://radio.example/") << true << true << 443;
+    QTest::newRow("scheme in capitals") << QUrl("HTTPS://radio.example/") << true << true << 443;
+    QTest::newRow("https with its own port")
+        << QUrl("https://radio.example:8443/") << true << true << 8443;
+    QTest::newRow("http on port 443") << QUrl("http://radio.example:443/") << true << false << 443;
+    QTest::newRow("CR LF in the path")
+        << QUrl("http://radio.example/a%0D%0Ab") << false << false << 80;
+    QTest::newRow("NUL in the path") << QUrl("http://radio.example/a%00") << false << false << 80;
+    QTest::newRow("DEL in the path") << QUrl("https://radio.example/%7F") << false << true << 443;
+    QTest::newRow("tab in the path") << QUrl("http://radio.example/a%09b") << false << false << 80;
+    QTest::newRow("C1 control in the path")
+        << QUrl("http://radio.example/a%C2%85b") << false << false << 80;
+    QTest::newRow("control characters in the query are not sent")
+        << QUrl("http://radio.example/a?x=%0D%0A") << true << false << 80;
+    QTest::newRow("percent sign itself")
+        << QUrl("http://radio.example/100%25") << true << false << 80;
+}
+
+void TestShoutCastRequest::target()
+{
+    QFETCH(QUrl, url);
+    QVERIFY(url.isValid());
+    QTEST(ShoutCastRequest::isSendable(url), "sendable");
+    QTEST(ShoutCastRequest::isEncrypted(url), "encrypted");
+    QTEST(int(ShoutCastRequest::port(url)), "port");
 }
 
 QTEST_GUILESS_MAIN(TestShoutCastRequest)

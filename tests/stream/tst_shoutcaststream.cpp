@@ -1,16 +1,27 @@
 #include "icybody.h"
 #include "stream/shoutcastrequest.h"
 #include "stream/shoutcaststream.h"
+#include "tests/support/nginxserver.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <sys/socket.h>
 
 using State = ShoutCastStream::State;
@@ -149,6 +160,8 @@ struct Record {
     QByteArray audio;
     QList<qint64> lengths;
     QStringList titles;
+    QStringList problems;
+    int arrivals = 0; // dataArrived
 };
 
 // Records a stream's signals; as the receiver's context it is safe to destroy first.
@@ -162,6 +175,9 @@ struct Recorder final : public QObject, Record {
         });
         connect(stream, &ShoutCastStream::titleChanged, this,
                 [this](const QString &title) { titles << title; });
+        connect(stream, &ShoutCastStream::problem, this,
+                [this](const QString &message) { problems << message; });
+        connect(stream, &ShoutCastStream::dataArrived, this, [this] { ++arrivals; });
     }
 };
 
@@ -206,11 +222,13 @@ struct ConnectedStream {
 };
 
 // One connection: pieces sent paced, then the server closes and the stream must stop.
-Played play(const QList<QByteArray> &pieces, const QString &path = QStringLiteral("/"))
+Played play(const QList<QByteArray> &pieces, const QString &path = QStringLiteral("/"),
+            bool acceptHttp = false)
 {
     Played result;
     LogCapture log;
     ConnectedStream c;
+    c.stream.setAcceptHttp(acceptHttp);
     if (c.connect(path)) {
         result.delivered = sendPaced(c.peer, c.socket, pieces);
         c.peer->disconnectFromHost();
@@ -254,7 +272,22 @@ class TestShoutCastStream : public QObject
 {
     Q_OBJECT
 
+    // nginx with a TLS listener whose certificate was issued by a CA made for this run.
+    struct TlsPeer {
+        QTemporaryDir dir;
+        NginxServer nginx;
+        QSslCertificate ca;
+        quint16 tlsPort = 0;
+        quint16 plainPort = 0;
+        IcyBody body;
+    };
+    std::unique_ptr<TlsPeer> tls;
+    QSslConfiguration originalTls;
+    TlsPeer *tlsPeer();
+
 private slots:
+    void initTestCase();
+    void cleanup();
     void metaObjectNames();
     void accepted_data();
     void accepted();
@@ -265,10 +298,24 @@ private slots:
     void rejected();
     void withoutMetaInt_data();
     void withoutMetaInt();
-    void truncatedMetadataStops();
+    void blockSplitAcrossReads_data();
+    void blockSplitAcrossReads();
     void redirects_data();
     void redirects();
-    void deleteOnStoppedEndsRedirect();
+    void deleteDuringRedirect();
+    void controlCharacterInPath_data();
+    void controlCharacterInPath();
+    void httpAnswers_data();
+    void httpAnswers();
+    void chunkedBody_data();
+    void chunkedBody();
+    void pauseHoldsSenderBack();
+    void pauseInsideNewFrame_data();
+    void pauseInsideNewFrame();
+    void https_data();
+    void https();
+    void httpsDefaultPort_data();
+    void httpsDefaultPort();
     void socketErrors_data();
     void socketErrors();
     void remoteClose_data();
@@ -500,20 +547,37 @@ void TestShoutCastStream::withoutMetaInt()
     QVERIFY(!p.rec.states.contains(ShoutCastStream::ReadingMetadata));
 }
 
-void TestShoutCastStream::truncatedMetadataStops()
+void TestShoutCastStream::blockSplitAcrossReads_data()
 {
-    const QByteArray header = "ICY 200 OK\r\ncontent-type:audio/mpeg\r\nicy-metaint:1000\r\n\r\n";
-    QByteArray body(1000, 'a');
-    body += char(255);
-    body += QByteArray(1500, 'm');
-    const Played p = play({header + body});
-    QCOMPARE(p.rec.lengths, QList<qint64>{1000});
-    QCOMPARE(p.rec.after(ShoutCastStream::Playing),
-             (States{ShoutCastStream::ReadingAudio, ShoutCastStream::ReadingMetadata,
-                     ShoutCastStream::Stopped, ShoutCastStream::Stopped}));
-    QVERIFY2(p.log.contains("ShoutCastStream: Not enough data for metadata, 1500 bytes present, "
-                            "metadata size 4080"),
-             qPrintable(p.log.join('\n')));
+    QTest::addColumn<int>("metaInt");
+    QTest::addColumn<int>("blockBytes"); // of the block that arrive with its length byte
+    QTest::newRow("interval 1, length byte alone") << 1 << 0;
+    QTest::newRow("interval 1, 100 bytes of the block") << 1 << 100;
+    QTest::newRow("interval 16, 17 bytes of the block") << 16 << 17;
+    QTest::newRow("interval 1000, half the block") << 1000 << 2040;
+    QTest::newRow("interval 4000, 4000 bytes of the block") << 4000 << 4000;
+    QTest::newRow("interval 4080, one byte short") << 4080 << 4079;
+}
+
+// A metadata block may be longer than the interval and end in a later read than the one that
+// brought its length byte. The stream waits for the rest instead of stopping a good station.
+void TestShoutCastStream::blockSplitAcrossReads()
+{
+    QFETCH(int, metaInt);
+    QFETCH(int, blockBytes);
+    const QByteArray header =
+        "ICY 200 OK\r\ncontent-type:audio/mpeg\r\nicy-metaint:" + QByteArray::number(metaInt) +
+        "\r\n\r\n";
+    const QByteArray longText = QByteArray("StreamTitle='Long';") + QByteArray(4061, ' ');
+    const IcyBody body = makeIcyBody(metaInt, {longText, "", "StreamTitle='Next';"});
+    const int cut = int(header.size()) + metaInt + 1 + blockBytes;
+    const Played p = play(cutAt(header + body.bytes, {cut}));
+    QVERIFY(p.delivered);
+    QCOMPARE(p.rec.audio, body.audio);
+    QCOMPARE(p.rec.titles, (QStringList{"Long", "Next"}));
+    // Only the server's close ends the stream.
+    QCOMPARE(p.rec.states.mid(p.rec.states.size() - 2),
+             (States{ShoutCastStream::ConnectFailed, ShoutCastStream::Stopped}));
 }
 
 void TestShoutCastStream::redirects_data()
@@ -541,8 +605,14 @@ void TestShoutCastStream::redirects_data()
     QTest::newRow("redirect body with a blank line")
         << QStringList{"/next"} << QByteArray("<p>moved</p>\r\n\r\n<p>x</p>")
         << QStringList{"/start", "/next"} << true;
+    QTest::newRow("location with an encoded line break is not followed")
+        << QStringList{"/a%0D%0AX-Injected:%201"} << QByteArray() << QStringList{"/start"} << false;
+    QTest::newRow("location path sent encoded") << QStringList{"/my%20station"} << QByteArray()
+                                                << QStringList{"/start", "/my%20station"} << true;
 }
 
+// A followed redirect is invisible to listeners but for its Resolving: no Stopped between the
+// connections (a listener would take the stream for dead), and the target ends in Playing.
 void TestShoutCastStream::redirects()
 {
     QFETCH(QStringList, locations);
@@ -573,6 +643,8 @@ void TestShoutCastStream::redirects()
         QVERIFY(waitUntil([&] { return rec.audio.size() == body.audio.size(); }));
         QCOMPARE(rec.audio, body.audio);
         QCOMPARE(rec.titles, titles);
+        QVERIFY(!rec.states.contains(ShoutCastStream::Stopped));
+        QCOMPARE(stream.currentUrl(), server.url(paths.last()));
     } else {
         QVERIFY(waitUntil([&] {
             return rec.states.size() >= 2 && rec.states.last() == ShoutCastStream::Stopped &&
@@ -585,18 +657,25 @@ void TestShoutCastStream::redirects()
         requested << QString::fromLatin1(request.split(' ').value(1));
     QCOMPARE(requested, paths);
 
-    // Each followed redirect closes the old connection first, which passes through Stopped.
-    const States redirectStep{ShoutCastStream::ReadingHeader, ShoutCastStream::Stopped,
-                              ShoutCastStream::Resolving};
-    int followed = 0;
-    for (int i = 0; i + 2 < rec.states.size(); ++i)
-        followed += rec.states.mid(i, 3) == redirectStep;
-    QCOMPARE(followed, qMin(int(locations.size()), 3));
+    // One connection after the other: Resolving ... ReadingHeader, then the next Resolving.
+    const States connection{ShoutCastStream::Resolving, ShoutCastStream::Connecting,
+                            ShoutCastStream::Connected, ShoutCastStream::ReadingHeader};
+    States expected;
+    for (int i = 0; i < paths.size(); ++i)
+        expected += connection;
+    if (plays)
+        expected << ShoutCastStream::Playing << ShoutCastStream::ReadingAudio;
+    QCOMPARE(rec.states.mid(0, expected.size()), expected);
+    if (!plays) {
+        // Refused once the last header has been read; nothing comes after.
+        QVERIFY(!rec.states.mid(expected.size()).contains(ShoutCastStream::Resolving));
+        QCOMPARE(rec.states.value(expected.size()), ShoutCastStream::Stopped);
+    }
 }
 
-// The main window deletes a stream when it reports Stopped; a redirect then ends there, even
-// while the new host name is being looked up.
-void TestShoutCastStream::deleteOnStoppedEndsRedirect()
+// The window deletes a stream it no longer wants, also while a redirect is being followed and
+// the new host name is being looked up; the stream then says nothing more.
+void TestShoutCastStream::deleteDuringRedirect()
 {
     ScriptedServer server;
     server.respond = [&](int, const QByteArray &) {
@@ -606,15 +685,188 @@ void TestShoutCastStream::deleteOnStoppedEndsRedirect()
     QPointer<ShoutCastStream> stream = new ShoutCastStream;
     Recorder rec;
     rec.attach(stream);
+    int resolving = 0;
     QObject::connect(stream, &ShoutCastStream::changedState, stream, [&](State s) {
-        if (s == ShoutCastStream::Stopped)
+        if (s == ShoutCastStream::Resolving && ++resolving == 2)
             stream->deleteLater();
     });
     stream->connectToUrl(server.url("/start"));
     QVERIFY(waitUntil([&] { return stream.isNull(); }));
-    QCOMPARE(rec.after(ShoutCastStream::ReadingHeader).value(0), ShoutCastStream::Stopped);
-    QVERIFY(!rec.after(ShoutCastStream::Stopped).contains(ShoutCastStream::ReadingHeader));
+    QCOMPARE(resolving, 2);
+    QCOMPARE(rec.states.last(), ShoutCastStream::Resolving);
+    QVERIFY(!rec.states.contains(ShoutCastStream::Stopped));
     QVERIFY(!rec.states.contains(ShoutCastStream::Playing));
+}
+
+void TestShoutCastStream::controlCharacterInPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("CR LF") << "/live%0D%0AX-Injected:%201";
+    QTest::newRow("LF alone") << "/live%0A";
+    QTest::newRow("NUL") << "/live%00.mp3";
+    QTest::newRow("DEL") << "/%7F";
+}
+
+// An address whose decoded path holds a control character is refused before any connection:
+// a server would decode it back into request lines of the address's choosing.
+void TestShoutCastStream::controlCharacterInPath()
+{
+    QFETCH(QString, path);
+    LogCapture log;
+    ScriptedServer server;
+    auto *socket = new CountingSocket;
+    ShoutCastStream stream(socket);
+    Recorder rec;
+    rec.attach(&stream);
+    stream.connectToUrl(server.url(path));
+    QCOMPARE(rec.states, States{ShoutCastStream::Stopped});
+    QCOMPARE(socket->state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(
+        log.lines.contains("ShoutCastStream: Address path holds a control character, not sent"));
+}
+
+void TestShoutCastStream::httpAnswers_data()
+{
+    QTest::addColumn<QByteArray>("statusLine");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<bool>("acceptHttp");
+    QTest::addColumn<States>("afterHeader"); // the first states after ReadingHeader
+    QTest::addColumn<bool>("explained");     // a problem() names the option
+
+    const States plays{ShoutCastStream::Playing, ShoutCastStream::ReadingAudio,
+                       ShoutCastStream::ReadingMetadata};
+    const States refused{ShoutCastStream::Stopped, ShoutCastStream::Stopped};
+    const States wrongType{ShoutCastStream::Playing, ShoutCastStream::Stopped,
+                           ShoutCastStream::Stopped};
+    const QByteArray mpeg = "audio/mpeg";
+    QTest::newRow("ICY, option off") << QByteArray("ICY 200 OK") << mpeg << false << plays << false;
+    QTest::newRow("ICY, option on") << QByteArray("ICY 200 OK") << mpeg << true << plays << false;
+    QTest::newRow("HTTP/1.0, option off")
+        << QByteArray("HTTP/1.0 200 OK") << mpeg << false << refused << true;
+    QTest::newRow("HTTP/1.1, option off")
+        << QByteArray("HTTP/1.1 200 OK") << mpeg << false << refused << true;
+    QTest::newRow("HTTP/1.0, option on")
+        << QByteArray("HTTP/1.0 200 OK") << mpeg << true << plays << false;
+    QTest::newRow("HTTP/1.1, option on")
+        << QByteArray("HTTP/1.1 200 OK") << mpeg << true << plays << false;
+    QTest::newRow("HTTP/1.1 aacp, option on: same content-type rule")
+        << QByteArray("HTTP/1.1 200 OK") << QByteArray("audio/aacp") << true << wrongType << false;
+    QTest::newRow("HTTP/1.1 aacp, option off")
+        << QByteArray("HTTP/1.1 200 OK") << QByteArray("audio/aacp") << false << refused << false;
+    QTest::newRow("HTTP/1.1 404, option on")
+        << QByteArray("HTTP/1.1 404 Not Found") << mpeg << true << refused << false;
+    QTest::newRow("HTTP/2, option on")
+        << QByteArray("HTTP/2 200") << mpeg << true << refused << false;
+}
+
+// With the option on, an HTTP/1.x 200 answer is judged exactly as ICY 200; with it off it is
+// refused as before, and the user is told which option would play it.
+void TestShoutCastStream::httpAnswers()
+{
+    QFETCH(QByteArray, statusLine);
+    QFETCH(QByteArray, contentType);
+    QFETCH(bool, acceptHttp);
+    QFETCH(States, afterHeader);
+    QFETCH(bool, explained);
+
+    const QByteArray header = statusLine + "\r\nContent-Type: " + contentType +
+                              "\r\nicy-name: Web FM\r\nicy-metaint:64\r\n\r\n";
+    const IcyBody body = makeIcyBody(64, texts);
+    const bool plays = afterHeader.contains(ShoutCastStream::ReadingAudio);
+    // A refused answer ends the connection at its header: the body is sent along with it, for
+    // there is nobody to pace it for.
+    const Played p =
+        play(plays ? QList<QByteArray>{header, body.bytes} : QList<QByteArray>{header + body.bytes},
+             QStringLiteral("/"), acceptHttp);
+    if (plays)
+        QVERIFY(p.delivered);
+    QCOMPARE(p.rec.after(ShoutCastStream::ReadingHeader).mid(0, afterHeader.size()), afterHeader);
+    QCOMPARE(p.rec.audio, plays ? body.audio : QByteArray());
+    QCOMPARE(p.rec.titles, plays ? titles : QStringList());
+    if (explained) {
+        QCOMPARE(p.rec.problems.size(), 1);
+        QVERIFY2(p.rec.problems[0].contains("Also play stations that answer as web servers"),
+                 qPrintable(p.rec.problems[0]));
+    } else {
+        QVERIFY2(p.rec.problems.isEmpty(), qPrintable(p.rec.problems.join('\n')));
+    }
+}
+
+namespace
+{
+// The payload in chunks of chunkSize bytes (the last one shorter), each size line with an
+// extension every third chunk.
+QByteArray chunked(const QByteArray &payload, int chunkSize)
+{
+    QByteArray out;
+    for (int at = 0, i = 0; at < payload.size(); at += chunkSize, ++i) {
+        const QByteArray chunk = payload.mid(at, chunkSize);
+        out += QByteArray::number(chunk.size(), 16) + (i % 3 == 2 ? ";x=1" : "") + "\r\n" + chunk +
+               "\r\n";
+    }
+    return out;
+}
+
+const QByteArray chunkedHeader = "HTTP/1.1 200 OK\r\nContent-Type: audio/mpeg\r\n"
+                                 "Transfer-Encoding: chunked\r\nicy-metaint:64\r\n\r\n";
+} // namespace
+
+void TestShoutCastStream::chunkedBody_data()
+{
+    QTest::addColumn<int>("chunkSize");
+    QTest::addColumn<int>("readSize");
+    QTest::addColumn<QByteArray>("tail");      // sent after the chunked body
+    QTest::addColumn<bool>("endsWithProblem"); // the tail stops the stream as damaged
+
+    QTest::newRow("chunk of 1, reads of 5") << 1 << 5 << QByteArray() << false;
+    QTest::newRow("chunks of 7, reads of 64") << 7 << 64 << QByteArray() << false;
+    QTest::newRow("chunks of 65, reads of 1") << 65 << 1 << QByteArray() << false;
+    QTest::newRow("one chunk, one read") << 100000 << 100000 << QByteArray() << false;
+    QTest::newRow("bad size line after the body") << 30 << 50 << QByteArray("zz\r\n") << true;
+    QTest::newRow("data longer than its chunk") << 30 << 50 << QByteArray("2\r\nabc\r\n") << true;
+    QTest::newRow("last chunk ends the stream") << 30 << 50 << QByteArray("0\r\n\r\n") << false;
+}
+
+// A chunked answer is de-chunked before the interleave, wherever chunks and reads fall; a bad
+// chunk line stops the stream with Stopped and says why.
+void TestShoutCastStream::chunkedBody()
+{
+    QFETCH(int, chunkSize);
+    QFETCH(int, readSize);
+    QFETCH(QByteArray, tail);
+    QFETCH(bool, endsWithProblem);
+
+    const IcyBody body = makeIcyBody(64, texts);
+    // One byte more lets the trailing run go out too.
+    const QByteArray payload = body.bytes + QByteArray(1, '\0');
+    const QByteArray sent = chunkedHeader + chunked(payload, chunkSize);
+    QList<int> cuts;
+    for (int at = int(chunkedHeader.size()); at < sent.size(); at += readSize)
+        cuts << at;
+
+    LogCapture log;
+    ConnectedStream c;
+    c.stream.setAcceptHttp(true);
+    QVERIFY(c.connect());
+    QVERIFY(sendPaced(c.peer, c.socket, cutAt(sent, cuts)));
+    QCOMPARE(c.rec.audio, body.audio + body.bytes.right(64));
+    QCOMPARE(c.rec.titles, titles);
+    QVERIFY(c.rec.arrivals > 0);
+    if (tail.isEmpty()) {
+        QVERIFY(!c.rec.states.contains(ShoutCastStream::Stopped));
+        QVERIFY(c.rec.problems.isEmpty());
+        return;
+    }
+    c.peer->write(tail);
+    QVERIFY(waitUntil([&] { return c.rec.states.contains(ShoutCastStream::Stopped); }));
+    if (endsWithProblem) {
+        QCOMPARE(c.rec.problems.size(), 1);
+        QVERIFY2(c.rec.problems[0].contains("chunk"), qPrintable(c.rec.problems[0]));
+        QVERIFY(log.contains("ShoutCastStream: Bad chunk line"));
+    } else {
+        QVERIFY(c.rec.problems.isEmpty());
+        QVERIFY(log.lines.contains("ShoutCastStream: Chunked body ended"));
+    }
 }
 
 void TestShoutCastStream::socketErrors_data()
@@ -915,20 +1167,370 @@ void TestShoutCastStream::closeStops()
     QCOMPARE(c.rec.states.last(), ShoutCastStream::Stopped);
 }
 
-// Deleting a connected stream outside its signals: the socket goes away later, safely.
+// Deleting a connected stream outside its signals: it says nothing more (not even Stopped), and
+// the socket goes away later, safely.
 void TestShoutCastStream::deleteWhileConnected()
 {
     ScriptedServer server;
     QPointer<QTcpSocket> socket = new CountingSocket;
     auto *stream = new ShoutCastStream(socket);
+    Recorder rec;
+    rec.attach(stream);
     stream->connectToUrl(server.url());
     QTcpSocket *peer = server.waitForRequest();
     QVERIFY(peer);
     peer->write(fullHeader);
+    QVERIFY(waitUntil([&] { return rec.states.contains(ShoutCastStream::ReadingAudio); }));
+    const States before = rec.states;
     delete stream;
+    QCOMPARE(rec.states, before);
     QVERIFY(socket);
     peer->write(QByteArray(1000, 'a'));
     QVERIFY(waitUntil([&] { return socket.isNull(); }));
+    QCOMPARE(rec.states, before);
+}
+
+namespace
+{
+// Audio whose every byte follows from its position, so that a receiver can check order and
+// completeness of any amount without keeping a copy.
+char patternByte(qint64 i)
+{
+    return char((i ^ (i >> 8) ^ (i >> 16) ^ (i >> 24)) & 0xff);
+}
+
+QByteArray patternIntervals(qint64 &audioMade, int metaInt, int intervals)
+{
+    QByteArray out;
+    out.reserve(qsizetype(intervals) * (metaInt + 1));
+    for (int k = 0; k < intervals; ++k) {
+        for (int j = 0; j < metaInt; ++j)
+            out += patternByte(audioMade++);
+        out += '\0';
+    }
+    return out;
+}
+} // namespace
+
+// A paused stream reads nothing: its socket's capped buffer fills, then the kernel's buffers,
+// then TCP flow control stops the sender, which can no longer get its bytes out. Unpaused,
+// every byte arrives, in order.
+void TestShoutCastStream::pauseHoldsSenderBack()
+{
+    constexpr int metaInt = 8192;
+    constexpr qint64 giveUpAt = qint64(96) << 20; // more than the kernel buffers could hold
+    ConnectedStream c;
+    QVERIFY(c.connect());
+    qint64 checked = 0;
+    qint64 wrong = 0;
+    QObject::connect(&c.stream, &ShoutCastStream::newFrame, &c.rec,
+                     [&](const char *data, qint64 len) {
+                         for (qint64 i = 0; i < len; ++i)
+                             wrong += data[i] != patternByte(checked + i);
+                         checked += len;
+                     });
+    qint64 made = 0;
+    c.peer->write("ICY 200 OK\r\ncontent-type:audio/mpeg\r\nicy-metaint:8192\r\n\r\n" +
+                  patternIntervals(made, metaInt, 4));
+    QVERIFY(waitUntil([&] { return checked >= 3 * metaInt; }));
+
+    c.stream.setReadingPaused(true);
+    QVERIFY(c.stream.isReadingPaused());
+    const qint64 framesAtPause = c.rec.lengths.size();
+    const int arrivalsAtPause = c.rec.arrivals;
+    // The server keeps about 1 MiB queued until its writes stall for half a second.
+    qint64 queued = 0;
+    bool stalled = false;
+    QDeadlineTimer deadline(60000);
+    while (!stalled && queued < giveUpAt && !deadline.hasExpired()) {
+        while (c.peer->bytesToWrite() < (1 << 20) && queued < giveUpAt) {
+            const QByteArray more = patternIntervals(made, metaInt, 32);
+            c.peer->write(more);
+            queued += more.size();
+        }
+        QSignalSpy written(c.peer, &QTcpSocket::bytesWritten);
+        stalled = !written.wait(500) && c.peer->bytesToWrite() > 0;
+    }
+    QVERIFY2(stalled, qPrintable(QString("sender wrote %1 bytes unhindered").arg(queued)));
+    QVERIFY(c.socket->bytesAvailable() <= 65536);
+    QCOMPARE(c.rec.lengths.size(), framesAtPause);
+    QCOMPARE(c.rec.arrivals, arrivalsAtPause);
+
+    c.stream.setReadingPaused(false);
+    // One more interval and a byte let every run made so far go out.
+    c.peer->write(patternIntervals(made, metaInt, 1) + "x");
+    QVERIFY(waitUntil([&] { return checked >= made || wrong > 0; }, 60000));
+    QCOMPARE(wrong, 0);
+    QCOMPARE(checked, made);
+    QVERIFY(c.rec.arrivals > arrivalsAtPause);
+    QVERIFY(!c.rec.states.contains(ShoutCastStream::Stopped));
+}
+
+void TestShoutCastStream::pauseInsideNewFrame_data()
+{
+    QTest::addColumn<bool>("resumeInHandler");
+    QTest::newRow("resumed later") << false;
+    QTest::newRow("resumed in the same handler") << true;
+}
+
+// A receiver that pauses inside newFrame gets no further run or title until it resumes; what
+// is buffered then, and what came meanwhile, goes out at resume, in order.
+void TestShoutCastStream::pauseInsideNewFrame()
+{
+    QFETCH(bool, resumeInHandler);
+    const IcyBody body = makeIcyBody(64, texts);
+    const int split = int(body.bytes.size() / 2);
+    ConnectedStream c;
+    QVERIFY(c.connect());
+    bool pausedOnce = false;
+    QObject::connect(&c.stream, &ShoutCastStream::newFrame, &c.rec, [&] {
+        if (pausedOnce)
+            return;
+        pausedOnce = true;
+        c.stream.setReadingPaused(true);
+        if (resumeInHandler)
+            c.stream.setReadingPaused(false);
+    });
+    QVERIFY(sendPaced(c.peer, c.socket, {fullHeader + body.bytes.left(split)}));
+    if (resumeInHandler) {
+        QVERIFY(sendPaced(c.peer, c.socket, {body.bytes.mid(split)}));
+        QCOMPARE(c.rec.audio, body.audio);
+        QCOMPARE(c.rec.titles, titles);
+        return;
+    }
+    QCOMPARE(c.rec.lengths.size(), 1);
+    QVERIFY(c.rec.titles.isEmpty());
+    const int arrivals = c.rec.arrivals;
+    // The rest reaches the socket but not the receiver.
+    c.peer->write(body.bytes.mid(split));
+    QVERIFY(waitUntil([&] { return c.socket->bytesAvailable() == body.bytes.size() - split; }));
+    QCOMPARE(c.rec.lengths.size(), 1);
+    QCOMPARE(c.rec.arrivals, arrivals);
+
+    c.stream.setReadingPaused(false);
+    QCOMPARE(c.rec.audio, body.audio);
+    QCOMPARE(c.rec.titles, titles);
+    QCOMPARE(c.rec.arrivals, arrivals + 1);
+}
+
+void TestShoutCastStream::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    originalTls = QSslConfiguration::defaultConfiguration();
+}
+
+void TestShoutCastStream::cleanup()
+{
+    QSslConfiguration::setDefaultConfiguration(originalTls);
+}
+
+namespace
+{
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool runOpenssl(const QString &dir, const QStringList &args, QString *error)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("openssl"), args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(p.readAll()) + p.errorString();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+// Made on first use: a CA, a certificate for 127.0.0.1 signed by it, and nginx serving an
+// ICY body over http and https, with redirects from each to the other.
+TestShoutCastStream::TlsPeer *TestShoutCastStream::tlsPeer()
+{
+    if (tls)
+        return tls.get();
+    auto peer = std::make_unique<TlsPeer>();
+    const QString d = peer->dir.path();
+    QFile ext(d + "/server.ext");
+    if (!ext.open(QIODevice::WriteOnly))
+        return nullptr;
+    ext.write("basicConstraints=CA:FALSE\nsubjectAltName=IP:127.0.0.1\n"
+              "extendedKeyUsage=serverAuth\n");
+    ext.close();
+    const QStringList ec{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+    QString error;
+    if (!runOpenssl(d,
+                    QStringList{"req", "-x509"} + ec +
+                        QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj",
+                                    "/CN=Stream Test CA"},
+                    &error) ||
+        !runOpenssl(d,
+                    QStringList{"req"} + ec +
+                        QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj",
+                                    "/CN=127.0.0.1"},
+                    &error) ||
+        !runOpenssl(d,
+                    {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+                     "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile",
+                     "server.ext"},
+                    &error)) {
+        qWarning("openssl: %s", qPrintable(error));
+        return nullptr;
+    }
+    const QList<QSslCertificate> ca = QSslCertificate::fromPath(d + "/ca.pem");
+    if (ca.size() != 1)
+        return nullptr;
+    peer->ca = ca.first();
+    peer->body = makeIcyBody(64, texts);
+    peer->nginx.addFile("live.mp3", peer->body.bytes);
+    peer->tlsPort = freePort();
+    peer->plainPort = freePort();
+    const QString directives =
+        QStringLiteral(
+            "    listen 127.0.0.1:%1 ssl;\n    listen 127.0.0.1:%2;\n"
+            "    ssl_certificate %3/server.pem;\n    ssl_certificate_key %3/server.key;\n"
+            "    location = /live.mp3 { types { } default_type audio/mpeg;\n"
+            "        add_header icy-name \"TLS FM\"; add_header icy-metaint 64; }\n"
+            "    location = /totls { return 302 https://127.0.0.1:%1/live.mp3; }\n"
+            "    location = /toplain { return 302 http://127.0.0.1:%2/live.mp3; }\n")
+            .arg(peer->tlsPort)
+            .arg(peer->plainPort)
+            .arg(d);
+    if (!peer->nginx.start(directives)) {
+        qWarning("nginx: %s", qPrintable(peer->nginx.errorText()));
+        return nullptr;
+    }
+    tls = std::move(peer);
+    return tls.get();
+}
+
+void TestShoutCastStream::https_data()
+{
+    QTest::addColumn<QString>("address"); // %1 TLS port, %2 plain port
+    QTest::addColumn<bool>("trustCa");
+    QTest::addColumn<QString>("playedFrom"); // empty: refused
+
+    QTest::newRow("trusted") << "https://127.0.0.1:%1/live.mp3" << true
+                             << "https://127.0.0.1:%1/live.mp3";
+    QTest::newRow("redirect from http to https")
+        << "http://127.0.0.1:%2/totls" << true << "https://127.0.0.1:%1/live.mp3";
+    QTest::newRow("redirect from https to http")
+        << "https://127.0.0.1:%1/toplain" << true << "http://127.0.0.1:%2/live.mp3";
+    QTest::newRow("unknown issuer") << "https://127.0.0.1:%1/live.mp3" << false << "";
+    QTest::newRow("name not in the certificate") << "https://localhost:%1/live.mp3" << true << "";
+    QTest::newRow("redirect to an untrusted https") << "http://127.0.0.1:%2/totls" << false << "";
+}
+
+// Stations over TLS play when their certificate checks out against the trusted CAs; any
+// certificate error stops the stream and tells the user why. Nothing is ever ignored.
+void TestShoutCastStream::https()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, trustCa);
+    QFETCH(QString, playedFrom);
+
+    TlsPeer *peer = tlsPeer();
+    QVERIFY(peer);
+    QSslConfiguration config = originalTls;
+    if (trustCa)
+        config.setCaCertificates({peer->ca});
+    QSslConfiguration::setDefaultConfiguration(config);
+    const auto fill = [&](const QString &text) {
+        return QString(text)
+            .replace("%1", QString::number(peer->tlsPort))
+            .replace("%2", QString::number(peer->plainPort));
+    };
+
+    LogCapture log;
+    auto *socket = new QSslSocket;
+    QList<QSslError> sslErrors;
+    connect(socket, &QSslSocket::sslErrors, this,
+            [&](const QList<QSslError> &errors) { sslErrors += errors; });
+    ShoutCastStream stream(socket);
+    stream.setAcceptHttp(true);
+    Recorder rec;
+    rec.attach(&stream);
+    stream.connectToUrl(QUrl(fill(address)));
+
+    if (!playedFrom.isEmpty()) {
+        QVERIFY2(waitUntil([&] {
+                     return rec.audio.size() >= peer->body.audio.size() ||
+                            rec.states.contains(ShoutCastStream::Stopped);
+                 }),
+                 qPrintable(log.lines.join('\n')));
+        QCOMPARE(rec.audio, peer->body.audio);
+        QCOMPARE(rec.titles, titles);
+        QVERIFY(!rec.states.contains(ShoutCastStream::Stopped));
+        QCOMPARE(stream.currentUrl(), QUrl(fill(playedFrom)));
+        QVERIFY(log.lines.contains("Playing TLS FM () at 0 kbps"));
+        QVERIFY(sslErrors.isEmpty());
+        return;
+    }
+    QVERIFY(waitUntil([&] { return rec.states.contains(ShoutCastStream::Stopped); }));
+    QVERIFY(!sslErrors.isEmpty());
+    // The request never went out over the refused connection.
+    QVERIFY(!rec.states.mid(rec.states.lastIndexOf(ShoutCastStream::Resolving))
+                 .contains(ShoutCastStream::ReadingHeader));
+    QVERIFY(rec.audio.isEmpty());
+    QCOMPARE(rec.problems.size(), 1);
+    QVERIFY2(rec.problems[0].contains(sslErrors.first().errorString()),
+             qPrintable(rec.problems[0]));
+    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+}
+
+namespace
+{
+// Records where the stream would connect, and connects nowhere.
+class TargetSocket final : public QSslSocket
+{
+public:
+    void connectToHost(const QString &host, quint16 port, OpenMode, NetworkLayerProtocol) override
+    {
+        targets << QStringLiteral("%1:%2").arg(host).arg(port);
+    }
+    QStringList targets;
+};
+} // namespace
+
+void TestShoutCastStream::httpsDefaultPort_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("https without port") << "https://127.0.0.1/live"
+                                        << "127.0.0.1:443";
+    QTest::newRow("HTTPS in capitals") << "HTTPS://127.0.0.1/"
+                                       << "127.0.0.1:443";
+    QTest::newRow("https with a port") << "https://127.0.0.1:8443/"
+                                       << "127.0.0.1:8443";
+    QTest::newRow("http without port") << "http://127.0.0.1/live"
+                                       << "127.0.0.1:80";
+}
+
+// An https address without a port goes to 443; seen through a socket that records the target
+// without contacting it.
+void TestShoutCastStream::httpsDefaultPort()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, target);
+    auto *socket = new TargetSocket;
+    ShoutCastStream stream(socket);
+    stream.connectToUrl(QUrl(address));
+    QCOMPARE(socket->targets, QStringList{target});
+
+    // A socket that cannot speak TLS refuses https addresses without connecting.
+    if (!address.startsWith("https", Qt::CaseInsensitive))
+        return;
+    auto *plain = new QTcpSocket;
+    ShoutCastStream plainStream(plain);
+    Recorder rec;
+    rec.attach(&plainStream);
+    plainStream.connectToUrl(QUrl(address));
+    QCOMPARE(rec.states, States{ShoutCastStream::Stopped});
+    QCOMPARE(plain->state(), QAbstractSocket::UnconnectedState);
 }
 
 QTEST_GUILESS_MAIN(TestShoutCastStream)

@@ -1,6 +1,7 @@
 // Runs the built tunecatch-catalog on inputs made here and reads back what it wrote.
 
 #include "directory/stationcatalog.h"
+#include "tests/support/nginxserver.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -108,6 +111,20 @@ public:
         return lines;
     }
 
+    // What the program asks to learn how to play a station again; a catalogue without the
+    // column counts as 'classic'.
+    QString source(qint64 id) const
+    {
+        QSqlQuery query(db());
+        query.prepare(QStringLiteral("SELECT source, uuid FROM stations WHERE id = ?"));
+        query.addBindValue(id);
+        if (!query.exec())
+            return QStringLiteral("classic|");
+        if (!query.next())
+            return QStringLiteral("<no station>");
+        return query.value(0).toString() + QLatin1Char('|') + query.value(1).toString();
+    }
+
     qint64 scalar(const QString &statement) const
     {
         QSqlQuery query(db());
@@ -130,6 +147,7 @@ class TestCatalogTool : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void helpAndGenreNames();
     void genreNamesMatchTheTree();
@@ -144,6 +162,10 @@ private slots:
     void mergeRefusesWhatIsNoCatalogue();
     void syntheticCatalogueIsIndexed();
     void bundledCatalogue();
+    void sourcesAreRecorded();
+    void radioBrowserDownload();
+    void radioBrowserFailure_data();
+    void radioBrowserFailure();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -154,7 +176,82 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    NginxServer m_nginx;
+    QTemporaryDir m_logs;
 };
+
+const QByteArray stationUuid1 = "0f2a6c1e-5b1d-4c8e-9a31-2d7e6b5c4a01";
+const QByteArray stationUuid2 = "7c4e9b2a-0d3f-4e51-8b6a-93f1c2d4e5b2";
+const QByteArray stationUuid3 = "b9d81f40-6e2c-47a3-a5d7-1c0e8f3b2a93";
+
+// A page of radio-browser's station search in its documented shape; records are written
+// out in full so a reader can see what each one tests.
+QByteArray stationRecord(const char *name, const QByteArray &uuid, const char *url,
+                         const char *tags, int votes, int clicks, int checkOk = 1)
+{
+    return QStringLiteral(R"({"changeuuid": "", "stationuuid": "%1", "name": "%2", )"
+                          R"("url": "%3", "url_resolved": "%3", "codec": "MP3", "bitrate": 128, )"
+                          R"("tags": "%4", "votes": %5, "clickcount": %6, "lastcheckok": %7})")
+        .arg(QString::fromLatin1(uuid), QString::fromUtf8(name), QString::fromUtf8(url),
+             QString::fromUtf8(tags))
+        .arg(votes)
+        .arg(clicks)
+        .arg(checkOk)
+        .toUtf8();
+}
+
+QByteArray page(const QList<QByteArray> &records)
+{
+    return "[\n  " + records.join(",\n  ") + "\n]\n";
+}
+
+const QByteArray firstPage =
+    page({stationRecord("Night Owl Jazz", stationUuid1, "http://jazz.example/live",
+                        "jazz,Smooth Jazz", 120, 45),
+          stationRecord("Beat Street", stationUuid2, "https://beat.example:8443/mp3", "HipHop,nyc",
+                        80, 1000)});
+
+void TestCatalogTool::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_logs.isValid());
+    // Scenarios live side by side under their own path; the page is picked by its offset.
+    // The combined log format carries each request's User-Agent.
+    m_nginx.addFile(QStringLiteral("ok/offset-0.json"), firstPage);
+    m_nginx.addFile(
+        QStringLiteral("ok/offset-2.json"),
+        page({stationRecord("Dead Air", "5e0c3a7d-2b4f-4d6a-8e1c-0f9b7a6d5c44",
+                            "http://dead.example/", "jazz", 900, 900, 0),
+              R"({"stationuuid": "", "name": "Polka Palace", "url": "http://polka.example/",)"
+              R"( "url_resolved": "", "codec": "MP3", "bitrate": 64, "tags": "",)"
+              R"( "votes": 5, "clickcount": 9, "lastcheckok": 1})"}));
+    m_nginx.addFile(QStringLiteral("ok/offset-4.json"),
+                    page({stationRecord("Bad Address", "3d1f5e7a-9c2b-4a6d-8f0e-1b3c5d7e9f05",
+                                        "ftp://files.example/", "jazz", 1, 1),
+                          // Moved down a page while we paged: the same station again.
+                          stationRecord("Night Owl Jazz", stationUuid1, "http://jazz.example/live",
+                                        "jazz", 120, 45)}));
+    m_nginx.addFile(
+        QStringLiteral("ok/offset-6.json"),
+        page({stationRecord("Last One", stationUuid3, "http://last.example/", "Chill Out", 0, 0)}));
+    m_nginx.addFile(QStringLiteral("error500/offset-0.json"), firstPage);
+    m_nginx.addFile(QStringLiteral("truncated/offset-0.json"), firstPage);
+    m_nginx.addFile(QStringLiteral("truncated/offset-2.json"), firstPage.left(150));
+    m_nginx.addFile(QStringLiteral("notalist/offset-0.json"), R"({"error": "busy"})");
+    m_nginx.addFile(QStringLiteral("empty/offset-0.json"), "[]");
+    QVERIFY2(m_nginx.start(QStringLiteral("access_log %1/access.log combined;\n"
+                                          "location = /error500/json/stations/search {\n"
+                                          "  if ($arg_offset = 2) { return 500; }\n"
+                                          "  default_type application/json;\n"
+                                          "  try_files /error500/offset-$arg_offset.json =404;\n"
+                                          "}\n"
+                                          "location ~ ^/(\\w+)/json/stations/search$ {\n"
+                                          "  default_type application/json;\n"
+                                          "  try_files /$1/offset-$arg_offset.json =404;\n"
+                                          "}\n")
+                               .arg(m_logs.path())),
+             qPrintable(m_nginx.errorText()));
+}
 
 void TestCatalogTool::init()
 {
@@ -166,13 +263,20 @@ void TestCatalogTool::helpAndGenreNames()
 {
     const Run help = runTool({QStringLiteral("--help")}, m_dir->path());
     QCOMPARE(help.exitCode, 0);
-    for (const char *option : {"--output", "--merge", "--genre", "--popularity", "--synthetic"})
+    for (const char *option : {"--output", "--merge", "--genre", "--popularity", "--synthetic",
+                               "--radio-browser", "--limit"})
         QVERIFY2(help.out.contains(QLatin1String(option)), option);
 
     const Run usage = runTool({QStringLiteral("stations.txt")}, m_dir->path());
     QCOMPARE(usage.exitCode, 2);
     QVERIFY2(usage.err.contains(QLatin1String("unknown kind of input")), qPrintable(usage.err));
     QCOMPARE(runTool({}, m_dir->path()).exitCode, 2);
+    for (const QStringList &wrong :
+         {QStringList{"--radio-browser", "ftp://127.0.0.1/"}, QStringList{"--limit", "5", "in.csv"},
+          QStringList{"--radio-browser", "http://127.0.0.1:9/", "--limit", "0"}}) {
+        const Run refused = runTool(wrong, m_dir->path());
+        QVERIFY2(refused.exitCode == 2, qPrintable(wrong.join(u' ') + refused.err));
+    }
     QCOMPARE(files(), QStringList{});
 }
 
@@ -360,22 +464,29 @@ void TestCatalogTool::radioBrowserJson()
     writeFile(path(QStringLiteral("rb.json")), R"([
   {"name": " Loud MP3 ", "url": "http://old.example/", "url_resolved": "http://loud.example/live",
    "tags": "rock,JAZZ, not a genre ,rock", "codec": "MP3", "votes": 3, "clickcount": 900,
-   "lastcheckok": 1},
+   "lastcheckok": 1, "stationuuid": "{6F1C2A3B-4D5E-4F60-8A7B-9C0D1E2F3A4B}"},
   {"name": "Gone", "url_resolved": "http://gone.example/", "tags": "rock", "codec": "MP3",
    "clickcount": 5000, "lastcheckok": 0},
   {"name": "Aac one", "url_resolved": "", "url": "https://aac.example/", "tags": "Rock",
    "codec": "AAC", "clickcount": 10, "lastcheckok": 1},
   {"name": "Untagged", "url_resolved": "http://u.example/", "tags": "", "codec": "",
-   "lastcheckok": 1}
+   "lastcheckok": 1},
+  {"name": "Synonyms", "url_resolved": "http://s.example/", "tags": "r&b,Chill  Out,nonsense",
+   "codec": "mp3", "votes": "7", "clickcount": 19, "lastcheckok": 1}
 ])");
     const Run run = runTool({"-o", "out.db", "rb.json"}, m_dir->path());
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     QVERIFY2(run.err.contains(QLatin1String("1 skipped as broken")), qPrintable(run.err));
     CatalogueReader catalogue(path(QStringLiteral("out.db")));
+    // Popularity is votes + clickcount / 10; a station without a known tag is under Misc.
     QCOMPARE(catalogue.stations(),
-             (QStringList{"1|Loud MP3|audio/mpeg|900|Jazz;Rock|http://loud.example/live",
-                          "2|Aac one|audio/aac|10|Rock|https://aac.example/",
-                          "3|Untagged|application/octet-stream|0||http://u.example/"}));
+             (QStringList{"1|Loud MP3|audio/mpeg|93|Jazz;Rock|http://loud.example/live",
+                          "2|Aac one|audio/aac|1|Rock|https://aac.example/",
+                          "3|Untagged|application/octet-stream|0|Misc|http://u.example/",
+                          "4|Synonyms|audio/mpeg|8|Chill;R&B/Urban|http://s.example/"}));
+    QCOMPARE(catalogue.source(1),
+             QStringLiteral("radio-browser|6f1c2a3b-4d5e-4f60-8a7b-9c0d1e2f3a4b"));
+    QCOMPARE(catalogue.source(3), QStringLiteral("user|"));
     QList<StationRow> rows;
     QVERIFY(queryGenreStations(catalogue.db(), QStringLiteral("Rock"), &rows, nullptr));
     QCOMPARE(rows.size(), 1); // the AAC station is stored, not listed
@@ -391,6 +502,10 @@ void TestCatalogTool::radioBrowserJson()
          "bad.json: record 1: error: clickcount \"lots\""},
         {R"([{"name":"A","url":"http://a/","clickcount":-3}])",
          "bad.json: record 1: error: clickcount -3"},
+        {R"([{"name":"A","url":"http://a/","votes":1.5}])",
+         "bad.json: record 1: error: votes 1.5 is not a whole number"},
+        {R"([{"name":"A","url":"http://a/","stationuuid":"not-a-uuid"}])",
+         "bad.json: record 1: error: stationuuid \"not-a-uuid\" is not a UUID"},
         {R"([{"name":"A"}])", "bad.json: record 1: error: missing url_resolved and url"},
         {R"j([{"name":"A","url":"javascript:alert(1)"}])j",
          "bad.json: record 1: error: \"javascript:alert(1)\""},
@@ -587,6 +702,180 @@ void TestCatalogTool::bundledCatalogue()
     QString url;
     QVERIFY(queryStationAddress(catalogue.db(), rows.at(0).id, &url, &error));
     QCOMPARE(url, QStringLiteral("http://127.0.0.1:18000/"));
+}
+
+void TestCatalogTool::sourcesAreRecorded()
+{
+    // A catalogue made before sources were recorded: the four tables only.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "old");
+        db.setDatabaseName(path(QStringLiteral("old.db")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const char *statement :
+             {"CREATE TABLE genres(id INTEGER PRIMARY KEY, genre TEXT NOT NULL UNIQUE)",
+              "CREATE TABLE stations(id INTEGER PRIMARY KEY, name TEXT NOT NULL, format TEXT NOT "
+              "NULL, popularity INTEGER NOT NULL DEFAULT 0)",
+              "CREATE TABLE stations_genres(genre_id INTEGER, station_id INTEGER)",
+              "CREATE TABLE stations_addr(station_id INTEGER, url TEXT)",
+              "INSERT INTO genres VALUES(1, 'Jazz')",
+              "INSERT INTO stations VALUES(40, 'Old One', 'audio/mpeg', 3)",
+              "INSERT INTO stations_genres VALUES(1, 40)",
+              "INSERT INTO stations_addr VALUES(40, 'http://old.example/')"})
+            QVERIFY2(query.exec(QLatin1String(statement)), qPrintable(query.lastError().text()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+
+    writeFile(path(QStringLiteral("classic.csv")),
+              csvHeader + "7,Classic,audio/mpeg,1,Jazz,http://classic.example/\n");
+    writeFile(path(QStringLiteral("mine.m3u")), "#EXTINF:-1,Mine\nhttp://mine.example/\n");
+    writeFile(path(QStringLiteral("rb.json")),
+              "[" + stationRecord("Found", stationUuid1, "http://found.example/", "jazz", 1, 0) +
+                  "]");
+    const Run fresh =
+        runTool({"-o", "new.db", "--genre", "Jazz", "classic.csv", "mine.m3u"}, m_dir->path());
+    QVERIFY2(fresh.exitCode == 0, qPrintable(fresh.err));
+    {
+        CatalogueReader catalogue(path(QStringLiteral("new.db")));
+        QCOMPARE(catalogue.source(7), QStringLiteral("classic|"));
+        QCOMPARE(catalogue.source(8), QStringLiteral("user|"));
+    }
+
+    // Merged CSV stations get new ids, which the classic tune-in would not know.
+    const Run merged =
+        runTool({"-o", "old.db", "--merge", "classic.csv", "rb.json"}, m_dir->path());
+    QVERIFY2(merged.exitCode == 0, qPrintable(merged.err));
+    {
+        CatalogueReader catalogue(path(QStringLiteral("old.db")));
+        QCOMPARE(catalogue.source(40), QStringLiteral("classic|"));
+        QCOMPARE(catalogue.source(41), QStringLiteral("user|"));
+        QCOMPARE(catalogue.source(42), QStringLiteral("radio-browser|") + stationUuid1);
+        QCOMPARE(catalogue.stations().at(0), QStringLiteral("40|Old One|audio/mpeg|3|Jazz|"
+                                                            "http://old.example/"));
+    }
+    // The same radio-browser station again, now at another address: known by its uuid.
+    writeFile(path(QStringLiteral("moved.json")),
+              "[" + stationRecord("Found", stationUuid1, "http://moved.example/", "jazz", 1, 0) +
+                  "]");
+    const Run again = runTool({"-o", "old.db", "--merge", "moved.json"}, m_dir->path());
+    QCOMPARE(again.exitCode, 0);
+    QVERIFY2(again.err.contains(QLatin1String(stationUuid1 + " is already in the catalogue")),
+             qPrintable(again.err));
+    QCOMPARE(CatalogueReader(path(QStringLiteral("old.db")))
+                 .scalar(QStringLiteral("SELECT count(*) FROM stations")),
+             3);
+}
+
+void TestCatalogTool::radioBrowserDownload()
+{
+    const QString server = m_nginx.url() + QStringLiteral("/ok");
+    const Run run =
+        runTool({"-o", "rb.db", "--radio-browser", server, "--page-size", "2"}, m_dir->path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    CatalogueReader catalogue(path(QStringLiteral("rb.db")));
+    QCOMPARE(
+        catalogue.stations(),
+        (QStringList{"1|Night Owl Jazz|audio/mpeg|124|Jazz;Smooth Jazz|http://jazz.example/live",
+                     "2|Beat Street|audio/mpeg|180|Hip Hop;Rap|https://beat.example:8443/mp3",
+                     "3|Polka Palace|audio/mpeg|5|Misc|http://polka.example/",
+                     "4|Last One|audio/mpeg|0|Chill|http://last.example/"}));
+    QCOMPARE(catalogue.source(2), QStringLiteral("radio-browser|") + stationUuid2);
+    QCOMPARE(catalogue.source(3), QStringLiteral("user|")); // no uuid to ask radio-browser by
+    QList<StationRow> rows;
+    QVERIFY(queryGenreStations(catalogue.db(), QStringLiteral("Rap"), &rows, nullptr));
+    QCOMPARE(rows.size(), 1);
+
+    // Progress per page; a record that cannot be a station is named and skipped.
+    const QStringList expectedLines = {
+        "radio-browser: 2 stations so far, 1 pages",
+        "radio-browser: 3 stations so far, 2 pages",
+        "radio-browser: 3 stations so far, 3 pages",
+        "radio-browser: 4 stations so far, 4 pages",
+        "radio-browser: page 3, record 1: warning: \"ftp://files.example/\" is not an http or "
+        "https address; skipped",
+        "radio-browser: 4 stations from 4 pages"};
+    for (const QString &line : expectedLines)
+        QVERIFY2(run.err.contains(line), qPrintable(run.err));
+
+    // --limit keeps the most voted and asks for no page past them.
+    const Run limited = runTool(
+        {"-o", "few.db", "--radio-browser", server, "--page-size", "2", "--limit", "3", "-q"},
+        m_dir->path());
+    QVERIFY2(limited.exitCode == 0, qPrintable(limited.err));
+    QCOMPARE(limited.err, QString());
+    QCOMPARE(CatalogueReader(path(QStringLiteral("few.db")))
+                 .scalar(QStringLiteral("SELECT count(*) FROM stations")),
+             3);
+
+    QFile log(m_logs.filePath(QStringLiteral("access.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QStringList requests;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        QVERIFY2(line.endsWith("\"Tunecatch/" TUNECATCH_VERSION " (tunecatch-catalog)\""),
+                 line.constData());
+        const qsizetype start = line.indexOf("\"GET ") + 5;
+        requests.append(QString::fromLatin1(line.mid(start, line.indexOf(' ', start) - start)));
+    }
+    const QString query = QStringLiteral("/ok/json/stations/search?codec=MP3&hidebroken=true&"
+                                         "order=votes&reverse=true&limit=2&offset=");
+    QCOMPARE(requests, (QStringList{query + "0", query + "2", query + "4", query + "6", query + "0",
+                                    query + "2"}));
+}
+
+void TestCatalogTool::radioBrowserFailure_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("HTTP error") << "error500" << 2
+                                << "the server answered HTTP 500 (Internal Server Error)";
+    QTest::newRow("no such page") << "missing" << 1 << "the server answered HTTP 404 (Not Found)";
+    QTest::newRow("truncated JSON") << "truncated" << 2 << "not JSON: ";
+    QTest::newRow("not a station list") << "notalist" << 1 << "expected a JSON array of stations";
+    QTest::newRow("empty result") << "empty" << 1 << "the server listed no stations";
+    QTest::newRow("connection refused") << QString() << 1 << "Connection refused";
+}
+
+void TestCatalogTool::radioBrowserFailure()
+{
+    QFETCH(QString, scenario);
+    QFETCH(int, page);
+    QFETCH(QString, reason);
+
+    QString server = m_nginx.url() + QLatin1Char('/') + scenario;
+    if (scenario.isEmpty()) {
+        QTcpServer closed; // a loopback port that nobody listens on once this goes
+        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+        server = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    }
+    writeFile(path(QStringLiteral("in.csv")),
+              csvHeader + "1,Kept,audio/mpeg,1,Misc,http://kept.example/\n");
+    QCOMPARE(runTool({"-o", "stations.db", "-q", "in.csv"}, m_dir->path()).exitCode, 0);
+    const QByteArray previous = readBytes(path(QStringLiteral("stations.db")));
+    const QStringList before = files();
+
+    for (const QStringList &extra : {QStringList{}, QStringList{"--merge"}}) {
+        const Run run = runTool(
+            QStringList{"-o", "stations.db", "--radio-browser", server, "--page-size", "2"} + extra,
+            m_dir->path());
+        QCOMPARE(run.exitStatus, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 1);
+        const QString named =
+            QStringLiteral("radio-browser: error: page %1 (%2/json/stations/search?codec=MP3&"
+                           "hidebroken=true&order=votes&reverse=true&limit=2&offset=%3): ")
+                .arg(page)
+                .arg(server)
+                .arg(2 * (page - 1));
+        QVERIFY2(run.err.contains(named + reason), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QLatin1String("stations.db left unchanged")),
+                 qPrintable(run.err));
+        QCOMPARE(readBytes(path(QStringLiteral("stations.db"))), previous);
+        QCOMPARE(files(), before);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCatalogTool)

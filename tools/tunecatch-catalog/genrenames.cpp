@@ -1,5 +1,8 @@
 #include "genrenames.h"
 
+#include "textinput.h"
+
+#include <QFile>
 #include <QHash>
 #include <vector>
 
@@ -145,4 +148,123 @@ QStringList uniqueGenreNames()
 QString canonicalGenre(const QString &name)
 {
     return foldedNames().value(name.trimmed().toCaseFolded());
+}
+
+namespace
+{
+
+// Tags are compared folded: case ignored, runs of spaces as one.
+QString foldTag(const QString &tag)
+{
+    return tag.simplified().toCaseFolded();
+}
+
+struct SynonymTable {
+    QHash<QString, QStringList> genres; // folded tag -> genres of the tree
+    QStringList problems;
+};
+
+const SynonymTable &synonyms()
+{
+    static const SynonymTable table = [] {
+        SynonymTable t;
+        QFile file(QStringLiteral(":/tunecatch-catalog/genre-synonyms.csv"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            t.problems.append(QStringLiteral("the built-in synonym table is missing"));
+            return t;
+        }
+        int number = 0;
+        bool header = true;
+        for (const QByteArray &bytes : file.readAll().split('\n')) {
+            ++number;
+            const QString line = QString::fromUtf8(bytes).trimmed();
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+                continue;
+            QStringList fields;
+            QString why;
+            if (!splitCsvLine(line, &fields, &why)) {
+                t.problems.append(QStringLiteral("line %1: %2").arg(number).arg(why));
+                continue;
+            }
+            if (header) {
+                header = false;
+                if (fields != QStringList{QStringLiteral("tag"), QStringLiteral("genres")})
+                    t.problems.append(
+                        QStringLiteral("line %1: expected the header tag,genres").arg(number));
+                continue;
+            }
+            if (fields.size() != 2 || fields.at(0).isEmpty()) {
+                t.problems.append(QStringLiteral("line %1: expected a tag and genres").arg(number));
+                continue;
+            }
+            const QString tag = foldTag(fields.at(0));
+            if (t.genres.contains(tag) || !canonicalGenre(tag).isEmpty())
+                t.problems.append(QStringLiteral("line %1: \"%2\" is already a genre or a synonym")
+                                      .arg(number)
+                                      .arg(fields.at(0)));
+            QStringList genres;
+            for (const QString &name : fields.at(1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+                const QString genre = canonicalGenre(name);
+                if (genre.isEmpty())
+                    t.problems.append(QStringLiteral("line %1: \"%2\" is not a genre of the tree")
+                                          .arg(number)
+                                          .arg(name.trimmed()));
+                else if (!genres.contains(genre))
+                    genres.append(genre);
+            }
+            if (genres.isEmpty())
+                t.problems.append(QStringLiteral("line %1: no genre").arg(number));
+            else
+                t.genres.insert(tag, genres);
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+QStringList normaliseGenres(const QStringList &names, const std::function<void(QString)> &warn)
+{
+    QStringList genres;
+    for (const QString &raw : names) {
+        const QString name = raw.trimmed();
+        if (name.isEmpty())
+            continue;
+        QString canonical = canonicalGenre(name);
+        if (canonical.isEmpty()) {
+            warn(QStringLiteral("unknown genre \"%1\" (not in the genre tree); kept").arg(name));
+            canonical = name;
+        }
+        if (!genres.contains(canonical))
+            genres.append(canonical);
+    }
+    return genres;
+}
+
+QStringList genresForTags(const QString &tags)
+{
+    QStringList genres;
+    const auto add = [&](const QString &genre) {
+        if (!genres.contains(genre))
+            genres.append(genre);
+    };
+    for (const QString &raw : tags.split(QLatin1Char(','))) {
+        const QString tag = foldTag(raw);
+        if (tag.isEmpty())
+            continue;
+        const QString genre = canonicalGenre(tag);
+        if (!genre.isEmpty()) {
+            add(genre);
+            continue;
+        }
+        for (const QString &synonym : synonyms().genres.value(tag))
+            add(synonym);
+    }
+    return genres;
+}
+
+QStringList genreSynonymProblems()
+{
+    return synonyms().problems;
 }

@@ -2,11 +2,14 @@
 
 #include "catalogbuilder.h"
 #include "genrenames.h"
+#include "radiobrowserimport.h"
+#include "textinput.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
 #include <QTextStream>
 
 namespace
@@ -21,13 +24,51 @@ int usageError(const QString &text)
     return UsageError;
 }
 
-bool parseNumber(const QString &text, qint64 min, qint64 max, qint64 *value)
+// --radio-browser takes a server address only when one follows it, so that the usual call
+// needs none; both forms become "--radio-browser=ADDRESS" for the parser.
+QStringList withRadioBrowserServer(QStringList arguments)
 {
-    bool ok = false;
-    const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok || v < min || v > max)
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i) == QLatin1String("--"))
+            break;
+        if (arguments.at(i) != QLatin1String("--radio-browser"))
+            continue;
+        QString server = QLatin1String(RadioBrowserDefaultServer);
+        if (i + 1 < arguments.size() && arguments.at(i + 1).contains(QLatin1String("://")))
+            server = arguments.takeAt(i + 1);
+        arguments[i] = QStringLiteral("--radio-browser=") + server;
+    }
+    return arguments;
+}
+
+// Downloads radio-browser's stations, printing progress; false (reported) on failure.
+bool downloadRadioBrowser(const QUrl &server, int limit, int pageSize,
+                          QList<CatalogStation> *stations, Diagnostics *diag)
+{
+    const QString name = QStringLiteral("radio-browser");
+    diag->progress(
+        QStringLiteral("%1: downloading the MP3 stations from %2").arg(name, server.toString()));
+    QNetworkAccessManager network;
+    RadioBrowserImport download(&network);
+    download.setPageSize(pageSize);
+    InputMessages messages(name, diag);
+    download.setWarningHandler([&](const QString &where, const QString &text) {
+        messages.warning(name + QStringLiteral(": ") + where, text);
+    });
+    const RadioBrowserImport::Result result =
+        download.run(server, limit, [&](int count, int pages) {
+            diag->progress(
+                QStringLiteral("%1: %2 stations so far, %3 pages").arg(name).arg(count).arg(pages));
+        });
+    if (!result.ok()) {
+        diag->error(name, result.error);
         return false;
-    *value = v;
+    }
+    diag->progress(QStringLiteral("%1: %2 stations from %3 pages")
+                       .arg(name)
+                       .arg(result.stations.size())
+                       .arg(result.pages));
+    *stations += result.stations;
     return true;
 }
 
@@ -37,7 +78,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tunecatch-catalog"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.1"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TUNECATCH_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -48,6 +89,9 @@ int main(int argc, char *argv[])
         "  .pls, .m3u   a playlist: one station (or one per entry with --per-entry) whose\n"
         "               genres, popularity and name come from the options below\n"
         "  .json        a station list in the radio-browser.info format\n"
+        "\n"
+        "--radio-browser [url] downloads the MP3 stations of the radio-browser.info\n"
+        "directory instead of (or besides) reading files.\n"
         "\n"
         "The catalogue is written to a temporary file beside the output and renamed into\n"
         "place at the end: on any error the output is left as it was and the exit status\n"
@@ -97,13 +141,28 @@ int main(int argc, char *argv[])
     const QCommandLineOption listGenresOption(
         QStringLiteral("list-genres"),
         QStringLiteral("Print the genre names stations are listed under, one a line, and exit."));
+    const QCommandLineOption radioBrowserOption(
+        QStringLiteral("radio-browser"),
+        QStringLiteral("Download the MP3 stations that radio-browser.info does not mark broken, "
+                       "from the server at url if one follows (default %1). Popularity is "
+                       "votes + clickcount / 10; tags give the genres, else Misc.")
+            .arg(QLatin1String(RadioBrowserDefaultServer)),
+        QStringLiteral("url"));
+    const QCommandLineOption limitOption(
+        QStringLiteral("limit"),
+        QStringLiteral("With --radio-browser: keep only the n most voted stations."),
+        QStringLiteral("n"));
+    QCommandLineOption pageSizeOption(
+        QStringLiteral("page-size"), QStringLiteral("Stations asked for in one request."),
+        QStringLiteral("n"), QString::number(RadioBrowserImport::DefaultPageSize));
+    pageSizeOption.setFlags(QCommandLineOption::HiddenFromHelp);
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
                                          QStringLiteral("Print only warnings and errors."));
     parser.addOptions({outputOption, mergeOption, genreOption, popularityOption, nameOption,
                        formatOption, perEntryOption, syntheticOption, seedOption, listGenresOption,
-                       quietOption});
+                       radioBrowserOption, limitOption, pageSizeOption, quietOption});
 
-    if (!parser.parse(QCoreApplication::arguments()))
+    if (!parser.parse(withRadioBrowserServer(QCoreApplication::arguments())))
         return usageError(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(Success);
@@ -120,19 +179,34 @@ int main(int argc, char *argv[])
     const QStringList inputs = parser.positionalArguments();
     qint64 syntheticCount = 0;
     if (parser.isSet(syntheticOption) &&
-        !parseNumber(parser.value(syntheticOption), 1, 10000000, &syntheticCount))
+        !parseWholeNumber(parser.value(syntheticOption), &syntheticCount, 1, 10000000))
         return usageError(QStringLiteral("--synthetic needs a count from 1 to 10000000"));
     qint64 seed = 1;
-    if (!parseNumber(parser.value(seedOption), 0, 0xFFFFFFFFLL, &seed))
+    if (!parseWholeNumber(parser.value(seedOption), &seed, 0, 0xFFFFFFFFLL))
         return usageError(QStringLiteral("--seed needs a whole number from 0 to 4294967295"));
-    if (inputs.isEmpty() && !syntheticCount)
-        return usageError(QStringLiteral("nothing to build: give input files or --synthetic"));
+    const bool radioBrowser = parser.isSet(radioBrowserOption);
+    const QUrl radioBrowserServer(parser.value(radioBrowserOption).trimmed(), QUrl::StrictMode);
+    if (radioBrowser && !isStreamAddress(parser.value(radioBrowserOption).trimmed()))
+        return usageError(QStringLiteral("--radio-browser needs an http or https server address"));
+    qint64 limit = 0;
+    if (parser.isSet(limitOption) &&
+        (!radioBrowser || !parseWholeNumber(parser.value(limitOption), &limit, 1, 10000000)))
+        return usageError(
+            QStringLiteral("--limit goes with --radio-browser and needs a count from 1 to "
+                           "10000000"));
+    qint64 pageSize = 0;
+    if (!parseWholeNumber(parser.value(pageSizeOption), &pageSize, 1,
+                          RadioBrowserImport::MaxPageSize))
+        return usageError(QStringLiteral("--page-size needs a count from 1 to %1")
+                              .arg(RadioBrowserImport::MaxPageSize));
+    if (inputs.isEmpty() && !syntheticCount && !radioBrowser)
+        return usageError(
+            QStringLiteral("nothing to build: give input files, --radio-browser or --synthetic"));
 
     PlaylistOptions playlist;
     for (const QString &value : parser.values(genreOption))
         playlist.genres += value.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    if (!parseNumber(parser.value(popularityOption), 0, std::numeric_limits<qint64>::max(),
-                     &playlist.popularity))
+    if (!parseWholeNumber(parser.value(popularityOption), &playlist.popularity))
         return usageError(QStringLiteral("--popularity needs a whole number of 0 or more"));
     playlist.name = parser.value(nameOption).trimmed();
     playlist.format = parser.value(formatOption).trimmed();
@@ -165,6 +239,9 @@ int main(int argc, char *argv[])
     }
     if (syntheticCount)
         stations += syntheticStations(int(syntheticCount), quint32(seed));
+    // Only once the files are known to be good: a download takes minutes.
+    if (ok && radioBrowser)
+        ok = downloadRadioBrowser(radioBrowserServer, int(limit), int(pageSize), &stations, &diag);
 
     const QString output = parser.value(outputOption);
     if (!ok) {

@@ -1,0 +1,123 @@
+// What the player reports, shown: the state texts and the Play/Stop icon, and for every
+// announced title a new song for the recorder, a slide and a cover lookup.
+#include "app/mainwindow.h"
+
+#include "app/logging.h"
+#include "coverflow/coverflow.h"
+#include "covers/coverlookup.h"
+#include "playback/player.h"
+#include "recording/songrecorder.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QListWidget>
+#include <QStatusBar>
+
+void MainWindow::startStream(const QString &url)
+{
+    player->startStream(url);
+}
+
+void MainWindow::stopStream()
+{
+    player->stopStream();
+}
+
+void MainWindow::playerActive(bool active)
+{
+    playPauseAct->setIcon(QIcon(active ? QStringLiteral(":/img/stop.png")
+                                       : QStringLiteral(":/img/play.png")));
+}
+
+void MainWindow::playPause()
+{
+    player->resetFormatRefusals();
+    if (player->isActive()) {
+        stopStream();
+        return;
+    }
+    QListWidgetItem *current = stationList->currentItem();
+    if (!current)
+        return;
+    tuneIn(current->data(Qt::UserRole).toString());
+}
+
+void MainWindow::shoutcastChangedState(ShoutCastStream::State newstate)
+{
+    const char *text = nullptr;
+    switch (newstate) {
+    case ShoutCastStream::Resolving:
+        text = QT_TR_NOOP("Resolving");
+        break;
+    case ShoutCastStream::Connecting:
+        text = QT_TR_NOOP("Connecting...");
+        break;
+    case ShoutCastStream::ResolveFailed:
+        text = QT_TR_NOOP("Can't resolve");
+        break;
+    case ShoutCastStream::ConnectFailed:
+        text = QT_TR_NOOP("Can't connect");
+        break;
+    case ShoutCastStream::Connected:
+        text = QT_TR_NOOP("Connected");
+        break;
+    case ShoutCastStream::Playing:
+        text = QT_TR_NOOP("Playing");
+        break;
+    case ShoutCastStream::Stopped:
+        text = QT_TR_NOOP("Stopped");
+        break;
+    default:
+        break;
+    }
+    if (text)
+        showState(tr(text));
+    if (newstate == ShoutCastStream::Playing)
+        playPauseAct->setIcon(QIcon(QStringLiteral(":/img/stop.png")));
+}
+
+void MainWindow::shoutcastTitle(const QString &title)
+{
+    saveCurrentAct->setEnabled(true);
+    recorder->startSong(title);
+    showTitleSlide(title);
+}
+
+void MainWindow::autoRec()
+{
+    recorder->setAutoRecord(autoRecAct->isChecked());
+    writeSettings();
+}
+
+void MainWindow::saveCurrent()
+{
+    recorder->saveCurrent();
+    saveCurrentAct->setEnabled(false);
+}
+
+void MainWindow::showTitleSlide(const QString &title)
+{
+    const quint64 id = nextSlideId++;
+    covers->lookUp(title, id);
+    if (coverFlow->slideCount() == maxSlides)
+        removeSlide(0);
+    if (placeholderCover.isNull())
+        placeholderCover.load(QStringLiteral(":/img/cover.png"));
+    coverFlow->addSlide(placeholderCover, title);
+    slideIds.append(id);
+    coverFlow->showSlide(coverFlow->slideCount() - 1);
+}
+
+void MainWindow::removeSlide(int index)
+{
+    coverFlow->removeSlide(index);
+    if (index >= 0 && index < slideIds.size())
+        covers->forget(slideIds.takeAt(index));
+}
+
+void MainWindow::coverFound(quint64 slideId, const QImage &cover)
+{
+    const int index = int(slideIds.indexOf(slideId));
+    if (index >= 0)
+        coverFlow->setSlide(index, cover);
+}

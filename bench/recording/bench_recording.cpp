@@ -1,0 +1,225 @@
+// Cost of the clean-song-file steps on a 128 kbit/s station: cutting 60 s of audio in 8 KiB
+// runs (a title every 15 s) with each option, against decoding the same bytes with libmpg123
+// (what playing them costs anyway) and against copying them (what recording them as sent
+// costs); and tagging a 5 MiB song with a cover, against copying the file.
+#include "recording/songcutter.h"
+#include "recording/songtags.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <mpg123.h>
+
+#include <cstring>
+
+namespace
+{
+
+QTemporaryDir &workDir()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+bool run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+// Four 14 s tones, each followed by 1 s of silence: 60 s, CBR 128 kbit/s, made once.
+const QByteArray &stationAudio()
+{
+    static QByteArray audio;
+    if (!audio.isEmpty())
+        return audio;
+    const QString wav = workDir().filePath("station.wav");
+    const QString mp3 = workDir().filePath("station.mp3");
+    QStringList parts;
+    for (int i = 0; i < 4; ++i) {
+        const QString part = workDir().filePath(QStringLiteral("part%1.wav").arg(i));
+        if (!run("sox", {"-n", "-r", "44100", "-c", "2", "-b", "16", part, "synth", "14", "sine",
+                         QString::number(330 + 110 * i), "vol", "0.5", "pad", "0", "1"}))
+            return audio;
+        parts << part;
+    }
+    if (run("sox", parts + QStringList{wav}) &&
+        run("lame", {"--quiet", "-b", "128", "--cbr", "-t", wav, mp3})) {
+        QFile file(mp3);
+        if (file.open(QIODevice::ReadOnly))
+            audio = file.readAll();
+    }
+    return audio;
+}
+
+struct CountingSink final : SongSink {
+    qint64 bytes = 0;
+    int songs = 0;
+    void songStarts(const QString &) override { ++songs; }
+    void songBytes(const char *data, qint64 length) override
+    {
+        benchmark::DoNotOptimize(data);
+        bytes += length;
+    }
+};
+
+constexpr qint64 runSize = 8192;
+constexpr qint64 bytesPerSecond = 16000;
+
+// range(0): 0 = options off, 1 = frame cuts, N > 1 = frame cuts and N - 1 s silence search.
+void BM_Cut(benchmark::State &state)
+{
+    const QByteArray &audio = stationAudio();
+    if (audio.isEmpty()) {
+        state.SkipWithError("sox or lame failed");
+        return;
+    }
+    SongCutter::Options options;
+    options.cutAtFrames = state.range(0) > 0;
+    options.silenceSeconds = int(qMax<int64_t>(0, state.range(0) - 1));
+    qint64 maxHeld = 0;
+    for (auto _ : state) {
+        CountingSink sink;
+        SongCutter cutter(&sink, options);
+        qint64 nextTitle = 15 * bytesPerSecond;
+        for (qint64 at = 0; at < audio.size(); at += runSize) {
+            cutter.feed(audio.constData() + at, qMin(runSize, audio.size() - at));
+            if (at + runSize >= nextTitle) {
+                cutter.markTitle(QStringLiteral("Band - Song"));
+                nextTitle += 15 * bytesPerSecond;
+            }
+            maxHeld = qMax(maxHeld, cutter.heldBytes());
+        }
+        cutter.flush();
+        if (sink.bytes != audio.size())
+            state.SkipWithError("bytes lost");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
+    state.counters["max_held_KiB"] = double(maxHeld) / 1024;
+}
+BENCHMARK(BM_Cut)->Arg(0)->Arg(1)->Arg(4)->Arg(11)->Unit(benchmark::kMillisecond);
+
+// Baseline: libmpg123 decoding the same bytes in the same runs.
+void BM_Decode(benchmark::State &state)
+{
+    const QByteArray &audio = stationAudio();
+    for (auto _ : state) {
+        mpg123_handle *handle = mpg123_new(nullptr, nullptr);
+        mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+        mpg123_open_feed(handle);
+        for (qint64 at = 0; at < audio.size(); at += runSize) {
+            mpg123_feed(handle, reinterpret_cast<const unsigned char *>(audio.constData() + at),
+                        size_t(qMin(runSize, audio.size() - at)));
+            for (;;) {
+                off_t number = 0;
+                unsigned char *pcm = nullptr;
+                size_t bytes = 0;
+                const int result = mpg123_decode_frame(handle, &number, &pcm, &bytes);
+                if (result == MPG123_NEW_FORMAT)
+                    continue;
+                if (result != MPG123_OK)
+                    break;
+                benchmark::DoNotOptimize(pcm);
+            }
+        }
+        mpg123_delete(handle);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
+}
+BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+
+// Baseline: copying the same bytes in the same runs.
+void BM_Copy(benchmark::State &state)
+{
+    const QByteArray &audio = stationAudio();
+    QByteArray out(audio.size(), '\0');
+    for (auto _ : state) {
+        for (qint64 at = 0; at < audio.size(); at += runSize)
+            std::memcpy(out.data() + at, audio.constData() + at,
+                        size_t(qMin(runSize, audio.size() - at)));
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
+}
+BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
+
+QByteArray songFile()
+{
+    QByteArray song;
+    while (song.size() < 5 * 1024 * 1024)
+        song += stationAudio();
+    return song.left(5 * 1024 * 1024);
+}
+
+QByteArray coverJpeg()
+{
+    QImage image(500, 500, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+// Tagging a 5 MiB song (the file is written back to its untagged state between runs).
+void BM_Tag(benchmark::State &state)
+{
+    const QByteArray song = songFile();
+    const QString path = workDir().filePath("song.mp3");
+    SongTags::Info info;
+    info.artist = QStringLiteral("Band");
+    info.title = QStringLiteral("Song (Radio Edit)");
+    info.station = QStringLiteral("Bench station");
+    info.recordedAt = QDateTime::currentDateTime();
+    info.comment = QStringLiteral("Recorded from http://127.0.0.1:8000/");
+    info.coverData = coverJpeg();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(song) != song.size()) {
+            state.SkipWithError("cannot write the song");
+            return;
+        }
+        file.close();
+        state.ResumeTiming();
+        if (!SongTags::writeTags(path, info))
+            state.SkipWithError("tagging failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * song.size());
+}
+BENCHMARK(BM_Tag)->Unit(benchmark::kMillisecond);
+
+// Baseline: copying the same file to a new one.
+void BM_FileCopy(benchmark::State &state)
+{
+    const QByteArray song = songFile();
+    const QString path = workDir().filePath("copy-source.mp3");
+    const QString target = workDir().filePath("copy-target.mp3");
+    QFile source(path);
+    if (!source.open(QIODevice::WriteOnly) || source.write(song) != song.size()) {
+        state.SkipWithError("cannot write the song");
+        return;
+    }
+    source.close();
+    for (auto _ : state) {
+        QFile::remove(target);
+        if (!QFile::copy(path, target))
+            state.SkipWithError("copy failed");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * song.size());
+}
+BENCHMARK(BM_FileCopy)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

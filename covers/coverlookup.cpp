@@ -1,0 +1,330 @@
+#include "covers/coverlookup.h"
+
+#include "net/webfetch.h"
+#include "recording/coversearch.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QStandardPaths>
+
+Q_LOGGING_CATEGORY(lcCovers, "tunecatch.covers")
+
+namespace
+{
+constexpr qint64 PageBytes = 2 * 1024 * 1024;
+constexpr qint64 AnswerBytes = 2 * 1024 * 1024;
+constexpr qint64 ImageBytes = 16 * 1024 * 1024;
+constexpr int TimeoutMs = 30000;
+constexpr int MusicBrainzSpacingMs = 1000;
+// Cover Art Archive lookups per MusicBrainz answer: enough for the usual album, single and
+// compilation, few enough that an unknown song does not cost dozens of requests.
+constexpr int MaxReleases = 5;
+} // namespace
+
+struct CoverLookup::Lookup {
+    quint64 slideId = 0;
+    quint64 serial = 0;
+    QString title;
+    QString key;
+    CoverSources::SongQuery query;
+    int sourceIndex = -1;
+    QString source;
+    Step step = Step::Answer;
+    QStringList releases;
+    int releaseIndex = 0;
+    WebFetch *fetch = nullptr;
+    // A source that could not be reached says nothing about the title: no miss is kept.
+    bool unreachable = false;
+};
+
+CoverConfig readCoverConfig(const QSettings &settings)
+{
+    CoverConfig config;
+    // An unquoted "a, b" in the file reads back as a list.
+    const QVariant sources = settings.value(QStringLiteral("Services/CoverSources"));
+    const QStringList parsed = CoverSources::parseSources(sources.typeId() == QMetaType::QStringList
+                                                              ? sources.toStringList().join(u',')
+                                                              : sources.toString());
+    if (!parsed.isEmpty())
+        config.sources = parsed;
+    const auto url = [&settings](const char *key, const QString &fallback) {
+        const QString value = settings.value(QLatin1String(key)).toString().trimmed();
+        return value.isEmpty() ? fallback : value;
+    };
+    config.imageSearchUrl = url("Services/ImageSearchUrl", config.imageSearchUrl);
+    config.itunesUrl = url("Services/ITunesUrl", config.itunesUrl);
+    config.deezerUrl = url("Services/DeezerUrl", config.deezerUrl);
+    config.musicBrainzUrl = url("Services/MusicBrainzUrl", config.musicBrainzUrl);
+    config.coverArtArchiveUrl = url("Services/CoverArtArchiveUrl", config.coverArtArchiveUrl);
+    bool ok = false;
+    const qint64 mib = settings.value(QStringLiteral("Services/CoverCacheMiB")).toLongLong(&ok);
+    if (ok)
+        config.cacheBytes = qMax<qint64>(0, mib) * 1024 * 1024;
+    const QString cacheRoot = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (!cacheRoot.isEmpty())
+        config.cacheDir = cacheRoot + QStringLiteral("/covers");
+    return config;
+}
+
+CoverLookup::CoverLookup(QNetworkAccessManager *manager, QObject *parent)
+    : QObject(parent), manager(manager)
+{
+    musicBrainzTimer.setSingleShot(true);
+    musicBrainzTimer.setTimerType(Qt::PreciseTimer);
+    connect(&musicBrainzTimer, &QTimer::timeout, this, &CoverLookup::pumpMusicBrainz);
+    cache.setLocation(settings.cacheDir, settings.cacheBytes);
+}
+
+CoverLookup::~CoverLookup()
+{
+    for (auto &entry : lookups) {
+        if (entry.second->fetch)
+            entry.second->fetch->abort();
+    }
+}
+
+void CoverLookup::setConfig(const CoverConfig &config)
+{
+    settings = config;
+    cache.setLocation(config.cacheDir, config.cacheBytes);
+    // Other sources or services may know what the old ones did not.
+    misses.clear();
+}
+
+void CoverLookup::setEnabled(bool on)
+{
+    enabled = on;
+}
+
+void CoverLookup::lookUp(const QString &title, quint64 slideId)
+{
+    if (!enabled)
+        return;
+    forget(slideId);
+    auto lookup = std::make_unique<Lookup>();
+    lookup->slideId = slideId;
+    lookup->serial = nextSerial++;
+    lookup->title = title;
+    lookup->key = CoverSources::cacheKey(title);
+    lookup->query = CoverSources::splitTitle(title);
+    const quint64 serial = lookup->serial;
+    lookups[slideId] = std::move(lookup);
+    // Everything, even a cache hit, starts from the event loop: the caller gets its answer
+    // after lookUp has returned, and a forget right after lookUp costs no request.
+    QMetaObject::invokeMethod(
+        this, [this, slideId, serial] { start(slideId, serial); }, Qt::QueuedConnection);
+}
+
+void CoverLookup::start(quint64 slideId, quint64 serial)
+{
+    Lookup *lookup = lookupFor(slideId, serial);
+    if (!lookup)
+        return;
+    if (misses.contains(lookup->key)) {
+        lookups.erase(slideId);
+        emit notFound(slideId);
+        return;
+    }
+    if (const QString path = cache.find(lookup->key); !path.isEmpty()) {
+        QImage cover;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            cover = CoverSources::readCover(&file, settings.maxSize);
+        if (!cover.isNull()) {
+            lookups.erase(slideId);
+            emit found(slideId, cover, path);
+            return;
+        }
+        cache.remove(lookup->key);
+    }
+    nextSource(*lookup);
+}
+
+void CoverLookup::forget(quint64 slideId)
+{
+    const auto it = lookups.find(slideId);
+    if (it == lookups.end())
+        return;
+    if (WebFetch *fetch = it->second->fetch) {
+        fetch->abort();
+        fetch->deleteLater();
+    }
+    lookups.erase(it);
+    // A queued MusicBrainz request of this slide is skipped by pumpMusicBrainz.
+}
+
+CoverLookup::Lookup *CoverLookup::lookupFor(quint64 slideId, quint64 serial) const
+{
+    const auto it = lookups.find(slideId);
+    if (it == lookups.end() || it->second->serial != serial)
+        return nullptr;
+    return it->second.get();
+}
+
+void CoverLookup::nextSource(Lookup &lookup)
+{
+    while (++lookup.sourceIndex < settings.sources.size()) {
+        lookup.source = settings.sources.at(lookup.sourceIndex);
+        lookup.releases.clear();
+        lookup.releaseIndex = 0;
+        QUrl url;
+        if (lookup.source == QLatin1String(CoverSources::ImageSearch)) {
+            url = CoverSearch::searchUrl(settings.imageSearchUrl, lookup.title);
+            if (!url.isEmpty()) {
+                request(lookup, url, Step::SearchPage);
+                return;
+            }
+        } else if (lookup.source == QLatin1String(CoverSources::ITunes)) {
+            url = CoverSources::iTunesSearchUrl(settings.itunesUrl, lookup.query);
+        } else if (lookup.source == QLatin1String(CoverSources::Deezer)) {
+            url = CoverSources::deezerSearchUrl(settings.deezerUrl, lookup.query);
+        } else if (lookup.source == QLatin1String(CoverSources::MusicBrainz)) {
+            if (!CoverSources::musicBrainzSearchUrl(settings.musicBrainzUrl, lookup.query)
+                     .isEmpty()) {
+                musicBrainzQueue.append({lookup.slideId, lookup.serial});
+                pumpMusicBrainz();
+                return;
+            }
+        }
+        if (!url.isEmpty()) {
+            request(lookup, url, Step::Answer);
+            return;
+        }
+    }
+    fail(lookup);
+}
+
+void CoverLookup::pumpMusicBrainz()
+{
+    while (!musicBrainzQueue.isEmpty() && !musicBrainzTimer.isActive()) {
+        if (lastMusicBrainzRequest.isValid()) {
+            const qint64 since = lastMusicBrainzRequest.elapsed();
+            if (since < MusicBrainzSpacingMs) {
+                musicBrainzTimer.start(int(MusicBrainzSpacingMs - since));
+                return;
+            }
+        }
+        const auto [slideId, serial] = musicBrainzQueue.takeFirst();
+        Lookup *lookup = lookupFor(slideId, serial);
+        if (!lookup)
+            continue; // forgotten while it waited
+        lastMusicBrainzRequest.start();
+        request(*lookup, CoverSources::musicBrainzSearchUrl(settings.musicBrainzUrl, lookup->query),
+                Step::Answer);
+    }
+}
+
+void CoverLookup::nextRelease(Lookup &lookup)
+{
+    while (lookup.releaseIndex < lookup.releases.size()) {
+        const QUrl url = CoverSources::coverArtArchiveUrl(
+            settings.coverArtArchiveUrl, lookup.releases.at(lookup.releaseIndex++));
+        if (!url.isEmpty()) {
+            request(lookup, url, Step::Image);
+            return;
+        }
+    }
+    nextSource(lookup);
+}
+
+void CoverLookup::request(Lookup &lookup, const QUrl &url, Step step)
+{
+    FetchLimits limits;
+    limits.timeoutMs = TimeoutMs;
+    limits.maxBytes = step == Step::Image        ? ImageBytes
+                      : step == Step::SearchPage ? PageBytes
+                                                 : AnswerBytes;
+    lookup.step = step;
+    auto *fetch = new WebFetch(manager, url, limits, this);
+    // The image search page is asked for as the program always has (Qt's own agent); the
+    // open music databases ask clients to name themselves.
+    if (lookup.source == QLatin1String(CoverSources::MusicBrainz))
+        fetch->setRawHeader("User-Agent", CoverSources::userAgent());
+    const quint64 slideId = lookup.slideId;
+    const quint64 serial = lookup.serial;
+    connect(fetch, &WebFetch::finished, this,
+            [this, slideId, serial, fetch](const FetchResult &result) {
+                fetch->deleteLater();
+                Lookup *owner = lookupFor(slideId, serial);
+                if (!owner || owner->fetch != fetch)
+                    return;
+                owner->fetch = nullptr;
+                fetchFinished(slideId, serial, result);
+            });
+    lookup.fetch = fetch;
+    qCDebug(lcCovers) << "Cover request" << lookup.source << url.toDisplayString();
+    fetch->start();
+}
+
+void CoverLookup::fetchFinished(quint64 slideId, quint64 serial, const FetchResult &result)
+{
+    Lookup *found = lookupFor(slideId, serial);
+    if (!found)
+        return;
+    Lookup &lookup = *found;
+    const bool releaseImage =
+        lookup.source == QLatin1String(CoverSources::MusicBrainz) && lookup.step == Step::Image;
+    if (!result.ok) {
+        // A 404 from the Cover Art Archive means "no front image for this release".
+        if (result.httpStatus == 0)
+            lookup.unreachable = true;
+        qCDebug(lcCovers) << "Cover request failed:" << result.finalUrl.toDisplayString()
+                          << result.error;
+        releaseImage ? nextRelease(lookup) : nextSource(lookup);
+        return;
+    }
+    switch (lookup.step) {
+    case Step::SearchPage: {
+        const QUrl image = CoverSearch::imageUrlFromPage(result.body);
+        if (image.isEmpty())
+            nextSource(lookup);
+        else
+            request(lookup, image, Step::Image);
+        return;
+    }
+    case Step::Answer: {
+        QUrl image;
+        if (lookup.source == QLatin1String(CoverSources::ITunes)) {
+            image = CoverSources::iTunesArtworkUrl(result.body);
+        } else if (lookup.source == QLatin1String(CoverSources::Deezer)) {
+            image = CoverSources::deezerCoverUrl(result.body);
+        } else if (lookup.source == QLatin1String(CoverSources::MusicBrainz)) {
+            lookup.releases = CoverSources::musicBrainzReleaseIds(result.body, MaxReleases);
+            lookup.releaseIndex = 0;
+            nextRelease(lookup);
+            return;
+        }
+        if (image.isEmpty())
+            nextSource(lookup);
+        else
+            request(lookup, image, Step::Image);
+        return;
+    }
+    case Step::Image: {
+        const QImage cover = CoverSources::decodeCover(result.body, settings.maxSize);
+        if (!cover.isNull())
+            succeed(lookup, cover);
+        else
+            releaseImage ? nextRelease(lookup) : nextSource(lookup);
+        return;
+    }
+    }
+}
+
+void CoverLookup::succeed(Lookup &lookup, const QImage &cover)
+{
+    const quint64 slideId = lookup.slideId;
+    const QString path = cache.store(lookup.key, cover);
+    lookups.erase(slideId);
+    emit found(slideId, cover, path);
+}
+
+void CoverLookup::fail(Lookup &lookup)
+{
+    const quint64 slideId = lookup.slideId;
+    if (!lookup.unreachable)
+        misses.insert(lookup.key);
+    lookups.erase(slideId);
+    emit notFound(slideId);
+}

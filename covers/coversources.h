@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QIODevice;
+
+// The pure parts of the cover lookup: source names, default service addresses, request
+// addresses and answer parsing per source, the cache key and the cover decoding. Every
+// address read from an answer is checked to be a web address before it is returned.
+namespace CoverSources
+{
+
+inline constexpr char ImageSearch[] = "imagesearch";
+inline constexpr char ITunes[] = "itunes";
+inline constexpr char Deezer[] = "deezer";
+inline constexpr char MusicBrainz[] = "musicbrainz";
+
+// The public services; each can be replaced in the settings (scheme, host, optional port
+// and path prefix, no trailing slash).
+inline constexpr char DefaultImageSearchUrl[] = "http://www.google.com";
+inline constexpr char DefaultITunesUrl[] = "https://itunes.apple.com";
+inline constexpr char DefaultDeezerUrl[] = "https://api.deezer.com";
+inline constexpr char DefaultMusicBrainzUrl[] = "https://musicbrainz.org";
+inline constexpr char DefaultCoverArtArchiveUrl[] = "https://coverartarchive.org";
+
+// MusicBrainz asks every client to name itself and a contact.
+QByteArray userAgent();
+
+// The known source names of a comma-separated list, lower-cased, in their order, each once.
+QStringList parseSources(const QString &list);
+
+// Artist and song of a stream title, split at the first " - " with the song cut before " ("
+// (as the image search does). Without " - " the artist is empty and the song is the whole
+// title. Both are trimmed.
+struct SongQuery {
+    QString artist;
+    QString song;
+};
+SongQuery splitTitle(const QString &title);
+
+// Request addresses; empty when the base is not a web address or there is no song to search.
+QUrl iTunesSearchUrl(const QString &base, const SongQuery &query);
+QUrl deezerSearchUrl(const QString &base, const SongQuery &query);
+QUrl musicBrainzSearchUrl(const QString &base, const SongQuery &query);
+QUrl coverArtArchiveUrl(const QString &base, const QString &releaseId);
+
+// Answer parsing; empty when the answer holds no usable address.
+// iTunes: results[0].artworkUrl100, asked for at 600x600 instead of 100x100.
+QUrl iTunesArtworkUrl(const QByteArray &json);
+// Deezer: data[0].album.cover_xl.
+QUrl deezerCoverUrl(const QByteArray &json);
+// MusicBrainz: the release ids of the recordings found, in order, each once, at most max;
+// only well-formed ids, since they become part of a request path.
+QStringList musicBrainzReleaseIds(const QByteArray &json, int max);
+
+// The cache file stem of a title: titles that differ only in case or spacing share it.
+QString cacheKey(const QString &title);
+
+// The size that fits within max keeping the aspect ratio, never larger than size. An empty
+// or invalid max leaves the size as it is.
+QSize fitWithin(const QSize &size, const QSize &max);
+// Decodes an image, scaled with fitWithin (large JPEGs are decoded at the smaller size
+// directly). A null image when the bytes are no image Qt can read.
+QImage readCover(QIODevice *device, const QSize &max);
+QImage decodeCover(const QByteArray &bytes, const QSize &max);
+
+} // namespace CoverSources

@@ -1,0 +1,3 @@
+#include "desktop/desktoplogging.h"
+
+Q_LOGGING_CATEGORY(lcDesktop, "tunecatch.desktop")

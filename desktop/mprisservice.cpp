@@ -1,0 +1,225 @@
+#include "desktop/mprisservice.h"
+
+#include "desktop/desktoplogging.h"
+
+#include <QDBusMessage>
+
+namespace
+{
+const QString rootInterface = QStringLiteral("org.mpris.MediaPlayer2");
+const QString playerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString noTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
+} // namespace
+
+const QString MprisService::serviceName = QStringLiteral("org.mpris.MediaPlayer2.tunecatch");
+const QString MprisService::objectPath = QStringLiteral("/org/mpris/MediaPlayer2");
+// The base name of the installed launcher, tunecatch.desktop.
+const QString MprisService::desktopEntry = QStringLiteral("tunecatch");
+
+TrackTitle splitStreamTitle(const QString &streamTitle)
+{
+    const QString separator = QStringLiteral(" - ");
+    const qsizetype at = streamTitle.indexOf(separator);
+    if (at < 0)
+        return {QString(), streamTitle.trimmed()};
+    TrackTitle track{streamTitle.left(at).trimmed(),
+                     streamTitle.mid(at + separator.size()).trimmed()};
+    // "Band - " names no song; showing the band as the title beats an empty one.
+    if (track.title.isEmpty())
+        std::swap(track.artist, track.title);
+    return track;
+}
+
+MprisService::MprisService(QObject *parent) : QObject(parent)
+{
+    new MprisRootAdaptor(this);
+    new MprisPlayerAdaptor(this);
+}
+
+MprisService::~MprisService()
+{
+    if (m_bus) {
+        m_bus->unregisterService(serviceName);
+        m_bus->unregisterObject(objectPath);
+    }
+}
+
+bool MprisService::registerOn(const QDBusConnection &bus)
+{
+    if (m_bus)
+        return true;
+    if (!bus.isConnected()) {
+        qCDebug(lcDesktop) << "No D-Bus session bus, media player service not published:"
+                           << bus.lastError().message();
+        return false;
+    }
+    QDBusConnection connection = bus;
+    if (!connection.registerObject(objectPath, this, QDBusConnection::ExportAdaptors)) {
+        qCDebug(lcDesktop) << "Media player object path" << objectPath << "already taken";
+        return false;
+    }
+    if (!connection.registerService(serviceName)) {
+        connection.unregisterObject(objectPath);
+        qCDebug(lcDesktop) << "Media player service" << serviceName
+                           << "not published:" << connection.lastError().message();
+        return false;
+    }
+    m_bus = connection;
+    return true;
+}
+
+QString MprisService::playbackStatus() const
+{
+    return m_playing ? QStringLiteral("Playing") : QStringLiteral("Stopped");
+}
+
+QVariantMap MprisService::metadata() const
+{
+    QVariantMap map;
+    const TrackTitle track = splitStreamTitle(m_streamTitle);
+    if (track.title.isEmpty()) {
+        map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(noTrack)));
+    } else {
+        map.insert(QStringLiteral("mpris:trackid"),
+                   QVariant::fromValue(QDBusObjectPath(
+                       QStringLiteral("/io/brightfen/Tunecatch/track/%1").arg(m_trackNumber))));
+        map.insert(QStringLiteral("xesam:title"), track.title);
+        if (!track.artist.isEmpty())
+            map.insert(QStringLiteral("xesam:artist"), QStringList{track.artist});
+    }
+    if (!m_station.isEmpty())
+        map.insert(QStringLiteral("xesam:album"), m_station);
+    if (!m_artUrl.isEmpty())
+        map.insert(QStringLiteral("mpris:artUrl"), m_artUrl.toString());
+    return map;
+}
+
+void MprisService::setPlaying(bool playing)
+{
+    if (m_playing == playing)
+        return;
+    m_playing = playing;
+    propertiesChanged(playerInterface, {{QStringLiteral("PlaybackStatus"), playbackStatus()}});
+}
+
+void MprisService::setTrack(const QString &streamTitle, const QString &stationName)
+{
+    if (streamTitle == m_streamTitle && stationName == m_station)
+        return;
+    if (streamTitle != m_streamTitle) {
+        ++m_trackNumber;
+        m_artUrl.clear();
+    }
+    m_streamTitle = streamTitle;
+    m_station = stationName;
+    propertiesChanged(playerInterface, {{QStringLiteral("Metadata"), metadata()}});
+}
+
+void MprisService::setArtUrl(const QUrl &fileUrl)
+{
+    if (fileUrl == m_artUrl)
+        return;
+    m_artUrl = fileUrl;
+    propertiesChanged(playerInterface, {{QStringLiteral("Metadata"), metadata()}});
+}
+
+void MprisService::setCanPlay(bool canPlay)
+{
+    if (m_canPlay == canPlay)
+        return;
+    m_canPlay = canPlay;
+    propertiesChanged(playerInterface, {{QStringLiteral("CanPlay"), canPlay}});
+}
+
+// Raise and Quit answer the caller first: the window may ask the user to confirm quitting in
+// a modal dialog, and the bus call would otherwise wait for that answer and time out.
+void MprisService::requestRaise()
+{
+    QMetaObject::invokeMethod(this, &MprisService::raiseRequested, Qt::QueuedConnection);
+}
+
+void MprisService::requestQuit()
+{
+    QMetaObject::invokeMethod(this, &MprisService::quitRequested, Qt::QueuedConnection);
+}
+
+void MprisService::requestPlay()
+{
+    if (!m_playing && m_canPlay)
+        emit playRequested();
+}
+
+void MprisService::requestStop()
+{
+    if (m_playing)
+        emit stopRequested();
+}
+
+void MprisService::requestPlayPause()
+{
+    if (m_playing)
+        requestStop();
+    else
+        requestPlay();
+}
+
+void MprisService::propertiesChanged(const QString &interface, const QVariantMap &changed)
+{
+    if (!m_bus)
+        return;
+    QDBusMessage signal =
+        QDBusMessage::createSignal(objectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
+    signal << interface << changed << QStringList();
+    m_bus->send(signal);
+}
+
+MprisRootAdaptor::MprisRootAdaptor(MprisService *service)
+    : QDBusAbstractAdaptor(service), m_service(service)
+{
+}
+
+QString MprisRootAdaptor::identity() const
+{
+    return QStringLiteral("Tunecatch");
+}
+
+QString MprisRootAdaptor::desktopEntry() const
+{
+    return MprisService::desktopEntry;
+}
+
+void MprisRootAdaptor::Raise()
+{
+    m_service->requestRaise();
+}
+
+void MprisRootAdaptor::Quit()
+{
+    m_service->requestQuit();
+}
+
+MprisPlayerAdaptor::MprisPlayerAdaptor(MprisService *service)
+    : QDBusAbstractAdaptor(service), m_service(service)
+{
+}
+
+void MprisPlayerAdaptor::Play()
+{
+    m_service->requestPlay();
+}
+
+void MprisPlayerAdaptor::Pause()
+{
+    m_service->requestStop();
+}
+
+void MprisPlayerAdaptor::Stop()
+{
+    m_service->requestStop();
+}
+
+void MprisPlayerAdaptor::PlayPause()
+{
+    m_service->requestPlayPause();
+}

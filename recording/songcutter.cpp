@@ -1,0 +1,325 @@
+#include "recording/songcutter.h"
+
+#include <mpg123.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace
+{
+// Frames decoded after a frame before its level is given up as unknown (and taken as loud):
+// libmpg123 may wait for the next header before it hands out a frame.
+constexpr qint64 decoderLagFrames = 4;
+// Highest byte rate of MPEG audio (layer I at 448 kbit/s), for the hold limit.
+constexpr qint64 maxBytesPerSecond = 448000 / 8;
+} // namespace
+
+// A libmpg123 handle in feed mode that measures each frame's RMS level.
+struct SongCutter::Decoder {
+    mpg123_handle *handle = nullptr;
+    std::deque<Known> *frames = nullptr;
+
+    Decoder()
+    {
+#if MPG123_API_VERSION < 46
+        mpg123_init();
+#endif
+        handle = mpg123_new(nullptr, nullptr);
+        if (!handle)
+            return;
+        mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_IGNORE_INFOFRAME, 0);
+        mpg123_format_none(handle);
+        const long *rates = nullptr;
+        size_t count = 0;
+        mpg123_rates(&rates, &count);
+        for (size_t i = 0; i < count; ++i)
+            mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+        if (mpg123_open_feed(handle) != MPG123_OK) {
+            mpg123_delete(handle);
+            handle = nullptr;
+        }
+    }
+    ~Decoder()
+    {
+        if (handle)
+            mpg123_delete(handle);
+    }
+    Q_DISABLE_COPY(Decoder)
+};
+
+qint64 SongCutter::holdLimit(const Options &options)
+{
+    if (!options.cutAtFrames)
+        return 0;
+    const int seconds = std::clamp(options.silenceSeconds, 0, maxSilenceSeconds);
+    // The title's wait for a header plus what the scanner looks ahead, and the search window
+    // on both sides.
+    return waitForFrameBytes + 2 * Mp3Frame::FrameScanner::maxFreeFrameBytes +
+           2 * seconds * maxBytesPerSecond;
+}
+
+SongCutter::SongCutter(SongSink *sink, Options options) : m_sink(sink), m_options(options)
+{
+    m_options.silenceSeconds = std::clamp(m_options.silenceSeconds, 0, maxSilenceSeconds);
+    if (!m_options.cutAtFrames)
+        m_options.silenceSeconds = 0;
+    reset();
+}
+
+SongCutter::~SongCutter() = default;
+
+void SongCutter::reset()
+{
+    m_held.clear();
+    m_heldStart = 0;
+    m_fed = 0;
+    m_frames.clear();
+    m_nextIndex = 0;
+    m_timeEnd = 0;
+    m_pending.clear();
+    m_scanner.reset();
+    m_decoder.reset();
+    if (passThrough())
+        return;
+    m_scanner = std::make_unique<Mp3Frame::FrameScanner>(searchSilence());
+    if (searchSilence()) {
+        m_decoder = std::make_unique<Decoder>();
+        m_decoder->frames = &m_frames;
+    }
+}
+
+void SongCutter::feed(const char *data, qint64 length)
+{
+    if (length <= 0)
+        return;
+    m_fed += length;
+    if (passThrough()) {
+        m_sink->songBytes(data, length);
+        return;
+    }
+    m_held.append(data, qsizetype(length));
+    m_scanner->feed(data, length);
+    takeFrames();
+    process(false);
+}
+
+void SongCutter::markTitle(const QString &title)
+{
+    if (passThrough()) {
+        m_sink->songStarts(title);
+        return;
+    }
+    m_pending.push_back({title, m_fed});
+    process(false);
+}
+
+void SongCutter::flush()
+{
+    if (!passThrough()) {
+        m_scanner->finish();
+        takeFrames();
+        process(true);
+    }
+    reset();
+}
+
+void SongCutter::takeFrames()
+{
+    Mp3Frame::Frame frame;
+    while (m_scanner->next(&frame)) {
+        Known known;
+        known.offset = frame.offset;
+        known.length = frame.length;
+        known.start = m_timeEnd;
+        known.seconds = frame.header.seconds();
+        known.index = m_nextIndex++;
+        m_timeEnd += known.seconds;
+        m_frames.push_back(known);
+        if (m_decoder)
+            decode(frame.data);
+    }
+}
+
+void SongCutter::decode(const QByteArray &frameData)
+{
+    mpg123_handle *handle = m_decoder->handle;
+    if (!handle)
+        return;
+    // Only the frames go in, never the junk between them, so that the decoder's frame
+    // numbers stay the session's frame indexes.
+    mpg123_feed(handle, reinterpret_cast<const unsigned char *>(frameData.constData()),
+                size_t(frameData.size()));
+    for (;;) {
+        off_t number = 0;
+        unsigned char *audio = nullptr;
+        size_t bytes = 0;
+        const int result = mpg123_decode_frame(handle, &number, &audio, &bytes);
+        if (result == MPG123_NEW_FORMAT)
+            continue;
+        if (result != MPG123_OK)
+            break;
+        if (m_frames.empty() || number < m_frames.front().index || number > m_frames.back().index)
+            continue;
+        Known &known = m_frames[size_t(number - m_frames.front().index)];
+        const auto *samples = reinterpret_cast<const qint16 *>(audio);
+        const size_t count = bytes / sizeof(qint16);
+        double sum = 0;
+        for (size_t i = 0; i < count; ++i)
+            sum += double(samples[i]) * samples[i];
+        known.level = count ? float(std::sqrt(sum / double(count)) / 32768.0) : 0.f;
+        known.levelKnown = true;
+    }
+}
+
+const SongCutter::Known *SongCutter::firstFrameFrom(qint64 offset) const
+{
+    for (const Known &k : m_frames)
+        if (k.offset >= offset)
+            return &k;
+    return nullptr;
+}
+
+const SongCutter::Known *SongCutter::firstFrameFromTime(double time, qint64 offset) const
+{
+    for (const Known &k : m_frames)
+        if (k.offset >= offset && k.start >= time)
+            return &k;
+    return nullptr;
+}
+
+void SongCutter::process(bool finishing)
+{
+    const qint64 limit = holdLimit(m_options);
+    while (!m_pending.empty()) {
+        const Pending *following = m_pending.size() > 1 ? &m_pending[1] : nullptr;
+        const bool force = finishing || m_held.size() > limit;
+        const std::optional<qint64> cut = decide(m_pending.front(), following, force);
+        if (!cut)
+            break;
+        emitUpTo(*cut);
+        const QString title = m_pending.front().title;
+        m_pending.pop_front();
+        m_sink->songStarts(title);
+    }
+    if (finishing) {
+        emitUpTo(m_fed);
+        return;
+    }
+    emitUpTo(safeBound());
+    if (m_held.size() > limit)
+        emitUpTo(m_heldStart + m_held.size() - limit);
+}
+
+std::optional<qint64> SongCutter::decide(const Pending &pending, const Pending *following,
+                                         bool force)
+{
+    const qint64 from = std::max(pending.point, m_heldStart);
+    const Known *frameCut = firstFrameFrom(from);
+    if (!frameCut) {
+        // No header after the title (yet): wait for one unless the stream ends, or this is
+        // no MP3 that the scanner can follow.
+        if (force || m_scanner->frontier() - from > waitForFrameBytes)
+            return from;
+        return std::nullopt;
+    }
+    if (!searchSilence())
+        return frameCut->offset;
+
+    const qint64 upTo = following ? following->point : std::numeric_limits<qint64>::max();
+    if (!force) {
+        const double windowEnd = frameCut->start + m_options.silenceSeconds;
+        const bool framesCover =
+            m_timeEnd >= windowEnd || (following && m_scanner->frontier() >= following->point);
+        if (!framesCover)
+            return std::nullopt;
+        // Every frame of the window measured, or given up on.
+        for (const Known &k : m_frames) {
+            if (k.start < frameCut->start - m_options.silenceSeconds)
+                continue;
+            if (k.start + k.seconds > windowEnd || k.offset > upTo)
+                break;
+            if (!k.levelKnown && m_nextIndex - 1 - k.index < decoderLagFrames)
+                return std::nullopt;
+        }
+    }
+    return quietestCut(*frameCut, upTo).value_or(frameCut->offset);
+}
+
+std::optional<qint64> SongCutter::quietestCut(const Known &frameCut, qint64 upTo) const
+{
+    const double windowStart = frameCut.start - m_options.silenceSeconds;
+    const double windowEnd = frameCut.start + m_options.silenceSeconds;
+    std::optional<qint64> best;
+    double bestSeconds = 0;
+    double bestLevel = 0;
+
+    size_t runBegin = 0;
+    double runSeconds = 0;
+    double runLevelSum = 0;
+    size_t runFrames = 0;
+    auto closeRun = [&](size_t end) {
+        if (runFrames > 0 && runSeconds >= minSilenceSeconds) {
+            const double meanLevel = runLevelSum / double(runFrames);
+            if (!best || runSeconds > bestSeconds ||
+                (runSeconds == bestSeconds && meanLevel < bestLevel)) {
+                best = m_frames[runBegin + (end - runBegin) / 2].offset;
+                bestSeconds = runSeconds;
+                bestLevel = meanLevel;
+            }
+        }
+        runFrames = 0;
+        runSeconds = 0;
+        runLevelSum = 0;
+    };
+    for (size_t i = 0; i < m_frames.size(); ++i) {
+        const Known &k = m_frames[i];
+        if (k.offset < m_heldStart || k.start < windowStart)
+            continue;
+        if (k.start + k.seconds > windowEnd || k.offset > upTo)
+            break;
+        const bool quiet = k.levelKnown && k.level < silenceLevel;
+        if (!quiet) {
+            closeRun(i);
+            continue;
+        }
+        if (runFrames == 0)
+            runBegin = i;
+        ++runFrames;
+        runSeconds += k.seconds;
+        runLevelSum += k.level;
+    }
+    closeRun(runBegin + runFrames);
+    return best;
+}
+
+qint64 SongCutter::safeBound() const
+{
+    if (!searchSilence())
+        return m_pending.empty() ? m_fed : m_pending.front().point;
+    // The next cut lies at or after the first frame of the next title's search window, which
+    // opens silenceSeconds before that title's frame cut: that frame is known for a pending
+    // title whose header came, and otherwise it is no earlier than the end of the known audio.
+    double reference = m_timeEnd;
+    qint64 bound = m_fed;
+    if (!m_pending.empty()) {
+        bound = m_pending.front().point;
+        if (const Known *frameCut = firstFrameFrom(std::max(bound, m_heldStart)))
+            reference = frameCut->start;
+    }
+    const Known *first = firstFrameFromTime(reference - m_options.silenceSeconds, m_heldStart);
+    return std::min(bound, first ? first->offset : m_heldStart);
+}
+
+void SongCutter::emitUpTo(qint64 offset)
+{
+    offset = std::clamp(offset, m_heldStart, m_fed);
+    const qint64 count = offset - m_heldStart;
+    if (count <= 0)
+        return;
+    m_sink->songBytes(m_held.constData(), count);
+    m_held.remove(0, qsizetype(count));
+    m_heldStart = offset;
+    while (!m_frames.empty() && m_frames.front().offset < m_heldStart)
+        m_frames.pop_front();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "recording/mp3frame.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+// Where the cutter's output goes: the bytes of the song before the first title, then for
+// each song its start and its bytes, in stream order.
+class SongSink
+{
+public:
+    virtual ~SongSink() = default;
+    virtual void songStarts(const QString &title) = 0;
+    virtual void songBytes(const char *data, qint64 length) = 0;
+};
+
+// Cuts a station's audio bytes into songs at the titles announced between them. Nothing is
+// dropped or repeated: all bytes handed to songBytes, in order, are exactly the bytes fed.
+//
+// - Neither option: each song starts exactly where its title came, and every byte is passed
+//   on at once.
+// - cutAtFrames: the song that ends keeps the rest of the MPEG audio frame the title came in,
+//   and the next one starts at the next frame header. The bytes from the title on are held
+//   until that header is confirmed; when no frame starts within waitForFrameBytes of the
+//   title (no MP3 there), the cut stays at the title.
+// - silenceSeconds > 0 (only with cutAtFrames): the cut moves to the middle of the longest
+//   (then quietest) run of frames quieter than silenceLevel lasting at least minSilenceSeconds,
+//   among the frames within silenceSeconds before and after that frame cut; without such a
+//   run it stays at the frame cut. The frames are decoded with libmpg123 to measure them.
+//   About silenceSeconds of audio is always held back, and after a title until silenceSeconds
+//   of audio have followed it, so at most twice that (and never more than
+//   holdLimit(silenceSeconds) bytes, past which the oldest bytes are decided and passed on).
+class SongCutter final
+{
+public:
+    struct Options {
+        bool cutAtFrames = false;
+        int silenceSeconds = 0; // 0 (off) to maxSilenceSeconds
+    };
+
+    static constexpr int maxSilenceSeconds = 10;
+    static constexpr qint64 waitForFrameBytes = 64 * 1024;
+    static constexpr double minSilenceSeconds = 0.3;
+    static constexpr double silenceLevel = 0.01; // RMS of full scale, -40 dBFS
+
+    // Most bytes the cutter holds with these options.
+    static qint64 holdLimit(const Options &options);
+
+    SongCutter(SongSink *sink, Options options);
+    ~SongCutter();
+    Q_DISABLE_COPY(SongCutter)
+
+    void feed(const char *data, qint64 length);
+    // The title arrives here, after all bytes fed so far.
+    void markTitle(const QString &title);
+    // The session ends: every title is decided and every byte passed on. The cutter then
+    // starts over as for a new session.
+    void flush();
+
+    qint64 heldBytes() const { return m_held.size(); }
+
+private:
+    struct Known {
+        qint64 offset = 0;
+        int length = 0;
+        double start = 0; // seconds of audio before this frame
+        double seconds = 0;
+        qint64 index = 0; // counts every frame of the session
+        bool levelKnown = false;
+        float level = 0;
+    };
+    struct Pending {
+        QString title;
+        qint64 point = 0;
+    };
+
+    bool passThrough() const { return !m_options.cutAtFrames; }
+    bool searchSilence() const { return m_options.silenceSeconds > 0; }
+    void reset();
+    void takeFrames();
+    void decode(const QByteArray &frameData);
+    void process(bool finishing);
+    std::optional<qint64> decide(const Pending &pending, const Pending *following, bool force);
+    std::optional<qint64> quietestCut(const Known &frameCut, qint64 upTo) const;
+    qint64 safeBound() const;
+    const Known *firstFrameFrom(qint64 offset) const;
+    const Known *firstFrameFromTime(double time, qint64 offset) const;
+    void emitUpTo(qint64 offset);
+
+    SongSink *m_sink;
+    Options m_options;
+    QByteArray m_held;
+    qint64 m_heldStart = 0; // stream offset of m_held's first byte: all before went out
+    qint64 m_fed = 0;
+    std::unique_ptr<Mp3Frame::FrameScanner> m_scanner;
+    std::deque<Known> m_frames; // the frames from m_heldStart on
+    qint64 m_nextIndex = 0;
+    double m_timeEnd = 0;
+    std::deque<Pending> m_pending;
+    struct Decoder;
+    std::unique_ptr<Decoder> m_decoder;
+};

@@ -1,0 +1,171 @@
+#include "recording/songtags.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImageWriter>
+#include <QSaveFile>
+
+#include <taglib/attachedpictureframe.h>
+#include <taglib/commentsframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/textidentificationframe.h>
+
+#include <memory>
+
+namespace SongTags
+{
+
+namespace
+{
+
+const QString separator = QStringLiteral(" - ");
+
+TagLib::String toTag(const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return TagLib::String(utf8.constData(), TagLib::String::UTF8);
+}
+
+TagLib::ByteVector toVector(const QByteArray &bytes)
+{
+    return TagLib::ByteVector(bytes.constData(), static_cast<unsigned int>(bytes.size()));
+}
+
+void addText(TagLib::ID3v2::Tag &tag, const char *id, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    auto frame = std::make_unique<TagLib::ID3v2::TextIdentificationFrame>(TagLib::ByteVector(id),
+                                                                          TagLib::String::UTF8);
+    frame->setText(toTag(text));
+    tag.addFrame(frame.release());
+}
+
+// The picture as stored, and its MIME type; empty when there is none.
+QByteArray coverBytes(const Info &info, QString *mime)
+{
+    const QByteArray &data = info.coverData;
+    if (data.startsWith("\xFF\xD8\xFF")) {
+        *mime = QStringLiteral("image/jpeg");
+        return data;
+    }
+    if (data.startsWith("\x89PNG\r\n\x1A\n")) {
+        *mime = QStringLiteral("image/png");
+        return data;
+    }
+    QImage image = info.coverImage;
+    if (image.isNull() && !data.isEmpty())
+        image = QImage::fromData(data);
+    if (image.isNull())
+        return QByteArray();
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(90);
+    if (writer.write(image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32)
+                                             : image)) {
+        *mime = QStringLiteral("image/jpeg");
+        return encoded;
+    }
+    // Without the JPEG plugin: PNG is always built in.
+    encoded.clear();
+    buffer.seek(0);
+    if (!image.save(&buffer, "PNG"))
+        return QByteArray();
+    *mime = QStringLiteral("image/png");
+    return encoded;
+}
+
+QByteArray renderTag(const Info &info)
+{
+    TagLib::ID3v2::Tag tag;
+    addText(tag, "TPE1", info.artist);
+    addText(tag, "TIT2", info.title);
+    addText(tag, "TRSN", info.station);
+    if (info.recordedAt.isValid())
+        addText(tag, "TDRC", info.recordedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    if (!info.comment.isEmpty()) {
+        auto comment = std::make_unique<TagLib::ID3v2::CommentsFrame>(TagLib::String::UTF8);
+        comment->setLanguage(TagLib::ByteVector("eng"));
+        comment->setText(toTag(info.comment));
+        tag.addFrame(comment.release());
+    }
+    QString mime;
+    const QByteArray cover = coverBytes(info, &mime);
+    if (!cover.isEmpty()) {
+        auto picture = std::make_unique<TagLib::ID3v2::AttachedPictureFrame>();
+        picture->setTextEncoding(TagLib::String::UTF8);
+        picture->setType(TagLib::ID3v2::AttachedPictureFrame::FrontCover);
+        picture->setMimeType(toTag(mime));
+        picture->setPicture(toVector(cover));
+        tag.addFrame(picture.release());
+    }
+    const TagLib::ByteVector rendered = tag.render(TagLib::ID3v2::v4);
+    return QByteArray(rendered.data(), int(rendered.size()));
+}
+
+bool fail(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+    return false;
+}
+
+} // namespace
+
+ArtistTitle splitTitle(const QString &streamTitle)
+{
+    const int at = int(streamTitle.indexOf(separator));
+    if (at < 0)
+        return {QString(), streamTitle};
+    return {streamTitle.left(at), streamTitle.mid(at + separator.size())};
+}
+
+bool writeTags(const QString &path, const Info &info, QString *error)
+{
+    const auto failure = [&](const QString &reason) {
+        return fail(error,
+                    QCoreApplication::translate("SongTags", "Cannot tag %1: %2").arg(path, reason));
+    };
+    QFile audio(path);
+    if (!audio.open(QIODevice::ReadOnly))
+        return failure(audio.errorString());
+    const QByteArray tag = renderTag(info);
+
+    // The tagged copy replaces the file only when it is whole. A short write (the disk filled
+    // up in the middle of it) sets no error, and one that happens when buffered bytes are
+    // flushed on commit goes unnoticed: so the copy is written unbuffered, each write checked
+    // here, and its size checked before it replaces the file.
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(out.errorString());
+    const auto shortWrite = [&] {
+        const QString reason =
+            out.error() != QFileDevice::NoError
+                ? out.errorString()
+                : QCoreApplication::translate("SongTags", "not all of it could be written");
+        out.cancelWriting();
+        return failure(reason);
+    };
+    if (out.write(tag) != tag.size())
+        return shortWrite();
+    while (!audio.atEnd()) {
+        const QByteArray chunk = audio.read(1 << 20);
+        if (audio.error() != QFileDevice::NoError) {
+            out.cancelWriting();
+            return failure(audio.errorString());
+        }
+        if (out.write(chunk) != chunk.size())
+            return shortWrite();
+    }
+    if (out.size() != tag.size() + audio.size())
+        return shortWrite();
+    audio.close();
+    if (!out.commit())
+        return failure(out.errorString());
+    return true;
+}
+
+} // namespace SongTags

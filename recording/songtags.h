@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+namespace SongTags
+{
+
+struct ArtistTitle {
+    QString artist;
+    QString title;
+};
+
+// Artist and title of a stream title, split at its first " - ". Each part is kept whole
+// (nothing is cut at " ("); without " - " the whole text is the title and the artist is empty.
+ArtistTitle splitTitle(const QString &streamTitle);
+
+struct Info {
+    QString artist;
+    QString title;
+    QString station; // the station's name (icy-name)
+    QDateTime recordedAt;
+    QString comment;
+    // The cover: coverData as found when it is JPEG or PNG, else coverImage (or coverData
+    // decoded) stored as JPEG. Neither: no picture.
+    QByteArray coverData;
+    QImage coverImage;
+};
+
+// Puts an ID3v2.4 tag (TPE1, TIT2, TRSN, TDRC, COMM, APIC front cover; empty fields left
+// out) in front of the file's bytes, which stay exactly as they were after it. The file is
+// replaced only once the tagged copy is complete, so a failure leaves it untouched; then
+// error (when given) says why.
+bool writeTags(const QString &path, const Info &info, QString *error = nullptr);
+
+} // namespace SongTags

@@ -1,0 +1,10 @@
+#include "catalogstation.h"
+
+#include "stream/weburl.h"
+
+#include <QUrl>
+
+bool isStreamAddress(const QString &text)
+{
+    return isWebUrl(QUrl(text, QUrl::StrictMode));
+}

@@ -4,6 +4,8 @@
 #include "app/settings.h"
 #include "coverflow/coverflow.h"
 #include "covers/coverlookup.h"
+#include "desktop/mprisservice.h"
+#include "desktop/notifier.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "directory/tunein.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -91,6 +94,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     coverConfig.maxSize = coverFlow->slideSize();
     covers->setConfig(coverConfig);
     covers->setEnabled(settings.loadAlbumArt);
+    applyOptions();
 
     connectObjects();
 
@@ -137,10 +141,50 @@ void MainWindow::connectObjects()
         setCursor(pending ? Qt::WaitCursor : Qt::ArrowCursor);
     });
 
-    connect(covers, &CoverLookup::found, this,
-            [this](quint64 slideId, const QImage &cover, const QString &) {
-                coverFound(slideId, cover);
-            });
+    connect(covers, &CoverLookup::found, this, &MainWindow::coverFound);
+
+    connectDesktop();
+}
+
+// The desktop's media controls (MPRIS) and title notifications. Both are optional: without a
+// session bus the program runs as before.
+void MainWindow::connectDesktop()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    mpris = new MprisService(this);
+    mpris->registerOn(bus);
+    notifier = new DesktopNotifier(bus, this);
+    notifier->setEnabled(settings.notify);
+
+    connect(mpris, &MprisService::raiseRequested, this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+    connect(mpris, &MprisService::quitRequested, this, &QWidget::close);
+    connect(mpris, &MprisService::playRequested, this, [this] {
+        if (!player->isActive())
+            playPause();
+    });
+    connect(mpris, &MprisService::stopRequested, this, [this] {
+        if (player->isActive())
+            playPause();
+    });
+    connect(player, &Player::stateChanged, mpris, [this](ShoutCastStream::State state) {
+        if (state == ShoutCastStream::Playing)
+            mpris->setPlaying(true);
+        else if (state == ShoutCastStream::Stopped || state == ShoutCastStream::ConnectFailed ||
+                 state == ShoutCastStream::ResolveFailed)
+            mpris->setPlaying(player->isActive());
+    });
+    connect(player, &Player::activeChanged, mpris, [this](bool active) {
+        if (!active)
+            mpris->setPlaying(false);
+    });
+    connect(player, &Player::titleChanged, this, [this](const QString &title) {
+        mpris->setTrack(title, stationName);
+        notifier->showTitle(title, stationName, QString());
+    });
 }
 
 MainWindow::~MainWindow()
@@ -296,10 +340,23 @@ void MainWindow::options()
 void MainWindow::optionsAccepted(const Options &edited)
 {
     settings = edited;
+    applyOptions();
+    writeSettings();
+}
+
+// Hands the options to the objects that act on them.
+void MainWindow::applyOptions()
+{
     recorder->setFolder(settings.musicFolder);
     recorder->setMinimumSeconds(settings.skipLength);
     covers->setEnabled(settings.loadAlbumArt);
-    writeSettings();
+    CoverConfig coverConfig = covers->config();
+    if (!settings.coverSources.isEmpty() && coverConfig.sources != settings.coverSources) {
+        coverConfig.sources = settings.coverSources;
+        covers->setConfig(coverConfig);
+    }
+    if (notifier)
+        notifier->setEnabled(settings.notify);
 }
 
 void MainWindow::centerIndexChanged(int index)

@@ -13,6 +13,8 @@
 class AboutDlg;
 class CoverFlow;
 class CoverLookup;
+class DesktopNotifier;
+class MprisService;
 class OptionsDlg;
 class Player;
 class QAction;
@@ -70,7 +72,7 @@ private slots:
     void playerActive(bool active);
     void stationAddressFound(const QString &address);
     void stationUnavailable();
-    void coverFound(quint64 slideId, const QImage &cover);
+    void coverFound(quint64 slideId, const QImage &cover, const QString &savedPath);
     void centerIndexChanged(int index);
 
 private:
@@ -89,6 +91,10 @@ private:
     // A message that goes away by itself: an error or a hint beside the state.
     void showNotice(const QString &text);
     void removeSlide(int index);
+    void applyOptions();
+    void connectDesktop();
+    // The name of the station now chosen, as the station list shows it.
+    QString currentStationName() const;
 
     friend class TestMainWindow;
     friend class TestDirectory;
@@ -104,6 +110,9 @@ private:
     SongRecorder *recorder = nullptr;
     CoverLookup *covers = nullptr;
     TuneIn *tuner = nullptr;
+    MprisService *mpris = nullptr;
+    DesktopNotifier *notifier = nullptr;
+    QString stationName;
 
     QTreeWidget *genreTree = nullptr;
     QListWidget *stationList = nullptr;

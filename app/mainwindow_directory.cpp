@@ -60,6 +60,7 @@ void MainWindow::currentStationChanged(QListWidgetItem *current, QListWidgetItem
         return;
     player->resetFormatRefusals();
     stationId = id;
+    stationName = current->text();
     // The user's choice wins over a tune-in still on its way.
     tuner->cancel();
     stopStream();
@@ -68,9 +69,17 @@ void MainWindow::currentStationChanged(QListWidgetItem *current, QListWidgetItem
 
 void MainWindow::tuneIn(const QString &id)
 {
+    if (id != stationId || stationName.isEmpty())
+        stationName = currentStationName();
     stationId = id;
     stopStream();
     tuner->tuneIn(id);
+}
+
+QString MainWindow::currentStationName() const
+{
+    const QListWidgetItem *current = stationList->currentItem();
+    return current ? current->text() : QString();
 }
 
 void MainWindow::stationAddressFound(const QString &address)

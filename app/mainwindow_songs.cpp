@@ -5,6 +5,8 @@
 #include "app/logging.h"
 #include "coverflow/coverflow.h"
 #include "covers/coverlookup.h"
+#include "desktop/mprisservice.h"
+#include "desktop/notifier.h"
 #include "playback/player.h"
 #include "recording/songrecorder.h"
 
@@ -115,9 +117,15 @@ void MainWindow::removeSlide(int index)
         covers->forget(slideIds.takeAt(index));
 }
 
-void MainWindow::coverFound(quint64 slideId, const QImage &cover)
+void MainWindow::coverFound(quint64 slideId, const QImage &cover, const QString &savedPath)
 {
     const int index = int(slideIds.indexOf(slideId));
-    if (index >= 0)
-        coverFlow->setSlide(index, cover);
+    if (index < 0)
+        return;
+    coverFlow->setSlide(index, cover);
+    // The newest slide is the song now playing: the desktop shows its cover too.
+    if (index == slideIds.size() - 1 && !savedPath.isEmpty()) {
+        mpris->setArtUrl(QUrl::fromLocalFile(savedPath));
+        notifier->updateCover(savedPath);
+    }
 }

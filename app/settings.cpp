@@ -1,5 +1,7 @@
 #include "app/settings.h"
 
+#include "covers/coverlookup.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -35,7 +37,19 @@ Options loadOptions()
         options.musicFolder = settings.value(QStringLiteral("Directory")).toString();
     if (settings.contains(QStringLiteral("SkipLength")))
         options.skipLength = settings.value(QStringLiteral("SkipLength")).toInt();
+    options.playHttpStations =
+        settings.value(QStringLiteral("PlayHttpStations"), options.playHttpStations).toBool();
+    options.reconnect = settings.value(QStringLiteral("Reconnect"), options.reconnect).toBool();
+    options.writeTags = settings.value(QStringLiteral("WriteTags"), options.writeTags).toBool();
+    options.cutAtFrames =
+        settings.value(QStringLiteral("CutAtFrames"), options.cutAtFrames).toBool();
+    options.silenceSearch = qBound(
+        0, settings.value(QStringLiteral("SilenceSearch"), options.silenceSearch).toInt(), 10);
+    options.skipDuplicates =
+        settings.value(QStringLiteral("SkipDuplicates"), options.skipDuplicates).toBool();
+    options.notify = settings.value(QStringLiteral("Notify"), options.notify).toBool();
     settings.endGroup();
+    options.coverSources = readCoverConfig(settings).sources;
     return options;
 }
 
@@ -51,7 +65,19 @@ void saveOptions(const Options &options, bool autoRecord)
     settings.setValue(QStringLiteral("AutoRecord"), autoRecord);
     settings.setValue(QStringLiteral("Directory"), options.musicFolder);
     settings.setValue(QStringLiteral("SkipLength"), options.skipLength);
+    settings.setValue(QStringLiteral("PlayHttpStations"), options.playHttpStations);
+    settings.setValue(QStringLiteral("Reconnect"), options.reconnect);
+    settings.setValue(QStringLiteral("WriteTags"), options.writeTags);
+    settings.setValue(QStringLiteral("CutAtFrames"), options.cutAtFrames);
+    settings.setValue(QStringLiteral("SilenceSearch"), options.silenceSearch);
+    settings.setValue(QStringLiteral("SkipDuplicates"), options.skipDuplicates);
+    settings.setValue(QStringLiteral("Notify"), options.notify);
     settings.endGroup();
+    // The one Services key the program writes: the order the user gave the cover sources.
+    if (!options.coverSources.isEmpty() &&
+        options.coverSources != readCoverConfig(settings).sources)
+        settings.setValue(QStringLiteral("Services/CoverSources"),
+                          options.coverSources.join(u','));
 }
 
 Services loadServices()

@@ -7,7 +7,8 @@
 // The settings store (QSettings, organisation "Brightfen", application "Tunecatch"): group
 // "Options" is read at start-up and written when the user changes an option; group
 // "Services" names the outside services and is only read (the cover services' part of it by
-// readCoverConfig in covers/coverlookup.h).
+// readCoverConfig in covers/coverlookup.h), except for the order of the cover sources, which
+// the Options dialog sets.
 namespace Settings
 {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // What the Options dialog edits. The window keeps one, hands a copy to the dialog and takes
 // the edited copy back; the settings store reads and writes it (app/settings.h).
@@ -11,4 +12,20 @@ struct Options
     int skipLength = 30;
     // Covers are looked up (lasts for the run; not stored).
     bool loadAlbumArt = true;
+    // A station that answers "HTTP/1.x 200" is played like one that answers "ICY 200".
+    bool playHttpStations = false;
+    // A station that drops after it played is connected again.
+    bool reconnect = true;
+    // Kept songs get an ID3v2.4 tag.
+    bool writeTags = false;
+    // Songs are cut at MP3 frame boundaries...
+    bool cutAtFrames = false;
+    // ...and at the quietest stretch within this many seconds of the title change (0: off).
+    int silenceSearch = 0;
+    // A song whose title is saved already is not kept again.
+    bool skipDuplicates = false;
+    // A desktop notification for each new title.
+    bool notify = false;
+    // Cover services in the order they are asked.
+    QStringList coverSources;
 };

@@ -1,6 +1,7 @@
 #include "dialogs/optionsdlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -24,6 +25,23 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     skipSpin->setMinimum(5);
     skipSpin->setMaximum(120);
 
+    httpCheck = new QCheckBox(tr("Also play stations that answer as web servers"));
+    reconnectCheck = new QCheckBox(tr("Reconnect when a station drops"));
+    tagsCheck = new QCheckBox(tr("Write tags into saved songs"));
+    framesCheck = new QCheckBox(tr("Cut songs at MP3 frame boundaries"));
+    silenceSpin = new QSpinBox;
+    silenceSpin->setRange(0, 10);
+    // The silence is looked for only where the cut can move: at frame boundaries.
+    connect(framesCheck, &QCheckBox::toggled, silenceSpin, &QSpinBox::setEnabled);
+    silenceSpin->setEnabled(false);
+    duplicatesCheck = new QCheckBox(tr("Don't keep a song already saved"));
+    notifyCheck = new QCheckBox(tr("Show a desktop notification for each new title"));
+    coverSourceCombo = new QComboBox;
+    coverSourceCombo->addItem(tr("Image search"), QStringLiteral("imagesearch"));
+    coverSourceCombo->addItem(QStringLiteral("iTunes"), QStringLiteral("itunes"));
+    coverSourceCombo->addItem(QStringLiteral("Deezer"), QStringLiteral("deezer"));
+    coverSourceCombo->addItem(QStringLiteral("MusicBrainz"), QStringLiteral("musicbrainz"));
+
     auto *folderBox = new QHBoxLayout;
     folderBox->addWidget(folderLabel);
     folderBox->addWidget(changeButton);
@@ -32,6 +50,14 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     form->addRow(tr("Music Folder"), folderBox);
     form->addRow(new QLabel, albumArtCheck);
     form->addRow(tr("Don't save songs less than (sec)"), skipSpin);
+    form->addRow(tr("First cover source"), coverSourceCombo);
+    form->addRow(new QLabel, httpCheck);
+    form->addRow(new QLabel, reconnectCheck);
+    form->addRow(new QLabel, tagsCheck);
+    form->addRow(new QLabel, framesCheck);
+    form->addRow(tr("Look for the silence between songs within (sec)"), silenceSpin);
+    form->addRow(new QLabel, duplicatesCheck);
+    form->addRow(new QLabel, notifyCheck);
 
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal);
@@ -55,6 +81,16 @@ void OptionsDlg::fill(const Options &options)
     albumArtCheck->setChecked(options.loadAlbumArt);
     skipSpin->setValue(options.skipLength);
     folderLabel->setText(options.musicFolder);
+    httpCheck->setChecked(options.playHttpStations);
+    reconnectCheck->setChecked(options.reconnect);
+    tagsCheck->setChecked(options.writeTags);
+    framesCheck->setChecked(options.cutAtFrames);
+    silenceSpin->setValue(options.silenceSearch);
+    silenceSpin->setEnabled(options.cutAtFrames);
+    duplicatesCheck->setChecked(options.skipDuplicates);
+    notifyCheck->setChecked(options.notify);
+    const int first = coverSourceCombo->findData(options.coverSources.value(0));
+    coverSourceCombo->setCurrentIndex(qMax(0, first));
 }
 
 Options OptionsDlg::options() const
@@ -63,6 +99,23 @@ Options OptionsDlg::options() const
     edited.loadAlbumArt = albumArtCheck->isChecked();
     edited.musicFolder = folderLabel->text();
     edited.skipLength = skipSpin->value();
+    edited.playHttpStations = httpCheck->isChecked();
+    edited.reconnect = reconnectCheck->isChecked();
+    edited.writeTags = tagsCheck->isChecked();
+    edited.cutAtFrames = framesCheck->isChecked();
+    edited.silenceSearch = silenceSpin->value();
+    edited.skipDuplicates = duplicatesCheck->isChecked();
+    edited.notify = notifyCheck->isChecked();
+    // The chosen source goes first; the others keep their order behind it.
+    const QString firstSource = coverSourceCombo->currentData().toString();
+    QStringList sources = shown.coverSources;
+    if (sources.isEmpty())
+        sources << QStringLiteral("imagesearch");
+    if (sources.first() != firstSource) {
+        sources.removeAll(firstSource);
+        sources.prepend(firstSource);
+    }
+    edited.coverSources = sources;
     return edited;
 }
 

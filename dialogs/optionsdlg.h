@@ -5,10 +5,12 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QSpinBox;
 
-// Edits the music folder, the minimum song length and the album-art switch. Created once by
+// Edits the music folder, the minimum song length, the album-art switch and the options of
+// playing, recording, covers and notifications. Created once by
 // the main window, which fills it with its options before showing it; OK hands the edited
 // options back through optionsAccepted.
 class OptionsDlg : public QDialog
@@ -38,6 +40,14 @@ private:
     QLabel *folderLabel = nullptr;
     QCheckBox *albumArtCheck = nullptr;
     QSpinBox *skipSpin = nullptr;
+    QCheckBox *httpCheck = nullptr;
+    QCheckBox *reconnectCheck = nullptr;
+    QCheckBox *tagsCheck = nullptr;
+    QCheckBox *framesCheck = nullptr;
+    QSpinBox *silenceSpin = nullptr;
+    QCheckBox *duplicatesCheck = nullptr;
+    QCheckBox *notifyCheck = nullptr;
+    QComboBox *coverSourceCombo = nullptr;
     // Fields of the options that the dialog does not show pass through unchanged.
     Options shown;
 };

@@ -1,5 +1,7 @@
 #include "directory/stationcatalog.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QListWidget>
 #include <QListWidgetItem>
@@ -8,7 +10,35 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStandardPaths>
 #include <QVariant>
+
+namespace
+{
+const char catalogFileName[] = "stations.db";
+} // namespace
+
+QString stationCatalogPath()
+{
+    const QString user = userCatalogPath();
+    if (!user.isEmpty() && QFileInfo(user).isFile())
+        return user;
+    return QString::fromLatin1(catalogFileName);
+}
+
+QString userCatalogPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (folder.isEmpty())
+        return QString();
+    return folder + u'/' + QLatin1String(catalogFileName);
+}
+
+QString bundledCatalogPath()
+{
+    return QDir::current().absoluteFilePath(QString::fromLatin1(catalogFileName));
+}
 
 QString sqlString(const QSqlDatabase &db, const QString &text)
 {
@@ -76,6 +106,58 @@ bool queryStationAddress(const QSqlDatabase &db, const QString &stationId, QStri
         return false;
     }
     url->clear();
+    return true;
+}
+
+bool queryStationOrigin(const QSqlDatabase &db, const QString &stationId, StationOrigin *origin,
+                        QSqlError *error)
+{
+    Q_ASSERT(origin);
+    // Older catalogues lack the columns; every station in them came from the classic
+    // directory.
+    const QSqlRecord columns = db.record(QStringLiteral("stations"));
+    if (columns.isEmpty()) {
+        // No such table, or the file is no catalogue: the same failure a query would report.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT * FROM stations LIMIT 0"))) {
+            if (error)
+                *error = probe.lastError();
+            return false;
+        }
+    }
+    if (!columns.contains(QStringLiteral("source"))) {
+        *origin = StationOrigin();
+        return true;
+    }
+    const bool hasUuid = columns.contains(QStringLiteral("uuid"));
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    const QString statement = hasUuid
+                                  ? QStringLiteral("SELECT source, uuid FROM stations WHERE id = ?")
+                                  : QStringLiteral("SELECT source, NULL FROM stations WHERE id = ?");
+    if (!query.prepare(statement)) {
+        if (error)
+            *error = query.lastError();
+        return false;
+    }
+    query.addBindValue(stationId);
+    if (!query.exec()) {
+        if (error)
+            *error = query.lastError();
+        return false;
+    }
+    StationOrigin found;
+    if (query.next()) {
+        const QString source = query.value(0).toString();
+        if (!source.isEmpty())
+            found.source = source;
+        found.uuid = query.value(1).toString();
+    } else if (query.lastError().isValid()) {
+        if (error)
+            *error = query.lastError();
+        return false;
+    }
+    *origin = std::move(found);
     return true;
 }
 

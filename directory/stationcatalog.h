@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/tunecatch-catalog/catalogstation.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,6 +11,15 @@ class QSqlError;
 
 // Read-only access to the station catalogue ("stations.db"). The main window's slots call
 // these with their connection; they touch no widget state except the list they are given.
+
+// The catalogue the program opens at start-up: the user's own (userCatalogPath()) when it
+// exists, else "stations.db" in the working folder, the bundled one.
+QString stationCatalogPath();
+// "stations.db" in the application data folder, where "Update station list..." writes;
+// empty when the system names no such folder.
+QString userCatalogPath();
+// The bundled catalogue in the working folder, as an absolute path.
+QString bundledCatalogPath();
 
 struct StationRow {
     QString id;
@@ -29,6 +40,20 @@ bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<Stat
 // empty *url when the station has none; false with *error (if given) when the query fails.
 bool queryStationAddress(const QSqlDatabase &db, const QString &stationId, QString *url,
                          QSqlError *error);
+
+// Where a station came from, which decides how Play/Stop finds its address again: source is
+// ClassicSource, RadioBrowserSource or UserSource (tools/tunecatch-catalog/catalogstation.h);
+// uuid is radio-browser's station uuid, empty for the others.
+struct StationOrigin {
+    QString source = ClassicSource;
+    QString uuid;
+};
+
+// The origin of a station. A catalogue made before stations recorded their origin (no
+// "source" column), a station with no source, and an unknown station are classic. False with
+// *error (if given) when the query fails; *origin is then left as it was.
+bool queryStationOrigin(const QSqlDatabase &db, const QString &stationId, StationOrigin *origin,
+                        QSqlError *error);
 
 // Appends one entry per row, in order: radio icon, the name as text and the id under
 // Qt::UserRole. The list is not cleared and no entry is made current.

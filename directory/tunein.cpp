@@ -2,10 +2,26 @@
 
 #include "directory/playlist.h"
 #include "net/webfetch.h"
+#include "stream/weburl.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
+#include <QUuid>
 
 Q_LOGGING_CATEGORY(lcDirectory, "tunecatch.directory")
+
+namespace
+{
+
+QString withoutTrailingSlashes(QString url)
+{
+    while (url.endsWith(u'/'))
+        url.chop(1);
+    return url;
+}
+
+} // namespace
 
 TuneIn::TuneIn(QNetworkAccessManager *networkManager, QObject *parent)
     : QObject(parent), manager(networkManager)
@@ -20,9 +36,12 @@ TuneIn::~TuneIn()
 
 void TuneIn::setDirectoryUrl(const QString &url)
 {
-    directoryUrl = url;
-    while (directoryUrl.endsWith(u'/'))
-        directoryUrl.chop(1);
+    directoryUrl = withoutTrailingSlashes(url);
+}
+
+void TuneIn::setRadioBrowserUrl(const QString &url)
+{
+    radioBrowserUrl = withoutTrailingSlashes(url);
 }
 
 QUrl TuneIn::requestUrl(const QString &id) const
@@ -33,30 +52,94 @@ QUrl TuneIn::requestUrl(const QString &id) const
                                    .arg(QString::fromLatin1(QUrl::toPercentEncoding(id))));
 }
 
+QUrl TuneIn::radioBrowserRequestUrl(const QString &uuid) const
+{
+    // Only a real UUID goes into the path: catalogue text such as "../stations" must not be
+    // able to name another call of the service.
+    const QUuid parsed = QUuid::fromString(uuid.trimmed());
+    if (parsed.isNull())
+        return QUrl();
+    return QUrl(radioBrowserUrl + QStringLiteral("/json/url/") +
+                parsed.toString(QUuid::WithoutBraces));
+}
+
+QString TuneIn::parseRadioBrowserAnswer(const QByteArray &body)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        return QString();
+    const QJsonObject answer = document.object();
+    // Older servers sent "ok" as the string "true".
+    const QJsonValue ok = answer.value(QLatin1String("ok"));
+    if (!(ok.toBool(false) || ok.toString() == QLatin1String("true")))
+        return QString();
+    const QString address = answer.value(QLatin1String("url")).toString();
+    if (!isWebUrl(QUrl(address, QUrl::StrictMode)))
+        return QString();
+    return address;
+}
+
 void TuneIn::tuneIn(const QString &id)
 {
-    const bool wasPending = pending != nullptr;
-    if (pending) {
-        pending->abort();
-        pending->deleteLater();
+    tuneIn(id, StationOrigin(), QString());
+}
+
+void TuneIn::tuneIn(const QString &id, const StationOrigin &origin, const QString &storedAddress)
+{
+    const bool wasPending = isPending();
+    drop();
+    const QUrl radioBrowser = origin.source == RadioBrowserSource
+                                  ? radioBrowserRequestUrl(origin.uuid)
+                                  : QUrl();
+    if (origin.source == UserSource ||
+        (origin.source == RadioBrowserSource && radioBrowser.isEmpty())) {
+        replaying = true;
+        const quint64 mine = ticket;
+        QMetaObject::invokeMethod(
+            this, [this, mine, storedAddress] { replay(mine, storedAddress); },
+            Qt::QueuedConnection);
+    } else if (!radioBrowser.isEmpty()) {
+        fetch(radioBrowser, Kind::RadioBrowser);
+    } else {
+        // Classic, and any source this version does not know.
+        fetch(requestUrl(id), Kind::Classic);
     }
-    FetchLimits limits;
-    limits.maxBytes = maxPlaylistBytes;
-    pending = new WebFetch(manager, requestUrl(id), limits, this);
-    connect(pending, &WebFetch::finished, this, &TuneIn::answered);
-    pending->start();
     if (!wasPending)
         emit pendingChanged(true);
 }
 
 void TuneIn::cancel()
 {
-    if (!pending)
+    if (!isPending())
         return;
-    pending->abort();
-    pending->deleteLater();
-    pending = nullptr;
+    drop();
     emit pendingChanged(false);
+}
+
+void TuneIn::drop()
+{
+    ++ticket;
+    replaying = false;
+    if (pending) {
+        pending->abort();
+        pending->deleteLater();
+        pending = nullptr;
+    }
+}
+
+void TuneIn::fetch(const QUrl &url, Kind kind)
+{
+    FetchLimits limits;
+    limits.maxBytes = maxPlaylistBytes;
+    pending = new WebFetch(manager, url, limits, this);
+    pendingKind = kind;
+    if (kind == Kind::RadioBrowser) {
+        // radio-browser asks every client to name itself and its version.
+        pending->setRawHeader("User-Agent", QByteArrayLiteral("Tunecatch/" TUNECATCH_VERSION));
+        pending->setRawHeader("Accept", "application/json");
+    }
+    connect(pending, &WebFetch::finished, this, &TuneIn::answered);
+    pending->start();
 }
 
 void TuneIn::answered(const FetchResult &result)
@@ -69,10 +152,32 @@ void TuneIn::answered(const FetchResult &result)
     emit pendingChanged(false);
     if (!result.ok)
         qCDebug(lcDirectory).noquote() << "Tune-in failed:" << result.error;
-    const TuneInPlaylist playlist = TuneInPlaylist::parse(result.ok ? result.body : QByteArray());
+    const QByteArray body = result.ok ? result.body : QByteArray();
+    if (pendingKind == Kind::RadioBrowser) {
+        report(parseRadioBrowserAnswer(body));
+        return;
+    }
+    const TuneInPlaylist playlist = TuneInPlaylist::parse(body);
     if (!playlist.available()) {
         emit unavailable();
         return;
     }
     emit addressFound(playlist.address);
+}
+
+void TuneIn::replay(quint64 forTicket, const QString &address)
+{
+    if (!replaying || forTicket != ticket)
+        return;
+    replaying = false;
+    emit pendingChanged(false);
+    report(isWebUrl(QUrl(address, QUrl::StrictMode)) ? address : QString());
+}
+
+void TuneIn::report(const QString &address)
+{
+    if (address.isEmpty())
+        emit unavailable();
+    else
+        emit addressFound(address);
 }

@@ -11,12 +11,11 @@
 Q_LOGGING_CATEGORY(lcPlayback, "tunecatch.playback")
 
 // The decoder in feed mode and the buffer it decodes into. Both live on the heap for as long
-// as the player: a megabyte of PCM does not belong inside a QObject.
-struct Mpg123Decoder
-{
+// as the player.
+struct Mpg123Decoder {
     Q_DISABLE_COPY(Mpg123Decoder)
 
-    static constexpr size_t bufferSize = 1048576;
+    static constexpr size_t bufferSize = size_t(Player::decodeBufferSize);
 
     Mpg123Decoder()
     {
@@ -39,17 +38,42 @@ struct Mpg123Decoder
     std::unique_ptr<unsigned char[]> pcm{new unsigned char[bufferSize]};
 };
 
+namespace
+{
+
+bool isFinal(ShoutCastStream::State state)
+{
+    return state == ShoutCastStream::Stopped || state == ShoutCastStream::ConnectFailed ||
+           state == ShoutCastStream::ResolveFailed;
+}
+
+qint64 bytesFor(const QAudioFormat &format, int ms)
+{
+    return qint64(format.sampleRate()) * format.bytesPerFrame() * ms / 1000;
+}
+
+} // namespace
+
 Player::Player(QObject *parent)
     : QObject(parent), decoder(std::make_unique<Mpg123Decoder>()),
-      device(QMediaDevices::defaultAudioOutput())
+      device(QMediaDevices::defaultAudioOutput()), feedBuffer(new char[size_t(decodeBufferSize)])
 {
+    // The sink's buffer holds a few hundred milliseconds: a coarse timer keeps it filled.
+    feedTimer.setTimerType(Qt::CoarseTimer);
+    connect(&feedTimer, &QTimer::timeout, this, &Player::pump);
+    retryTimer.setSingleShot(true);
+    connect(&retryTimer, &QTimer::timeout, this, &Player::retry);
+    stallTimer.setSingleShot(true);
+    connect(&stallTimer, &QTimer::timeout, this, &Player::stallCheck);
 }
 
 Player::~Player()
 {
+    retryTimer.stop();
+    stallTimer.stop();
     if (stream) {
         // Its last states would reach a player that is half gone.
-        disconnect(stream, nullptr, this, nullptr);
+        detach(stream);
         stream->close();
         delete stream;
         stream = nullptr;
@@ -62,108 +86,341 @@ void Player::setAudioDevice(const QAudioDevice &newDevice)
     device = newDevice;
 }
 
+void Player::setReconnect(bool on)
+{
+    reconnectEnabled = on;
+    if (!on) {
+        stallTimer.stop();
+        if (retryTimer.isActive())
+            giveUpReconnecting();
+    } else {
+        armStallWatch();
+    }
+}
+
 qint64 Player::queuedBytes() const
 {
     return pcmDevice ? pcmDevice->bytesAvailable() : 0;
 }
 
+qint64 Player::queueLimit() const
+{
+    return audioOutput ? bytesFor(audioFormat, queueMilliseconds) : 0;
+}
+
 void Player::startStream(const QString &url)
 {
+    if (isActive())
+        stopStream();
+    tries = 0;
+    sessionPlayed = false;
+    lastTitle.clear();
+    playingUrl.clear();
+    launch(QUrl(url), false);
+    emit activeChanged(true);
+}
+
+void Player::launch(const QUrl &url, bool retry)
+{
     stream = new ShoutCastStream;
-    connect(stream, &ShoutCastStream::titleChanged, this, &Player::titleChanged);
+    stream->setAcceptHttp(acceptHttp);
+    bodyStarted = false;
+    broughtAudio = false;
+    retrying = retry;
+    checkFirstTitle = retry;
+    connect(stream, &ShoutCastStream::titleChanged, this, &Player::streamTitle);
     connect(stream, &ShoutCastStream::changedState, this, &Player::streamState);
     connect(stream, &ShoutCastStream::newFrame, this, &Player::streamRun);
-    stream->connectToUrl(QUrl(url));
-    emit activeChanged(true);
+    connect(stream, &ShoutCastStream::problem, this, &Player::problem);
+    connect(stream, &ShoutCastStream::dataArrived, this, [this] { lastByte.restart(); });
+    // The decoder still holds the end of the last run: the new stream waits for it.
+    if (decodePending)
+        stream->setReadingPaused(true);
+    armStallWatch();
+    stream->connectToUrl(url);
+}
+
+void Player::detach(ShoutCastStream *s)
+{
+    disconnect(s, nullptr, this, nullptr);
 }
 
 void Player::stopStream()
 {
-    if (!stream)
+    const bool waiting = retryTimer.isActive();
+    retryTimer.stop();
+    stallTimer.stop();
+    if (!stream && !waiting)
         return;
-    disconnect(stream, &ShoutCastStream::newFrame, this, &Player::streamRun);
-    disconnect(stream, &ShoutCastStream::titleChanged, this, &Player::titleChanged);
     emit activeChanged(false);
     audioFormat = QAudioFormat();
-    ShoutCastStream *stopping = stream;
-    // A connected stream reports its end while it closes; one that was still resolving or
-    // connecting says nothing more, and its last state would stay shown.
-    bool ended = false;
-    const auto watch = connect(stopping, &ShoutCastStream::changedState, this,
-                               [&ended](ShoutCastStream::State state) {
-                                   ended = state == ShoutCastStream::Stopped ||
-                                           state == ShoutCastStream::ConnectFailed ||
-                                           state == ShoutCastStream::ResolveFailed;
-                               });
-    stopping->close();
-    disconnect(watch);
-    if (!ended) {
-        disconnect(stopping, nullptr, this, nullptr);
-        emit stateChanged(ShoutCastStream::Stopped);
+    if (ShoutCastStream *stopping = stream) {
+        stream = nullptr;
+        // Whatever the stream would still say (its close reports Stopped only when it was
+        // connected) is said once below.
+        detach(stopping);
+        stopping->close();
+        stopping->deleteLater();
     }
-    // A stream closed before it has connected reports nothing more, so its deletion cannot
-    // wait for a final state. A second deleteLater from that state is harmless.
-    stopping->deleteLater();
-    stream = nullptr;
+    retrying = false;
+    sessionPlayed = false;
+    tries = 0;
+    emit stateChanged(ShoutCastStream::Stopped);
+    // Nothing of this station may sound once it is stopped.
+    resetDecoder();
     stopAudio();
 }
 
 void Player::streamState(ShoutCastStream::State state)
 {
-    emit stateChanged(state);
-    switch (state) {
-    case ShoutCastStream::ResolveFailed:
-    case ShoutCastStream::ConnectFailed:
-    case ShoutCastStream::Stopped:
-        if (QObject *ending = sender()) {
-            ending->deleteLater();
-            if (ending == stream)
-                stream = nullptr;
-        }
-        break;
-    default:
-        break;
+    auto *from = qobject_cast<ShoutCastStream *>(sender());
+    if (from != stream) {
+        // A stream that already ended (a remote close reports ConnectFailed, then Stopped).
+        emit stateChanged(state);
+        if (from && isFinal(state))
+            from->deleteLater();
+        return;
     }
+    if (state == ShoutCastStream::ReadingAudio && !bodyStarted) {
+        bodyStarted = true;
+        sessionPlayed = true;
+        playingUrl = stream->currentUrl();
+        if (retrying) {
+            retrying = false;
+            emit stateChanged(ShoutCastStream::Playing);
+        }
+        armStallWatch();
+    }
+    if (isFinal(state) && (retrying || (bodyStarted && reconnectEnabled))) {
+        currentStreamEnded();
+        return;
+    }
+    if (!retrying)
+        emit stateChanged(state);
+    if (isFinal(state)) {
+        // Not retried: the stream's later states (if any) are still reported, then it goes.
+        stallTimer.stop();
+        stream->deleteLater();
+        stream = nullptr;
+    }
+}
+
+// The current stream dropped or a try failed: wait and try again, or give up.
+void Player::currentStreamEnded()
+{
+    ShoutCastStream *ended = stream;
+    stream = nullptr;
+    stallTimer.stop();
+    detach(ended);
+    ended->close();
+    ended->deleteLater();
+    if (!reconnectEnabled) {
+        giveUpReconnecting();
+        return;
+    }
+    const bool wasPlaying = !retrying;
+    retrying = false;
+    if (tries >= maxReconnectTries) {
+        giveUpReconnecting();
+        return;
+    }
+    if (wasPlaying) {
+        qCDebug(lcPlayback).noquote()
+            << QStringLiteral("Player: Station dropped, reconnecting to %1")
+                   .arg(playingUrl.toDisplayString());
+        emit reconnecting();
+    }
+    scheduleRetry();
+}
+
+void Player::scheduleRetry()
+{
+    // 1, 2, 4, 8, 16 base delays; a try that brought audio starts the count over.
+    retryTimer.start(baseDelayMs << qMin(tries, 16));
+}
+
+void Player::retry()
+{
+    ++tries;
+    qCDebug(lcPlayback).noquote()
+        << QStringLiteral("Player: Reconnect try %1 of %2").arg(tries).arg(maxReconnectTries);
+    launch(playingUrl, true);
+}
+
+void Player::giveUpReconnecting()
+{
+    retryTimer.stop();
+    stallTimer.stop();
+    retrying = false;
+    sessionPlayed = false;
+    tries = 0;
+    qCDebug(lcPlayback, "Player: Gave up reconnecting");
+    emit gaveUpReconnecting();
+    emit stateChanged(ShoutCastStream::Stopped);
+}
+
+void Player::streamTitle(const QString &title)
+{
+    if (sender() != stream)
+        return;
+    if (checkFirstTitle) {
+        checkFirstTitle = false;
+        // The song that was playing when the station dropped goes on in the same file.
+        if (title == lastTitle)
+            return;
+    }
+    lastTitle = title;
+    emit titleChanged(title);
+}
+
+void Player::armStallWatch()
+{
+    // While reading is held the silence is ours, not the station's.
+    if (!reconnectEnabled || !stream || stream->isReadingPaused() || !(bodyStarted || retrying)) {
+        stallTimer.stop();
+        return;
+    }
+    lastByte.restart();
+    stallTimer.start(stallTimeoutMs);
+}
+
+void Player::stallCheck()
+{
+    if (!stream || stream->isReadingPaused() || !reconnectEnabled)
+        return;
+    const qint64 quiet = lastByte.elapsed();
+    if (quiet < stallTimeoutMs) {
+        stallTimer.start(int(stallTimeoutMs - quiet));
+        return;
+    }
+    qCDebug(lcPlayback).noquote()
+        << QStringLiteral("Player: No data for %1 ms").arg(stallTimeoutMs);
+    currentStreamEnded();
 }
 
 void Player::streamRun(const char *data, qint64 len)
 {
     if (sender() != stream)
         qCDebug(lcPlayback) << "Fuck!";
+    if (!broughtAudio) {
+        broughtAudio = true;
+        tries = 0;
+    }
 
     // The recorder takes every run first, whatever the decoder makes of it.
     emit audioRun(data, len);
 
+    mpg123_feed(decoder->handle, reinterpret_cast<const unsigned char *>(data), size_t(len));
+    decodeMore();
+}
+
+// Decodes until the decoder wants more input or the queue is full. In the second case the
+// stream stays paused and the rest is decoded as the sink drains (pump).
+void Player::decodeMore()
+{
     mpg123_handle *handle = decoder->handle;
     unsigned char *pcm = decoder->pcm.get();
-    size_t done = 0;
-    int result = mpg123_decode(handle, reinterpret_cast<const unsigned char *>(data), size_t(len),
-                               pcm, Mpg123Decoder::bufferSize, &done);
-    // A new station's first bytes can make the decoder report more than one format in a row
-    // (a false frame header first, then the real one): follow it to the last report, or the
-    // output would play at the wrong rate.
-    int encoding = 0;
-    for (int reports = 0; result == MPG123_NEW_FORMAT && reports < 16; ++reports) {
-        mpg123_getformat(handle, &sampleRate, &channels, &encoding);
-        result = mpg123_decode(handle, nullptr, 0, pcm, Mpg123Decoder::bufferSize, &done);
+    bool full = false;
+    for (;;) {
+        const qint64 room =
+            audioOutput ? queueLimit() - pcmDevice->bytesAvailable() : decodeBufferSize;
+        if (room <= 0) {
+            full = true;
+            break;
+        }
+        const size_t want = size_t(qMin(room, decodeBufferSize));
+        size_t done = 0;
+        int result = mpg123_decode(handle, nullptr, 0, pcm, want, &done);
+        // A new station's first bytes can make the decoder report more than one format in a
+        // row (a false frame header first, then the real one): follow it to the last report,
+        // or the output would play at the wrong rate.
+        int encoding = 0;
+        for (int reports = 0; result == MPG123_NEW_FORMAT && reports < 16; ++reports) {
+            mpg123_getformat(handle, &sampleRate, &channels, &encoding);
+            result = mpg123_decode(handle, nullptr, 0, pcm, want, &done);
+        }
+        // Until the decoder has reported a format there is nothing to open an output for.
+        if (sampleRate > 0 && channels > 0) {
+            // Refused: the player asked for a fresh address or stopped.
+            if (!openOutputFor(sampleRate, channels))
+                return;
+            if (done > 0) {
+                emit decoded(double(done) / double(channels * 2 * sampleRate));
+                pcmDevice->write(reinterpret_cast<const char *>(pcm), qint64(done));
+            }
+        }
+        if (result != MPG123_OK || done == 0)
+            break;
     }
+    decodePending = full;
+    holdReading(full);
+    feedSink();
+}
 
-    // Until the decoder has reported a format there is nothing to open an output for.
-    if (sampleRate <= 0 || channels <= 0)
+void Player::holdReading(bool hold)
+{
+    if (!stream)
         return;
-    if (!openOutputFor(sampleRate, channels))
+    if (hold)
+        stallTimer.stop();
+    // Unpausing may hand out the next runs at once, and with them call decodeMore again.
+    stream->setReadingPaused(hold);
+    if (!hold && stream && !stream->isReadingPaused() && !stallTimer.isActive())
+        armStallWatch();
+}
+
+void Player::pump()
+{
+    feedSink();
+    if (decodePending && pcmDevice &&
+        pcmDevice->bytesAvailable() <= bytesFor(audioFormat, refillMilliseconds))
+        decodeMore();
+}
+
+// Writes what the sink has room for, in as few writes as that takes.
+void Player::feedSink()
+{
+    if (!audioOutput || !sinkInput || !pcmDevice)
         return;
-    if (done == 0)
-        return;
-    emit decoded(double(done) / double(channels * 2 * sampleRate));
-    pcmDevice->write(reinterpret_cast<const char *>(pcm), qint64(done));
+    qint64 room = audioOutput->bytesFree();
+    if (!feedCarry.isEmpty() && room > 0) {
+        const qint64 n =
+            sinkInput->write(feedCarry.constData(), qMin(room, qint64(feedCarry.size())));
+        if (n <= 0)
+            return;
+        feedCarry.remove(0, n);
+        room -= n;
+        if (!feedCarry.isEmpty())
+            return;
+    }
+    while (room > 0) {
+        const qint64 n = pcmDevice->read(feedBuffer.get(), qMin(room, decodeBufferSize));
+        if (n <= 0)
+            break;
+        const qint64 written = qMax<qint64>(0, sinkInput->write(feedBuffer.get(), n));
+        if (written < n) {
+            // Kept for the next feed: no byte of the queue is lost.
+            feedCarry.append(feedBuffer.get() + written, n - written);
+            break;
+        }
+        room -= n;
+    }
+}
+
+void Player::resetDecoder()
+{
+    // Input the decoder holds belongs to the station that stopped.
+    if (decoder->handle)
+        mpg123_open_feed(decoder->handle);
+    decodePending = false;
 }
 
 // Opens (or reopens) the output for the decoded format. False when the output refused it;
 // the player then asked for a fresh address or gave up.
 bool Player::openOutputFor(long rate, int channelCount)
 {
-    if (audioOutput && audioFormat.sampleRate() == rate && audioFormat.channelCount() == channelCount)
+    if (audioOutput && audioFormat.sampleRate() == rate &&
+        audioFormat.channelCount() == channelCount)
         return true;
     audioFormat.setChannelCount(channelCount);
     audioFormat.setSampleRate(int(rate));
@@ -188,20 +445,30 @@ void Player::startAudio()
 {
     stopAudio();
     audioOutput = new QAudioSink(device, audioFormat, this);
+    audioOutput->setBufferSize(bytesFor(audioFormat, sinkBufferMilliseconds));
     pcmDevice = new ShoutCastIODevice(this);
-    audioOutput->start(pcmDevice);
+    // Push mode: the player writes the sink full a few times a second instead of the sink
+    // pulling 20 ms at a time.
+    sinkInput = audioOutput->start();
+    const qint64 granted = audioOutput->bufferSize();
+    const qint64 bytesPerSecond = bytesFor(audioFormat, 1000);
+    const int grantedMs = bytesPerSecond > 0 ? int(granted * 1000 / bytesPerSecond) : 0;
+    // A third of the buffer between two feeds leaves two thirds to ride out a late one.
+    feedTimer.start(qBound(20, grantedMs / 3, 200));
     formatRefusals = 0;
 }
 
 void Player::stopAudio()
 {
-    // The sink is stopped before its device goes: stopping disconnects it from the device,
-    // which must still exist then.
+    feedTimer.stop();
+    feedCarry.clear();
+    // reset() drops what the sink holds, so the old sound stops at once.
     if (audioOutput) {
         audioOutput->reset();
         audioOutput->stop();
         delete audioOutput;
         audioOutput = nullptr;
+        sinkInput = nullptr;
     }
     if (pcmDevice) {
         pcmDevice->close();

@@ -4,19 +4,33 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
 class QAudioSink;
+class QIODevice;
 class ShoutCastIODevice;
 struct Mpg123Decoder;
 
 // Plays one station at a time: owns the current stream, the MP3 decoder, the audio sink and
-// the PCM device between them. It takes no decisions about which station to play; it reports
+// the PCM queue between them. It takes no decisions about which station to play; it reports
 // what happens (states, titles, audio runs, decoded seconds) and asks for a new address when
 // the output refuses a station's format.
+//
+// Pace: decoded audio waits in a queue of at most queueMilliseconds. While the queue is full
+// the decoder keeps the rest of the run and the stream stops reading its socket, so the
+// kernel's buffer and TCP flow control hold the station back; receiving (and with it the
+// recording, which takes every run before it is decoded) goes on as the sink drains.
+//
+// Reconnect: when a station that played drops (closed, reset, or no byte for the stall
+// timeout), the player connects again to the address it was playing from, after 1, 2, 4, 8
+// and 16 base delays, and gives up after maxReconnectTries tries in a row that bring no audio.
 class Player final : public QObject
 {
     Q_OBJECT
@@ -25,6 +39,18 @@ class Player final : public QObject
 public:
     // How many refused output formats in a row for one station end the retuning.
     static constexpr int maxFormatRefusals = 3;
+    // Decoded audio allowed to wait for the sink. Four seconds ride out a slow network or a
+    // busy machine, and cost at most 768 KB (48 kHz stereo).
+    static constexpr int queueMilliseconds = 4000;
+    // A held decoder goes on once the queue is down to this much.
+    static constexpr int refillMilliseconds = 2000;
+    // The sink's own buffer as asked of the audio system, and filled in writes that take all
+    // it has room for; the sound server may grant less.
+    static constexpr int sinkBufferMilliseconds = 500;
+    // PCM made by one decoder call.
+    static constexpr qint64 decodeBufferSize = 65536;
+    // Tries in a row that bring no audio before reconnecting gives up.
+    static constexpr int maxReconnectTries = 5;
 
     explicit Player(QObject *parent = nullptr);
     ~Player() override;
@@ -33,31 +59,54 @@ public:
     void setAudioDevice(const QAudioDevice &device);
     QAudioDevice audioDevice() const { return device; }
 
-    // The stream being played, or null when none is.
+    // Applied to every stream started from then on (see ShoutCastStream::setAcceptHttp).
+    void setAcceptHttp(bool accept) { acceptHttp = accept; }
+    bool acceptsHttp() const { return acceptHttp; }
+
+    // Reconnecting after a drop; on by default. Turning it off during a wait gives up.
+    void setReconnect(bool on);
+    bool reconnects() const { return reconnectEnabled; }
+    // The wait before the first try after a drop; each further try waits twice as long.
+    void setReconnectBaseDelay(int ms) { baseDelayMs = qMax(1, ms); }
+    int reconnectBaseDelay() const { return baseDelayMs; }
+    // How long a playing station may send nothing before it counts as dropped.
+    void setStallTimeout(int ms) { stallTimeoutMs = qMax(1, ms); }
+    int stallTimeout() const { return stallTimeoutMs; }
+
+    // The stream being played, or null when none is (also while waiting to reconnect).
     ShoutCastStream *currentStream() const { return stream; }
-    bool isActive() const { return stream != nullptr; }
+    // A stream is playing or being reconnected.
+    bool isActive() const { return stream != nullptr || retryTimer.isActive(); }
+    // Waiting for or trying a reconnect.
+    bool isReconnecting() const { return retryTimer.isActive() || retrying; }
 
     // The output while one is open, and the format it was opened with.
     QAudioSink *sink() const { return audioOutput; }
     QAudioFormat outputFormat() const { return audioFormat; }
-    // Bytes of decoded audio waiting for the sink.
+    // Bytes of decoded audio waiting for the sink, and how many may wait (0 without output).
     qint64 queuedBytes() const;
+    qint64 queueLimit() const;
 
     // The user chose a station or pressed Play/Stop: refused formats count from zero again.
     void resetFormatRefusals() { formatRefusals = 0; }
 
 public slots:
+    // Stops what plays (as stopStream does) and starts the station at the address.
     void startStream(const QString &url);
+    // Stops the stream or the wait to reconnect and drops all buffered audio at once.
     void stopStream();
 
 signals:
-    // Every state of every stream this player started, in the order they report them; after
-    // a final state the stream is gone.
+    // The states of the streams this player started, in the order they report them; after a
+    // final state the stream is gone. While reconnecting, the tries' states stay unreported
+    // but for Playing once one plays; giving up reports Stopped.
     void stateChanged(ShoutCastStream::State state);
+    // Every title announced, but the first one after a reconnect when it is the last one
+    // heard: the song goes on.
     void titleChanged(const QString &title);
     // The station's MP3 bytes of one run, exactly as received, before they are decoded.
     void audioRun(const char *data, qint64 len);
-    // Seconds of audio the decoder made out of the last run.
+    // Seconds of audio the decoder made; every decoded second is counted once.
     void decoded(double seconds);
     // A stream was started (true) or stopped by the player's owner (false).
     void activeChanged(bool active);
@@ -65,10 +114,30 @@ signals:
     void retuneRequested();
     // The output refused the station's format too often in a row: playing stopped.
     void gaveUp();
+    // Why the station does not play, for the user.
+    void problem(const QString &message);
+    // A station that played dropped; the player waits to connect again.
+    void reconnecting();
+    // maxReconnectTries tries in a row brought no audio: playing stopped.
+    void gaveUpReconnecting();
 
 private:
+    void launch(const QUrl &url, bool retry);
+    void detach(ShoutCastStream *s);
     void streamState(ShoutCastStream::State state);
+    void streamTitle(const QString &title);
     void streamRun(const char *data, qint64 len);
+    void currentStreamEnded();
+    void scheduleRetry();
+    void retry();
+    void giveUpReconnecting();
+    void armStallWatch();
+    void stallCheck();
+    void decodeMore();
+    void holdReading(bool hold);
+    void pump();
+    void feedSink();
+    void resetDecoder();
     bool openOutputFor(long rate, int channelCount);
     void startAudio();
     void stopAudio();
@@ -77,9 +146,39 @@ private:
     std::unique_ptr<Mpg123Decoder> decoder;
     QAudioDevice device;
     QAudioSink *audioOutput = nullptr;
+    // The sink's own device, written in push mode.
+    QIODevice *sinkInput = nullptr;
     ShoutCastIODevice *pcmDevice = nullptr;
     QAudioFormat audioFormat;
     long sampleRate = 0;
     int channels = 0;
     int formatRefusals = 0;
+    bool acceptHttp = false;
+
+    // The decoder holds input that waits for room in the queue; the stream is not read.
+    bool decodePending = false;
+    // Bytes read from the queue that the sink did not take yet.
+    QByteArray feedCarry;
+    std::unique_ptr<char[]> feedBuffer;
+    QTimer feedTimer;
+
+    bool reconnectEnabled = true;
+    int baseDelayMs = 1000;
+    int stallTimeoutMs = 15000;
+    QTimer retryTimer;
+    QTimer stallTimer;
+    QElapsedTimer lastByte;
+    // Where the station played from, after redirects.
+    QUrl playingUrl;
+    // Tries since the last audio.
+    int tries = 0;
+    // A stream of this start reached its body: a drop is worth reconnecting.
+    bool sessionPlayed = false;
+    // The current stream reached its body, and brought audio.
+    bool bodyStarted = false;
+    bool broughtAudio = false;
+    // The current stream is a try that has not played yet: its states stay unreported.
+    bool retrying = false;
+    bool checkFirstTitle = false;
+    QString lastTitle;
 };

@@ -1,16 +1,34 @@
 #include "recording/songrecorder.h"
 
+#include "recording/duplicates.h"
 #include "recording/songfile.h"
+#include "recording/songtags.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcRecording, "tunecatch.recording")
+
+namespace
+{
+SongCutter::Options cutterOptions(const SongRecorder::RecordOptions &options)
+{
+    SongCutter::Options out;
+    out.cutAtFrames = options.cutAtFrames;
+    out.silenceSeconds = options.cutAtFrames ? std::clamp(options.silenceSeconds, 0,
+                                                          SongCutter::maxSilenceSeconds)
+                                             : 0;
+    return out;
+}
+} // namespace
 
 SongRecorder::SongRecorder(QObject *parent) : QObject(parent), songFile(std::make_unique<QFile>())
 {
+    cutter = std::make_unique<SongCutter>(static_cast<SongSink *>(this), cutOptions);
 }
 
 SongRecorder::~SongRecorder()
@@ -28,10 +46,50 @@ bool SongRecorder::isWriting() const
     return songFile->isOpen() && !failed;
 }
 
+void SongRecorder::setStation(const QString &name, const QString &address)
+{
+    stationName = name;
+    stationAddress = address;
+    // The audio before the station's first title is that station's too.
+    Song &song = newest();
+    if (song.title.isEmpty()) {
+        song.station = name;
+        song.address = address;
+    }
+}
+
+SongRecorder::Song SongRecorder::newSong(const QString &title, const QDateTime &when) const
+{
+    Song song;
+    song.title = title;
+    song.announced = when;
+    song.station = stationName;
+    song.address = stationAddress;
+    song.writeTags = requestedOptions.writeTags;
+    song.skipDuplicates = requestedOptions.skipDuplicates;
+    return song;
+}
+
+// A different cut needs a new cutter. The old one makes its pending cuts first (with what it
+// has seen so far) and passes every byte on, so nothing is lost or doubled between the two.
+void SongRecorder::applyCutOptions()
+{
+    const SongCutter::Options wanted = cutterOptions(requestedOptions);
+    if (wanted.cutAtFrames == cutOptions.cutAtFrames &&
+        wanted.silenceSeconds == cutOptions.silenceSeconds)
+        return;
+    cutter->flush();
+    cutOptions = wanted;
+    cutter = std::make_unique<SongCutter>(static_cast<SongSink *>(this), cutOptions);
+}
+
 void SongRecorder::begin()
 {
+    applyCutOptions();
     QDir().mkpath(QDir(musicFolder).absolutePath());
+    current = newSong(QString(), QDateTime::currentDateTime());
     openSongFile(QStringLiteral("untitled.mp3"));
+    songSeconds = 0.0;
 }
 
 void SongRecorder::openSongFile(const QString &fileName)
@@ -56,30 +114,135 @@ void SongRecorder::openSongFile(const QString &fileName)
     emit problem(tr("Cannot record \"%1\": %2").arg(fileName, reason));
 }
 
-void SongRecorder::startSong(const QString &title, const QDateTime &when)
+quint64 SongRecorder::startSong(const QString &title, const QDateTime &when)
 {
-    if (double(minimumSeconds) > songSeconds) {
-        songFile->remove();
-        emit droppedShort();
-    }
-    if (saveCurrentRequested)
-        saveCurrentRequested = false;
-    else if (!autoRecord)
-        songFile->remove();
+    Song song = newSong(title, when);
+    song.number = ++lastNumber;
+    applyCutOptions();
+    announced.push_back(song);
+    // Without a held-back cut this calls songStarts() at once.
+    cutter->markTitle(title);
+    return song.number;
+}
+
+// The cutter made the cut of the oldest pending title: every byte before it is in the current
+// song's file, so that song is complete and its length known.
+void SongRecorder::songStarts(const QString &title)
+{
+    Q_ASSERT(!announced.empty() && announced.front().title == title);
+    Q_UNUSED(title);
+    if (announced.empty())
+        return;
+    countSecondsUpTo(bytesOut);
+    endCurrentSong(false);
+    current = announced.front();
+    announced.pop_front();
 
     if (!QDir(musicFolder).exists())
         QDir().mkpath(QDir(musicFolder).absolutePath());
-
-    openSongFile(SongFile::nameForTitle(title, when));
+    openSongFile(SongFile::nameForTitle(current.title, current.announced));
     songSeconds = 0.0;
+}
+
+// Applies the keep rules to the song in songFile. At the program's end the minimum length does
+// not count: the user's choice decides alone.
+void SongRecorder::endCurrentSong(bool programEnds)
+{
+    if (!programEnds && double(minimumSeconds) > songSeconds) {
+        songFile->remove();
+        emit droppedShort(current.number, current.title);
+        return;
+    }
+    if (!current.keepRequested && !autoRecord) {
+        songFile->remove();
+        return;
+    }
+    songFile->close();
+    keepFile();
+}
+
+void SongRecorder::keepFile()
+{
+    const QString path = songFile->fileName();
+    if (path.isEmpty())
+        return;
+    // The audio before the first title has no title to compare; Save Current overrides.
+    if (current.skipDuplicates && !current.keepRequested && !current.title.isEmpty()) {
+        const QFileInfo file(path);
+        if (Duplicates::isDuplicate(file.path(), Duplicates::cleanedTitle(file.fileName()),
+                                    path)) {
+            songFile->remove();
+            qCDebug(lcRecording) << "Not kept, saved already:" << path;
+            emit notice(tr("Not kept: \"%1\" is saved already").arg(current.title));
+            return;
+        }
+    }
+    // A file cut short by a failed write is left as it is: the disk is likely still full,
+    // and its name already says it is incomplete.
+    if (!current.writeTags || failed)
+        return;
+    SongTags::Info info;
+    const SongTags::ArtistTitle split = SongTags::splitTitle(current.title);
+    info.artist = split.artist;
+    info.title = split.title;
+    info.station = current.station;
+    info.recordedAt = current.announced;
+    if (!current.address.isEmpty())
+        info.comment = tr("Recorded from %1").arg(current.address);
+    info.coverImage = current.cover;
+    QString error;
+    if (!SongTags::writeTags(path, info, &error)) {
+        qCDebug(lcRecording) << "Tagging failed" << path << error;
+        emit notice(error);
+    }
 }
 
 void SongRecorder::write(const char *data, qint64 len)
 {
+    if (len <= 0)
+        return;
+    bytesIn += len;
+    cutter->feed(data, len);
+}
+
+void SongRecorder::songBytes(const char *data, qint64 length)
+{
+    bytesOut += length;
+    countSecondsUpTo(bytesOut);
     if (failed || !songFile->isOpen())
         return;
-    if (songFile->write(data, len) != len || !songFile->flush())
+    if (songFile->write(data, length) != length || !songFile->flush())
         writeFailed();
+}
+
+void SongRecorder::addSeconds(double seconds)
+{
+    waitingSeconds.push_back({bytesIn, seconds});
+    countSecondsUpTo(bytesOut);
+}
+
+// The player reports decoded seconds as the bytes arrive, the cutter may pass those bytes on
+// later: seconds count for the song whose file receives the bytes they were reported after.
+// A report whose bytes the cut divides is shared in proportion to the bytes on each side.
+void SongRecorder::countSecondsUpTo(qint64 offset)
+{
+    while (!waitingSeconds.empty() && waitingSeconds.front().end <= offset) {
+        songSeconds += waitingSeconds.front().seconds;
+        waitingFrom = waitingSeconds.front().end;
+        waitingSeconds.pop_front();
+    }
+    if (waitingSeconds.empty()) {
+        waitingFrom = std::max(waitingFrom, offset);
+        return;
+    }
+    Decoded &next = waitingSeconds.front();
+    if (offset > waitingFrom) {
+        const double part = next.seconds * double(offset - waitingFrom) /
+                            double(next.end - waitingFrom);
+        songSeconds += part;
+        next.seconds -= part;
+        waitingFrom = offset;
+    }
 }
 
 // A write failed part way (a full disk, a folder gone read-only, an I/O error): the file
@@ -107,13 +270,26 @@ void SongRecorder::writeFailed()
     emit problem(tr("Cannot record \"%1\": %2").arg(name, reason));
 }
 
+void SongRecorder::endSong()
+{
+    if (finished)
+        return;
+    cutter->flush();
+    countSecondsUpTo(bytesOut);
+    endCurrentSong(false);
+    applyCutOptions();
+    current = newSong(QString(), QDateTime::currentDateTime());
+    QDir().mkpath(QDir(musicFolder).absolutePath());
+    openSongFile(QStringLiteral("untitled.mp3"));
+    songSeconds = 0.0;
+}
+
 void SongRecorder::finish()
 {
     if (finished)
         return;
     finished = true;
-    if (!saveCurrentRequested && !autoRecord)
-        songFile->remove();
-    else
-        songFile->close();
+    cutter->flush();
+    countSecondsUpTo(bytesOut);
+    endCurrentSong(true);
 }

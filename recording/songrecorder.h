@@ -1,22 +1,37 @@
 #pragma once
 
+#include "recording/songcutter.h"
+
 #include <QDateTime>
+#include <QImage>
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <memory>
 
 class QFile;
 
 // Owns the song file: one file per announced title in the music folder, written as the song
-// plays, kept or removed when the next title comes. A song is kept when the user chose to
+// plays, kept or removed when the next song starts. A song is kept when the user chose to
 // keep it (Save Current) or keeps everything (Auto Record), and never when it is shorter than
 // the minimum length.
 //
 // A song that cannot be written (no folder, no rights, a full disk) is reported once through
 // problem() and the player plays on; a file cut short by a failed write is renamed to
 // "NAME.incomplete.mp3" so that it never looks complete. The next title tries again.
-class SongRecorder final : public QObject
+//
+// The station's bytes go through a SongCutter. With every option off it passes them on at
+// once and each file is exactly the bytes between two titles. With frame cuts (and a silence
+// search) the cutter holds back the bytes around a title until it has chosen the cut; the song
+// that ends is decided (its length counted, kept or not, tagged) only then, when the next
+// song's first byte is known. The files of a session, put together, are always the stream's
+// audio exactly.
+//
+// Songs are numbered: 0 is the audio before the first title of a session (untitled.mp3),
+// every startSong() gives the next number. droppedShort() names the song it removed by that
+// number, since with a held-back cut it may be decided after later titles came.
+class SongRecorder final : public QObject, private SongSink
 {
     Q_OBJECT
     Q_DISABLE_COPY(SongRecorder)
@@ -24,6 +39,25 @@ class SongRecorder final : public QObject
 public:
     // Put before ".mp3" in the name of a file whose writing failed.
     static constexpr char incompleteMark[] = ".incomplete";
+
+    struct RecordOptions {
+        // A kept song gets an ID3v2.4 tag when its file is closed.
+        bool writeTags = false;
+        // Songs start at an MP3 frame header...
+        bool cutAtFrames = false;
+        // ...in the quietest stretch within this many seconds of it (0 to 10; 0: off; only
+        // with cutAtFrames).
+        int silenceSeconds = 0;
+        // A song whose title names a complete file in the folder already is not kept again.
+        bool skipDuplicates = false;
+
+        bool operator==(const RecordOptions &o) const
+        {
+            return writeTags == o.writeTags && cutAtFrames == o.cutAtFrames &&
+                   silenceSeconds == o.silenceSeconds && skipDuplicates == o.skipDuplicates;
+        }
+        bool operator!=(const RecordOptions &o) const { return !(*this == o); }
+    };
 
     explicit SongRecorder(QObject *parent = nullptr);
     ~SongRecorder() override;
@@ -34,44 +68,112 @@ public:
     bool isAutoRecord() const { return autoRecord; }
     void setMinimumSeconds(int seconds) { minimumSeconds = seconds; }
     int minimumLength() const { return minimumSeconds; }
+    // Takes effect from the next title (or begin()/endSong()): the song announced last keeps
+    // the options it started with, and a changed cut waits for the next title so that the
+    // cut already pending is made the way it was begun.
+    void setRecordOptions(const RecordOptions &options) { requestedOptions = options; }
+    RecordOptions recordOptions() const { return requestedOptions; }
+    // The station now playing, for the tag (TRSN and the comment) of the songs announced from
+    // now on, and of the audio before its first title.
+    void setStation(const QString &name, const QString &address);
 
-    // The file the current song goes to; empty when it could not be opened.
+    // The file the song being written goes to; empty when it could not be opened. While a cut
+    // is pending this is still the file of the song before the title.
     QString currentPath() const;
-    // Seconds of audio counted for the current song.
+    // Seconds of audio counted for the song being written, up to the bytes in its file.
     double seconds() const { return songSeconds; }
-    bool isSaveCurrentRequested() const { return saveCurrentRequested; }
+    // Whether Save Current was chosen for the song announced last.
+    bool isSaveCurrentRequested() const { return newest().keepRequested; }
     // True while the current song's bytes are written; false after a failure, until the
     // next title.
     bool isWriting() const;
+    // Bytes given to write() and not yet in a file, waiting for a cut.
+    qint64 heldBytes() const { return cutter ? cutter->heldBytes() : 0; }
 
 public slots:
     // Makes the folder and opens "untitled.mp3" for the audio before the first title.
     void begin();
-    // Ends the current song (kept or removed by the rules) and opens the file of the next.
-    void startSong(const QString &title, const QDateTime &when = QDateTime::currentDateTime());
+    // A title came, after all bytes written so far: ends the current song (kept or removed
+    // by the rules) and opens the file of the next, at once or, when the cut is held back,
+    // once it is made. The file name carries `when`. Returns the new song's number.
+    quint64 startSong(const QString &title,
+                      const QDateTime &when = QDateTime::currentDateTime());
     void write(const char *data, qint64 len);
-    void addSeconds(double seconds) { songSeconds += seconds; }
-    // Keep the song now playing whatever its length was at the user's choice.
-    void saveCurrent() { saveCurrentRequested = true; }
-    // The program ends: the song in progress stays only when the user chose to keep it.
+    // Decoded seconds of the bytes written so far; counted for the song those bytes end up in.
+    void addSeconds(double seconds);
+    // Keep the song announced last whatever the rules say, except the minimum length.
+    void saveCurrent() { newest().keepRequested = true; }
+    // The cover found for the song announced last; goes into its tag.
+    void setCover(const QImage &cover) { newest().cover = cover; }
+    // The station stopped or gave up: every pending cut is made, the song in progress ends as
+    // at a title change, and the audio that follows goes to a fresh "untitled.mp3".
+    void endSong();
+    // The program ends: pending cuts are made and the song in progress stays only when the
+    // user chose to keep it.
     void finish();
 
 signals:
-    // The song that just ended was shorter than the minimum length and was removed.
-    void droppedShort();
+    // The song numbered `song` (see startSong) was shorter than the minimum length and was
+    // removed; title is empty for the audio before a session's first title.
+    void droppedShort(quint64 song, const QString &title);
     // A song could not be recorded: a message for the user naming the file and the reason.
     void problem(const QString &message);
+    // Something the user should know about a song that ended (not kept as a duplicate, a tag
+    // that could not be written).
+    void notice(const QString &message);
 
 private:
+    // A song as announced, with what its file and tag need.
+    struct Song {
+        quint64 number = 0;
+        QString title; // empty: the audio before the first title
+        QDateTime announced;
+        QString station;
+        QString address;
+        QImage cover;
+        bool keepRequested = false;
+        bool writeTags = false;
+        bool skipDuplicates = false;
+    };
+    // Decoded seconds reported when the stream had reached byte `end` (counted in bytes given
+    // to write()); not yet counted for a song because those bytes are still held.
+    struct Decoded {
+        qint64 end = 0;
+        double seconds = 0;
+    };
+
+    void songStarts(const QString &title) override;
+    void songBytes(const char *data, qint64 length) override;
+
+    Song &newest() { return announced.empty() ? current : announced.back(); }
+    const Song &newest() const { return announced.empty() ? current : announced.back(); }
+    Song newSong(const QString &title, const QDateTime &when) const;
+    void applyCutOptions();
+    void endCurrentSong(bool programEnds);
+    void keepFile();
     void openSongFile(const QString &fileName);
     void writeFailed();
+    void countSecondsUpTo(qint64 offset);
 
     std::unique_ptr<QFile> songFile;
+    std::unique_ptr<SongCutter> cutter;
+    SongCutter::Options cutOptions;
+    RecordOptions requestedOptions;
     QString musicFolder;
+    QString stationName;
+    QString stationAddress;
     bool autoRecord = false;
-    bool saveCurrentRequested = false;
     bool failed = false;
     int minimumSeconds = 30;
-    double songSeconds = 0.0;
     bool finished = false;
+
+    Song current;                // the song being written to songFile
+    std::deque<Song> announced;  // titles given to the cutter whose cut is not made yet
+    quint64 lastNumber = 0;
+
+    double songSeconds = 0.0;
+    qint64 bytesIn = 0;          // given to write()
+    qint64 bytesOut = 0;         // passed on by the cutter
+    std::deque<Decoded> waitingSeconds;
+    qint64 waitingFrom = 0;      // where the first waiting entry's bytes begin
 };

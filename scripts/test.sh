@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Tunecatch and runs the whole test suite: the unit and integration tests (ctest),
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a short run of each
-# fuzz target, and the end-to-end tests against real servers on 127.0.0.1.
+# fuzz target, the end-to-end tests against real servers on 127.0.0.1, and the Debian package
+# (built, installed on this machine, started and removed).
 # Usage: scripts/test.sh [--quick]   (--quick: ctest only, no sanitizer, fuzz or e2e runs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,7 +30,10 @@ ctest --test-dir "$build" --output-on-failure -j"$jobs"
 asan="$root/build/asan"
 cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTUNECATCH_SANITIZE=ON >/dev/null
 cmake --build "$asan" -j"$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# LeakSanitizer is on; the suppressions name only one-time allocations inside system
+# libraries (Qt's plugins, PulseAudio, fontconfig), never our code.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$asan" --output-on-failure -j"$jobs"
 
 fuzz="$root/build/fuzz"
@@ -49,3 +53,11 @@ for name in $fuzzers; do
 done
 
 "$root/tests/e2e/run.sh" "$build"
+
+# The Debian package: built, checked with lintian, installed on this machine, started and
+# removed again (as root only: it installs a system package).
+if [ "$(id -u)" -eq 0 ]; then
+    "$root/tests/package/run.sh" "$root/build/package"
+else
+    echo "package: skipped (installing the package needs root)"
+fi

@@ -2,21 +2,32 @@
 """Whole-process playback benchmark: receive + decode + record against `mpg123`.
 
 Called by run.sh, which builds the programs, makes the MP3 file and starts the private
-PulseAudio server (XDG_RUNTIME_DIR/PULSE_SERVER in the environment). Each repetition
-measures, in this order:
+PulseAudio server (XDG_RUNTIME_DIR/PULSE_SERVER in the environment) and session bus. Each
+repetition measures, in this order:
 
-  mpg123  `mpg123 -q -w /dev/null FILE`: decode the file, write the PCM as WAV to /dev/null
+  mpg123  `mpg123 -q -w /dev/null FILE` (decode, write the PCM as WAV to /dev/null), or with
+          --paced `mpg123 -q -o pulse FILE` playing it to the same null sink
   idle    the harness: start the window, list the genre's stations, quit
-  play    the harness: the same, then choose the loopback station, which streams FILE as
-          fast as the socket takes it; quit when the server has closed the stream
+  play    the harness: the same, then choose the loopback station, which streams FILE (as
+          fast as the socket takes it, or with --paced in real time); quit when the server
+          has closed the stream. Auto Record is on: every song is written to disk.
 
 CPU is user+sys of the process from wait4() (its own threads included, the sound server
-and the station server not), peak RSS is ru_maxrss. The figure compared with mpg123 is
-median(play) - median(idle): the CPU of receiving, decoding, recording and feeding the
-audio output, without the window's start-up and shut-down.
+and the station server not), peak RSS is ru_maxrss. Two figures are compared with mpg123:
+median(play), the whole program with its window, and median(play) - median(idle), without
+the window's start-up and shut-down.
+
+With --paced a second phase follows, with the null sink's monitor recorded: the harness
+chooses the station, presses Play/Stop after some seconds of "Playing" and quits; from the
+recording come the time from choosing the station to the first sound and from Play/Stop to
+silence.
+
+The helpers here (running a measured process, the catalogue, the settings, the song file
+check) are shared with soak.py and fast.py.
 """
 import argparse
 import os
+import re
 import signal
 import statistics
 import subprocess
@@ -77,15 +88,62 @@ INSERT INTO stations_addr VALUES (1, 'http://127.0.0.1:%d/stream');
     subprocess.run(["sqlite3", path], input=sql.encode(), check=True)
 
 
-def write_settings(config_home, music, port):
+def write_settings(config_home, music, port, cover_url=None):
     folder = os.path.join(config_home, "Brightfen")
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "Tunecatch.conf"), "w") as f:
-        # Every song is kept whatever its length, so the recorded bytes can be counted; the
-        # directory and cover search services are the loopback server (it answers 404).
-        f.write("[Options]\nAutoRecord=true\nDirectory=%s/\nSkipLength=0\n\n"
+        # Every song is kept whatever its length, so the recorded bytes can be checked; the
+        # station is not connected again when its server closes, so the run ends; the
+        # directory service is the loopback station's server, the cover search that server
+        # too (it answers 404) unless a cover service is given.
+        f.write("[Options]\nAutoRecord=true\nDirectory=%s/\nSkipLength=0\nReconnect=false\n\n"
                 "[Services]\nDirectoryUrl=http://127.0.0.1:%d\n"
-                "ImageSearchUrl=http://127.0.0.1:%d\n" % (music, port, port))
+                "ImageSearchUrl=%s\nCoverSources=imagesearch\n"
+                % (music, port, cover_url or "http://127.0.0.1:%d" % port))
+
+
+def harness_env(home):
+    """The harness's environment: offscreen, and every user folder inside the private home."""
+    return dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=home,
+                XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                XDG_DATA_HOME=os.path.join(home, ".local/share"),
+                XDG_CACHE_HOME=os.path.join(home, ".cache"))
+
+
+def song_files(music):
+    """The song files in the order they were announced: the audio before the first title
+    ("untitled.mp3"), then by the song number in the title."""
+    numbered = []
+    for name in os.listdir(music):
+        if not name.endswith(".mp3"):
+            continue
+        if name == "untitled.mp3":
+            numbered.append((0, name))
+            continue
+        match = re.match(r"Bench Artist (\d+) - Song \d+ ", name)
+        numbered.append((int(match.group(1)) if match else 10 ** 9, name))
+    return [name for _, name in sorted(numbered)]
+
+
+def check_files(music, songs):
+    """Compares the song files with what the station sent, byte for byte. Returns a list of
+    problems (empty when every file is exact)."""
+    names = song_files(music)
+    problems = []
+    if len(names) != len(songs):
+        problems.append("%d song files, expected %d" % (len(names), len(songs)))
+    for name, (title, data) in zip(names, songs):
+        expected_prefix = "untitled" if title is None else title + " "
+        if not name.startswith(expected_prefix):
+            problems.append("%s: expected a file for %r" % (name, title or "untitled"))
+            continue
+        with open(os.path.join(music, name), "rb") as f:
+            got = f.read()
+        if got != data:
+            problems.append("%s: %d bytes, expected %d%s" % (
+                name, len(got), len(data),
+                "" if len(got) != len(data) else " (same length, other bytes)"))
+    return problems
 
 
 def recorded_bytes(music):
@@ -103,24 +161,88 @@ def clear(folder):
         os.remove(os.path.join(folder, name))
 
 
-def start_server(here, mp3, work, rate):
-    port_file = os.path.join(work, "server.port")
+def start_server(here, mp3, work, rate, title_every=60, loop=1, name="server"):
+    port_file = os.path.join(work, name + ".port")
+    if os.path.exists(port_file):
+        os.remove(port_file)
     server = subprocess.Popen([sys.executable, os.path.join(here, "serve.py"), mp3,
-                               "--port-file", port_file, "--rate", str(rate)],
+                               "--port-file", port_file, "--rate", str(rate),
+                               "--title-every", str(title_every), "--loop", str(loop)],
                               stdout=subprocess.DEVNULL,
-                              stderr=open(os.path.join(work, "server.log"), "wb"))
+                              stderr=open(os.path.join(work, name + ".log"), "wb"))
     deadline = time.monotonic() + 60
     while not os.path.exists(port_file):
         if server.poll() is not None or time.monotonic() > deadline:
             server.kill()
-            raise RuntimeError("the loopback station did not start; see server.log")
+            raise RuntimeError("the loopback station did not start; see %s.log" % name)
         time.sleep(0.05)
-    port, size, full_runs_bytes, titles = map(int, open(port_file).read().split())
-    return server, port, size, full_runs_bytes, titles
+    port, size, sent_bytes, titles = map(int, open(port_file).read().split())
+    return server, port, size, sent_bytes, titles
+
+
+def stop_server(server):
+    server.send_signal(signal.SIGTERM)
+    try:
+        server.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        server.kill()
+        server.wait()
+
+
+def events(stdout):
+    """The harness's "event NAME t=T ..." lines as a list of (name, time, fields)."""
+    found = []
+    for line in stdout.splitlines():
+        parts = line.split()
+        if len(parts) < 3 or parts[0] != "event":
+            continue
+        fields = dict(p.partition("=")[::2] for p in parts[2:])
+        found.append((parts[1], float(fields.get("t", "nan")), fields))
+    return found
+
+
+def event_time(found, name):
+    return next((t for n, t, _ in found if n == name), None)
 
 
 def median(values):
     return statistics.median(values)
+
+
+def stop_latencies(harness, cwd, env, logs, repetitions, stop_after, timeout):
+    """The Play/Stop phase: per repetition the time from choosing the station to the first
+    sound on the null sink and from pressing Play/Stop to the last."""
+    import capture
+
+    rec = capture.MonitorCapture()
+    rec.start()
+    results = []
+    try:
+        for rep in range(1, repetitions + 1):
+            cpu, rss, wall, faults, out = measure(
+                [harness, "play", GENRE, STATION, str(timeout), "--stop-after", str(stop_after)],
+                cwd=cwd, env=env, log=os.path.join(logs, "stop-%d.log" % rep), limit=timeout + 60)
+            found = events(out)
+            results.append((event_time(found, "choose"), event_time(found, "stop")))
+            time.sleep(1.0)  # the silence after the stop reaches the capture
+    finally:
+        rec.stop()
+    left, ends = rec.recording()
+    rows = []
+    for chosen, stopped in results:
+        if chosen is None or stopped is None:
+            rows.append(None)
+            continue
+        begin = capture.first_frame_after(ends, chosen)
+        limit = capture.first_frame_after(ends, stopped + 3.0)
+        span = capture.audible_span(left, begin, limit)
+        if span is None:
+            rows.append(None)
+            continue
+        first = capture.frame_time(ends, span[0])
+        last = capture.frame_time(ends, span[1])
+        rows.append((first - chosen, last - stopped))
+    return rows
 
 
 def main():
@@ -132,10 +254,15 @@ def main():
     parser.add_argument("--repetitions", type=int, default=3)
     parser.add_argument("--paced", action="store_true",
                         help="send the station in real time and compare with mpg123 playing "
-                             "the file to the same sound server")
+                             "the file to the same sound server; then time Play/Stop")
+    parser.add_argument("--stop-after", type=float, default=10.0,
+                        help="seconds of play before Play/Stop in the --paced stop phase")
     args = parser.parse_args()
 
     here = os.path.dirname(os.path.abspath(__file__))
+    sys.path.insert(0, here)
+    import serve
+
     work = os.path.abspath(args.work)
     home = os.path.join(work, "home")
     config = os.path.join(home, ".config")
@@ -147,24 +274,26 @@ def main():
 
     server, port, size, expected, titles = start_server(here, args.mp3, work,
                                                         16000 if args.paced else 0)
+    songs = serve.expected_songs(serve.load_audio(args.mp3, 1), 16000, 60)
     if args.paced:
         baseline = ["mpg123", "-q", "-o", "pulse", args.mp3]
     else:
         baseline = ["mpg123", "-q", "-w", "/dev/null", args.mp3]
+    latencies = []
     try:
         write_catalog(os.path.join(cwd, "stations.db"), port)
         write_settings(config, music, port)
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", HOME=home,
-                   XDG_CONFIG_HOME=config, XDG_DATA_HOME=os.path.join(home, ".local/share"))
-        # Decoding runs ahead of the real-time sink; allow ample time for a slow machine.
-        timeout = str(int(120 + args.minutes * 60))
+        env = harness_env(home)
+        # Decoding may run ahead of the real-time sink, or be held to it; allow ample time
+        # for a slow machine either way.
+        timeout = int(120 + args.minutes * 60 * 1.5)
 
         rows = {"mpg123": [], "idle": [], "play": []}
         details = []
         for rep in range(1, args.repetitions + 1):
             cpu, rss, wall, faults, _ = measure(baseline,
                                                 log=os.path.join(logs, "mpg123.log"),
-                                                limit=int(timeout))
+                                                limit=timeout)
             rows["mpg123"].append((cpu, rss, wall, faults))
 
             cpu, rss, wall, faults, out = measure([args.harness, "idle", GENRE], cwd=cwd,
@@ -174,18 +303,18 @@ def main():
             clear(music)
 
             cpu, rss, wall, faults, out = measure(
-                [args.harness, "play", GENRE, STATION, timeout], cwd=cwd, env=env,
-                log=os.path.join(logs, "play-%d.log" % rep), limit=int(timeout) + 60)
+                [args.harness, "play", GENRE, STATION, str(timeout)], cwd=cwd, env=env,
+                log=os.path.join(logs, "play-%d.log" % rep), limit=timeout + 60)
             rows["play"].append((cpu, rss, wall, faults))
             fields = summary(out)
             got, files = recorded_bytes(music)
-            if got != expected:
-                raise RuntimeError("repetition %d recorded %d bytes in %d files, expected %d"
-                                   % (rep, got, files, expected))
+            problems = check_files(music, songs)
+            if problems:
+                raise RuntimeError("repetition %d: the song files differ from what was sent:\n  %s"
+                                   % (rep, "\n  ".join(problems[:10])))
             queued = int(fields.get("queued_pcm_bytes", "-1"))
             played = int(fields.get("played_us", "-1"))
-            # Decoding runs ahead of the sink, so nearly all of the audio must be waiting in
-            # the output device (or played) when the stream ends: proof that it was decoded.
+            # Whatever the output has taken (played) or still holds (queued) was decoded.
             decoded = queued / 176400.0 + played / 1e6
             if decoded < 0.95 * expected / 16000.0:
                 raise RuntimeError("repetition %d: only %.1f s of audio decoded, expected %.1f s"
@@ -194,21 +323,23 @@ def main():
             clear(music)
             print("repetition %d: mpg123 %.3f s, idle %.3f s, play %.3f s CPU"
                   % (rep, rows["mpg123"][-1][0], rows["idle"][-1][0], cpu), flush=True)
+
+        if args.paced:
+            latencies = stop_latencies(args.harness, cwd, env, logs, args.repetitions,
+                                       args.stop_after, timeout)
+            clear(music)
     finally:
-        server.send_signal(signal.SIGTERM)
-        try:
-            server.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            server.kill()
-            server.wait()
+        stop_server(server)
 
     med = {k: tuple(median([r[i] for r in v]) for i in range(4)) for k, v in rows.items()}
     net = med["play"][0] - med["idle"][0]
     ratio = net / med["mpg123"][0]
+    whole = med["play"][0] / med["mpg123"][0]
     audio_seconds = expected / 16000.0
+    goal = 0.9 if args.paced else 1.25
 
     print()
-    print("MP3: %s, %d bytes, %.1f min at 128 kbps; %d bytes in full 16000-byte runs, "
+    print("MP3: %s, %d bytes, %.1f min at 128 kbps; %d bytes sent in whole 16000-byte runs, "
           "%d titles" % (os.path.basename(args.mp3), size, args.minutes, expected, titles))
     print("%d repetitions, medians:" % args.repetitions)
     print("  %-34s %9s %9s %12s %12s" % ("", "CPU s", "wall s", "peak RSS", "page faults"))
@@ -221,13 +352,33 @@ def main():
         print("  %-34s %9.3f %9.3f %8.1f MiB %12d" % (label, cpu, wall, rss / 1024.0, faults))
     print("  tunecatch receive+decode+record (play - idle): %.3f s CPU" % net)
     for rep, status, got, files, queued, played in details:
-        print("  repetition %d: status \"%s\", recorded %d bytes in %d files, PCM queued at "
-              "end %.1f s, played %.1f s" % (rep, status, got, files, queued / 176400.0,
-                                             played / 1e6))
-    print("RATIO tunecatch/mpg123 = %.2f (goal <= 1.25): %s"
-          % (ratio, "met" if ratio <= 1.25 else "MISSED"))
+        print("  repetition %d: status \"%s\", %d bytes in %d song files, byte-exact; PCM "
+              "queued at end %.1f s, played %.1f s" % (rep, status, got, files,
+                                                      queued / 176400.0, played / 1e6))
+    print("RATIO tunecatch/mpg123 = %.2f without start-up (goal <= %.2f): %s"
+          % (ratio, goal, "met" if ratio <= goal else "MISSED"))
+    print("RATIO whole program (window, start-up and shut-down included)/mpg123 = %.2f: %s"
+          % (whole, "met" if whole <= goal else "MISSED"))
     print("per audio minute: tunecatch %.1f ms, mpg123 %.1f ms CPU"
           % (net * 60000.0 / audio_seconds, med["mpg123"][0] * 60000.0 / audio_seconds))
+    if args.paced:
+        print("Play/Stop on the null sink's monitor (%d runs, Play/Stop after %.0f s of "
+              "\"Playing\"):" % (len(latencies), args.stop_after))
+        good = [r for r in latencies if r is not None]
+        for i, r in enumerate(latencies, 1):
+            if r is None:
+                print("  run %d: no sound recorded" % i)
+            else:
+                print("  run %d: station chosen -> first sound %.0f ms; Play/Stop -> silence "
+                      "%.0f ms" % (i, r[0] * 1000, r[1] * 1000))
+        if good:
+            print("STOP to silence: median %.0f ms (max %.0f ms); choose to sound: median %.0f ms"
+                  % (median([r[1] for r in good]) * 1000, max(r[1] for r in good) * 1000,
+                     median([r[0] for r in good]) * 1000))
+        if len(good) < len(latencies):
+            print("STOP phase: %d of %d runs gave no sound" % (len(latencies) - len(good),
+                                                               len(latencies)))
+            return 1
     return 0
 
 

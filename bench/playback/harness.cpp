@@ -1,35 +1,46 @@
-// Drives the real main window the way a user does, for the whole-process benchmark: choose a
+// Drives the real main window the way a user does, for the whole-process benchmarks: choose a
 // genre, then a station, and let the station play until its server ends the stream. Run with
 // QT_QPA_PLATFORM=offscreen from a folder that holds "stations.db".
 //
 //   bench_playback_harness idle  GENRE
-//   bench_playback_harness play  GENRE STATION TIMEOUT_SECONDS
+//   bench_playback_harness play  GENRE STATION TIMEOUT_SECONDS [--drain] [--stop-after SECONDS]
 //
 // "idle" builds and shows the window, lists the genre's stations and quits: the start-up cost
-// that run.sh subtracts. "play" also chooses the station and quits when the status bar says
-// "Stopped" or "Can't connect" (the server's close). Either way the window is destroyed as on exit,
-// so the song in progress is closed. The last line on standard output is a summary for run.sh.
+// that the scripts subtract. "play" also chooses the station and quits when the window's state
+// says "Stopped" or "Can't connect" (the server's close; the settings must turn reconnecting
+// off). With --drain it quits only once the decoded audio has been played out. With
+// --stop-after it presses Play/Stop that many seconds after "Playing" and quits 3 s later.
+// Either way the window is destroyed as on exit, so the song in progress is closed.
+//
+// While it runs it prints one line per event on standard output, with CLOCK_MONOTONIC
+// seconds (Python's time.monotonic() on Linux), so that a script can line them up with what
+// it records from the sound server: "event choose", "event playing", "event title n=N",
+// "event stop", "event ended", "event drained". The last line is a summary.
 #include "app/mainwindow.h"
-#include "playback/shoutcastiodevice.h"
+#include "playback/player.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QAudioSink>
 #include <QFile>
 #include <QListWidget>
-#include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace
 {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: bench_playback_harness idle GENRE\n"
-                         "       bench_playback_harness play GENRE STATION TIMEOUT_SECONDS\n");
+    std::fprintf(stderr,
+                 "usage: bench_playback_harness idle GENRE\n"
+                 "       bench_playback_harness play GENRE STATION TIMEOUT_SECONDS [--drain]\n"
+                 "                                   [--stop-after SECONDS]\n");
     return 2;
 }
 
@@ -43,6 +54,20 @@ template <typename T> T *inWindow(QWidget *window)
     return nullptr;
 }
 
+double monotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+void event(const char *name, const QString &extra = QString())
+{
+    std::printf("event %s t=%.6f%s%s\n", name, monotonicSeconds(), extra.isEmpty() ? "" : " ",
+                qPrintable(extra));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -54,6 +79,17 @@ int main(int argc, char *argv[])
         return usage();
     if (play && argc < 5)
         return usage();
+    bool drain = false;
+    double stopAfter = -1;
+    for (int i = 5; play && i < argc; ++i) {
+        if (std::strcmp(argv[i], "--drain") == 0) {
+            drain = true;
+        } else if (std::strcmp(argv[i], "--stop-after") == 0 && i + 1 < argc) {
+            stopAfter = std::atof(argv[++i]);
+        } else {
+            return usage();
+        }
+    }
 
     // The same start-up as the program's own main().
     Q_INIT_RESOURCE(tunecatch);
@@ -70,9 +106,15 @@ int main(int argc, char *argv[])
     // The dialogs are children of the window too; take the widgets shown in the window itself.
     auto *genres = inWindow<QTreeWidget>(window);
     auto *stations = inWindow<QListWidget>(window);
-    auto *status = inWindow<QStatusBar>(window);
-    if (!genres || !stations || !status) {
-        std::fprintf(stderr, "harness: the window has no genre tree, station list or status bar\n");
+    auto *player = window->findChild<Player *>();
+    QAction *playStop = nullptr;
+    for (QAction *action : window->findChildren<QAction *>()) {
+        if (action->text() == QLatin1String("Play/Stop"))
+            playStop = action;
+    }
+    if (!genres || !stations || !player || !playStop) {
+        std::fprintf(stderr, "harness: the window has no genre tree, station list, player or "
+                             "Play/Stop action\n");
         return 1;
     }
 
@@ -88,6 +130,13 @@ int main(int argc, char *argv[])
     QString lastMessage;
     qint64 queuedPcm = -1;
     qint64 playedUs = -1;
+    int titles = 0;
+    bool stopScheduled = false;
+    bool stopPressed = false;
+    bool ended = false;
+    QTimer drainPoll;
+    qint64 lastProcessed = -1;
+    int stalledPolls = 0;
 
     if (!play) {
         // Once the window has been laid out and painted: list the stations, then quit.
@@ -99,19 +148,55 @@ int main(int argc, char *argv[])
         const QString station = QString::fromLocal8Bit(argv[3]);
         const int timeoutSeconds = std::atoi(argv[4]);
 
+        QObject::connect(player, &Player::titleChanged, window, [&] {
+            event("title", QStringLiteral("n=%1").arg(++titles));
+        });
+        // Played out: nothing left in the queue and the sink has taken nothing new for a
+        // second; then 3 s more for what the sound server still holds.
+        drainPoll.setInterval(100);
+        QObject::connect(&drainPoll, &QTimer::timeout, window, [&] {
+            QAudioSink *sink = player->sink();
+            const qint64 processed = sink ? sink->processedUSecs() : -1;
+            stalledPolls = (processed == lastProcessed) ? stalledPolls + 1 : 0;
+            lastProcessed = processed;
+            if (player->queuedBytes() > 0 || stalledPolls < 10)
+                return;
+            drainPoll.stop();
+            if (sink)
+                playedUs = sink->processedUSecs();
+            event("drained");
+            QTimer::singleShot(3000, &app, [] { QCoreApplication::exit(0); });
+        });
         QObject::connect(window, &MainWindow::stateTextChanged, window, [&](const QString &text) {
             if (!text.isEmpty())
                 lastMessage = text;
-            // A server that closes the stream shows "Can't connect" (remote close) or "Stopped".
-            if (text != QLatin1String("Stopped") && text != QLatin1String("Can't connect"))
+            if (text == QLatin1String("Playing") && stopAfter >= 0 && !stopScheduled) {
+                stopScheduled = true;
+                event("playing");
+                QTimer::singleShot(int(stopAfter * 1000), window, [&] {
+                    stopPressed = true;
+                    event("stop");
+                    playStop->trigger();
+                    QTimer::singleShot(3000, &app, [] { QCoreApplication::exit(0); });
+                });
                 return;
-            // What the decoder produced and the sink has not pulled yet; the sink and its
-            // device are children of the window while a station plays.
-            if (auto *pcm = window->findChild<ShoutCastIODevice *>())
-                queuedPcm = pcm->bytesAvailable();
-            if (auto *sink = window->findChild<QAudioSink *>())
+            }
+            if (text == QLatin1String("Playing"))
+                event("playing");
+            // A server that closes the stream shows "Can't connect" (remote close) or "Stopped".
+            if (stopPressed || ended ||
+                (text != QLatin1String("Stopped") && text != QLatin1String("Can't connect")))
+                return;
+            ended = true;
+            event("ended");
+            // What the decoder produced and the sink has not pulled yet.
+            queuedPcm = player->queuedBytes();
+            if (QAudioSink *sink = player->sink())
                 playedUs = sink->processedUSecs();
-            QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+            if (drain)
+                drainPoll.start();
+            else
+                QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         });
         QTimer::singleShot(0, window, [&, station] {
             genres->setCurrentItem(found.first());
@@ -123,6 +208,7 @@ int main(int argc, char *argv[])
                 QCoreApplication::exit(1);
                 return;
             }
+            event("choose");
             stations->setCurrentItem(items.first());
         });
         QTimer::singleShot(timeoutSeconds * 1000, &app, [&, timeoutSeconds] {
@@ -137,8 +223,8 @@ int main(int argc, char *argv[])
     // As on exit: the stream is closed, the song in progress kept or removed, the sink stopped.
     delete window;
 
-    std::printf("harness: mode=%s status=%s queued_pcm_bytes=%lld played_us=%lld\n",
-                play ? "play" : "idle", qPrintable(lastMessage), static_cast<long long>(queuedPcm),
-                static_cast<long long>(playedUs));
+    std::printf("harness: mode=%s status=%s queued_pcm_bytes=%lld played_us=%lld titles=%d\n",
+                play ? "play" : "idle", qPrintable(QString(lastMessage).replace(u' ', u'_')),
+                static_cast<long long>(queuedPcm), static_cast<long long>(playedUs), titles);
     return exitCode ? exitCode : loopResult;
 }

@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
-# Whole-process benchmark of the playback path: the real main window receives a 128 kbps MP3
-# station from a loopback server as fast as it can be sent, records it and decodes it into a
-# real audio output (a private PulseAudio null sink); compared with `mpg123` decoding the same
-# file in the same run. See bench/README.md.
+# Whole-process benchmarks of the playback path: the real main window (offscreen) plays a
+# loopback station into a private PulseAudio null sink, recording every song. See README.md.
 #
-# Usage: bench/playback/run.sh [MINUTES]   (default 5; the MP3 is made once and kept)
+# Usage: bench/playback/run.sh [MINUTES]        receive + decode + record a station sent as
+#                                               fast as the socket takes it, vs `mpg123`
+#        bench/playback/run.sh paced [MINUTES]  the same in real time vs `mpg123 -o pulse`,
+#                                               then Play/Stop to silence (default 1 minute)
+#        bench/playback/run.sh soak [MINUTES]   a title every second for MINUTES (default 11),
+#                                               VmRSS every 10 s
+#        bench/playback/run.sh fast [MINUTES]   MINUTES (default 2) of a tone at 20x real time
+#                                               and in real time: peak RSS, pitch, files
 # Env:   BENCH_BUILD (default build-bench in the repository), BENCH_REPETITIONS (default 3),
-#        BENCH_KEEP=1 keeps the temporary folder with the logs,
-#        BENCH_PACED=1 sends the station in real time instead and compares with
-#        `mpg123 -o pulse` playing the file to the same sound server (takes MINUTES x 2 x 3).
+#        BENCH_KEEP=1 keeps the temporary folder with the logs, BENCH_PACED=1 is the same as
+#        "paced", BENCH_FACTOR (default 20) is the fast run's speed.
 set -euo pipefail
 
-minutes=${1:-5}
+mode=decode
+case "${1:-}" in
+paced | soak | fast) mode=$1; shift ;;
+esac
+[ "${BENCH_PACED:-0}" = 1 ] && [ "$mode" = decode ] && mode=paced
+case $mode in
+decode) minutes=${1:-5} ;;
+paced) minutes=${1:-1} ;;
+soak) minutes=${1:-11} ;;
+fast) minutes=${1:-2} ;;
+esac
 if ! [[ $minutes =~ ^[0-9]+([.][0-9]+)?$ ]] || [ "$minutes" = 0 ]; then
-    echo "usage: $0 [MINUTES]   (a positive number, default 5)" >&2
+    echo "usage: $0 [paced|soak|fast] [MINUTES]   (a positive number)" >&2
+    exit 2
+fi
+if [ "$mode" = soak ] && ! [[ $minutes =~ ^[0-9]+$ ]]; then
+    echo "run.sh: soak takes whole minutes" >&2
     exit 2
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -21,7 +39,7 @@ root=$(cd "$here/../.." && pwd)
 build=${BENCH_BUILD:-$root/build-bench}
 repetitions=${BENCH_REPETITIONS:-3}
 
-for tool in cmake mpg123 sox lame sqlite3 pulseaudio pactl python3; do
+for tool in cmake mpg123 sox lame sqlite3 pulseaudio pactl parec python3 nginx dbus-daemon; do
     command -v "$tool" >/dev/null || {
         echo "run.sh: '$tool' is missing; run scripts/deps.sh" >&2
         exit 1
@@ -35,24 +53,39 @@ fi
 cmake --build "$build" --target tunecatch bench_playback_harness -j2 >/dev/null
 harness="$build/bench/playback/bench_playback_harness"
 
-# The test signal: a sine sweep on the left channel, pink noise on the right, so the
-# encoder spends its bits as on music rather than on one steady tone.
+# make_mp3 NAME SECONDS SOX_SYNTH_ARGS...: encodes a sox signal once, kept for later runs.
 media="$build/bench/playback/media"
-mp3="$media/bench-${minutes}min.mp3"
-if [ ! -f "$mp3" ]; then
-    mkdir -p "$media"
-    seconds=$(python3 -c 'import sys; print(round(float(sys.argv[1]) * 60, 3))' "$minutes")
-    sox -n -r 44100 -c 2 -b 16 "$media/tmp.wav" synth "$seconds" sine 200-2000 pinknoise vol 0.5
-    lame --quiet -b 128 --cbr "$media/tmp.wav" "$mp3.tmp"
-    rm -f "$media/tmp.wav"
-    mv "$mp3.tmp" "$mp3"
-fi
+make_mp3() {
+    local mp3="$media/$1" seconds=$2
+    shift 2
+    if [ ! -f "$mp3" ]; then
+        mkdir -p "$media"
+        sox -n -r 44100 -c 2 -b 16 "$media/tmp.wav" synth "$seconds" "$@"
+        lame --quiet -b 128 --cbr "$media/tmp.wav" "$mp3.tmp"
+        rm -f "$media/tmp.wav"
+        mv "$mp3.tmp" "$mp3"
+    fi
+    echo "$mp3"
+}
+seconds_of() { python3 -c 'import sys; print(round(float(sys.argv[1]) * 60, 3))' "$1"; }
+
+# The test signal: a sine sweep on the left channel, pink noise on the right, so the encoder
+# spends its bits as on music rather than on one steady tone. The fast run plays a steady
+# 440 Hz tone instead, whose pitch can be measured on the sink.
+case $mode in
+decode | paced) mp3=$(make_mp3 "bench-${minutes}min.mp3" "$(seconds_of "$minutes")" \
+    sine 200-2000 pinknoise vol 0.5) ;;
+soak) mp3=$(make_mp3 bench-1min.mp3 60 sine 200-2000 pinknoise vol 0.5) ;;
+fast) mp3=$(make_mp3 "tone-${minutes}min.mp3" "$(seconds_of "$minutes")" sine 440 vol 0.5) ;;
+esac
 
 work=$(mktemp -d /tmp/tunecatch-bench-playback.XXXXXX)
 # shellcheck source=../../scripts/lib/pulse.sh
 . "$root/scripts/lib/pulse.sh"
+bus_pid=
 cleanup() {
     pulse_stop
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
     if [ "${BENCH_KEEP:-0}" = 1 ]; then
         echo "run.sh: files kept in $work" >&2
     else
@@ -61,8 +94,20 @@ cleanup() {
 }
 trap cleanup EXIT
 pulse_start "$work/pulse"
+# A private session bus, so the window publishes its media player service as on a desktop
+# without reaching the user's own session.
+bus_info=$(dbus-daemon --session --fork --address="unix:path=$work/bus" --print-pid=1 \
+    --print-address=1 --nopidfile)
+bus_pid=$(echo "$bus_info" | sed -n 2p)
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/bus"
 
-paced=()
-[ "${BENCH_PACED:-0}" = 1 ] && paced=(--paced)
-python3 "$here/bench.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
-    --minutes "$minutes" --repetitions "$repetitions" "${paced[@]}"
+case $mode in
+decode) python3 "$here/bench.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
+    --minutes "$minutes" --repetitions "$repetitions" ;;
+paced) python3 "$here/bench.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
+    --minutes "$minutes" --repetitions "$repetitions" --paced ;;
+soak) python3 "$here/soak.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
+    --minutes "$minutes" ;;
+fast) python3 "$here/fast.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
+    --factor "${BENCH_FACTOR:-20}" ;;
+esac

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Loopback ICY station for the playback benchmark.
 
-Serves one MP3 file as a SHOUTcast stream as fast as the client takes it: an "ICY 200 OK"
-header with icy-metaint, then the file's bytes in runs of METAINT with a metadata block after
-each run (a title every --title-every runs, an empty block otherwise), then closes. With
---rate the runs go out at that many audio bytes per second (16000 is real time at 128 kbps)
-instead of as fast as the client takes them. Any other
-request (the cover search) gets "404 Not Found". Binds 127.0.0.1 on a free port, writes the
-port to --port-file and serves until it is terminated.
+Serves one MP3 file (--loop times over) as a SHOUTcast stream as fast as the client takes
+it: an "ICY 200 OK" header with icy-metaint, then the audio in runs of METAINT bytes with a
+metadata block after each run (a title every --title-every runs, an empty block otherwise),
+then closes. Only whole runs are sent, so every audio byte sent belongs to a song that a
+title (or the end of the stream) closes, and the song files can be compared byte for byte.
+With --rate the runs go out at that many audio bytes per second (16000 is real time at
+128 kbps) instead of as fast as the client takes them. Any other request gets "404 Not
+Found". Binds 127.0.0.1 on a free port, writes "PORT AUDIO_BYTES SENT_AUDIO_BYTES TITLES" to
+--port-file and serves until it is terminated.
 """
 import argparse
 import os
@@ -17,25 +19,58 @@ import sys
 import time
 
 
+TITLE = "Bench Artist %d - Song %d"
+
+
+def title_text(number):
+    """The title the station announces as its number-th; each names another artist, so a
+    cover lookup never finds an earlier answer in its cache."""
+    return TITLE % (number, number)
+
+
 def interleave(audio, metaint, title_every):
-    """The stream body as a list of segments: each audio run of metaint bytes with the
-    metadata block that follows it."""
+    """The stream body as a list of segments: each whole audio run of metaint bytes with the
+    metadata block that follows it. A last partial run is left out."""
     parts = []
     titles = 0
-    for run, start in enumerate(range(0, len(audio), metaint)):
-        chunk = audio[start:start + metaint]
-        if len(chunk) < metaint:
-            parts.append(chunk)  # a last partial run has no block after it
-            break
-        if run % title_every == 0:
+    runs = len(audio) // metaint
+    for run in range(runs):
+        chunk = audio[run * metaint:(run + 1) * metaint]
+        # No title after the last run: a song without audio would only end the stream.
+        if run % title_every == 0 and run < runs - 1:
             titles += 1
-            text = "StreamTitle='Bench Artist - Song %d';StreamUrl='';" % titles
+            text = "StreamTitle='%s';StreamUrl='';" % title_text(titles)
             data = text.encode("utf-8")
             blocks = (len(data) + 15) // 16
             parts.append(chunk + bytes([blocks]) + data.ljust(blocks * 16, b"\0"))
         else:
             parts.append(chunk + b"\0")
     return parts, titles
+
+
+def expected_songs(audio, metaint, title_every):
+    """What the song files must hold, in order: (title or None for the audio before the first
+    title, bytes). A title block follows run r when r % title_every == 0; the runs after it
+    belong to that title's song."""
+    runs = len(audio) // metaint
+    songs = []
+    title = None
+    start = 0
+    for run in range(runs - 1):
+        if run % title_every == 0:
+            end = (run + 1) * metaint
+            if end > start:
+                songs.append((title, audio[start:end]))
+            title = title_text(run // title_every + 1)
+            start = end
+    if runs * metaint > start:
+        songs.append((title, audio[start:runs * metaint]))
+    return songs
+
+
+def load_audio(mp3, loop):
+    with open(mp3, "rb") as f:
+        return f.read() * loop
 
 
 class Handler(socketserver.BaseRequestHandler):
@@ -65,16 +100,16 @@ class Handler(socketserver.BaseRequestHandler):
                   "icy-metaint:%d\r\n"
                   "icy-br:128\r\n\r\n" % server.metaint).encode("latin-1")
         try:
-            if server.rate <= 0:
-                conn.sendall(header + b"".join(server.segments))
-            else:
-                conn.sendall(header)
-                start = time.monotonic()
-                for i, segment in enumerate(server.segments):
+            # One run per send: the 30 s timeout then bounds each run, not the whole stream,
+            # which a client that reads only as fast as it plays takes minutes to take.
+            conn.sendall(header)
+            start = time.monotonic()
+            for i, segment in enumerate(server.segments):
+                if server.rate > 0:
                     delay = start + i * server.metaint / server.rate - time.monotonic()
                     if delay > 0:
                         time.sleep(delay)
-                    conn.sendall(segment)
+                conn.sendall(segment)
             conn.shutdown(socket.SHUT_WR)
             # Wait for the client to close, so that every byte is delivered before the close.
             while conn.recv(65536):
@@ -98,10 +133,11 @@ def main():
     parser.add_argument("--path", default="/stream")
     parser.add_argument("--rate", type=float, default=0,
                         help="audio bytes per second; 0 sends as fast as the client reads")
+    parser.add_argument("--loop", type=int, default=1,
+                        help="send the file this many times over, as one stream")
     args = parser.parse_args()
 
-    with open(args.mp3, "rb") as f:
-        audio = f.read()
+    audio = load_audio(args.mp3, args.loop)
     segments, titles = interleave(audio, args.metaint, args.title_every)
 
     server = Server(("127.0.0.1", 0), Handler)

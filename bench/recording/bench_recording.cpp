@@ -3,11 +3,13 @@
 // (what playing them costs anyway) and against copying them (what recording them as sent
 // costs); and tagging a 5 MiB song with a cover, against copying the file.
 #include "recording/songcutter.h"
+#include "recording/songrecorder.h"
 #include "recording/songtags.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -149,6 +151,54 @@ void BM_Copy(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
 }
 BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
+
+// The song recorder writing the same 60 s to its files (Auto Record, a title every 15 s, each
+// run followed by its decoded seconds as the player reports them), with each set of options.
+// range(0): 0 = options off (the files as sent), 1 = frame cuts, 4 = frame cuts and a 3 s
+// silence search, 5 = that and tags and the duplicate check.
+void BM_Record(benchmark::State &state)
+{
+    const QByteArray &audio = stationAudio();
+    if (audio.isEmpty()) {
+        state.SkipWithError("sox or lame failed");
+        return;
+    }
+    SongRecorder::RecordOptions options;
+    options.cutAtFrames = state.range(0) > 0;
+    options.silenceSeconds = state.range(0) >= 4 ? 3 : 0;
+    options.writeTags = options.skipDuplicates = state.range(0) == 5;
+    const QString folder = workDir().filePath("record");
+    qint64 maxHeld = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(folder).removeRecursively();
+        state.ResumeTiming();
+        SongRecorder recorder;
+        recorder.setFolder(folder);
+        recorder.setAutoRecord(true);
+        recorder.setMinimumSeconds(5);
+        recorder.setRecordOptions(options);
+        recorder.setStation(QStringLiteral("Bench station"),
+                            QStringLiteral("http://127.0.0.1:8000/"));
+        recorder.begin();
+        qint64 nextTitle = 15 * bytesPerSecond;
+        int song = 0;
+        for (qint64 at = 0; at < audio.size(); at += runSize) {
+            const qint64 length = qMin(runSize, audio.size() - at);
+            recorder.write(audio.constData() + at, length);
+            recorder.addSeconds(double(length) / bytesPerSecond);
+            if (at + runSize >= nextTitle) {
+                recorder.startSong(QStringLiteral("Band - Song %1").arg(++song));
+                nextTitle += 15 * bytesPerSecond;
+            }
+            maxHeld = qMax(maxHeld, recorder.heldBytes());
+        }
+        recorder.finish();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
+    state.counters["max_held_KiB"] = double(maxHeld) / 1024;
+}
+BENCHMARK(BM_Record)->Arg(0)->Arg(1)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
 QByteArray songFile()
 {

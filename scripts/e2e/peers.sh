@@ -63,7 +63,8 @@ peers_stop() {
 peers_stop_all() {
     [ -n "${PEERS_DIR:-}" ] && [ -d "$PEERS_DIR/pids" ] || return 0
     local name f
-    for name in tunecatch parecord watchdog proxy nginx mpd pulseaudio xvfb; do
+    for name in tunecatch parecord playerctl notify watchdog proxy station ffmpeg icecast nginx \
+        mpd dbus pulseaudio xvfb; do
         peers_stop "$name"
     done
     for f in "$PEERS_DIR"/pids/*.pid; do
@@ -141,6 +142,19 @@ peers_make_cover() {
     fi
     /usr/bin/convert -size 256x256 "xc:$2" -gravity center -font "$PEERS_FONT" \
         -pointsize 110 -fill white -annotate 0 "$3" "$1.part.png" && mv "$1.part.png" "$1"
+}
+
+# peers_make_plain_tone OUT.mp3 SECONDS FREQ: a sine tone, CBR 128 kbps, without tags or an
+# info frame: the bytes are MPEG frames only, as a station streams them.
+peers_make_plain_tone() {
+    local out="$1" wav="${1%.mp3}.wav"
+    sox -n -r 44100 -c 2 -b 16 "$wav" synth "$2" sine "$3" vol 0.5 &&
+        lame --quiet -b 128 --cbr -t "$wav" "$out.part" && mv "$out.part" "$out" && rm -f "$wav"
+}
+
+# peers_secret: a random password for a server of this run (the run never prints it).
+peers_secret() {
+    "$PEERS_PY" -c 'import secrets; print(secrets.token_urlsafe(18))'
 }
 
 # ---------------------------------------------------------------------------------
@@ -344,4 +358,115 @@ peers_start_xvfb() {
     PEERS_DISPLAY=":$(head -n1 "$f" | tr -dc 0-9)"
     peers_wait_for 10 env DISPLAY="$PEERS_DISPLAY" xdotool getdisplaygeometry >/dev/null 2>&1 ||
         { peers_die "display $PEERS_DISPLAY does not answer"; return 1; }
+}
+
+# ---------------------------------------------------------------------------------
+# The scripted ICY station (icy_station.py): ARGS are its options (--song, --drop, ...).
+# Listens on PORT (0: a free one); PEERS_STATION_PORT tells the port.
+# peers_start_station PORT RECORDDIR ARGS...
+peers_start_station() {
+    local port_file="$PEERS_DIR/station.port" port="$1" rec="$2"
+    shift 2
+    rm -f "$port_file"
+    "${PEERS_LAUNCH[@]}" "$PEERS_PY" "$PEERS_HERE/icy_station.py" --listen-port "$port" \
+        --port-file "$port_file" --record "$rec" "$@" \
+        </dev/null >>"$PEERS_DIR/logs/station.out" 2>&1 &
+    peers_record station $!
+    if ! peers_wait_for 10 test -s "$port_file"; then
+        peers_die "the scripted station did not start; see $PEERS_DIR/logs/station.out"
+        return 1
+    fi
+    PEERS_STATION_PORT="$(cat "$port_file")"
+}
+
+# ---------------------------------------------------------------------------------
+# icecast2 on PORT with one MP3 mount /live.mp3 fed by ffmpeg from MP3FILE in a loop.
+# The passwords are made for this run and kept in files only root can read;
+# PEERS_ICE_ADMIN_FILE holds the admin password (user "admin").
+# icecast2 refuses to run as root: it changes to its own user, which must own its logs.
+# peers_start_icecast PORT MP3FILE
+peers_start_icecast() {
+    local port="$1" mp3="$2" d="$PEERS_DIR/icecast" source admin relay url
+    mkdir -p "$d/log"
+    source="$(peers_secret)" && admin="$(peers_secret)" && relay="$(peers_secret)" || return 1
+    (
+        umask 077
+        printf '%s\n' "$admin" >"$d/admin.pw"
+        cat >"$d/icecast.xml" <<EOF
+<icecast>
+    <location>e2e</location>
+    <admin>root@localhost</admin>
+    <limits><clients>20</clients><sources>2</sources><burst-size>65536</burst-size></limits>
+    <authentication>
+        <source-password>$source</source-password>
+        <relay-password>$relay</relay-password>
+        <admin-user>admin</admin-user>
+        <admin-password>$admin</admin-password>
+    </authentication>
+    <hostname>127.0.0.1</hostname>
+    <listen-socket><port>$port</port><bind-address>127.0.0.1</bind-address></listen-socket>
+    <fileserve>0</fileserve>
+    <paths>
+        <basedir>$d</basedir>
+        <logdir>$d/log</logdir>
+        <webroot>/usr/share/icecast2/web</webroot>
+        <adminroot>/usr/share/icecast2/admin</adminroot>
+    </paths>
+    <logging><accesslog>access.log</accesslog><errorlog>error.log</errorlog><loglevel>3</loglevel></logging>
+    <security>
+        <chroot>0</chroot>
+        <changeowner><user>icecast2</user><group>icecast</group></changeowner>
+    </security>
+</icecast>
+EOF
+    ) || return 1
+    chown -R icecast2:icecast "$d/log" || return 1
+    "${PEERS_LAUNCH[@]}" icecast2 -c "$d/icecast.xml" </dev/null >>"$PEERS_DIR/logs/icecast.out" 2>&1 &
+    peers_record icecast $!
+    if ! peers_wait_for 15 peers_port_open "$port"; then
+        peers_die "icecast2 did not listen on $port; see $d/log/error.log"
+        return 1
+    fi
+    PEERS_ICE_PORT="$port"
+    PEERS_ICE_ADMIN_FILE="$d/admin.pw"
+    url="icecast://source:$source@127.0.0.1:$port/live.mp3"
+    "${PEERS_LAUNCH[@]}" ffmpeg -nostdin -hide_banner -loglevel error -re -stream_loop -1 \
+        -i "$mp3" -c copy -content_type audio/mpeg -id3v2_version 0 -write_xing 0 -f mp3 "$url" \
+        </dev/null >>"$PEERS_DIR/logs/ffmpeg.out" 2>&1 &
+    peers_record ffmpeg $!
+    if ! peers_wait_for 15 peers_ice_mounted; then
+        peers_die "ffmpeg did not feed icecast2's /live.mp3; see $PEERS_DIR/logs/ffmpeg.out"
+        return 1
+    fi
+}
+
+peers_ice_mounted() {
+    grep -q 'Source logging in at mountpoint "/live.mp3"' "$PEERS_DIR/icecast/log/error.log" \
+        2>/dev/null
+}
+
+# ---------------------------------------------------------------------------------
+# A private D-Bus session bus (no service activation); PEERS_DBUS_ADDRESS is its address.
+peers_start_dbus() {
+    local d="$PEERS_DIR/dbus"
+    mkdir -p "$d"
+    cat >"$d/session.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$d/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+    "${PEERS_LAUNCH[@]}" dbus-daemon --nofork --nopidfile --config-file="$d/session.conf" \
+        </dev/null >>"$PEERS_DIR/logs/dbus.out" 2>&1 &
+    peers_record dbus $!
+    PEERS_DBUS_ADDRESS="unix:path=$d/bus"
+    peers_wait_for 10 test -S "$d/bus" || { peers_die "dbus-daemon did not start"; return 1; }
 }

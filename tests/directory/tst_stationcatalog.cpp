@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QtTest>
 
 namespace
@@ -88,6 +89,7 @@ class TestStationCatalog : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void sqlStringQuotes_data();
     void sqlStringQuotes();
     void genreStations_data();
@@ -98,6 +100,8 @@ private slots:
     void otherColumnTypes();
     void stationAddress_data();
     void stationAddress();
+    void stationOrigin_data();
+    void stationOrigin();
     void fillAppendsInOrder();
 };
 
@@ -313,6 +317,67 @@ void TestStationCatalog::stationAddress()
     QVERIFY2(queryStationAddress(catalogue.db(), stationId, &url, &error),
              qPrintable(error.text()));
     QVERIFY2(acceptable.contains(url), qPrintable(url));
+}
+
+void TestStationCatalog::stationOrigin_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QString>("stationId");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("uuid");
+
+    const QStringList withOrigins =
+        schema + QStringList{
+                     QStringLiteral("ALTER TABLE stations ADD COLUMN source TEXT"),
+                     QStringLiteral("ALTER TABLE stations ADD COLUMN uuid TEXT"),
+                     QStringLiteral(
+                         "INSERT INTO stations VALUES"
+                         "(1, 'Demo', 'audio/mpeg', 1, 'classic', NULL),"
+                         "(2, 'Jazz', 'audio/mpeg', 9, 'radio-browser', "
+                         "'0f2a6c1e-5b1d-4c8e-9a31-2d7e6b5c4a01'),"
+                         "(3, 'Mine', 'audio/mpeg', 5, 'user', NULL),"
+                         "(4, 'Unsaid', 'audio/mpeg', 5, NULL, NULL)"),
+                 };
+    QTest::newRow("classic") << withOrigins << "1" << true << "classic" << "";
+    QTest::newRow("radio-browser with its uuid")
+        << withOrigins << "2" << true << "radio-browser"
+        << "0f2a6c1e-5b1d-4c8e-9a31-2d7e6b5c4a01";
+    QTest::newRow("user") << withOrigins << "3" << true << "user" << "";
+    QTest::newRow("no source recorded") << withOrigins << "4" << true << "classic" << "";
+    QTest::newRow("unknown station") << withOrigins << "99" << true << "classic" << "";
+    QTest::newRow("bound, not pasted") << withOrigins << "3 OR 1=1" << true << "classic" << "";
+    QTest::newRow("catalogue from before origins") << fixture << "10" << true << "classic" << "";
+    QTest::newRow("source column only")
+        << schema + QStringList{QStringLiteral("ALTER TABLE stations ADD COLUMN source TEXT"),
+                                QStringLiteral("INSERT INTO stations VALUES(1, 'A', 'audio/mpeg', "
+                                               "1, 'user')")}
+        << "1" << true << "user" << "";
+    QTest::newRow("no stations table") << QStringList{} << "1" << false << "" << "";
+}
+
+void TestStationCatalog::stationOrigin()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QString, stationId);
+    QFETCH(bool, ok);
+    QFETCH(QString, source);
+    QFETCH(QString, uuid);
+    Catalogue catalogue(statements);
+    QVERIFY(catalogue.ok());
+
+    StationOrigin origin;
+    origin.source = QStringLiteral("stale");
+    origin.uuid = QStringLiteral("stale");
+    QSqlError error;
+    QCOMPARE(queryStationOrigin(catalogue.db(), stationId, &origin, &error), ok);
+    if (!ok) {
+        QVERIFY(error.isValid());
+        QCOMPARE(origin.source, QStringLiteral("stale")); // left as it was
+        return;
+    }
+    QCOMPARE(origin.source, source);
+    QCOMPARE(origin.uuid, uuid);
 }
 
 void TestStationCatalog::fillAppendsInOrder()

@@ -111,7 +111,7 @@ def load_recordings(folder):
 def cmd_probe(args):
     deadline = time.monotonic() + args.timeout
     with socket.create_connection(("127.0.0.1", args.port), timeout=args.timeout) as s:
-        s.sendall(b"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nicy-metadata:1\r\n\r\n")
+        s.sendall(f"GET {args.path} HTTP/1.1\r\nHost: 127.0.0.1\r\nicy-metadata:1\r\n\r\n".encode())
         data = b""
         while time.monotonic() < deadline and data.count(b"StreamTitle='") < args.titles:
             s.settimeout(max(0.1, deadline - time.monotonic()))
@@ -129,7 +129,7 @@ def cmd_probe(args):
     rec = IcyRecording(data.split(b"\r\n", 1)[1], "probe")
     titles = [t for t, _, _ in rec.title_segments()]
     print(f"  metaint {rec.metaint}, titles {titles}")
-    if "Content-Type: audio/mpeg" not in rec.header:
+    if not re.search(r"^content-type:\s*audio/mpeg\s*$", rec.header, re.M | re.I):
         return fail("no Content-Type: audio/mpeg")
     if len(titles) < args.titles:
         return fail(f"{len(titles)} titles within {args.timeout} s, expected {args.titles}")
@@ -545,6 +545,355 @@ def cmd_conns(args):
     return 0
 
 
+# ------------------------------------------------------------------------------------
+# stream-files: song files of a scripted station's connections, across drops and frame cuts
+
+def parse_body(data, name):
+    """(header, events) of one recorded connection; unlike IcyRecording it keeps the audio
+    after the last metadata block, since a station that closes the connection has sent it."""
+    end = data.find(b"\r\n\r\n")
+    if end < 0:
+        raise ValueError(f"{name}: no end of header")
+    header = data[:end].decode("latin-1")
+    metaint = int(re.search(r"^icy-metaint:\s*(\d+)", header, re.M | re.I).group(1))
+    body = data[end + 4:]
+    events, pos = [], 0
+    while pos < len(body):
+        run = body[pos:pos + metaint]
+        events.append(("run", run))
+        pos += len(run)
+        if len(run) < metaint or pos >= len(body):
+            break
+        length = body[pos] * 16
+        pos += 1
+        if length:
+            text = body[pos:pos + length].split(b"\0", 1)[0].decode("utf-8", "replace")
+            m = re.search(r"StreamTitle='(.*?)';", text, re.S)
+            if m:
+                events.append(("title", m.group(1)))
+        pos += length
+    return events
+
+
+def station_songs(rec_dir):
+    """The songs a client that continues a song across reconnects sees: a list of
+    [title, bytes, ended, first_title_of_connection]; title "" is the audio before the first
+    title. Also returns the whole audio in order."""
+    songs = [["", bytearray(), False, False]]
+    audio = bytearray()
+    starts = []  # audio offset of each song's start
+    names = sorted((n for n in os.listdir(rec_dir) if n.startswith("conn-")),
+                   key=lambda n: int(re.sub(r"\D", "", n)))
+    for name in names:
+        with open(os.path.join(rec_dir, name), "rb") as f:
+            events = parse_body(f.read(), name)
+        first = True
+        for kind, value in events:
+            if kind == "run":
+                songs[-1][1] += value
+                audio += value
+            else:
+                if value != songs[-1][0]:
+                    songs[-1][2] = True
+                    songs.append([value, bytearray(), False, first])
+                    starts.append(len(audio))
+                first = False
+    return songs, bytes(audio), starts, names
+
+
+def mp3_frame_length(b, i):
+    """The length of the MPEG audio frame whose header starts at b[i], or 0 if none does."""
+    if i + 4 > len(b) or b[i] != 0xFF or (b[i + 1] & 0xE0) != 0xE0:
+        return 0
+    version = (b[i + 1] >> 3) & 3
+    layer = (b[i + 1] >> 1) & 3
+    br_index = b[i + 2] >> 4
+    sr_index = (b[i + 2] >> 2) & 3
+    padding = (b[i + 2] >> 1) & 1
+    if version == 1 or layer == 0 or br_index in (0, 15) or sr_index == 3:
+        return 0
+    mpeg1 = version == 3
+    rates = {3: (44100, 48000, 32000), 2: (22050, 24000, 16000), 0: (11025, 12000, 8000)}
+    sr = rates[version][sr_index]
+    if layer == 3:  # layer I
+        table = ([32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448] if mpeg1
+                 else [32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256])
+        return (12 * table[br_index - 1] * 1000 // sr + padding) * 4
+    if mpeg1:
+        table = ([32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384] if layer == 2
+                 else [32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320])
+        return 144 * table[br_index - 1] * 1000 // sr + padding
+    table = [8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160]
+    return (144 if layer == 2 else 72) * table[br_index - 1] * 1000 // sr + padding
+
+
+def starts_with_frames(data):
+    """True when data starts with a frame header followed by another one right after it."""
+    n = mp3_frame_length(data, 0)
+    return n > 0 and (len(data) < n + 4 or mp3_frame_length(data, n) > 0)
+
+
+def cmd_stream_files(args):
+    songs, audio, starts, names = station_songs(args.rec)
+    print(f"  the station sent {len(audio)} audio bytes over {len(names)} connection(s);"
+          f" titles: {[s[0] for s in songs[1:]]}")
+    files = sorted(os.listdir(args.music))
+    print(f"  files in the music folder: {files}")
+    errors = 0
+    by_song = []
+    left = set(files)
+    for title, data, ended, first in songs:
+        if title == "":
+            found = [f for f in files if f == "untitled.mp3"]
+        else:
+            safe = re.sub(r'[*?<>/\\:|]', "_", title)
+            found = [f for f in files if (m := FILE_RE.match(f)) and m.group("title") == safe]
+        left -= set(found)
+        if len(found) > 1:
+            errors += fail(f"several files for {title or 'the untitled start'}: {found}")
+        by_song.append(found[0] if found else None)
+    for f in sorted(left):
+        errors += fail(f"{f!r} belongs to no song the station sent")
+    contents = []
+    for (title, data, ended, first), f in zip(songs, by_song):
+        label = repr(title) if title else "the start before the first title"
+        if f is None:
+            print(f"    {label}: {len(data)} bytes sent, no file")
+            contents.append(None)
+            continue
+        with open(os.path.join(args.music, f), "rb") as fh:
+            got = fh.read()
+        contents.append(got)
+        print(f"    {label}: {len(data)} bytes sent, {f!r} holds {len(got)}")
+    if args.frames:
+        # Cut at frame boundaries: the files in order are the audio in order, every titled
+        # file starts with a frame, and each cut lies within a frame of its title block.
+        if any(c is None for c in contents[:-1]):
+            errors += fail("a song before the last one has no file")
+        joined = b"".join(c for c in contents if c is not None)
+        done = starts[-1] if starts else 0
+        if not audio.startswith(joined):
+            common = next((i for i, (a, b) in enumerate(zip(audio, joined)) if a != b),
+                          min(len(audio), len(joined)))
+            errors += fail(f"the files joined ({len(joined)} bytes) differ from the audio sent"
+                           f" at byte {common}")
+        elif len(joined) < done:
+            errors += fail(f"the files joined hold {len(joined)} bytes; the last title came"
+                           f" after {done}")
+        else:
+            print(f"  the files joined are the first {len(joined)} audio bytes sent")
+        offset = 0
+        for i, ((title, data, ended, first), c) in enumerate(zip(songs, contents)):
+            if c is None:
+                continue
+            if i > 0:
+                cut = offset - starts[i - 1]
+                print(f"    {title!r} starts {cut:+d} bytes from its title block,"
+                      f" with {c[:4].hex()}")
+                if not starts_with_frames(c):
+                    errors += fail(f"{by_song[i]!r} does not start with an MPEG frame header")
+                if abs(cut) > args.max_shift:
+                    errors += fail(f"{by_song[i]!r} is cut {cut} bytes from its title block")
+            offset += len(c)
+    else:
+        # Every byte of a song, across reconnects, in its file; the last song may still run.
+        for i, ((title, data, ended, first), c) in enumerate(zip(songs, contents)):
+            label = repr(title) if title else "the start before the first title"
+            if c is None:
+                if ended and title and len(data) >= args.min_bytes:
+                    errors += fail(f"no file for {label}")
+                continue
+            if ended and c != bytes(data):
+                errors += fail(f"{by_song[i]!r} is not every audio byte sent for {label}"
+                               f" ({len(c)} bytes, {len(data)} sent)")
+            elif not ended and not bytes(data).startswith(c):
+                errors += fail(f"{by_song[i]!r} is not the start of the audio sent for {label}")
+        spanning = [s[0] for s in songs if s[0]]
+        if args.need_title and args.need_title not in spanning:
+            errors += fail(f"the station never announced {args.need_title!r}")
+    return 1 if errors else 0
+
+
+# ------------------------------------------------------------------------------------
+# desktop: notifications, playerctl's view and the song tags
+
+def song_titles(specs):
+    """The station's titles in playlist order, from freq|artist|title specs."""
+    out = []
+    for spec in specs:
+        _, artist, title = spec.split("|", 2)
+        out.append(f"{artist} - {title}")
+    return out
+
+
+def check_sequence(seen, playlist, minimum, what):
+    """seen: titles in the order they were reported. Each must be a title of the playlist,
+    each the one after the one before."""
+    errors = 0
+    for t in seen:
+        if t not in playlist:
+            errors += fail(f"{what}: {t!r} is no title the station sent")
+    for a, b in zip(seen, seen[1:]):
+        if a in playlist and b in playlist and playlist[(playlist.index(a) + 1) % len(playlist)] != b:
+            errors += fail(f"{what}: {b!r} follows {a!r}, which is not the station's order")
+    if len(seen) < minimum:
+        errors += fail(f"{what}: {len(seen)} titles, expected at least {minimum}")
+    return errors
+
+
+def cmd_notifications(args):
+    import json
+    calls = [json.loads(line) for line in open(args.log, encoding="utf-8") if line.strip()]
+    playlist = song_titles(args.song)
+    errors = 0
+    shown = []
+    last_id = 0
+    for i, c in enumerate(calls):
+        print(f"  Notify({c['app_name']!r}, replaces {c['replaces_id']}, {c['summary']!r},"
+              f" {c['body']!r}) -> {c['id']}")
+        if c["app_name"] != "Tunecatch":
+            errors += fail(f"call {i}: application name {c['app_name']!r}")
+        if c["replaces_id"] != last_id:
+            errors += fail(f"call {i} replaces {c['replaces_id']}, the last notification was"
+                           f" {last_id}")
+        last_id = c["id"]
+        if not shown or shown[-1] != c["summary"]:
+            shown.append(c["summary"])
+        if args.station and args.station not in c["body"]:
+            errors += fail(f"call {i}: the body does not name the station {args.station!r}")
+    print(f"  titles notified: {shown}")
+    errors += check_sequence(shown, playlist, args.min_titles, "notifications")
+    return 1 if errors else 0
+
+
+def cmd_follow(args):
+    """playerctl --follow lines "artist|title": each change is the station's next song."""
+    playlist = song_titles(args.song)
+    seen = []
+    for line in open(args.log, encoding="utf-8"):
+        line = line.rstrip("\n")
+        if not line.strip():
+            continue
+        artist, _, title = line.partition("|")
+        if not artist.strip() and not title.strip():
+            continue  # no track (before the first title, or stopped)
+        text = f"{artist} - {title}" if artist else title
+        if not seen or seen[-1] != text:
+            seen.append(text)
+    print(f"  playerctl --follow saw: {seen}")
+    return 1 if check_sequence(seen, playlist, args.min_titles, "playerctl --follow") else 0
+
+
+def cmd_tags(args):
+    """The kept songs' ID3v2.4 tags, read with mutagen."""
+    import subprocess
+    from mutagen.id3 import ID3, ID3NoHeaderError
+    playlist = {re.sub(r'[*?<>/\\:|]', "_", t): t for t in song_titles(args.song)}
+    covers = dict(c.split("=", 1) for c in args.cover)
+    errors, n = 0, 0
+    for name in sorted(os.listdir(args.music)):
+        m = FILE_RE.match(name)
+        if not m:
+            continue
+        path = os.path.join(args.music, name)
+        full = playlist.get(m.group("title"))
+        if full is None:
+            errors += fail(f"{name} names no song of the station")
+            continue
+        n += 1
+        artist, _, title = full.partition(" - ")
+        try:
+            tag = ID3(path)
+        except ID3NoHeaderError:
+            errors += fail(f"{name} has no ID3v2 tag")
+            continue
+        text = {k: str(tag[k].text[0]) if hasattr(tag[k], "text") and tag[k].text else ""
+                for k in ("TPE1", "TIT2", "TRSN", "TDRC") if k in tag}
+        comm = [str(f.text[0]) for f in tag.getall("COMM") if f.text]
+        pics = tag.getall("APIC")
+        print(f"  {name}: ID3v2.{tag.version[1]} {text} COMM {comm}"
+              f" APIC {[(p.mime, p.type, len(p.data)) for p in pics]}")
+        want = {"TPE1": artist, "TIT2": title, "TRSN": args.station}
+        if tag.version[:2] != (2, 4):
+            errors += fail(f"{name}: ID3v2.{tag.version[1]}, expected 2.4")
+        for k, v in want.items():
+            if text.get(k) != v:
+                errors += fail(f"{name}: {k} is {text.get(k)!r}, expected {v!r}")
+        day = m.group("ts")[:10]
+        if not text.get("TDRC", "").startswith(day[:4]):
+            errors += fail(f"{name}: TDRC {text.get('TDRC')!r} is not the recording's year {day[:4]}")
+        if args.address not in comm:
+            errors += fail(f"{name}: no comment with the station address {args.address!r}")
+        colour = covers.get(artist)
+        if colour:
+            fronts = [p for p in pics if p.type == 3]
+            if not fronts:
+                errors += fail(f"{name}: no front cover picture")
+                continue
+            rgb = subprocess.run(["/usr/bin/convert", "-", "-crop", "1x1+12+12", "-depth", "8",
+                                  "rgb:-"], input=fronts[0].data, capture_output=True).stdout
+            want_rgb = tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+            print(f"    cover pixel {rgb.hex()}, the artist's cover {colour}")
+            if len(rgb) != 3 or any(abs(a - b) > 24 for a, b in zip(rgb, want_rgb)):
+                errors += fail(f"{name}: the picture is not {artist}'s cover")
+    if n < args.min_files:
+        errors += fail(f"{n} tagged song files, expected at least {args.min_files}")
+    return 1 if errors else 0
+
+
+def cmd_header(args):
+    """Prints the value of one header field of the server's answer."""
+    with socket.create_connection(("127.0.0.1", args.port), timeout=10) as s:
+        s.sendall(f"GET {args.path} HTTP/1.0\r\nHost: 127.0.0.1\r\nicy-metadata:1\r\n\r\n".encode())
+        data = b""
+        while b"\r\n\r\n" not in data and len(data) < 65536:
+            chunk = s.recv(4096)
+            if not chunk:
+                break
+            data += chunk
+    for line in data.split(b"\r\n\r\n", 1)[0].decode("latin-1").split("\r\n")[1:]:
+        k, _, v = line.partition(":")
+        if k.strip().lower() == args.field.lower():
+            print(v.strip())
+            return 0
+    return 1
+
+
+def cmd_ice_title(args):
+    """Sets the title of an icecast mount through its admin interface; the admin password
+    is read from a file so that it appears on no command line."""
+    import base64
+    import urllib.request
+    password = open(args.password_file).read().strip()
+    q = urllib.parse.urlencode({"mount": args.mount, "mode": "updinfo", "song": args.title})
+    req = urllib.request.Request(f"http://127.0.0.1:{args.port}/admin/metadata?{q}")
+    req.add_header("Authorization", "Basic " +
+                   base64.b64encode(f"admin:{password}".encode()).decode())
+    try:
+        with urllib.request.urlopen(req, timeout=10) as r:
+            body = r.read().decode("utf-8", "replace")
+    except OSError as e:
+        print(f"  title not set: {e}", file=sys.stderr)
+        return 1
+    return 0 if "success" in body.lower() or "<return>1</return>" in body else 1
+
+
+def cmd_ocr(args):
+    """Reads a region of a screenshot with tesseract; succeeds when every text is in it."""
+    import subprocess
+    img = subprocess.run(["/usr/bin/convert", args.png, "-crop", args.region, "+repage",
+                          "-resize", "300%", "-colorspace", "Gray", "png:-"],
+                         check=True, capture_output=True).stdout
+    out = subprocess.run(["tesseract", "stdin", "stdout", "--psm", "6"], input=img,
+                         capture_output=True, timeout=60).stdout.decode("utf-8", "replace")
+    norm = " ".join(out.split()).lower()
+    print(f"  read: {' '.join(out.split())!r}")
+    missing = [t for t in args.text if " ".join(t.split()).lower() not in norm]
+    for t in missing:
+        fail(f"{t!r} is not on screen")
+    return 1 if missing else 0
+
+
 def main():
     ap = argparse.ArgumentParser()
     sub = ap.add_subparsers(dest="cmd", required=True)
@@ -553,6 +902,7 @@ def main():
     p.add_argument("--status", default="ICY 200 OK")
     p.add_argument("--titles", type=int, default=1)
     p.add_argument("--timeout", type=float, default=15)
+    p.add_argument("--path", default="/")
     p.set_defaults(fn=cmd_probe)
     p = sub.add_parser("count")
     p.add_argument("log")
@@ -607,6 +957,49 @@ def main():
     p.add_argument("region", help="WxH+X+Y")
     p.add_argument("--min-pixels", type=int, default=40)
     p.set_defaults(fn=cmd_locate)
+    p = sub.add_parser("stream-files")
+    p.add_argument("--music", required=True)
+    p.add_argument("--rec", required=True)
+    p.add_argument("--frames", action="store_true")
+    p.add_argument("--max-shift", type=int, default=1500)
+    p.add_argument("--min-bytes", type=int, default=0)
+    p.add_argument("--need-title", default="")
+    p.set_defaults(fn=cmd_stream_files)
+    p = sub.add_parser("notifications")
+    p.add_argument("log")
+    p.add_argument("--song", action="append", default=[])
+    p.add_argument("--station", default="")
+    p.add_argument("--min-titles", type=int, default=2)
+    p.set_defaults(fn=cmd_notifications)
+    p = sub.add_parser("follow")
+    p.add_argument("log")
+    p.add_argument("--song", action="append", default=[])
+    p.add_argument("--min-titles", type=int, default=2)
+    p.set_defaults(fn=cmd_follow)
+    p = sub.add_parser("tags")
+    p.add_argument("music")
+    p.add_argument("--song", action="append", default=[])
+    p.add_argument("--station", required=True)
+    p.add_argument("--address", required=True)
+    p.add_argument("--cover", action="append", default=[], help="Artist=#rrggbb")
+    p.add_argument("--min-files", type=int, default=1)
+    p.set_defaults(fn=cmd_tags)
+    p = sub.add_parser("header")
+    p.add_argument("port", type=int)
+    p.add_argument("field")
+    p.add_argument("--path", default="/")
+    p.set_defaults(fn=cmd_header)
+    p = sub.add_parser("ice-title")
+    p.add_argument("port", type=int)
+    p.add_argument("mount")
+    p.add_argument("title")
+    p.add_argument("--password-file", required=True)
+    p.set_defaults(fn=cmd_ice_title)
+    p = sub.add_parser("ocr")
+    p.add_argument("png")
+    p.add_argument("region", help="WxH+X+Y")
+    p.add_argument("text", nargs="+")
+    p.set_defaults(fn=cmd_ocr)
     args = ap.parse_args()
     sys.exit(args.fn(args))
 

@@ -6,7 +6,8 @@
 #
 # Usage: tests/e2e/run.sh BUILD_DIR
 # Env:   E2E_KEEP=1 keeps the temporary folder; E2E_ONLY="name ..." runs only those
-#        scenarios (proxy peers demo play_record raw_rejected install).
+#        scenarios (proxy peers demo play_record raw_rejected install icecast http_desktop
+#        reconnect frame_cuts).
 # Prints "ok - ..." / "FAIL - ..." per check and ends with "e2e: N passed, M failed";
 # exits non-zero when a check failed. Screenshots go to BUILD_DIR/e2e/.
 set -u
@@ -43,10 +44,13 @@ finish() {
     trap - EXIT INT TERM
     peers_stop_all
     # Nothing may stay behind: no recorded process, nothing running from our folder.
-    leftover="$(pgrep -af -- "$WORK" 2>/dev/null | grep -v -e pgrep -e "e2e/run.sh" || true)"
+    # (A source password on ffmpeg's command line is masked.)
+    leftover="$(pgrep -af -- "$WORK" 2>/dev/null | grep -v -e pgrep -e "e2e/run.sh" |
+        sed 's#//source:[^@]*@#//source:***@#' || true)"
     local pid
     while read -r pid; do
-        [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null && leftover+=$'\n'"$(ps -o pid=,args= -p "$pid")"
+        [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null &&
+            leftover+=$'\n'"$(ps -o pid=,args= -p "$pid" | sed 's#//source:[^@]*@#//source:***@#')"
     done < <(cat "$PEERS_DIR/all.pids" 2>/dev/null)
     if [ -n "$leftover" ]; then
         echo "FAIL - processes left behind:"
@@ -105,6 +109,7 @@ SONGS=(
     "880|Delta Drive|A - B 880"
     "988|Epsilon|Last <One> 988"
 )
+ICE_TONE=523
 TONES="$(for s in "${SONGS[@]}"; do printf '%s,' "${s%%|*}"; done)"
 TONES="${TONES%,}"
 SONG_ARGS=()
@@ -157,12 +162,21 @@ setup_peers() {
     peers_start_xvfb || return 1
     ACCESS="$PEERS_DIR/logs/nginx-access.log"
 
-    # The catalogue: the proxied MPD (an ICY server) and MPD itself, under one genre.
+    # The scripted station's port is fixed now, so that the catalogue can name it; each
+    # scenario that uses it starts it with its own plan. icecast2 answers on its own port.
+    STATION_PORT="$(peers_free_port)"
+    ICE_PORT="$(peers_free_port)"
+    peers_make_plain_tone "$WORK/ice.mp3" 10 "$ICE_TONE" || return 1
+
+    # The catalogue: the proxied MPD (an ICY server), MPD itself, icecast2 and the scripted
+    # station, under one genre, in this order in the station list.
     GENRE=Ambient
     cat >"$WORK/stations.csv" <<EOF
 id,name,format,popularity,genres,urls
 7,E2E proxied station,audio/mpeg,90,$GENRE,http://127.0.0.1:$PEERS_PROXY_PORT/
 8,E2E raw MPD station,audio/mpeg,40,$GENRE,http://127.0.0.1:$MPD_HTTP_PORT/
+9,E2E icecast station,audio/mpeg,30,$GENRE,http://127.0.0.1:$ICE_PORT/live.mp3
+10,E2E scripted station,audio/mpeg,20,$GENRE,http://127.0.0.1:$STATION_PORT/
 EOF
     "$CATALOG" -q -o "$WORK/stations.db" "$WORK/stations.csv" || return 1
 }
@@ -181,9 +195,10 @@ app_start() {
     [ -n "${3:-}" ] || cp "$WORK/stations.db" "$APP/work/stations.db"
     cat >"$APP/config/Brightfen/Tunecatch.conf" <<EOF
 [Options]
-AutoRecord=false
+AutoRecord=${APP_AUTO:-false}
 Directory=$APP/music
 SkipLength=$SKIP_LENGTH
+${APP_OPTIONS:-}
 
 [Services]
 DirectoryUrl=http://127.0.0.1:$NGINX_PORT
@@ -196,6 +211,7 @@ EOF
                 XDG_DATA_HOME="$APP/home/.local/share" XDG_RUNTIME_DIR="$APP/xdg" \
                 DISPLAY="$PEERS_DISPLAY" QT_QPA_PLATFORM=xcb PULSE_SERVER="$PEERS_PULSE_SERVER" \
                 LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= \
+                DBUS_SESSION_BUS_ADDRESS="${APP_DBUS:-unix:path=$APP/no-session-bus}" \
                 QT_LOGGING_RULES="tunecatch.*.debug=true" QT_ACCESSIBILITY=0 \
                 "$program"
     ) </dev/null >"$APPLOG" 2>&1 &
@@ -304,6 +320,7 @@ settings_value() { # settings_value KEY
 scenario_proxy() {
     SCENARIO=proxy
     check "status-line proxy self-test" "$PY" "$REPO/scripts/e2e/test_icy_proxy.py"
+    check "scripted station self-test" "$PY" "$REPO/scripts/e2e/test_icy_station.py"
 }
 
 scenario_peers() {
@@ -433,7 +450,9 @@ scenario_raw_rejected() {
     choose_genre
     click_station 2 || flunk "the second station is on screen"
     check "the response header is read" wait_log "HTTP/1.1 200 OK" 1 15
-    sleep 4
+    check "the status bar names the option that plays it" wait_status_bar 5 refused \
+        "answer as web servers"
+    sleep 3
     shot "$SCENARIO"
     check "no \"Playing\" debug line" test "$(count_log "Playing ")" -eq 0
     check "the connection is closed (Stopped)" peers_wait_for 5 no_conn_to "$MPD_HTTP_PORT"
@@ -548,6 +567,260 @@ demo_gone() {
 }
 
 # ---------------------------------------------------------------------------------
+# Scenarios of stations that answer as web servers, of the desktop and of the recorder's
+# options
+
+# status_bar NAME TEXT...: a screenshot whose status bar (the bottom of the window) reads
+# every TEXT.
+status_bar() {
+    local name="$1" X Y WIDTH HEIGHT WINDOW SCREEN
+    shift
+    shot "$SCENARIO-$name" || return 1
+    eval "$(x getwindowgeometry --shell "$WID")" || return 1
+    "${CHECK[@]}" ocr "$SHOTS/$SCENARIO-$name.png" "${WIDTH}x26+$X+$((Y + HEIGHT - 26))" "$@"
+}
+# wait_status_bar SECONDS NAME TEXT...: the same, tried until it holds or the time is over.
+wait_status_bar() {
+    local end=$((SECONDS + $1)) out
+    shift
+    while :; do
+        out="$(status_bar "$@" 2>&1)" && { printf '%s\n' "$out" | head -n1; return 0; }
+        [ "$SECONDS" -lt "$end" ] || { printf '%s\n' "$out"; return 1; }
+        sleep 0.3
+    done
+}
+
+station_log_has() { grep -qF -- "$1" "$PEERS_DIR/logs/station.out"; }
+
+# icecast2 fed by ffmpeg answers "HTTP/1.0 200 OK": with the option on the station plays
+# and records; off it is refused and the status bar names the option.
+scenario_icecast() {
+    SCENARIO=icecast
+    local cap="$WORK/icecast.wav" cap_end n ice=("${CHECK[@]}" ice-title "$ICE_PORT" /live.mp3)
+    local songs=(--song "$ICE_TONE|Ice Artist|First Ice" --song "$ICE_TONE|Ice Artist|Second Ice"
+        --song "$ICE_TONE|Ice Artist|Third Ice")
+    check "icecast2 answers HTTP/1.0 200 OK with a title" "${CHECK[@]}" probe "$ICE_PORT" \
+        --path /live.mp3 --status "HTTP/1.0 200 OK" --titles 1 --timeout 10 || return
+    : >"$ACCESS"
+    peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
+    APP_AUTO=true APP_OPTIONS="PlayHttpStations=true" app_start icecast ||
+        { flunk "the window appears"; return; }
+    "${ice[@]}" --password-file "$PEERS_ICE_ADMIN_FILE" "Ice Artist - First Ice"
+    choose_genre
+    click_station 3 || flunk "the third station is on screen"
+    check "the icecast station plays (\"Playing\" debug line)" wait_log "Playing " 1 20 || {
+        app_quit
+        peers_stop parecord
+        return
+    }
+    check "the state reads Playing" wait_status_bar 5 playing Playing
+    check "the first title is announced" wait_searches 1 10
+    sleep 1
+    check "icecast2 takes a new title" "${ice[@]}" --password-file "$PEERS_ICE_ADMIN_FILE" \
+        "Ice Artist - Second Ice"
+    check "the new title is announced" wait_searches 2 10
+    sleep $((SKIP_LENGTH + 2))
+    "${ice[@]}" --password-file "$PEERS_ICE_ADMIN_FILE" "Ice Artist - Third Ice"
+    check "the third title is announced" wait_searches 3 10
+    sleep 1
+    app_quit || flunk "the program ends"
+    cap_end="$(now)"
+    peers_stop parecord
+    cp "$APPLOG" "$SHOTS/$SCENARIO.log"
+    check "the song between two titles is kept" \
+        bash -c 'ls "$1" | grep -q "^Ice Artist - Second Ice .*\.mp3$"' _ "$APP/music"
+    check "every kept song decodes to the station's tone" "${CHECK[@]}" decoded "$APP/music" \
+        "${songs[@]}"
+    check "the tone came out of the sound device" "${CHECK[@]}" sound "$cap" --end "$cap_end" \
+        --tones "$ICE_TONE" --min-seconds 6 --min-tones 1
+
+    # The option off (as by default): refused, and the status bar says which option plays it.
+    SCENARIO=icecast_off
+    : >"$ACCESS"
+    peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
+    app_start icecast_off || { flunk "the window appears"; return; }
+    choose_genre
+    click_station 3 || flunk "the third station is on screen"
+    check "the HTTP/1.0 answer is refused" wait_log "answer refused" 1 15
+    check "the status bar names the option" wait_status_bar 5 refused \
+        "answer as web servers"
+    check "no \"Playing\" debug line" test "$(count_log "Playing ")" -eq 0
+    check "the connection is closed" peers_wait_for 5 no_conn_to "$ICE_PORT"
+    n="$(count_log "answer refused")"
+    app_quit || flunk "the program ends"
+    cap_end="$(now)"
+    peers_stop parecord
+    cp "$APPLOG" "$SHOTS/$SCENARIO.log"
+    check "one refusal, no second try" test "$n" -eq 1
+    check "nothing is played" "${CHECK[@]}" sound "$cap" --end "$cap_end" --quiet "0:$cap_end"
+    check "no song file is left" test -z "$(ls -A "$APP/music")"
+}
+
+playerctl_status() { # playerctl_status WANTED
+    [ "$(DBUS_SESSION_BUS_ADDRESS="$PEERS_DBUS_ADDRESS" timeout 5 playerctl -p tunecatch status \
+        2>/dev/null)" = "$1" ]
+}
+playerctl_do() {
+    DBUS_SESSION_BUS_ADDRESS="$PEERS_DBUS_ADDRESS" timeout 5 playerctl -p tunecatch "$@"
+}
+notified_titles() {
+    "$PY" -c 'import json, sys
+print(len({json.loads(l)["summary"] for l in open(sys.argv[1]) if l.strip()}))' "$1" 2>/dev/null ||
+        echo 0
+}
+last_notified() {
+    tail -n1 "$1" | "$PY" -c 'import json, sys; print(json.loads(sys.stdin.read())["summary"])'
+}
+notified_at_least() { [ "$(notified_titles "$1")" -ge "$2" ]; }
+
+# MPD's own "HTTP/1.1 200 OK" stream with the option on, seen from the desktop: a private
+# session bus with a notification server stand-in and playerctl as the media-key client;
+# the kept songs are tagged.
+scenario_http_desktop() {
+    SCENARIO=http_desktop
+    local cap="$WORK/desktop.wav" cap_end nlog="$WORK/notify.log" flog="$WORK/follow.log"
+    local station meta last c re slug colour covers=()
+    for c in "${COVERS[@]}"; do
+        IFS='|' read -r re slug colour <<<"$c"
+        covers+=(--cover "${re//%20/ }=$colour")
+    done
+    peers_start_dbus || { flunk "a private session bus starts"; return; }
+    : >"$nlog"
+    DBUS_SESSION_BUS_ADDRESS="$PEERS_DBUS_ADDRESS" "$PY" "$REPO/tests/desktop/notify_standin.py" \
+        "$nlog" </dev/null >"$PEERS_DIR/logs/notify.out" 2>&1 &
+    peers_record notify $!
+    check "the notification server stand-in owns its name" \
+        peers_wait_for 10 grep -qx ready "$PEERS_DIR/logs/notify.out" || return
+    station="$("${CHECK[@]}" header "$MPD_HTTP_PORT" icy-name)"
+    : >"$ACCESS"
+    peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
+    APP_AUTO=true APP_DBUS="$PEERS_DBUS_ADDRESS" \
+        APP_OPTIONS=$'PlayHttpStations=true\nNotify=true\nWriteTags=true' app_start http_desktop ||
+        { flunk "the window appears"; return; }
+    check "the program publishes its media player service" \
+        peers_wait_for 10 playerctl_status Stopped
+    DBUS_SESSION_BUS_ADDRESS="$PEERS_DBUS_ADDRESS" playerctl -p tunecatch metadata \
+        --format '{{artist}}|{{title}}' --follow </dev/null >"$flog" 2>>"$PEERS_DIR/logs/playerctl.out" &
+    peers_record playerctl $!
+    choose_genre
+    click_station 2 || flunk "the second station is on screen"
+    check "MPD's HTTP/1.1 answer plays (\"Playing\" debug line)" wait_log "Playing " 1 20 || {
+        app_quit
+        peers_stop parecord
+        return
+    }
+    check "playerctl status: Playing" peers_wait_for 5 playerctl_status Playing
+    check "three titles are notified" peers_wait_for $((3 * SONG_SECONDS + 6)) \
+        notified_at_least "$nlog" 3
+    sleep 1
+    meta="$(playerctl_do metadata --format '{{artist}} - {{title}}')"
+    last="$(grep . "$flog" | tail -n1 | sed 's/|/ - /')"
+    check "playerctl metadata shows the title last notified and followed ($meta)" \
+        test -n "$meta" -a "$meta" = "$last" -a "$meta" = "$(last_notified "$nlog")"
+    menu_play_stop
+    check "Play/Stop: playerctl status Stopped" peers_wait_for 5 playerctl_status Stopped
+    check "... and the connection is closed" peers_wait_for 5 no_conn_to "$MPD_HTTP_PORT"
+    playerctl_do play
+    check "playerctl play tunes in again: Playing" peers_wait_for 10 playerctl_status Playing
+    check "... the station plays" wait_log "Playing " 2 15
+    sleep 2
+    check "playerctl stop is obeyed" playerctl_do stop
+    check "playerctl stop: status Stopped" peers_wait_for 5 playerctl_status Stopped
+    check "... and the connection is closed" peers_wait_for 5 no_conn_to "$PEERS_PROXY_PORT"
+    check "... and the state reads Stopped" wait_status_bar 5 stopped Stopped
+    app_quit || flunk "the program ends"
+    cap_end="$(now)"
+    peers_stop parecord
+    peers_stop playerctl
+    cp "$APPLOG" "$SHOTS/$SCENARIO.log"
+    check "playerctl --follow saw each title change in the station's order" \
+        "${CHECK[@]}" follow "$flog" "${SONG_ARGS[@]}" --min-titles 3
+    check "one notification per title, each replacing the last" \
+        "${CHECK[@]}" notifications "$nlog" "${SONG_ARGS[@]}" --min-titles 3
+    check "the kept songs carry ID3v2.4 tags with artist, title, station, date, address, cover" \
+        "${CHECK[@]}" tags "$APP/music" "${SONG_ARGS[@]}" --station "$station" \
+        --address "http://127.0.0.1:$MPD_HTTP_PORT/" --address "http://127.0.0.1:$PEERS_PROXY_PORT/" \
+        "${covers[@]}" --min-files 1
+    check "the tagged songs still decode to their tones" "${CHECK[@]}" decoded "$APP/music" \
+        "${SONG_ARGS[@]}"
+    check "the tones came out of the sound device" "${CHECK[@]}" sound "$cap" --end "$cap_end" \
+        --tones "$TONES" --min-seconds 10 --min-tones 2
+}
+
+# A station that drops mid-song comes back: the song goes on in the same file with every
+# byte sent; a station that stays down is given up after five tries.
+scenario_reconnect() {
+    SCENARIO=reconnect
+    local rec="$WORK/station-reconnect" refused
+    rm -rf "$rec"
+    : >"$PEERS_DIR/logs/station.out"
+    # 1.5 s untitled, then songs of 10, 7 and 7 s. The first connection ends 4 s into the
+    # first song and the station is down for 2.5 s; the second ends 2 s into the third song
+    # and the station stays down.
+    peers_start_station "$STATION_PORT" "$rec" --song "$WORK/rc0.mp3=" \
+        --song "$WORK/rc1.mp3=Drop Artist - Long Song" --song "$WORK/rc2.mp3=Drop Artist - Next Song" \
+        --song "$WORK/rc3.mp3=Drop Artist - Last Song" \
+        --drop 1:$((16000 * 11 / 2)):2.5 --drop 2:$((16000 * 15)):-1 ||
+        { flunk "the scripted station starts"; return; }
+    APP_AUTO=true APP_OPTIONS="ReconnectDelayMs=200" app_start reconnect ||
+        { flunk "the window appears"; peers_stop station; return; }
+    choose_genre
+    click_station 4 || flunk "the fourth station is on screen"
+    check "the station plays" wait_log "Playing " 1 20 || { app_quit; peers_stop station; return; }
+    check "the station drops the connection" peers_wait_for 15 station_log_has "conn 1 dropped"
+    sleep 0.6
+    check "the state reads Reconnecting..." wait_status_bar 2 reconnecting "Reconnecting..."
+    check "the program connects again" peers_wait_for 10 station_log_has "conn 2 open"
+    check "... and plays" wait_log "Playing " 2 10
+    check "the state reads Playing" wait_status_bar 5 playing Playing
+    check "the station drops again and stays down" peers_wait_for 25 station_log_has "conn 2 dropped"
+    refused="$(count_log "Connection Refused")"
+    check "after five tries the state reads Stopped" wait_status_bar 15 stopped Stopped
+    sleep 2
+    check "five tries, all refused, none after" \
+        test "$(($(count_log "Connection Refused") - refused))" -eq 5
+    check "no third connection" test "$(grep -c ' open$' "$PEERS_DIR/logs/station.out")" -eq 2
+    app_quit || flunk "the program ends"
+    peers_stop station
+    cp "$APPLOG" "$SHOTS/$SCENARIO.log"
+    check "the song across the drop holds every audio byte sent, in order" \
+        "${CHECK[@]}" stream-files --music "$APP/music" --rec "$rec" \
+        --need-title "Drop Artist - Long Song" --min-bytes $((16000 * (SKIP_LENGTH + 1)))
+}
+
+# CutAtFrames: each song after the first title starts with an MPEG frame, and the files in
+# order are the station's audio in order.
+scenario_frame_cuts() {
+    SCENARIO=frame_cuts
+    local rec="$WORK/station-frames"
+    rm -rf "$rec"
+    : >"$PEERS_DIR/logs/station.out"
+    # The body starts 100 bytes into a frame; 6 s untitled, then songs of 6.5 s.
+    peers_start_station "$STATION_PORT" "$rec" --skip 100 --song "$WORK/fc0.mp3=" \
+        --song "$WORK/fc1.mp3=Cut Artist - First Cut" --song "$WORK/fc2.mp3=Cut Artist - Second Cut" \
+        --song "$WORK/fc3.mp3=Cut Artist - Third Cut" || { flunk "the scripted station starts"; return; }
+    APP_AUTO=true APP_OPTIONS="CutAtFrames=true" app_start frame_cuts ||
+        { flunk "the window appears"; peers_stop station; return; }
+    choose_genre
+    click_station 4 || flunk "the fourth station is on screen"
+    check "the station plays" wait_log "Playing " 1 20 || { app_quit; peers_stop station; return; }
+    check "three titles are sent" peers_wait_for 30 station_log_has "Third Cut"
+    sleep 2
+    app_quit || flunk "the program ends"
+    peers_stop station
+    cp "$APPLOG" "$SHOTS/$SCENARIO.log"
+    check "every song after the first title starts with a frame; the files joined are the audio" \
+        "${CHECK[@]}" stream-files --music "$APP/music" --rec "$rec" --frames
+}
+
+make_station_songs() {
+    peers_make_plain_tone "$WORK/rc0.mp3" 1.5 330 && peers_make_plain_tone "$WORK/rc1.mp3" 10 587 &&
+        peers_make_plain_tone "$WORK/rc2.mp3" 7 740 && peers_make_plain_tone "$WORK/rc3.mp3" 7 880 &&
+        peers_make_plain_tone "$WORK/fc0.mp3" 6 330 && peers_make_plain_tone "$WORK/fc1.mp3" 6.5 440 &&
+        peers_make_plain_tone "$WORK/fc2.mp3" 6.5 554 && peers_make_plain_tone "$WORK/fc3.mp3" 6.5 659
+}
+
+# ---------------------------------------------------------------------------------
 # Helpers of the checks
 
 # The proxy logs "conn N open"/"conn N closed"; all closed means the client hung up.
@@ -598,7 +871,8 @@ pass "the peers start (display $PEERS_DISPLAY, proxy $PEERS_PROXY_PORT, MPD $MPD
 want proxy && scenario_proxy
 want peers && scenario_peers
 want demo && scenario_demo
-if want play_record || want raw_rejected || want install; then
+if want play_record || want raw_rejected || want install || want icecast || want http_desktop ||
+    want reconnect || want frame_cuts; then
     if [ -z "$TUNECATCH" ]; then
         flunk "the program is built ($BUILD/app/tunecatch)"
         exit 1
@@ -606,5 +880,16 @@ if want play_record || want raw_rejected || want install; then
     want play_record && scenario_play_record
     want raw_rejected && scenario_raw_rejected
     want install && scenario_install
+    if want icecast; then
+        check "icecast2 starts, fed by ffmpeg" peers_start_icecast "$ICE_PORT" "$WORK/ice.mp3" &&
+            scenario_icecast
+    fi
+    want http_desktop && scenario_http_desktop
+    if want reconnect || want frame_cuts; then
+        SCENARIO=setup
+        check "the scripted station's songs are made" make_station_songs
+        want reconnect && scenario_reconnect
+        want frame_cuts && scenario_frame_cuts
+    fi
 fi
 exit 0

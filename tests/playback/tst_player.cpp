@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -27,6 +28,23 @@ private slots:
     void refusedFormatAsksForRetuneThenGivesUp();
     void toneReachesTheSoundDevice();
 
+    void fastStationIsHeldBack();
+    void fastStationPlaysInFullAndInOrder();
+    void bigRunIsDecodedInFull_data();
+    void bigRunIsDecodedInFull();
+    void stopDropsWhatIsBuffered();
+    void webServerAnswersFollowTheOption_data();
+    void webServerAnswersFollowTheOption();
+
+    void reconnectContinuesTheSong();
+    void stalledStationIsReconnected();
+    void reconnectGivesUp_data();
+    void reconnectGivesUp();
+    void notRetried_data();
+    void notRetried();
+    void waitIsCancelled_data();
+    void waitIsCancelled();
+
 private:
     static QByteArray mp3Stream(const QByteArray &mp3, int metaInt = 8192)
     {
@@ -34,17 +52,80 @@ private:
         return IcyServer::body(IcyServer::split(mp3, metaInt, {}));
     }
     static bool haveOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
+    static bool needOutput()
+    {
+        if (haveOutput())
+            return true;
+        if (qEnvironmentVariableIsSet("TUNECATCH_REQUIRE_AUDIO"))
+            qFatal("no audio output device, but the test run started a sound server");
+        return false;
+    }
 };
 
 // Decoded seconds the player reported.
-struct SecondsCounter
-{
+struct SecondsCounter {
     explicit SecondsCounter(Player &player)
     {
         QObject::connect(&player, &Player::decoded, &player, [this](double s) { total += s; });
     }
     double total = 0;
 };
+
+// Everything a player reports, and how full its queue ever got.
+struct Listener {
+    explicit Listener(Player &p) : player(p)
+    {
+        QObject::connect(&player, &Player::audioRun, &player,
+                         [this](const char *data, qint64 len) { bytes.append(data, len); });
+        QObject::connect(&player, &Player::titleChanged, &player,
+                         [this](const QString &title) { titles.append(title); });
+        QObject::connect(&player, &Player::stateChanged, &player,
+                         [this](ShoutCastStream::State state) { states.append(state); });
+        QObject::connect(&player, &Player::decoded, &player, [this](double s) {
+            seconds += s;
+            sample();
+        });
+        QObject::connect(&player, &Player::reconnecting, &player,
+                         [this] { statesAtReconnect.append(states.size()); });
+        QObject::connect(&sampler, &QTimer::timeout, &player, [this] { sample(); });
+        sampler.start(5);
+    }
+    void sample()
+    {
+        maxQueue = qMax(maxQueue, player.queuedBytes());
+        if (player.currentStream() && player.currentStream()->isReadingPaused())
+            sawHeld = true;
+    }
+    // States reported since the first reconnect, other than playing ones.
+    QList<ShoutCastStream::State> statesSinceDrop() const
+    {
+        QList<ShoutCastStream::State> out;
+        for (qsizetype i = statesAtReconnect.value(0, states.size()); i < states.size(); ++i)
+            if (states[i] != ShoutCastStream::Playing &&
+                states[i] != ShoutCastStream::ReadingAudio &&
+                states[i] != ShoutCastStream::ReadingMetadata)
+                out.append(states[i]);
+        return out;
+    }
+
+    Player &player;
+    QTimer sampler;
+    QByteArray bytes;
+    QStringList titles;
+    QList<ShoutCastStream::State> states;
+    QList<qsizetype> statesAtReconnect;
+    double seconds = 0;
+    qint64 maxQueue = 0;
+    bool sawHeld = false;
+};
+
+// A loopback port nothing listens on.
+static quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
 
 void TestPlayer::initTestCase()
 {
@@ -234,6 +315,371 @@ void TestPlayer::toneReachesTheSoundDevice()
     QVERIFY2(stats.rms > 0.2, qPrintable(QStringLiteral("RMS %1").arg(stats.rms)));
     QVERIFY2(stats.frequency > 430 && stats.frequency < 450,
              qPrintable(QStringLiteral("frequency %1").arg(stats.frequency)));
+}
+
+// A station that sends far faster than real time: the queue stays bounded, the socket is no
+// longer read (the server's sends stall), the stall watch stays quiet while reading is held,
+// and reading goes on as the sink drains.
+void TestPlayer::fastStationIsHeldBack()
+{
+    if (!needOutput())
+        QSKIP("no audio output device");
+    const QByteArray mp3 = TestMedia::toneMp3(440, 60);
+    const QByteArray body = mp3Stream(mp3);
+    IcyServer server;
+    server.setResponse(IcyServer::icyHeader(8192), body);
+    Player player;
+    player.setStallTimeout(300);
+    Listener heard(player);
+    player.startStream(server.url());
+    QTRY_VERIFY_WITH_TIMEOUT(player.currentStream() && player.currentStream()->isReadingPaused(),
+                             10000);
+    // Longer than the stall timeout, all of it held.
+    QTest::qWait(1500);
+    const qint64 sentWhileHeld = server.bytesSent;
+    const qsizetype heardWhileHeld = heard.bytes.size();
+    QVERIFY2(sentWhileHeld < body.size() / 2,
+             qPrintable(QStringLiteral("%1 of %2 bytes sent").arg(sentWhileHeld).arg(body.size())));
+    QVERIFY(heardWhileHeld < mp3.size() / 4);
+    QVERIFY(heard.bytes == mp3.left(heard.bytes.size()));
+    QVERIFY2(
+        heard.maxQueue <= player.queueLimit() + Player::decodeBufferSize,
+        qPrintable(
+            QStringLiteral("queue %1, limit %2").arg(heard.maxQueue).arg(player.queueLimit())));
+    // Every run handed on is decoded but for what the decoder holds back (at most a run).
+    const double heardSeconds = double(heardWhileHeld) / 16000.0;
+    QVERIFY2(
+        heard.seconds <= heardSeconds + 0.1 && heard.seconds >= heardSeconds - 0.7,
+        qPrintable(QStringLiteral("%1 s decoded of %2 s").arg(heard.seconds).arg(heardSeconds)));
+    QCOMPARE(server.connections, 1);
+
+    // The sink drains and the station is read again, still within the bound.
+    QTRY_VERIFY_WITH_TIMEOUT(heard.bytes.size() > heardWhileHeld + 32768, 10000);
+    QVERIFY(server.bytesSent > sentWhileHeld);
+    QVERIFY(heard.bytes == mp3.left(heard.bytes.size()));
+    QVERIFY(heard.maxQueue <= player.queueLimit() + Player::decodeBufferSize);
+    QCOMPARE(server.connections, 1);
+    QVERIFY(heard.statesAtReconnect.isEmpty());
+}
+
+void TestPlayer::fastStationPlaysInFullAndInOrder()
+{
+    if (!needOutput())
+        QSKIP("no audio output device");
+    const QByteArray mp3 = TestMedia::toneMp3(440, 8);
+    const qsizetype whole = mp3.size() / 8192 * 8192;
+    IcyServer server;
+    server.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
+    Player player;
+    Listener heard(player);
+    player.startStream(server.url());
+    QTRY_COMPARE_WITH_TIMEOUT(heard.bytes.size(), whole, 20000);
+    QVERIFY(heard.bytes == mp3.left(whole));
+    QVERIFY(heard.sawHeld);
+    const double seconds = double(whole) / 16000.0;
+    QTRY_VERIFY_WITH_TIMEOUT(heard.seconds >= seconds - 0.1, 10000);
+    QVERIFY2(heard.seconds <= seconds + 0.1, qPrintable(QString::number(heard.seconds)));
+    QVERIFY2(
+        heard.maxQueue <= player.queueLimit() + Player::decodeBufferSize,
+        qPrintable(
+            QStringLiteral("queue %1, limit %2").arg(heard.maxQueue).arg(player.queueLimit())));
+}
+
+// More audio in one run than one decoder call makes is still decoded, all of it.
+void TestPlayer::bigRunIsDecodedInFull_data()
+{
+    QTest::addColumn<bool>("interleaved");
+    QTest::newRow("one interval of 7 s") << true;
+    QTest::newRow("no metadata interval") << false;
+}
+
+void TestPlayer::bigRunIsDecodedInFull()
+{
+    if (!needOutput())
+        QSKIP("no audio output device");
+    QFETCH(bool, interleaved);
+    const QByteArray mp3 = TestMedia::toneMp3(440, 7);
+    IcyServer server;
+    if (interleaved)
+        server.setResponse(IcyServer::icyHeader(int(mp3.size())), mp3Stream(mp3, int(mp3.size())));
+    else
+        server.setResponse(IcyServer::icyHeader(0), mp3);
+    Player player;
+    Listener heard(player);
+    player.startStream(server.url());
+    QTRY_COMPARE_WITH_TIMEOUT(heard.bytes.size(), mp3.size(), 10000);
+    const double seconds = double(mp3.size()) / 16000.0;
+    QTRY_VERIFY_WITH_TIMEOUT(heard.seconds >= seconds - 0.15, 15000);
+    QVERIFY2(heard.seconds <= seconds + 0.1, qPrintable(QString::number(heard.seconds)));
+    QVERIFY(heard.maxQueue <= player.queueLimit() + Player::decodeBufferSize);
+}
+
+// Stop drops the queue and the sink at once, and what the decoder held: the next station's
+// first sound is its own.
+void TestPlayer::stopDropsWhatIsBuffered()
+{
+    if (!needOutput())
+        QSKIP("no audio output device");
+    IcyServer fast;
+    fast.setResponse(IcyServer::icyHeader(8192), mp3Stream(TestMedia::toneMp3(440, 60)));
+    Player player;
+    player.startStream(fast.url());
+    QTRY_VERIFY_WITH_TIMEOUT(player.currentStream() && player.currentStream()->isReadingPaused(),
+                             10000);
+    QVERIFY(player.queuedBytes() > player.queueLimit() / 2);
+    QSignalSpy sinkGone(player.sink(), &QObject::destroyed);
+    player.stopStream();
+    QCOMPARE(sinkGone.count(), 1);
+    QVERIFY(player.sink() == nullptr);
+    QCOMPARE(player.queuedBytes(), qint64(0));
+
+    IcyServer mono;
+    mono.setResponse(IcyServer::icyHeader(4096),
+                     mp3Stream(TestMedia::toneMp3(330, 2, 22050, 1), 4096));
+    QAudioFormat first;
+    connect(&player, &Player::decoded, this, [&] {
+        if (!first.isValid())
+            first = player.outputFormat();
+    });
+    player.startStream(mono.url());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isValid(), 10000);
+    QCOMPARE(first.sampleRate(), 22050);
+    QCOMPARE(first.channelCount(), 1);
+}
+
+void TestPlayer::webServerAnswersFollowTheOption_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestPlayer::webServerAnswersFollowTheOption()
+{
+    QFETCH(bool, accept);
+    const QByteArray mp3 = TestMedia::toneMp3(440, 1);
+    IcyServer server;
+    server.setResponse("HTTP/1.0 200 OK\r\ncontent-type:audio/mpeg\r\nicy-metaint:8192\r\n\r\n",
+                       mp3Stream(mp3));
+    Player player;
+    player.setAcceptHttp(accept);
+    Listener heard(player);
+    QSignalSpy problem(&player, &Player::problem);
+    player.startStream(server.url());
+    if (accept) {
+        QTRY_COMPARE_WITH_TIMEOUT(heard.bytes.size(), mp3.size() / 8192 * 8192, 10000);
+        QCOMPARE(problem.count(), 0);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isActive(), 10000);
+        QCOMPARE(problem.count(), 1);
+        QVERIFY(heard.bytes.isEmpty());
+        QCOMPARE(heard.states.last(), ShoutCastStream::Stopped);
+    }
+}
+
+// The station drops mid-song and answers again: every byte of both connections is handed on
+// in order, the song's title is not announced again, the window hears only Playing, and the
+// try goes to the address played from, not to the one that redirected there.
+void TestPlayer::reconnectContinuesTheSong()
+{
+    const QByteArray mp3 = TestMedia::toneMp3(440, 4);
+    const int metaInt = 8192;
+    const qsizetype cut = 3 * metaInt;
+    const qsizetype whole = mp3.size() / metaInt * metaInt;
+    const QByteArray before = mp3.left(cut);
+    const QByteArray after = mp3.mid(cut, whole - cut);
+    IcyServer station;
+    station.setPacing(2048, 10);
+    station.setReplies(
+        {{IcyServer::icyHeader(metaInt) +
+              IcyServer::body(IcyServer::split(before, metaInt, {{0, "Band - Song"}})),
+          true},
+         {IcyServer::icyHeader(metaInt) +
+              IcyServer::body(
+                  IcyServer::split(after, metaInt, {{0, "Band - Song"}, {2, "Band - Next"}})),
+          false}});
+    IcyServer redirect;
+    redirect.setResponse("HTTP/1.0 302 Found\r\nLocation: " + station.url().toLatin1() + "\r\n\r\n",
+                         QByteArray());
+    redirect.setCloseWhenDone(true);
+    Player player;
+    player.setReconnectBaseDelay(50);
+    Listener heard(player);
+    QSignalSpy reconnecting(&player, &Player::reconnecting);
+    QSignalSpy gaveUp(&player, &Player::gaveUpReconnecting);
+    player.startStream(redirect.url());
+    QTRY_COMPARE_WITH_TIMEOUT(heard.bytes.size(), whole, 15000);
+    QVERIFY(heard.bytes == mp3.left(whole));
+    QCOMPARE(heard.titles, QStringList({"Band - Song", "Band - Next"}));
+    QCOMPARE(reconnecting.count(), 1);
+    QCOMPARE(gaveUp.count(), 0);
+    QCOMPARE(station.connections, 2);
+    QCOMPARE(redirect.connections, 1);
+    QVERIFY(heard.statesSinceDrop().isEmpty());
+    QVERIFY(heard.states.mid(heard.statesAtReconnect.value(0)).contains(ShoutCastStream::Playing));
+    QVERIFY(player.isActive());
+    QVERIFY(!player.isReconnecting());
+}
+
+// No byte for the stall timeout counts as a drop.
+void TestPlayer::stalledStationIsReconnected()
+{
+    const QByteArray mp3 = TestMedia::toneMp3(440, 2);
+    const int metaInt = 8192;
+    const qsizetype whole = mp3.size() / metaInt * metaInt;
+    const QByteArray before = mp3.left(2 * metaInt);
+    const QByteArray after = mp3.mid(2 * metaInt, whole - 2 * metaInt);
+    IcyServer station;
+    station.setReplies({{IcyServer::icyHeader(metaInt) + mp3Stream(before), false},
+                        {IcyServer::icyHeader(metaInt) + mp3Stream(after), false}});
+    Player player;
+    player.setStallTimeout(400);
+    player.setReconnectBaseDelay(20);
+    Listener heard(player);
+    QSignalSpy reconnecting(&player, &Player::reconnecting);
+    player.startStream(station.url());
+    QTRY_COMPARE_WITH_TIMEOUT(heard.bytes.size(), whole, 10000);
+    QVERIFY(heard.bytes == mp3.left(whole));
+    QCOMPARE(reconnecting.count(), 1);
+    QCOMPARE(station.connections, 2);
+    QVERIFY(heard.statesSinceDrop().isEmpty());
+}
+
+// A station that stays down: five tries in a row without audio, then the player stops. A try
+// that brings audio starts the count over.
+void TestPlayer::reconnectGivesUp_data()
+{
+    const QByteArray oneRun =
+        IcyServer::icyHeader(8192) + mp3Stream(TestMedia::toneMp3(440, 1).left(8192));
+    QTest::addColumn<QList<IcyServer::Reply>>("tries");
+    QTest::addColumn<int>("expectedTries");
+    QTest::newRow("closed at once") << QList<IcyServer::Reply>{{QByteArray(), true}} << 5;
+    QTest::newRow("not found") << QList<IcyServer::Reply>{{"ICY 404 Resource Not Available\r\n\r\n",
+                                                           true}}
+                               << 5;
+    QTest::newRow("plays without audio")
+        << QList<IcyServer::Reply>{{IcyServer::icyHeader(8192), true}} << 5;
+    QTest::newRow("audio starts the count over") << QList<IcyServer::Reply>{{QByteArray(), true},
+                                                                            {QByteArray(), true},
+                                                                            {oneRun, true},
+                                                                            {QByteArray(), true}}
+                                                 << 8;
+}
+
+void TestPlayer::reconnectGivesUp()
+{
+    QFETCH(QList<IcyServer::Reply>, tries);
+    QFETCH(int, expectedTries);
+    IcyServer station;
+    station.setReplies(
+        QList<IcyServer::Reply>{
+            {IcyServer::icyHeader(8192) + mp3Stream(TestMedia::toneMp3(440, 1)), true}} +
+        tries);
+    Player player;
+    player.setReconnectBaseDelay(10);
+    Listener heard(player);
+    QSignalSpy gaveUp(&player, &Player::gaveUpReconnecting);
+    QSignalSpy active(&player, &Player::activeChanged);
+    player.startStream(station.url());
+    QVERIFY(gaveUp.wait(15000));
+    QCOMPARE(station.connections, 1 + expectedTries);
+    QVERIFY(!player.isActive());
+    QCOMPARE(heard.statesSinceDrop(), QList<ShoutCastStream::State>{ShoutCastStream::Stopped});
+    QCOMPARE(heard.states.last(), ShoutCastStream::Stopped);
+    // Stopped by the station, not by the owner.
+    QCOMPARE(active.count(), 1);
+    QTest::qWait(200);
+    QCOMPARE(station.connections, 1 + expectedTries);
+}
+
+// Stations that never played are not retried, and with the option off nothing is.
+void TestPlayer::notRetried_data()
+{
+    const QByteArray body = mp3Stream(TestMedia::toneMp3(440, 1));
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("reconnect");
+    QTest::addColumn<bool>("listening");
+    QTest::newRow("refused") << QByteArray() << true << false;
+    QTest::newRow("not found") << QByteArray("ICY 404 Resource Not Available\r\n\r\n") << true
+                               << true;
+    QTest::newRow("wrong content type")
+        << IcyServer::icyHeader(8192, "text/html") + body << true << true;
+    QTest::newRow("web-server answer refused")
+        << QByteArray("HTTP/1.1 200 OK\r\ncontent-type:audio/mpeg\r\nicy-metaint:8192\r\n\r\n") +
+               body
+        << true << true;
+    QTest::newRow("option off, drop mid-song")
+        << IcyServer::icyHeader(8192) + body << false << true;
+}
+
+void TestPlayer::notRetried()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, reconnect);
+    QFETCH(bool, listening);
+    IcyServer station;
+    station.setReplies({{reply, true}});
+    const QString url =
+        listening ? station.url() : QStringLiteral("http://127.0.0.1:%1/").arg(closedPort());
+    Player player;
+    player.setReconnect(reconnect);
+    player.setReconnectBaseDelay(5);
+    Listener heard(player);
+    QSignalSpy reconnecting(&player, &Player::reconnecting);
+    player.startStream(url);
+    QTRY_VERIFY_WITH_TIMEOUT(!player.isActive(), 10000);
+    // Longer than all five waits together.
+    QTest::qWait(400);
+    QCOMPARE(station.connections, listening ? 1 : 0);
+    QCOMPARE(reconnecting.count(), 0);
+    QVERIFY(!player.isActive());
+    QVERIFY(!heard.states.isEmpty());
+    const ShoutCastStream::State last = heard.states.last();
+    QVERIFY2(last == ShoutCastStream::Stopped || last == ShoutCastStream::ConnectFailed,
+             qPrintable(QString::number(int(last))));
+}
+
+// Play/Stop or another station during the wait cancels it.
+void TestPlayer::waitIsCancelled_data()
+{
+    QTest::addColumn<bool>("otherStation");
+    QTest::newRow("Play/Stop") << false;
+    QTest::newRow("another station") << true;
+}
+
+void TestPlayer::waitIsCancelled()
+{
+    QFETCH(bool, otherStation);
+    IcyServer station;
+    station.setReplies(
+        {{IcyServer::icyHeader(8192) + mp3Stream(TestMedia::toneMp3(440, 1)), true}});
+    IcyServer other;
+    other.setResponse(IcyServer::icyHeader(8192), mp3Stream(TestMedia::toneMp3(330, 1)));
+    Player player;
+    player.setReconnectBaseDelay(300);
+    Listener heard(player);
+    QSignalSpy reconnecting(&player, &Player::reconnecting);
+    QSignalSpy active(&player, &Player::activeChanged);
+    player.startStream(station.url());
+    QVERIFY(reconnecting.wait(10000));
+    QVERIFY(player.isActive());
+    QVERIFY(player.isReconnecting());
+    QVERIFY(player.currentStream() == nullptr);
+    if (otherStation) {
+        player.stopStream();
+        player.startStream(other.url());
+        QTRY_VERIFY_WITH_TIMEOUT(heard.bytes.size() > 0 && other.connections == 1, 10000);
+    } else {
+        player.stopStream();
+        QVERIFY(!player.isActive());
+        QCOMPARE(active.count(), 2);
+        QCOMPARE(active.last().at(0).toBool(), false);
+        QCOMPARE(heard.states.last(), ShoutCastStream::Stopped);
+    }
+    QVERIFY(!player.isReconnecting());
+    // Well past the wait that was cancelled.
+    QTest::qWait(800);
+    QCOMPARE(station.connections, 1);
 }
 
 QTEST_MAIN(TestPlayer)

@@ -63,6 +63,11 @@ void IcyServer::setResponse(const QByteArray &header, const QByteArray &bodyByte
     response = header + bodyBytes;
 }
 
+void IcyServer::setReplies(const QList<Reply> &list)
+{
+    replies = list;
+}
+
 void IcyServer::setPacing(int size, int intervalMs)
 {
     chunkSize = size;
@@ -77,6 +82,11 @@ void IcyServer::accept()
             client->abort();
         client = socket;
         sent = 0;
+        if (!replies.isEmpty()) {
+            const Reply &reply = replies.at(qMin<qsizetype>(connections - 1, replies.size() - 1));
+            response = reply.bytes;
+            closeWhenDone = reply.close;
+        }
         auto *request = new QByteArray;
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QObject::destroyed, this, [request] { delete request; });

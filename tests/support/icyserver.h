@@ -45,6 +45,16 @@ public:
     // Close the connection once everything is sent (default: keep it open).
     void setCloseWhenDone(bool close) { closeWhenDone = close; }
 
+    // What one connection gets: these bytes, then a close or silence with the connection
+    // kept open.
+    struct Reply {
+        QByteArray bytes;
+        bool close = false;
+    };
+    // Connection n (from 0) gets replies[n], every later one the last reply; replaces
+    // setResponse and setCloseWhenDone.
+    void setReplies(const QList<Reply> &replies);
+
     QList<QByteArray> requests;
     int connections = 0;
     qint64 bytesSent = 0;
@@ -58,6 +68,7 @@ private:
 
     QTcpServer server;
     QByteArray response;
+    QList<Reply> replies;
     QPointer<QTcpSocket> client;
     QTimer pacer;
     int chunkSize = 16384;

@@ -325,6 +325,16 @@ bool writeCatalog(const QString &path, QList<CatalogStation> stations, bool merg
                   Diagnostics *diag)
 {
     const QFileInfo target(path);
+    const bool mergeExisting = merge && target.exists() && !target.isDir();
+    if (merge && !target.exists() && target.absoluteDir().exists())
+        diag->progress(QStringLiteral("%1: no catalogue yet, making a new one").arg(path));
+    return writeCatalogFrom(path, mergeExisting ? path : QString(), std::move(stations), diag);
+}
+
+bool writeCatalogFrom(const QString &path, const QString &base, QList<CatalogStation> stations,
+                      Diagnostics *diag, const std::atomic_bool *cancel)
+{
+    const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
     if (!folder.exists()) {
         diag->error(path, QStringLiteral("the folder %1 does not exist").arg(folder.path()));
@@ -334,9 +344,7 @@ bool writeCatalog(const QString &path, QList<CatalogStation> stations, bool merg
         diag->error(path, QStringLiteral("is a folder"));
         return false;
     }
-    const bool mergeExisting = merge && target.exists();
-    if (merge && !mergeExisting)
-        diag->progress(QStringLiteral("%1: no catalogue yet, making a new one").arg(path));
+    const bool mergeExisting = !base.isEmpty();
 
     QTemporaryFile temp(folder.filePath(target.fileName() + QStringLiteral(".XXXXXX.tmp")));
     temp.setAutoRemove(false);
@@ -353,7 +361,7 @@ bool writeCatalog(const QString &path, QList<CatalogStation> stations, bool merg
             QFile::remove(tempPath + QStringLiteral("-journal"));
         }
     });
-    if (mergeExisting && !copyInto(path, &temp, diag))
+    if (mergeExisting && !copyInto(base, &temp, diag))
         return false;
     temp.close();
 
@@ -370,13 +378,17 @@ bool writeCatalog(const QString &path, QList<CatalogStation> stations, bool merg
         } else {
             CatalogWriter writer(db, diag);
             // On failure the open transaction dies with the connection and the file with it.
-            written = writer.run(path, stations, mergeExisting);
+            written = writer.run(mergeExisting ? base : path, stations, mergeExisting);
             db.close();
         }
     }
     QSqlDatabase::removeDatabase(connection);
     if (!written)
         return false;
+    if (cancel && cancel->load()) {
+        diag->error(path, QStringLiteral("cancelled; the catalogue is unchanged"));
+        return false;
+    }
 
     QFile::Permissions permissions =
         QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;

@@ -18,6 +18,7 @@ Diagnostics::Diagnostics(QTextStream *out) : m_out(out ? out : &standardError())
 void Diagnostics::error(const QString &where, const QString &text)
 {
     ++m_errors;
+    m_lastError = QStringLiteral("%1: %2").arg(where, text);
     print(QStringLiteral("%1: error: %2").arg(where, text));
 }
 

@@ -16,6 +16,8 @@ public:
     void progress(const QString &text);
 
     int errorCount() const { return m_errors; }
+    // The last error as "where: text", for callers that show one reason rather than a log.
+    QString lastError() const { return m_lastError; }
     int warningCount() const { return m_warnings; }
     void setQuiet(bool quiet) { m_quiet = quiet; }
     bool quiet() const { return m_quiet; }
@@ -24,6 +26,7 @@ private:
     void print(const QString &line);
 
     QTextStream *m_out;
+    QString m_lastError;
     int m_errors = 0;
     int m_warnings = 0;
     bool m_quiet = false;

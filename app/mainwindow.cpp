@@ -8,6 +8,8 @@
 #include "desktop/notifier.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
+#include "dialogs/updatedlg.h"
+#include "directory/stationcatalog.h"
 #include "directory/tunein.h"
 #include "playback/player.h"
 #include "recording/songrecorder.h"
@@ -55,6 +57,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 
     aboutDlg = new AboutDlg(this);
     optionsDlg = new OptionsDlg(this);
+    updateDlg = new UpdateDlg(this);
 
     genreTree = new QTreeWidget(this);
     genreTree->header()->close();
@@ -89,11 +92,16 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     autoRecAct->setChecked(recorder->isAutoRecord());
     const Settings::Services services = Settings::loadServices();
     tuner->setDirectoryUrl(services.directoryUrl);
+    tuner->setRadioBrowserUrl(services.radioBrowserUrl);
+    radioBrowserUrl = services.radioBrowserUrl;
     CoverConfig coverConfig = readCoverConfig(QSettings());
     // A slide never shows a cover larger than the slide.
     coverConfig.maxSize = coverFlow->slideSize();
     covers->setConfig(coverConfig);
     covers->setEnabled(settings.loadAlbumArt);
+    // Not in the Options dialog: lets tests and benchmarks shorten the waits between tries.
+    player->setReconnectBaseDelay(
+        QSettings().value(QStringLiteral("Options/ReconnectDelayMs"), 1000).toInt());
     applyOptions();
 
     connectObjects();
@@ -101,7 +109,10 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     recorder->begin();
 
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    db.setDatabaseName(QStringLiteral("stations.db"));
+    // The user's own catalogue (made by Update station list) when there is one, else the one
+    // in the working folder.
+    bundledCatalog = bundledCatalogPath();
+    db.setDatabaseName(stationCatalogPath());
     if (!db.open()) {
         qCDebug(lcApp) << db.lastError();
         // The one fatal error: reported on standard error, exit status 1, no core dump.
@@ -120,6 +131,7 @@ void MainWindow::connectObjects()
             &MainWindow::currentStationChanged);
     connect(coverFlow, &CoverFlow::centerIndexChanged, this, &MainWindow::centerIndexChanged);
     connect(optionsDlg, &OptionsDlg::optionsAccepted, this, &MainWindow::optionsAccepted);
+    connect(updateDlg, &UpdateDlg::catalogUpdated, this, &MainWindow::catalogUpdated);
 
     connect(player, &Player::stateChanged, this, &MainWindow::shoutcastChangedState);
     connect(player, &Player::titleChanged, this, &MainWindow::shoutcastTitle);
@@ -128,11 +140,26 @@ void MainWindow::connectObjects()
     connect(player, &Player::decoded, recorder, &SongRecorder::addSeconds);
     connect(player, &Player::retuneRequested, this, [this] { tuneIn(stationId); });
     connect(player, &Player::gaveUp, this, [this] { showState(tr("Stopped")); });
+    connect(player, &Player::problem, this, &MainWindow::showNotice);
+    connect(player, &Player::reconnecting, this, [this] { showState(tr("Reconnecting...")); });
+    // Giving up ends the song as a title change would; the player reports "Stopped" itself.
+    connect(player, &Player::gaveUpReconnecting, recorder, &SongRecorder::endSong);
+    connect(player, &Player::gaveUpReconnecting, this, [this] { playerActive(false); });
 
     connect(recorder, &SongRecorder::problem, this, &MainWindow::showNotice);
-    connect(recorder, &SongRecorder::droppedShort, this, [this] {
-        if (coverFlow->slideCount() > 0)
-            removeSlide(coverFlow->slideCount() - 1);
+    connect(recorder, &SongRecorder::notice, this, &MainWindow::showNotice);
+    connect(recorder, &SongRecorder::droppedShort, this, [this](quint64 song, const QString &) {
+        const int index = int(slideIds.indexOf(songSlides.take(song)));
+        if (song != 0 && index >= 0)
+            removeSlide(index);
+    });
+    connect(player, &Player::stateChanged, recorder, [this](ShoutCastStream::State state) {
+        const ShoutCastStream *stream = player->currentStream();
+        if (state != ShoutCastStream::Playing || !stream)
+            return;
+        const QString name = stream->stationName();
+        recorder->setStation(name.isEmpty() ? stationName : name,
+                             stream->currentUrl().toString());
     });
 
     connect(tuner, &TuneIn::addressFound, this, &MainWindow::stationAddressFound);
@@ -232,6 +259,10 @@ void MainWindow::createActions()
     saveCurrentAct->setIconText(tr("Save Current song"));
     saveCurrentAct->setEnabled(false);
     connect(saveCurrentAct, &QAction::triggered, this, &MainWindow::saveCurrent);
+
+    updateStationsAct = new QAction(tr("Update station list..."), this);
+    updateStationsAct->setStatusTip(tr("Update station list..."));
+    connect(updateStationsAct, &QAction::triggered, this, &MainWindow::updateStations);
 }
 
 void MainWindow::createMenus()
@@ -241,6 +272,7 @@ void MainWindow::createMenus()
 
     editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->addAction(optionsAct);
+    editMenu->addAction(updateStationsAct);
     editMenu->addSeparator();
     editMenu->addAction(playPauseAct);
     editMenu->addAction(autoRecAct);
@@ -347,6 +379,14 @@ void MainWindow::optionsAccepted(const Options &edited)
 // Hands the options to the objects that act on them.
 void MainWindow::applyOptions()
 {
+    player->setAcceptHttp(settings.playHttpStations);
+    player->setReconnect(settings.reconnect);
+    SongRecorder::RecordOptions record;
+    record.writeTags = settings.writeTags;
+    record.cutAtFrames = settings.cutAtFrames;
+    record.silenceSeconds = settings.cutAtFrames ? settings.silenceSearch : 0;
+    record.skipDuplicates = settings.skipDuplicates;
+    recorder->setRecordOptions(record);
     recorder->setFolder(settings.musicFolder);
     recorder->setMinimumSeconds(settings.skipLength);
     covers->setEnabled(settings.loadAlbumArt);

@@ -3,6 +3,7 @@
 #include "dialogs/options.h"
 #include "stream/shoutcaststream.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -28,6 +29,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class SongRecorder;
 class TuneIn;
+class UpdateDlg;
 
 // The one top-level window. It builds the widgets, owns the objects that do the work (the
 // player, the song recorder, the cover lookup and the tune-in service), connects them, and
@@ -74,6 +76,8 @@ private slots:
     void stationUnavailable();
     void coverFound(quint64 slideId, const QImage &cover, const QString &savedPath);
     void centerIndexChanged(int index);
+    void updateStations();
+    void catalogUpdated();
 
 private:
     void createActions();
@@ -120,12 +124,19 @@ private:
     // One identifier per slide of the strip, in the strip's order: a cover found later goes
     // to the slide of the title it was looked up for.
     QList<quint64> slideIds;
+    // The slide of each song the recorder numbered (song 0, the audio before the first
+    // title, has none): a song dropped as too short takes its own slide with it.
+    QHash<quint64, quint64> songSlides;
     quint64 nextSlideId = 1;
     // The picture of a slide whose cover is not (yet) known, decoded once and shared.
     QImage placeholderCover;
     QLabel *stateLabel = nullptr;
     AboutDlg *aboutDlg = nullptr;
     OptionsDlg *optionsDlg = nullptr;
+    UpdateDlg *updateDlg = nullptr;
+    QString radioBrowserUrl;
+    // The catalogue that ships with the program; an update adds to its stations.
+    QString bundledCatalog;
 
     QMenu *fileMenu = nullptr;
     QMenu *editMenu = nullptr;
@@ -139,4 +150,5 @@ private:
     QAction *optionsAct = nullptr;
     QAction *playPauseAct = nullptr;
     QAction *saveCurrentAct = nullptr;
+    QAction *updateStationsAct = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "directory/genretree.h"
 #include "directory/stationcatalog.h"
 #include "directory/tunein.h"
+#include "dialogs/updatedlg.h"
 #include "playback/player.h"
 
 #include <QAction>
@@ -73,7 +74,33 @@ void MainWindow::tuneIn(const QString &id)
         stationName = currentStationName();
     stationId = id;
     stopStream();
-    tuner->tuneIn(id);
+    StationOrigin origin;
+    QString stored;
+    QSqlError error;
+    // A failed look-up leaves the classic tune-in, as for catalogues without origins.
+    if (!queryStationOrigin(db, id, &origin, &error))
+        qCDebug(lcApp) << error;
+    if (origin.source != ClassicSource && !queryStationAddress(db, id, &stored, &error))
+        qCDebug(lcApp) << error;
+    tuner->tuneIn(id, origin, stored);
+}
+
+void MainWindow::updateStations()
+{
+    updateDlg->start(radioBrowserUrl, bundledCatalog);
+}
+
+void MainWindow::catalogUpdated()
+{
+    // The update renamed a new file over the user's catalogue; a connection to the old file
+    // would keep reading the old stations.
+    db.close();
+    db.setDatabaseName(stationCatalogPath());
+    if (!db.open()) {
+        qCDebug(lcApp) << db.lastError();
+        return;
+    }
+    currentGenreChanged(genreTree->currentItem(), nullptr);
 }
 
 QString MainWindow::currentStationName() const

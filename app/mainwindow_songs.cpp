@@ -81,8 +81,9 @@ void MainWindow::shoutcastChangedState(ShoutCastStream::State newstate)
 void MainWindow::shoutcastTitle(const QString &title)
 {
     saveCurrentAct->setEnabled(true);
-    recorder->startSong(title);
+    const quint64 song = recorder->startSong(title);
     showTitleSlide(title);
+    songSlides.insert(song, slideIds.last());
 }
 
 void MainWindow::autoRec()
@@ -113,8 +114,17 @@ void MainWindow::showTitleSlide(const QString &title)
 void MainWindow::removeSlide(int index)
 {
     coverFlow->removeSlide(index);
-    if (index >= 0 && index < slideIds.size())
-        covers->forget(slideIds.takeAt(index));
+    if (index >= 0 && index < slideIds.size()) {
+        const quint64 id = slideIds.takeAt(index);
+        covers->forget(id);
+        // A song whose slide went (the strip keeps at most maxSlides) keeps its file.
+        for (auto it = songSlides.begin(); it != songSlides.end();) {
+            if (it.value() == id)
+                it = songSlides.erase(it);
+            else
+                ++it;
+        }
+    }
 }
 
 void MainWindow::coverFound(quint64 slideId, const QImage &cover, const QString &savedPath)
@@ -123,9 +133,13 @@ void MainWindow::coverFound(quint64 slideId, const QImage &cover, const QString 
     if (index < 0)
         return;
     coverFlow->setSlide(index, cover);
-    // The newest slide is the song now playing: the desktop shows its cover too.
-    if (index == slideIds.size() - 1 && !savedPath.isEmpty()) {
-        mpris->setArtUrl(QUrl::fromLocalFile(savedPath));
-        notifier->updateCover(savedPath);
+    // The newest slide is the song now playing: its file's tag and the desktop show its
+    // cover too.
+    if (index == slideIds.size() - 1) {
+        recorder->setCover(cover);
+        if (!savedPath.isEmpty()) {
+            mpris->setArtUrl(QUrl::fromLocalFile(savedPath));
+            notifier->updateCover(savedPath);
+        }
     }
 }

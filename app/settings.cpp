@@ -9,6 +9,7 @@
 namespace
 {
 const char defaultDirectoryUrl[] = "http://yp.shoutcast.com";
+const char defaultRadioBrowserUrl[] = "https://de1.api.radio-browser.info";
 
 QString withoutTrailingSlashes(QString url)
 {
@@ -87,6 +88,10 @@ Services loadServices()
     Services services;
     services.directoryUrl = withoutTrailingSlashes(
         settings.value(QStringLiteral("DirectoryUrl"), QString::fromLatin1(defaultDirectoryUrl))
+            .toString());
+    services.radioBrowserUrl = withoutTrailingSlashes(
+        settings
+            .value(QStringLiteral("RadioBrowserUrl"), QString::fromLatin1(defaultRadioBrowserUrl))
             .toString());
     settings.endGroup();
     return services;

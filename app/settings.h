@@ -22,6 +22,7 @@ void saveOptions(const Options &options, bool autoRecord);
 struct Services
 {
     QString directoryUrl;
+    QString radioBrowserUrl;
 };
 Services loadServices();
 

@@ -9,12 +9,37 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QTextStream>
 #include <QThread>
 #include <QUrl>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDirectory)
+
+namespace
+{
+
+// Whether the file can be read as a catalogue with a station table; opened read-only on a
+// connection of this thread's own.
+bool isCatalog(const QString &path)
+{
+    static std::atomic_uint serial{0};
+    const QString name = QStringLiteral("tunecatch-catalog-update-%1").arg(serial++);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        ok = db.open() && db.record(QStringLiteral("stations")).contains(QStringLiteral("id"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+} // namespace
 
 CatalogUpdate::CatalogUpdate(QObject *parent)
     : QObject(parent), pageSize(RadioBrowserImport::DefaultPageSize), timeout(30000)
@@ -36,8 +61,8 @@ bool CatalogUpdate::start()
         return false;
     cancelled = false;
     outcome = Outcome();
-    const Job job{serverUrl, bundledPath,
-                  targetPath.isEmpty() ? userCatalogPath() : targetPath, pageSize, timeout};
+    const Job job{serverUrl, bundledPath, targetPath.isEmpty() ? userCatalogPath() : targetPath,
+                  pageSize, timeout};
     worker = QThread::create([this, job] { outcome = run(job); });
     worker->setObjectName(QStringLiteral("catalog update"));
     connect(worker, &QThread::finished, this, &CatalogUpdate::workerDone);
@@ -74,6 +99,15 @@ CatalogUpdate::Outcome CatalogUpdate::run(const Job &job)
         return result;
     }
 
+    const QFileInfo bundled(job.bundledPath);
+    const bool keepBundled = !job.bundledPath.isEmpty() && bundled.isFile() && bundled.size() > 0;
+    // Checked before the download, which can take minutes, rather than after it.
+    if (keepBundled && !isCatalog(bundled.absoluteFilePath())) {
+        result.message =
+            QStringLiteral("%1 is not a station catalogue").arg(bundled.absoluteFilePath());
+        return result;
+    }
+
     // The network access lives and dies on this thread; the program's own manager belongs
     // to the GUI thread.
     QNetworkAccessManager network;
@@ -82,38 +116,35 @@ CatalogUpdate::Outcome CatalogUpdate::run(const Job &job)
     import.setTimeout(job.timeout);
     import.setWarningHandler([](const QString &where, const QString &text) {
         qCDebug(lcDirectory).noquote() << "Station list update:" << where << text;
-    });
-    const RadioBrowserImport::Result download = import.run(
-        QUrl(job.serverUrl), 0,
-        [this](int stations, int pages) { emit progress(stations, pages); }, &cancelled);
-    if (download.cancelled || cancelled) {
-        result.message = QStringLiteral("cancelled");
-        return result;
-    }
-    if (!download.ok()) {
-        result.message = download.error;
-        return result;
-    }
-
-    QString log;
-    QTextStream logStream(&log);
-    Diagnostics diag(&logStream);
-    diag.setQuiet(true);
-    const QFileInfo bundled(job.bundledPath);
-    const bool keepBundled = !job.bundledPath.isEmpty() && bundled.isFile() && bundled.size() > 0;
-    const qsizetype imported = download.stations.size();
-    const bool written =
-        writeCatalogFrom(target.absoluteFilePath(), keepBundled ? bundled.absoluteFilePath() : QString(),
-                         download.stations, &diag, &cancelled);
-    logStream.flush();
-    if (!log.isEmpty())
-        qCDebug(lcDirectory).noquote() << "Station list update:" << log.trimmed();
-    if (!written) {
-        result.message = cancelled ? QStringLiteral("cancelled") : diag.lastError();
-        return result;
-    }
-    result.ok = true;
-    result.message =
-        QStringLiteral("%1 stations from %2 pages").arg(imported).arg(download.pages);
+});
+const RadioBrowserImport::Result download = import.run(
+    QUrl(job.serverUrl), 0, [this](int stations, int pages) { emit progress(stations, pages); },
+    &cancelled);
+if (download.cancelled || cancelled) {
+    result.message = QStringLiteral("cancelled");
     return result;
+}
+if (!download.ok()) {
+    result.message = download.error;
+    return result;
+}
+
+QString log;
+QTextStream logStream(&log);
+Diagnostics diag(&logStream);
+diag.setQuiet(true);
+const qsizetype imported = download.stations.size();
+const bool written = writeCatalogFrom(target.absoluteFilePath(),
+                                      keepBundled ? bundled.absoluteFilePath() : QString(),
+                                      download.stations, &diag, &cancelled);
+logStream.flush();
+if (!log.isEmpty())
+    qCDebug(lcDirectory).noquote() << "Station list update:" << log.trimmed();
+if (!written) {
+    result.message = cancelled ? QStringLiteral("cancelled") : diag.lastError();
+    return result;
+}
+result.ok = true;
+result.message = QStringLiteral("%1 stations from %2 pages").arg(imported).arg(download.pages);
+return result;
 }

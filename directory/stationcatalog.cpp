@@ -132,9 +132,9 @@ bool queryStationOrigin(const QSqlDatabase &db, const QString &stationId, Statio
     const bool hasUuid = columns.contains(QStringLiteral("uuid"));
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    const QString statement = hasUuid
-                                  ? QStringLiteral("SELECT source, uuid FROM stations WHERE id = ?")
-                                  : QStringLiteral("SELECT source, NULL FROM stations WHERE id = ?");
+    const QString statement =
+        hasUuid ? QStringLiteral("SELECT source, uuid FROM stations WHERE id = ?")
+                : QStringLiteral("SELECT source, NULL FROM stations WHERE id = ?");
     if (!query.prepare(statement)) {
         if (error)
             *error = query.lastError();

@@ -88,9 +88,8 @@ void TuneIn::tuneIn(const QString &id, const StationOrigin &origin, const QStrin
 {
     const bool wasPending = isPending();
     drop();
-    const QUrl radioBrowser = origin.source == RadioBrowserSource
-                                  ? radioBrowserRequestUrl(origin.uuid)
-                                  : QUrl();
+    const QUrl radioBrowser =
+        origin.source == RadioBrowserSource ? radioBrowserRequestUrl(origin.uuid) : QUrl();
     if (origin.source == UserSource ||
         (origin.source == RadioBrowserSource && radioBrowser.isEmpty())) {
         replaying = true;

@@ -8,6 +8,8 @@
 
 #include <mpg123.h>
 
+#include <limits>
+
 Q_LOGGING_CATEGORY(lcPlayback, "tunecatch.playback")
 
 // The decoder in feed mode and the buffer it decodes into. Both live on the heap for as long
@@ -236,7 +238,8 @@ void Player::currentStreamEnded()
 void Player::scheduleRetry()
 {
     // 1, 2, 4, 8, 16 base delays; a try that brought audio starts the count over.
-    retryTimer.start(baseDelayMs << qMin(tries, 16));
+    const qint64 delay = qint64(baseDelayMs) << qMin(tries, 16);
+    retryTimer.start(int(qMin<qint64>(delay, std::numeric_limits<int>::max())));
 }
 
 void Player::retry()

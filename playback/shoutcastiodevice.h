@@ -6,13 +6,13 @@
 #include <deque>
 #include <memory>
 
-// Sequential device between the decoder and the audio sink: the GUI thread writes decoded
-// PCM, the sink pulls it. Every write is taken whole; reads return what is there.
+// Sequential device between the decoder and the audio sink: the player writes decoded PCM
+// and feeds the sink from it. Every write is taken whole; reads return what is there. The
+// mutex lets a reader on another thread (a sink pulling by itself) share it safely.
 //
-// The decoder can run minutes ahead of the sink (a station that sends faster than real
-// time), so the queue is a list of fixed-size blocks: a write never copies what is already
-// queued, and an emptied block is kept for the next writes instead of going back to the
-// allocator.
+// The player bounds what waits here to a few seconds; the queue is a list of fixed-size
+// blocks all the same, so a write never copies what is already queued, and an emptied block
+// is kept for the next writes instead of going back to the allocator.
 class ShoutCastIODevice : public QIODevice
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -19,9 +20,9 @@ SongCutter::Options cutterOptions(const SongRecorder::RecordOptions &options)
 {
     SongCutter::Options out;
     out.cutAtFrames = options.cutAtFrames;
-    out.silenceSeconds = options.cutAtFrames ? std::clamp(options.silenceSeconds, 0,
-                                                          SongCutter::maxSilenceSeconds)
-                                             : 0;
+    out.silenceSeconds = options.cutAtFrames
+                             ? std::clamp(options.silenceSeconds, 0, SongCutter::maxSilenceSeconds)
+                             : 0;
     return out;
 }
 } // namespace
@@ -169,8 +170,7 @@ void SongRecorder::keepFile()
     // The audio before the first title has no title to compare; Save Current overrides.
     if (current.skipDuplicates && !current.keepRequested && !current.title.isEmpty()) {
         const QFileInfo file(path);
-        if (Duplicates::isDuplicate(file.path(), Duplicates::cleanedTitle(file.fileName()),
-                                    path)) {
+        if (Duplicates::isDuplicate(file.path(), Duplicates::cleanedTitle(file.fileName()), path)) {
             songFile->remove();
             qCDebug(lcRecording) << "Not kept, saved already:" << path;
             emit notice(tr("Not kept: \"%1\" is saved already").arg(current.title));
@@ -187,8 +187,10 @@ void SongRecorder::keepFile()
     info.title = split.title;
     info.station = current.station;
     info.recordedAt = current.announced;
+    // The tag is shared with the file: a user name and password in the address stay out.
     if (!current.address.isEmpty())
-        info.comment = tr("Recorded from %1").arg(current.address);
+        info.comment =
+            tr("Recorded from %1").arg(QUrl(current.address).toString(QUrl::RemoveUserInfo));
     info.coverImage = current.cover;
     QString error;
     if (!SongTags::writeTags(path, info, &error)) {
@@ -237,8 +239,8 @@ void SongRecorder::countSecondsUpTo(qint64 offset)
     }
     Decoded &next = waitingSeconds.front();
     if (offset > waitingFrom) {
-        const double part = next.seconds * double(offset - waitingFrom) /
-                            double(next.end - waitingFrom);
+        const double part =
+            next.seconds * double(offset - waitingFrom) / double(next.end - waitingFrom);
         songSeconds += part;
         next.seconds -= part;
         waitingFrom = offset;
@@ -261,7 +263,8 @@ void SongRecorder::writeFailed()
     if (incomplete.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
         incomplete.chop(4);
     incomplete += QLatin1String(incompleteMark) + QLatin1String(".mp3");
-    incomplete = SongFile::uniquePath(QFileInfo(incomplete).path(), QFileInfo(incomplete).fileName());
+    incomplete =
+        SongFile::uniquePath(QFileInfo(incomplete).path(), QFileInfo(incomplete).fileName());
     if (songFile->rename(incomplete)) {
         // songFile now names the renamed file: the keep-or-remove rule still applies to it.
     } else if (!songFile->remove()) {

@@ -96,8 +96,7 @@ public slots:
     // A title came, after all bytes written so far: ends the current song (kept or removed
     // by the rules) and opens the file of the next, at once or, when the cut is held back,
     // once it is made. The file name carries `when`. Returns the new song's number.
-    quint64 startSong(const QString &title,
-                      const QDateTime &when = QDateTime::currentDateTime());
+    quint64 startSong(const QString &title, const QDateTime &when = QDateTime::currentDateTime());
     void write(const char *data, qint64 len);
     // Decoded seconds of the bytes written so far; counted for the song those bytes end up in.
     void addSeconds(double seconds);
@@ -167,13 +166,13 @@ private:
     int minimumSeconds = 30;
     bool finished = false;
 
-    Song current;                // the song being written to songFile
-    std::deque<Song> announced;  // titles given to the cutter whose cut is not made yet
+    Song current;               // the song being written to songFile
+    std::deque<Song> announced; // titles given to the cutter whose cut is not made yet
     quint64 lastNumber = 0;
 
     double songSeconds = 0.0;
-    qint64 bytesIn = 0;          // given to write()
-    qint64 bytesOut = 0;         // passed on by the cutter
+    qint64 bytesIn = 0;  // given to write()
+    qint64 bytesOut = 0; // passed on by the cutter
     std::deque<Decoded> waitingSeconds;
-    qint64 waitingFrom = 0;      // where the first waiting entry's bytes begin
+    qint64 waitingFrom = 0; // where the first waiting entry's bytes begin
 };

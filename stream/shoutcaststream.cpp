@@ -59,6 +59,8 @@ void ShoutCastStream::connectToUrl(const QUrl &target)
     chunkedBody = false;
     headerReader.reset();
     shortBlockLogged = false;
+    peerClosed = peerClosedError = false;
+    closingLocally = false;
     if (!ShoutCastRequest::isSendable(url)) {
         qCDebug(lcStream, "ShoutCastStream: Address path holds a control character, not sent");
         setState(Stopped);
@@ -80,6 +82,9 @@ void ShoutCastStream::connectToUrl(const QUrl &target)
 
 void ShoutCastStream::close()
 {
+    // Our own close ends the stream at once, whatever still waits.
+    closingLocally = true;
+    peerClosed = peerClosedError = false;
     socket->close();
 }
 
@@ -172,7 +177,46 @@ void ShoutCastStream::socketConnectionClosed()
     // The close of a connection left for a redirect is not the end of the stream.
     if (followingRedirect)
         return;
+    if (deferPeerClose()) {
+        peerClosed = true;
+        drainLater();
+        return;
+    }
     setState(Stopped);
+}
+
+// Hands out what the socket still holds once the current step is done, when nothing else
+// would (no readyRead comes after a close).
+void ShoutCastStream::drainLater()
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!processing && !readingPaused)
+                run(false);
+        },
+        Qt::QueuedConnection);
+}
+
+// A station that closes while its last bytes still wait (reading is held back, or a step is
+// running) ends only once they are handed out: closing the socket now would drop them.
+bool ShoutCastStream::deferPeerClose() const
+{
+    return !closingLocally && isReadingBody() &&
+           (readingPaused || processing || socket->bytesAvailable() > 0);
+}
+
+void ShoutCastStream::reportDeferredClose()
+{
+    if (!(peerClosed || peerClosedError) || readingPaused || socket->bytesAvailable() > 0)
+        return;
+    const bool error = peerClosedError;
+    const bool closed = peerClosed;
+    peerClosed = peerClosedError = false;
+    if (error)
+        setState(ConnectFailed);
+    if (closed)
+        setState(Stopped);
 }
 
 void ShoutCastStream::socketReadyRead()
@@ -201,6 +245,7 @@ void ShoutCastStream::run(bool bufferedFirst)
             emit dataArrived();
         process();
     }
+    reportDeferredClose();
 }
 
 qint64 ShoutCastStream::readSocket()
@@ -375,6 +420,11 @@ void ShoutCastStream::socketError(QAbstractSocket::SocketError error)
         break;
     case QAbstractSocket::RemoteHostClosedError:
         qCDebug(lcStream, "ShoutCastStream: Error Remote Host Closed The Connection");
+        if (deferPeerClose()) {
+            peerClosedError = true;
+            drainLater();
+            break;
+        }
         setState(ConnectFailed);
         break;
     case QAbstractSocket::HostNotFoundError:

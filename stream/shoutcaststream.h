@@ -75,6 +75,8 @@ public:
 
     // The address connected to (or last tried), after redirects.
     QUrl currentUrl() const { return url; }
+    // The station's own name ("icy-name") once its header was read; empty before.
+    QString stationName() const { return headerReader.header().name(); }
 
 signals:
     void titleChanged(QString title);
@@ -107,6 +109,9 @@ private:
     bool readHeader();
     bool judgeHeader();
     void interleave();
+    bool deferPeerClose() const;
+    void drainLater();
+    void reportDeferredClose();
     bool isReadingBody() const { return state == ReadingAudio || state == ReadingMetadata; }
 
     HeaderReader headerReader;
@@ -128,6 +133,10 @@ private:
     bool readingPaused = false;
     bool processing = false;  // inside run(): bytes must not be appended under a newFrame
     bool readPending = false; // a readyRead came while processing
+    // The station closed while bytes still waited; reported once they are handed out.
+    bool peerClosed = false;
+    bool peerClosedError = false;
+    bool closingLocally = false;
     bool followingRedirect = false;
     bool shortBlockLogged = false;
 };

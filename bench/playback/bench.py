@@ -161,13 +161,14 @@ def clear(folder):
         os.remove(os.path.join(folder, name))
 
 
-def start_server(here, mp3, work, rate, title_every=60, loop=1, name="server"):
+def start_server(here, mp3, work, rate, title_every=60, loop=1, name="server", once=False):
     port_file = os.path.join(work, name + ".port")
     if os.path.exists(port_file):
         os.remove(port_file)
     server = subprocess.Popen([sys.executable, os.path.join(here, "serve.py"), mp3,
                                "--port-file", port_file, "--rate", str(rate),
-                               "--title-every", str(title_every), "--loop", str(loop)],
+                               "--title-every", str(title_every), "--loop", str(loop)]
+                              + (["--once"] if once else []),
                               stdout=subprocess.DEVNULL,
                               stderr=open(os.path.join(work, name + ".log"), "wb"))
     deadline = time.monotonic() + 60

@@ -53,6 +53,10 @@ class CoverService:
     def start(self):
         www = os.path.join(self.dir, "www")
         os.makedirs(www, exist_ok=True)
+        # nginx's worker runs as another user than its master: it must be able to reach the
+        # pages (run.sh lets others pass through, not list, its temporary folder).
+        os.chmod(self.dir, 0o755)
+        os.chmod(www, 0o755)
         image = os.path.join(www, "cover.jpg")
         subprocess.run(["/usr/bin/convert", "-size", "500x500", "plasma:fractal", "-blur",
                         "0x2", "-quality", "85", image], check=True)
@@ -60,6 +64,8 @@ class CoverService:
             self.port = free_port()
             with open(os.path.join(www, "search.html"), "w") as f:
                 f.write(PAGE % self.port)
+            os.chmod(os.path.join(www, "search.html"), 0o644)
+            os.chmod(image, 0o644)
             with open(os.path.join(self.dir, "nginx.conf"), "w") as f:
                 f.write(CONF % {"dir": self.dir, "port": self.port})
             self.proc = subprocess.Popen(["nginx", "-p", self.dir, "-c",

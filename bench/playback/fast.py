@@ -33,7 +33,8 @@ def one_run(args, here, work, covers, rate, label, rec, songs, seconds):
     for d in (home, music, cwd):
         os.makedirs(d, exist_ok=True)
     server, port, _, sent, titles = bench.start_server(here, args.mp3, work, rate,
-                                                       title_every=1, name="server-" + label)
+                                                       title_every=1, name="server-" + label,
+                                                       once=True)
     try:
         bench.write_catalog(os.path.join(cwd, "stations.db"), port)
         bench.write_settings(os.path.join(home, ".config"), music, port, covers.url())
@@ -112,7 +113,7 @@ def main():
     print("  %-9s %8s %8s %10s %10s %10s %9s %22s %s" % (
         "run", "CPU s", "wall s", "peak RSS", "stream s", "sound s", "gaps s",
         "pitch min/med/max Hz", "song files"))
-    ok = True
+    verdicts = {}
     for r in results:
         p = r["pitches"]
         pitch = ("%.1f/%.1f/%.1f" % (min(p), statistics.median(p), max(p))) if p else "none"
@@ -120,16 +121,21 @@ def main():
         print("  %-9s %8.2f %8.1f %6.1f MiB %10.1f %10.1f %9.2f %22s %s" % (
             r["label"], r["cpu"], r["wall"], r["rss"] / 1024.0, r["stream_s"], r["sound_s"],
             r.get("gap_s", 0.0), pitch, files))
-        in_tune = bool(p) and all(abs(f - TONE) <= TONE * 0.01 for f in p)
+        off = sum(1 for f in p if abs(f - TONE) > TONE * 0.01)
+        in_tune = bool(p) and off == 0
         long_enough = r["sound_s"] >= seconds - 1.0
-        if not (in_tune and long_enough and not r["files"]):
-            ok = False
+        verdicts[r["label"]] = (in_tune, long_enough, not r["files"], off, len(p))
     delta = (results[1]["rss"] - results[0]["rss"]) / 1024.0
     print("FAST peak RSS %.1f MiB vs real time %.1f MiB: %+.1f MiB (goal <= 20 MiB): %s"
           % (results[1]["rss"] / 1024.0, results[0]["rss"] / 1024.0, delta,
              "met" if delta <= 20 else "MISSED"))
-    print("FAST pitch within 1 %% of %.0f Hz and the whole %d s heard in both runs, files "
-          "byte-exact: %s" % (TONE, seconds, "met" if ok else "MISSED"))
+    for label in ("fast", "realtime"):
+        in_tune, long_enough, exact, off, windows = verdicts[label]
+        print("%s %s run: every 1 s window within 1 %% of %.0f Hz: %s (%d of %d off); the "
+              "whole %d s heard: %s; song files byte-exact: %s" % (
+                  "FAST" if label == "fast" else "control", label, TONE,
+                  "yes" if in_tune else "NO", off, windows, seconds,
+                  "yes" if long_enough else "NO", "yes" if exact else "NO"))
     return 0
 
 

@@ -6,9 +6,10 @@
 //   bench_playback_harness play  GENRE STATION TIMEOUT_SECONDS [--drain] [--stop-after SECONDS]
 //
 // "idle" builds and shows the window, lists the genre's stations and quits: the start-up cost
-// that the scripts subtract. "play" also chooses the station and quits when the window's state
-// says "Stopped" or "Can't connect" (the server's close; the settings must turn reconnecting
-// off). With --drain it quits only once the decoded audio has been played out. With
+// that the scripts subtract. "play" also chooses the station and quits when the stream ends:
+// the window's state says "Stopped" or "Can't connect", or the player starts to reconnect
+// after the server's close. With --drain it quits only once the decoded audio has been played
+// out (the scripts' station answers no second stream, so a reconnect brings nothing). With
 // --stop-after it presses Play/Stop that many seconds after "Playing" and quits 3 s later.
 // Either way the window is destroyed as on exit, so the song in progress is closed.
 //
@@ -148,6 +149,20 @@ int main(int argc, char *argv[])
         const QString station = QString::fromLocal8Bit(argv[3]);
         const int timeoutSeconds = std::atoi(argv[4]);
 
+        auto streamEnded = [&] {
+            if (stopPressed || ended)
+                return;
+            ended = true;
+            event("ended");
+            // What the decoder produced and the sink has not pulled yet.
+            queuedPcm = player->queuedBytes();
+            if (QAudioSink *sink = player->sink())
+                playedUs = sink->processedUSecs();
+            if (drain)
+                drainPoll.start();
+            else
+                QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        };
         QObject::connect(player, &Player::titleChanged, window, [&] {
             event("title", QStringLiteral("n=%1").arg(++titles));
         });
@@ -184,20 +199,12 @@ int main(int argc, char *argv[])
             if (text == QLatin1String("Playing"))
                 event("playing");
             // A server that closes the stream shows "Can't connect" (remote close) or "Stopped".
-            if (stopPressed || ended ||
-                (text != QLatin1String("Stopped") && text != QLatin1String("Can't connect")))
-                return;
-            ended = true;
-            event("ended");
-            // What the decoder produced and the sink has not pulled yet.
-            queuedPcm = player->queuedBytes();
-            if (QAudioSink *sink = player->sink())
-                playedUs = sink->processedUSecs();
-            if (drain)
-                drainPoll.start();
-            else
-                QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+            if (text == QLatin1String("Stopped") || text == QLatin1String("Can't connect"))
+                streamEnded();
         });
+        // With reconnecting on, the server's close makes the player try again instead: that
+        // is the end of the station's stream too.
+        QObject::connect(player, &Player::reconnecting, window, [&] { streamEnded(); });
         QTimer::singleShot(0, window, [&, station] {
             genres->setCurrentItem(found.first());
             const QList<QListWidgetItem *> items = stations->findItems(station, Qt::MatchExactly);

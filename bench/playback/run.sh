@@ -12,7 +12,8 @@
 #                                               and in real time: peak RSS, pitch, files
 # Env:   BENCH_BUILD (default build-bench in the repository), BENCH_REPETITIONS (default 3),
 #        BENCH_KEEP=1 keeps the temporary folder with the logs, BENCH_PACED=1 is the same as
-#        "paced", BENCH_FACTOR (default 20) is the fast run's speed.
+#        "paced", BENCH_FACTOR (default 20) is the fast run's speed, BENCH_HARNESS=PATH
+#        runs that harness binary (say, one kept from an older build) and builds nothing.
 set -euo pipefail
 
 mode=decode
@@ -46,15 +47,21 @@ for tool in cmake mpg123 sox lame sqlite3 pulseaudio pactl parec python3 nginx d
     }
 done
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTUNECATCH_BENCH=ON \
-        -DTUNECATCH_TESTS=OFF >/dev/null
+if [ -n "${BENCH_HARNESS:-}" ]; then
+    # A harness built elsewhere (an older build kept for comparison): nothing is built.
+    harness=$(cd "$(dirname "$BENCH_HARNESS")" && pwd)/$(basename "$BENCH_HARNESS")
+    media="$(dirname "$harness")/media"
+else
+    if [ ! -f "$build/CMakeCache.txt" ]; then
+        cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTUNECATCH_BENCH=ON \
+            -DTUNECATCH_TESTS=OFF >/dev/null
+    fi
+    cmake --build "$build" --target tunecatch bench_playback_harness -j2 >/dev/null
+    harness="$build/bench/playback/bench_playback_harness"
+    media="$build/bench/playback/media"
 fi
-cmake --build "$build" --target tunecatch bench_playback_harness -j2 >/dev/null
-harness="$build/bench/playback/bench_playback_harness"
 
 # make_mp3 NAME SECONDS SOX_SYNTH_ARGS...: encodes a sox signal once, kept for later runs.
-media="$build/bench/playback/media"
 make_mp3() {
     local mp3="$media/$1" seconds=$2
     shift 2
@@ -80,6 +87,8 @@ fast) mp3=$(make_mp3 "tone-${minutes}min.mp3" "$(seconds_of "$minutes")" sine 44
 esac
 
 work=$(mktemp -d /tmp/tunecatch-bench-playback.XXXXXX)
+# The cover service's nginx worker (another user) passes through to its own pages.
+chmod 711 "$work"
 # shellcheck source=../../scripts/lib/pulse.sh
 . "$root/scripts/lib/pulse.sh"
 bus_pid=

@@ -4,8 +4,8 @@
 Serves one MP3 file (--loop times over) as a SHOUTcast stream as fast as the client takes
 it: an "ICY 200 OK" header with icy-metaint, then the audio in runs of METAINT bytes with a
 metadata block after each run (a title every --title-every runs, an empty block otherwise),
-then closes. Only whole runs are sent, so every audio byte sent belongs to a song that a
-title (or the end of the stream) closes, and the song files can be compared byte for byte.
+then closes (with --once later requests for it get 404). Only whole runs are sent, so every
+audio byte sent belongs to a song that a title (or the end of the stream) closes, and the song files can be compared byte for byte.
 With --rate the runs go out at that many audio bytes per second (16000 is real time at
 128 kbps) instead of as fast as the client takes them. Any other request gets "404 Not
 Found". Binds 127.0.0.1 on a free port, writes "PORT AUDIO_BYTES SENT_AUDIO_BYTES TITLES" to
@@ -16,6 +16,7 @@ import os
 import socket
 import socketserver
 import sys
+import threading
 import time
 
 
@@ -87,7 +88,14 @@ class Handler(socketserver.BaseRequestHandler):
         fields = line.split()
         path = fields[1] if len(fields) > 1 else ""
         server = self.server
-        if path != server.stream_path:
+        # With --once a station that has ended stays ended: a reconnect after the close gets
+        # no second stream, so a run plays the audio once.
+        again = False
+        if path == server.stream_path:
+            with server.lock:
+                again = server.once and server.served
+                server.served = True
+        if path != server.stream_path or again:
             conn.sendall(b"HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n")
             return
         header = ("ICY 200 OK\r\n"
@@ -133,6 +141,8 @@ def main():
     parser.add_argument("--path", default="/stream")
     parser.add_argument("--rate", type=float, default=0,
                         help="audio bytes per second; 0 sends as fast as the client reads")
+    parser.add_argument("--once", action="store_true",
+                        help="send the stream to the first request only")
     parser.add_argument("--loop", type=int, default=1,
                         help="send the file this many times over, as one stream")
     args = parser.parse_args()
@@ -145,6 +155,9 @@ def main():
     server.rate = args.rate
     server.metaint = args.metaint
     server.stream_path = args.path
+    server.lock = threading.Lock()
+    server.served = False
+    server.once = args.once
     full_runs = len(audio) // args.metaint
     with open(args.port_file + ".tmp", "w") as f:
         f.write("%d %d %d %d\n" % (server.server_address[1], len(audio),

@@ -63,7 +63,7 @@ def main():
     songs = serve.expected_songs(audio, 16000, 1)
     covers = CoverService(os.path.join(work, "covers")).start()
     server, port, size, expected, titles = bench.start_server(
-        here, args.mp3, work, 16000, title_every=1, loop=args.minutes)
+        here, args.mp3, work, 16000, title_every=1, loop=args.minutes, once=True)
     samples = []  # (seconds since start, titles so far, VmRSS KiB, VmHWM KiB, why)
     title_count = [0]
     lock = threading.Lock()
@@ -114,9 +114,6 @@ def main():
             watchdog.cancel()
             thread.join(timeout=SAMPLE_EVERY + 5)
         code = os.waitstatus_to_exitcode(status)
-        if code != 0:
-            raise RuntimeError("the harness exited with %d; see %s\n%s"
-                               % (code, os.path.join(logs, "soak.log"), "".join(tail)))
     finally:
         bench.stop_server(server)
         covers.stop()
@@ -129,6 +126,10 @@ def main():
     pages, images = covers.requests()
     problems = bench.check_files(music, songs)
     print()
+    if code != 0:
+        # The samples so far still tell how memory went; the verdict says the run failed.
+        print("the harness exited with %d; see %s\n%s"
+              % (code, os.path.join(logs, "soak.log"), "".join(tail)))
     print("soak: %d titles announced, %d seen by the window, %.0f s; peak RSS (ru_maxrss) "
           "%.1f MiB; CPU %.1f s" % (titles, title_count[0], samples[-1][0] if samples else 0,
                                    usage.ru_maxrss / 1024.0, usage.ru_utime + usage.ru_stime))
@@ -167,7 +168,7 @@ def main():
                                   max(r[2] for r in samples) / 1024.0))
     print("SOAK growth title %d -> %d: %+.2f MiB (goal <= 5 MiB): %s"
           % (MARKS[0], MARKS[1], growth, "met" if growth <= 5 else "MISSED"))
-    return 1 if problems else 0
+    return 1 if problems or code != 0 else 0
 
 
 if __name__ == "__main__":

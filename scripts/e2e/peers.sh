@@ -383,7 +383,9 @@ peers_start_station() {
 # icecast2 on PORT with one MP3 mount /live.mp3 fed by ffmpeg from MP3FILE in a loop.
 # The passwords are made for this run and kept in files only root can read;
 # PEERS_ICE_ADMIN_FILE holds the admin password (user "admin").
-# icecast2 refuses to run as root: it changes to its own user, which must own its logs.
+# icecast2 refuses to run as root: it changes to its own user, which must own its logs and
+# reach them (every folder above must let it pass). ffmpeg's messages name the source
+# address; the password in it is masked in its log.
 # peers_start_icecast PORT MP3FILE
 peers_start_icecast() {
     local port="$1" mp3="$2" d="$PEERS_DIR/icecast" source admin relay url
@@ -432,7 +434,7 @@ EOF
     url="icecast://source:$source@127.0.0.1:$port/live.mp3"
     "${PEERS_LAUNCH[@]}" ffmpeg -nostdin -hide_banner -loglevel error -re -stream_loop -1 \
         -i "$mp3" -c copy -content_type audio/mpeg -id3v2_version 0 -write_xing 0 -f mp3 "$url" \
-        </dev/null >>"$PEERS_DIR/logs/ffmpeg.out" 2>&1 &
+        </dev/null > >(sed -u 's#//source:[^@]*@#//source:***@#' >>"$PEERS_DIR/logs/ffmpeg.out" 2>&1) 2>&1 &
     peers_record ffmpeg $!
     if ! peers_wait_for 15 peers_ice_mounted; then
         peers_die "ffmpeg did not feed icecast2's /live.mp3; see $PEERS_DIR/logs/ffmpeg.out"

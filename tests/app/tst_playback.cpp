@@ -150,7 +150,7 @@ void TestPlayback::stopWhileResolvingShowsStopped()
     MainWindow window;
     window.startStream("http://localhost:9/");
     QCOMPARE(window.stateText(), QStringLiteral("Resolving"));
-    window.playPauseAct->trigger();
+    window.playPause();
     QCOMPARE(window.stateText(), QStringLiteral("Stopped"));
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/play.png"));
 }

@@ -1,3 +1,4 @@
+#include "tests/support/testmode.h"
 #include "coverflow/coverflowanimation.h"
 #include "coverflow/coverflowscene.h"
 

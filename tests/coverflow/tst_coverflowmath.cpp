@@ -1,3 +1,4 @@
+#include "tests/support/testmode.h"
 #include "coverflow/fixedpoint.h"
 
 #include <QTest>

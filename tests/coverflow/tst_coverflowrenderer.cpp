@@ -1,3 +1,4 @@
+#include "tests/support/testmode.h"
 #include "coverflow/coverflowrenderer.h"
 #include "coverflow/coverflowscene.h"
 

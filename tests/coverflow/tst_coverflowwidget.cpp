@@ -1,3 +1,4 @@
+#include "tests/support/testmode.h"
 #include "coverflow/coverflow.h"
 #include "coverflow/coverflow_p.h"
 

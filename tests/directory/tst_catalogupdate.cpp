@@ -135,10 +135,7 @@ private slots:
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString server(const QString &scenario) const
-    {
-        return m_nginx.url() + u'/' + scenario;
-    }
+    QString server(const QString &scenario) const { return m_nginx.url() + u'/' + scenario; }
 
     QTemporaryDir m_home;
     NginxServer m_nginx;
@@ -179,7 +176,8 @@ void TestCatalogUpdate::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    QVERIFY(makeCatalog(path(QStringLiteral("bundled.db")), QStringLiteral("Tunecatch demo station"),
+    QVERIFY(makeCatalog(path(QStringLiteral("bundled.db")),
+                        QStringLiteral("Tunecatch demo station"),
                         QStringLiteral("http://127.0.0.1:18000/")));
     QDir(QFileInfo(userCatalogPath()).path()).removeRecursively();
 }
@@ -220,8 +218,9 @@ void TestCatalogUpdate::writesBundledPlusImport()
     update.setBundledCatalog(path(bundled));
     update.setPageSize(2);
     QList<QPair<int, int>> progress;
-    connect(&update, &CatalogUpdate::progress, this,
-            [&](int stations, int pages) { progress.append({stations, pages}); });
+    connect(&update, &CatalogUpdate::progress, this, [&](int stations, int pages) {
+        progress.append({stations, pages});
+    });
     std::atomic<QThread *> importThread{nullptr};
     connect(
         &update, &CatalogUpdate::progress, this,
@@ -263,17 +262,18 @@ void TestCatalogUpdate::failureKeepsOldCatalogue_data()
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("a page missing") << server(QStringLiteral("broken")) << "bundled.db" << false
-                                    << "page 2";
+    QTest::newRow("a page missing")
+        << server(QStringLiteral("broken")) << "bundled.db" << false << "page 2";
     QTest::newRow("no stations") << server(QStringLiteral("empty")) << "bundled.db" << false
                                  << "no stations";
-    QTest::newRow("not a web server") << "ftp://127.0.0.1/" << "bundled.db" << false
-                                      << "not an http or https server address";
-    QTest::newRow("bundled catalogue unreadable") << server(QStringLiteral("ok")) << "junk.db"
-                                                  << false << "not a station catalogue";
+    QTest::newRow("not a web server")
+        << "ftp://127.0.0.1/"
+        << "bundled.db" << false << "not an http or https server address";
+    QTest::newRow("bundled catalogue unreadable")
+        << server(QStringLiteral("ok")) << "junk.db" << false << "not a station catalogue";
     QTest::newRow("cancelled while waiting for a page")
-        << QStringLiteral("http://127.0.0.1:%1").arg(m_silent.serverPort()) << "bundled.db"
-        << true << "cancelled";
+        << QStringLiteral("http://127.0.0.1:%1").arg(m_silent.serverPort()) << "bundled.db" << true
+        << "cancelled";
 }
 
 void TestCatalogUpdate::failureKeepsOldCatalogue()
@@ -326,15 +326,17 @@ void TestCatalogUpdate::dialogShowsProgressAndFailure()
 
     QVERIFY(dialog.start(server(QStringLiteral("ok")), path(QStringLiteral("bundled.db"))));
     QVERIFY(dialog.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(label->text().contains(QLatin1String("3 stations, 2 pages")), 20000);
-    QVERIFY(finished.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+    QVERIFY2(label->text().contains(QLatin1String("3 stations, 2 pages")),
+             qPrintable(label->text()));
     QCOMPARE(updated.size(), 1);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(window.findChildren<QMessageBox *>().size(), 0);
-    QCOMPARE(withoutIds(stationsIn(userCatalogPath())), withoutIds(QStringList{demoRow} + importedRows));
+    QCOMPARE(withoutIds(stationsIn(userCatalogPath())),
+             withoutIds(QStringList{demoRow} + importedRows));
 
     QVERIFY(dialog.start(server(QStringLiteral("empty")), path(QStringLiteral("bundled.db"))));
-    QVERIFY(finished.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
     QCOMPARE(updated.size(), 1);
     QMessageBox *box = nullptr;
     QTRY_VERIFY((box = window.findChild<QMessageBox *>(QStringLiteral("updateFailedBox"))));

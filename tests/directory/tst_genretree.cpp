@@ -1,3 +1,4 @@
+#include "tests/support/testmode.h"
 #include "directory/genretree.h"
 
 #include <QBuffer>

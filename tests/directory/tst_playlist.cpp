@@ -1,3 +1,4 @@
+#include "tests/support/testmode.h"
 #include "directory/playlist.h"
 
 #include <QtTest>

@@ -331,29 +331,35 @@ void TestStationCatalog::stationOrigin_data()
         schema + QStringList{
                      QStringLiteral("ALTER TABLE stations ADD COLUMN source TEXT"),
                      QStringLiteral("ALTER TABLE stations ADD COLUMN uuid TEXT"),
-                     QStringLiteral(
-                         "INSERT INTO stations VALUES"
-                         "(1, 'Demo', 'audio/mpeg', 1, 'classic', NULL),"
-                         "(2, 'Jazz', 'audio/mpeg', 9, 'radio-browser', "
-                         "'0f2a6c1e-5b1d-4c8e-9a31-2d7e6b5c4a01'),"
-                         "(3, 'Mine', 'audio/mpeg', 5, 'user', NULL),"
-                         "(4, 'Unsaid', 'audio/mpeg', 5, NULL, NULL)"),
+                     QStringLiteral("INSERT INTO stations VALUES"
+                                    "(1, 'Demo', 'audio/mpeg', 1, 'classic', NULL),"
+                                    "(2, 'Jazz', 'audio/mpeg', 9, 'radio-browser', "
+                                    "'0f2a6c1e-5b1d-4c8e-9a31-2d7e6b5c4a01'),"
+                                    "(3, 'Mine', 'audio/mpeg', 5, 'user', NULL),"
+                                    "(4, 'Unsaid', 'audio/mpeg', 5, NULL, NULL)"),
                  };
-    QTest::newRow("classic") << withOrigins << "1" << true << "classic" << "";
-    QTest::newRow("radio-browser with its uuid")
-        << withOrigins << "2" << true << "radio-browser"
-        << "0f2a6c1e-5b1d-4c8e-9a31-2d7e6b5c4a01";
-    QTest::newRow("user") << withOrigins << "3" << true << "user" << "";
-    QTest::newRow("no source recorded") << withOrigins << "4" << true << "classic" << "";
-    QTest::newRow("unknown station") << withOrigins << "99" << true << "classic" << "";
-    QTest::newRow("bound, not pasted") << withOrigins << "3 OR 1=1" << true << "classic" << "";
-    QTest::newRow("catalogue from before origins") << fixture << "10" << true << "classic" << "";
+    QTest::newRow("classic") << withOrigins << "1" << true << "classic"
+                             << "";
+    QTest::newRow("radio-browser with its uuid") << withOrigins << "2" << true << "radio-browser"
+                                                 << "0f2a6c1e-5b1d-4c8e-9a31-2d7e6b5c4a01";
+    QTest::newRow("user") << withOrigins << "3" << true << "user"
+                          << "";
+    QTest::newRow("no source recorded") << withOrigins << "4" << true << "classic"
+                                        << "";
+    QTest::newRow("unknown station") << withOrigins << "99" << true << "classic"
+                                     << "";
+    QTest::newRow("bound, not pasted") << withOrigins << "3 OR 1=1" << true << "classic"
+                                       << "";
+    QTest::newRow("catalogue from before origins") << fixture << "10" << true << "classic"
+                                                   << "";
     QTest::newRow("source column only")
         << schema + QStringList{QStringLiteral("ALTER TABLE stations ADD COLUMN source TEXT"),
                                 QStringLiteral("INSERT INTO stations VALUES(1, 'A', 'audio/mpeg', "
                                                "1, 'user')")}
-        << "1" << true << "user" << "";
-    QTest::newRow("no stations table") << QStringList{} << "1" << false << "" << "";
+        << "1" << true << "user"
+        << "";
+    QTest::newRow("no stations table") << QStringList{} << "1" << false << ""
+                                       << "";
 }
 
 void TestStationCatalog::stationOrigin()

@@ -147,8 +147,8 @@ void TestTuneIn::radioBrowserLookup()
     QVERIFY(!m_tuner->isPending());
     QCOMPARE(pending.size(), 2);
     QCOMPARE(pending.at(1).at(0).toBool(), false);
-    QCOMPARE(newRequests(), QStringList{QStringLiteral("GET /json/url/%1 HTTP/1.1")
-                                             .arg(uuid.toLower())});
+    QCOMPARE(newRequests(),
+             QStringList{QStringLiteral("GET /json/url/%1 HTTP/1.1").arg(uuid.toLower())});
 
     QFile agents(m_home.path() + QStringLiteral("/agents.log"));
     QVERIFY(agents.open(QIODevice::ReadOnly));
@@ -168,8 +168,8 @@ void TestTuneIn::storedAddressNeedsNoRequest_data()
     QTest::newRow("radio-browser without uuid")
         << QString(RadioBrowserSource) << QString() << "https://127.0.0.1:18443/rb" << true;
     QTest::newRow("radio-browser with a uuid that is none")
-        << QString(RadioBrowserSource) << "../stations/search" << "http://127.0.0.1:18000/rb"
-        << true;
+        << QString(RadioBrowserSource) << "../stations/search"
+        << "http://127.0.0.1:18000/rb" << true;
     QTest::newRow("stored address not a web address")
         << QString(UserSource) << QString() << "file:///etc/passwd" << false;
     QTest::newRow("nothing stored") << QString(UserSource) << QString() << QString() << false;
@@ -249,8 +249,9 @@ void TestTuneIn::laterTuneInMakesEarlierStale()
     second.uuid = oldOkUuid;
     m_tuner->tuneIn(QStringLiteral("1"), first, QStringLiteral("http://127.0.0.1:18000/first"));
     m_tuner->tuneIn(QStringLiteral("2"), second, QStringLiteral("http://127.0.0.1:18000/second"));
-    const QString expected = secondSource == UserSource ? QStringLiteral("http://127.0.0.1:18000/second")
-                                                        : QStringLiteral("https://127.0.0.1:18443/old");
+    const QString expected = secondSource == UserSource
+                                 ? QStringLiteral("http://127.0.0.1:18000/second")
+                                 : QStringLiteral("https://127.0.0.1:18443/old");
     QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, 10000);
     QCOMPARE(found.at(0).at(0).toString(), expected);
     // Give a stale answer every chance to arrive: a third tune-in that goes to the server

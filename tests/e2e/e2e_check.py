@@ -820,10 +820,10 @@ def cmd_tags(args):
             if text.get(k) != v:
                 errors += fail(f"{name}: {k} is {text.get(k)!r}, expected {v!r}")
         day = m.group("ts")[:10]
-        if not text.get("TDRC", "").startswith(day[:4]):
-            errors += fail(f"{name}: TDRC {text.get('TDRC')!r} is not the recording's year {day[:4]}")
-        if args.address not in comm:
-            errors += fail(f"{name}: no comment with the station address {args.address!r}")
+        if not text.get("TDRC", "").startswith(day):
+            errors += fail(f"{name}: TDRC {text.get('TDRC')!r} is not the recording's day {day}")
+        if not any(c in args.address for c in comm):
+            errors += fail(f"{name}: no comment with the station address (one of {args.address})")
         colour = covers.get(artist)
         if colour:
             fronts = [p for p in pics if p.type == 3]
@@ -980,7 +980,8 @@ def main():
     p.add_argument("music")
     p.add_argument("--song", action="append", default=[])
     p.add_argument("--station", required=True)
-    p.add_argument("--address", required=True)
+    p.add_argument("--address", action="append", required=True,
+                   help="an address the station was played from (repeatable)")
     p.add_argument("--cover", action="append", default=[], help="Artist=#rrggbb")
     p.add_argument("--min-files", type=int, default=1)
     p.set_defaults(fn=cmd_tags)

@@ -34,6 +34,8 @@ SHOTS="$BUILD/e2e"
 mkdir -p "$SHOTS"
 
 WORK="$(mktemp -d /tmp/tunecatch-e2e.XXXXXX)"
+# icecast2 runs as its own user and must reach its log folder below this one.
+chmod 711 "$WORK"
 peers_init "$WORK/peers"
 PASSED=0
 FAILED=0
@@ -596,33 +598,21 @@ station_log_has() { grep -qF -- "$1" "$PEERS_DIR/logs/station.out"; }
 # and records; off it is refused and the status bar names the option.
 scenario_icecast() {
     SCENARIO=icecast
-    local cap="$WORK/icecast.wav" cap_end n ice=("${CHECK[@]}" ice-title "$ICE_PORT" /live.mp3)
-    local songs=(--song "$ICE_TONE|Ice Artist|First Ice" --song "$ICE_TONE|Ice Artist|Second Ice"
-        --song "$ICE_TONE|Ice Artist|Third Ice")
-    check "icecast2 answers HTTP/1.0 200 OK with a title" "${CHECK[@]}" probe "$ICE_PORT" \
+    local cap="$WORK/icecast.wav" cap_end songs=() t
+    for t in First Second Third; do songs+=(--song "$ICE_TONE|Ice Artist|$t Ice"); done
+    check "icecast2 answers HTTP/1.0 200 OK with metadata" "${CHECK[@]}" probe "$ICE_PORT" \
         --path /live.mp3 --status "HTTP/1.0 200 OK" --titles 1 --timeout 10 || return
     : >"$ACCESS"
     peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
     APP_AUTO=true APP_OPTIONS="PlayHttpStations=true" app_start icecast ||
         { flunk "the window appears"; return; }
-    "${ice[@]}" --password-file "$PEERS_ICE_ADMIN_FILE" "Ice Artist - First Ice"
+    "${CHECK[@]}" ice-title "$ICE_PORT" /live.mp3 --password-file "$PEERS_ICE_ADMIN_FILE" \
+        "Ice Artist - First Ice"
     choose_genre
     click_station 3 || flunk "the third station is on screen"
-    check "the icecast station plays (\"Playing\" debug line)" wait_log "Playing " 1 20 || {
-        app_quit
-        peers_stop parecord
-        return
-    }
-    check "the state reads Playing" wait_status_bar 5 playing Playing
-    check "the first title is announced" wait_searches 1 10
-    sleep 1
-    check "icecast2 takes a new title" "${ice[@]}" --password-file "$PEERS_ICE_ADMIN_FILE" \
-        "Ice Artist - Second Ice"
-    check "the new title is announced" wait_searches 2 10
-    sleep $((SKIP_LENGTH + 2))
-    "${ice[@]}" --password-file "$PEERS_ICE_ADMIN_FILE" "Ice Artist - Third Ice"
-    check "the third title is announced" wait_searches 3 10
-    sleep 1
+    if check "the icecast station plays (\"Playing\" debug line)" wait_log "Playing " 1 20; then
+        icecast_titles
+    fi
     app_quit || flunk "the program ends"
     cap_end="$(now)"
     peers_stop parecord
@@ -633,9 +623,28 @@ scenario_icecast() {
         "${songs[@]}"
     check "the tone came out of the sound device" "${CHECK[@]}" sound "$cap" --end "$cap_end" \
         --tones "$ICE_TONE" --min-seconds 6 --min-tones 1
+    scenario_icecast_off
+}
 
-    # The option off (as by default): refused, and the status bar says which option plays it.
+# While the icecast station plays: its titles change through the admin interface.
+icecast_titles() {
+    local ice=("${CHECK[@]}" ice-title "$ICE_PORT" /live.mp3)
+    check "the state reads Playing" wait_status_bar 5 playing Playing
+    check "the first title is announced" wait_searches 1 10
+    sleep 1
+    check "icecast2 takes a new title" "${ice[@]}" --password-file "$PEERS_ICE_ADMIN_FILE" \
+        "Ice Artist - Second Ice"
+    check "the new title is announced" wait_searches 2 10
+    sleep $((SKIP_LENGTH + 2))
+    "${ice[@]}" --password-file "$PEERS_ICE_ADMIN_FILE" "Ice Artist - Third Ice"
+    check "the third title is announced" wait_searches 3 10
+    sleep 1
+}
+
+# The option off (as by default): refused, and the status bar says which option plays it.
+scenario_icecast_off() {
     SCENARIO=icecast_off
+    local cap="$WORK/icecast-off.wav" cap_end n
     : >"$ACCESS"
     peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
     app_start icecast_off || { flunk "the window appears"; return; }
@@ -881,8 +890,13 @@ if want play_record || want raw_rejected || want install || want icecast || want
     want raw_rejected && scenario_raw_rejected
     want install && scenario_install
     if want icecast; then
-        check "icecast2 starts, fed by ffmpeg" peers_start_icecast "$ICE_PORT" "$WORK/ice.mp3" &&
+        SCENARIO=setup
+        if peers_start_icecast "$ICE_PORT" "$WORK/ice.mp3"; then
+            pass "icecast2 starts, fed by ffmpeg"
             scenario_icecast
+        else
+            flunk "icecast2 starts, fed by ffmpeg"
+        fi
     fi
     want http_desktop && scenario_http_desktop
     if want reconnect || want frame_cuts; then

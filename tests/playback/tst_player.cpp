@@ -324,7 +324,8 @@ void TestPlayer::fastStationIsHeldBack()
 {
     if (!needOutput())
         QSKIP("no audio output device");
-    const QByteArray mp3 = TestMedia::toneMp3(440, 60);
+    // Ten minutes: more than the loopback connection's kernel buffers take in.
+    const QByteArray mp3 = TestMedia::toneMp3(440, 60).repeated(10);
     const QByteArray body = mp3Stream(mp3);
     IcyServer server;
     server.setResponse(IcyServer::icyHeader(8192), body);
@@ -420,8 +421,9 @@ void TestPlayer::stopDropsWhatIsBuffered()
 {
     if (!needOutput())
         QSKIP("no audio output device");
+    // Runs of 4 s: when the queue is full the decoder still holds most of one.
     IcyServer fast;
-    fast.setResponse(IcyServer::icyHeader(8192), mp3Stream(TestMedia::toneMp3(440, 60)));
+    fast.setResponse(IcyServer::icyHeader(64000), mp3Stream(TestMedia::toneMp3(440, 60), 64000));
     Player player;
     player.startStream(fast.url());
     QTRY_VERIFY_WITH_TIMEOUT(player.currentStream() && player.currentStream()->isReadingPaused(),

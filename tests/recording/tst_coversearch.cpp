@@ -1,3 +1,4 @@
+#include "tests/support/testmode.h"
 #include "recording/coversearch.h"
 
 #include <QtTest>

@@ -1,3 +1,4 @@
+#include "tests/support/testmode.h"
 #include "recording/songfile.h"
 
 #include <QFile>

@@ -57,8 +57,9 @@ QByteArray toneSilenceTone()
     const QString a = dir.filePath("a.wav"), b = dir.filePath("b.wav"), ab = dir.filePath("ab.wav"),
                   mp3 = dir.filePath("ab.mp3");
     const QStringList format{"-r", "44100", "-c", "2", "-b", "16"};
-    if (run("sox", QStringList{"-n"} + format +
-                       QStringList{a, "synth", "6", "sine", "440", "vol", "0.5", "pad", "0", "1"}) &&
+    if (run("sox",
+            QStringList{"-n"} + format +
+                QStringList{a, "synth", "6", "sine", "440", "vol", "0.5", "pad", "0", "1"}) &&
         run("sox", QStringList{"-n"} + format +
                        QStringList{b, "synth", "6", "sine", "660", "vol", "0.5"}) &&
         run("sox", {a, b, ab}) && run("lame", {"--quiet", "-b", "128", "--cbr", "-t", ab, mp3}))
@@ -119,10 +120,10 @@ public:
     SmallDisk(const QString &path, int kib) : m_path(path)
     {
         QDir().mkpath(path);
-        m_mounted = geteuid() == 0 &&
-                    QProcess::execute("mount", {"-t", "tmpfs", "-o",
-                                                QStringLiteral("size=%1k").arg(kib), "tmpfs",
-                                                path}) == 0;
+        m_mounted =
+            geteuid() == 0 &&
+            QProcess::execute("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1k").arg(kib),
+                                        "tmpfs", path}) == 0;
     }
     ~SmallDisk()
     {
@@ -207,9 +208,8 @@ void TestSongRecorder::writesEverySongAsItPlays()
     recorder.startSong("Next - One", when);
     recorder.finish();
     // The start-up file was shorter than the minimum; the song was kept whole.
-    QCOMPARE(files(dir.path() + "/music"),
-             QStringList({"Band - Song 2011-05-03 14-07-09.mp3",
-                          "Next - One 2011-05-03 14-07-09.mp3"}));
+    QCOMPARE(files(dir.path() + "/music"), QStringList({"Band - Song 2011-05-03 14-07-09.mp3",
+                                                        "Next - One 2011-05-03 14-07-09.mp3"}));
     QFile song(dir.path() + "/music/Band - Song 2011-05-03 14-07-09.mp3");
     QVERIFY(song.open(QIODevice::ReadOnly));
     QCOMPARE(song.readAll(), QByteArray("abcdef"));
@@ -476,7 +476,8 @@ void TestSongRecorder::droppedShortNamesTheSong()
     QCOMPARE(dropped.at(0).at(0).toULongLong(), jingle);
     QCOMPARE(dropped.at(0).at(1).toString(), QStringLiteral("Jingle - One"));
     QVERIFY(!QFile::exists(songPath(dir.path(), "Jingle - One")));
-    QVERIFY(readFile(songPath(dir.path(), QString())) + readFile(songPath(dir.path(), "Band - Two")) ==
+    QVERIFY(readFile(songPath(dir.path(), QString())) +
+                readFile(songPath(dir.path(), "Band - Two")) ==
             stream);
 }
 
@@ -529,7 +530,7 @@ void TestSongRecorder::tagsOnlyOnKeptSongs()
     recorder.setMinimumSeconds(1);
     recorder.setRecordOptions({true, false, 0, false});
     recorder.begin();
-    recorder.setStation("Demo FM", "http://127.0.0.1:8000/live");
+    recorder.setStation("Demo FM", "http://listener:secret@127.0.0.1:8000/live");
     Feed feed(recorder, stream);
     QImage cover(40, 30, QImage::Format_RGB32);
     cover.fill(QColor(200, 60, 20));
@@ -583,18 +584,18 @@ void TestSongRecorder::tagsOnlyOnKeptSongs()
         const QString comment = QString::fromStdString(
             static_cast<TagLib::ID3v2::CommentsFrame *>(comments.front())->text().to8Bit(true));
         QVERIFY2(comment.contains("http://127.0.0.1:8000/live"), qPrintable(comment));
+        QVERIFY2(!comment.contains("secret"), qPrintable(comment));
         const TagLib::ID3v2::FrameList pictures = tag->frameListMap()["APIC"];
         QCOMPARE(pictures.size(), e.cover ? 1u : 0u);
         if (e.cover) {
             auto *apic = static_cast<TagLib::ID3v2::AttachedPictureFrame *>(pictures.front());
             QCOMPARE(apic->type(), TagLib::ID3v2::AttachedPictureFrame::FrontCover);
-            const QImage stored = QImage::fromData(
-                QByteArray(apic->picture().data(), int(apic->picture().size())));
+            const QImage stored =
+                QImage::fromData(QByteArray(apic->picture().data(), int(apic->picture().size())));
             QCOMPARE(stored.size(), cover.size());
         }
         const QByteArray bytes = readFile(path);
-        QVERIFY(bytes.mid(tag->header()->completeTagSize()) ==
-                stream.mid(e.from, e.to - e.from));
+        QVERIFY(bytes.mid(tag->header()->completeTagSize()) == stream.mid(e.from, e.to - e.from));
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
@@ -629,7 +630,8 @@ void TestSongRecorder::tagFailureLeavesTheAudio()
     const QString notice = notices.at(0).at(0).toString();
     QVERIFY2(notice.contains(path), qPrintable(notice));
     QVERIFY(readFile(path) == stream);
-    QCOMPARE(QDir(music).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    QCOMPARE(QDir(music).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(path).fileName()});
 }
 
 void TestSongRecorder::duplicates_data()
@@ -740,8 +742,7 @@ void TestSongRecorder::endSong()
     QList<quint64> droppedSongs;
     for (const QList<QVariant> &args : dropped)
         droppedSongs << args.at(0).toULongLong();
-    const QList<quint64> expected =
-        kept ? QList<quint64>() : QList<quint64>({0, first, second});
+    const QList<quint64> expected = kept ? QList<quint64>() : QList<quint64>({0, first, second});
     QCOMPARE(droppedSongs, expected);
     QCOMPARE(QFile::exists(songPath(dir.path(), "Band - Two")), kept);
     if (kept)

@@ -1,6 +1,7 @@
 // The compiled-in resource tree: the pictures the actions and the cover flow load by path, the
 // genre list, the style sheet and the translation catalogues picked by the system locale.
 
+#include "tests/support/testmode.h"
 #include <QFile>
 #include <QImage>
 #include <QImageReader>

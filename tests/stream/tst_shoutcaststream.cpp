@@ -310,6 +310,7 @@ private slots:
     void chunkedBody_data();
     void chunkedBody();
     void pauseHoldsSenderBack();
+    void closeWhilePausedKeepsTheTail();
     void pauseInsideNewFrame_data();
     void pauseInsideNewFrame();
     void https_data();
@@ -1264,6 +1265,36 @@ void TestShoutCastStream::pauseHoldsSenderBack()
     QCOMPARE(checked, made);
     QVERIFY(c.rec.arrivals > arrivalsAtPause);
     QVERIFY(!c.rec.states.contains(ShoutCastStream::Stopped));
+}
+
+// A station that sends its last bytes and closes while reading is held back ends only after
+// those bytes went out: a file recorded under back-pressure keeps its tail.
+void TestShoutCastStream::closeWhilePausedKeepsTheTail()
+{
+    constexpr int metaInt = 8192;
+    ConnectedStream c;
+    QVERIFY(c.connect());
+    qint64 made = 0;
+    c.peer->write("ICY 200 OK\r\ncontent-type:audio/mpeg\r\nicy-metaint:8192\r\n\r\n" +
+                  patternIntervals(made, metaInt, 2));
+    QVERIFY(waitUntil([&] { return c.rec.audio.size() >= 2 * metaInt; }));
+    c.stream.setReadingPaused(true);
+    c.peer->write(patternIntervals(made, metaInt, 3));
+    c.peer->disconnectFromHost();
+    // The close reaches the stream while the last intervals wait unread.
+    QVERIFY(waitUntil([&] { return c.socket->state() == QAbstractSocket::UnconnectedState ||
+                                   c.socket->bytesAvailable() >= 3 * (metaInt + 1); }));
+    QTest::qWait(200);
+    QVERIFY(!c.rec.states.contains(ShoutCastStream::Stopped));
+    QCOMPARE(c.rec.audio.size(), 2 * metaInt);
+
+    c.stream.setReadingPaused(false);
+    QVERIFY(waitUntil([&] { return c.rec.states.contains(ShoutCastStream::Stopped); }));
+    QCOMPARE(c.rec.audio.size(), made);
+    bool wrong = false;
+    for (qint64 i = 0; i < made; ++i)
+        wrong = wrong || c.rec.audio.at(i) != patternByte(i);
+    QVERIFY(!wrong);
 }
 
 void TestShoutCastStream::pauseInsideNewFrame_data()

@@ -364,7 +364,8 @@ def main():
           % (net * 60000.0 / audio_seconds, med["mpg123"][0] * 60000.0 / audio_seconds))
     if args.paced:
         print("Play/Stop on the null sink's monitor (%d runs, Play/Stop after %.0f s of "
-              "\"Playing\"):" % (len(latencies), args.stop_after))
+              "\"Playing\"; times good to about 20 ms, the capture's latency):"
+              % (len(latencies), args.stop_after))
         good = [r for r in latencies if r is not None]
         for i, r in enumerate(latencies, 1):
             if r is None:

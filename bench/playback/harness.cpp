@@ -163,9 +163,8 @@ int main(int argc, char *argv[])
             else
                 QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         };
-        QObject::connect(player, &Player::titleChanged, window, [&] {
-            event("title", QStringLiteral("n=%1").arg(++titles));
-        });
+        QObject::connect(player, &Player::titleChanged, window,
+                         [&] { event("title", QStringLiteral("n=%1").arg(++titles)); });
         // Played out: nothing left in the queue and the sink has taken nothing new for a
         // second; then 3 s more for what the sound server still holds.
         drainPoll.setInterval(100);

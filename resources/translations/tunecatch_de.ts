@@ -4,74 +4,107 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="144"/>
+        <source>Reconnecting...</source>
+        <translation>Neu verbinden...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="228"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="230"/>
         <source>Exit the application</source>
         <translation>Die Anwendung beenden</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="233"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="234"/>
         <source>Show the application&apos;s About box</source>
         <translation>Informationen über die Anwendung anzeigen</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="237"/>
         <source>&amp;Options</source>
         <translation>&amp;Einstellungen</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="238"/>
         <source>Options</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="241"/>
+        <location filename="../../app/mainwindow.cpp" line="284"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="243"/>
         <source>Show the application&apos;s Help</source>
         <translation>Die Hilfe zur Anwendung anzeigen</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="246"/>
         <source>Auto Record</source>
         <translation>Automatisch aufnehmen</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="247"/>
         <source>Auto Record all songs</source>
         <translation>Alle Titel automatisch aufnehmen</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="251"/>
+        <location filename="../../app/mainwindow.cpp" line="252"/>
         <source>Play/Stop</source>
         <translation>Wiedergabe/Stopp</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="257"/>
+        <location filename="../../app/mainwindow.cpp" line="258"/>
+        <location filename="../../app/mainwindow.cpp" line="259"/>
         <source>Save Current song</source>
         <translation>Aktuellen Titel speichern</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="263"/>
+        <location filename="../../app/mainwindow.cpp" line="264"/>
+        <source>Update station list...</source>
+        <translation>Senderliste aktualisieren...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="270"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="273"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="291"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="296"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="307"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="318"/>
         <source>If you close Tunecatch, it will stop recording.
 All unfinished recordings will be interrupted.
 Are you sure you want to exit?</source>
@@ -80,42 +113,53 @@ Alle nicht abgeschlossenen Aufnahmen werden abgebrochen.
 Möchten Sie das Programm wirklich beenden?</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="324"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="325"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="123"/>
         <source>This station is temporarily unavailable!</source>
         <translation>Dieser Sender ist vorübergehend nicht erreichbar!</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="52"/>
         <source>Resolving</source>
         <translation>Adresse wird aufgelöst</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="55"/>
         <source>Connecting...</source>
         <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="58"/>
         <source>Can&apos;t resolve</source>
         <translation>Adresse nicht auflösbar</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="61"/>
         <source>Can&apos;t connect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="64"/>
         <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="67"/>
         <source>Playing</source>
         <translation>Wiedergabe läuft</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="142"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="70"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
@@ -123,28 +167,154 @@ Möchten Sie das Programm wirklich beenden?</translation>
 <context>
     <name>OptionsDlg</name>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="19"/>
         <source>Change</source>
         <translation>Ändern</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="22"/>
         <source>Load album art</source>
         <translation>Albumcover laden</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="28"/>
+        <source>Also play stations that answer as web servers</source>
+        <translation>Auch Sender abspielen, die wie Webserver antworten</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
+        <source>Reconnect when a station drops</source>
+        <translation>Neu verbinden, wenn ein Sender abbricht</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="30"/>
+        <source>Write tags into saved songs</source>
+        <translation>Tags in gespeicherte Titel schreiben</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="31"/>
+        <source>Cut songs at MP3 frame boundaries</source>
+        <translation>Titel an MP3-Framegrenzen schneiden</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="37"/>
+        <source>Don&apos;t keep a song already saved</source>
+        <translation>Bereits gespeicherte Titel nicht erneut behalten</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="38"/>
+        <source>Show a desktop notification for each new title</source>
+        <translation>Bei jedem neuen Titel eine Desktop-Benachrichtigung anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="40"/>
+        <source>Image search</source>
+        <translation>Bildersuche</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="50"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="136"/>
         <source>Music Folder</source>
         <translation>Musikordner</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="52"/>
         <source>Don&apos;t save songs less than (sec)</source>
         <translation>Titel kürzer als (Sek.) nicht speichern</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="53"/>
+        <source>First cover source</source>
+        <translation>Erste Quelle für Cover</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="58"/>
+        <source>Look for the silence between songs within (sec)</source>
+        <translation>Stille zwischen Titeln suchen im Umkreis von (Sek.)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="66"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="73"/>
         <source>Options</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ShoutCastStream</name>
+    <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="284"/>
+        <source>The station sent a damaged answer (a bad chunk line).</source>
+        <translation>Der Sender hat eine beschädigte Antwort geschickt (fehlerhafte Chunk-Zeile).</translation>
+    </message>
+    <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="355"/>
+        <source>This station answers as a web server. To play it, turn on &quot;Also play stations that answer as web servers&quot; in the options.</source>
+        <translation>Dieser Sender antwortet wie ein Webserver. Um ihn abzuspielen, schalten Sie in den Optionen „Auch Sender abspielen, die wie Webserver antworten“ ein.</translation>
+    </message>
+    <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="459"/>
+        <source>The station&apos;s certificate was refused: %1</source>
+        <translation>Das Zertifikat des Senders wurde abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SongRecorder</name>
+    <message>
+        <location filename="../../recording/songrecorder.cpp" line="115"/>
+        <location filename="../../recording/songrecorder.cpp" line="273"/>
+        <source>Cannot record &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht aufgenommen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songrecorder.cpp" line="176"/>
+        <source>Not kept: &quot;%1&quot; is saved already</source>
+        <translation>Nicht behalten: „%1“ ist bereits gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songrecorder.cpp" line="193"/>
+        <source>Recorded from %1</source>
+        <translation>Aufgenommen von %1</translation>
+    </message>
+</context>
+<context>
+    <name>SongTags</name>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="130"/>
+        <source>Cannot tag %1: %2</source>
+        <translation>%1 konnte nicht getaggt werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="148"/>
+        <source>not all of it could be written</source>
+        <translation>nicht alles konnte geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDlg</name>
+    <message>
+        <location filename="../../dialogs/updatedlg.cpp" line="9"/>
+        <source>Update station list</source>
+        <translation>Senderliste aktualisieren</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/updatedlg.cpp" line="10"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/updatedlg.cpp" line="39"/>
+        <location filename="../../dialogs/updatedlg.cpp" line="47"/>
+        <source>Updating the station list: %1 stations, %2 pages</source>
+        <translation>Senderliste wird aktualisiert: %1 Sender, %2 Seiten</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/updatedlg.cpp" line="62"/>
+        <source>The station list could not be updated: %1</source>
+        <translation>Die Senderliste konnte nicht aktualisiert werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -4,74 +4,107 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="144"/>
+        <source>Reconnecting...</source>
+        <translation>再接続中...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="228"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="230"/>
         <source>Exit the application</source>
         <translation>アプリケーションを終了します</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="233"/>
         <source>&amp;About</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="234"/>
         <source>Show the application&apos;s About box</source>
         <translation>アプリケーションのバージョン情報を表示します</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="237"/>
         <source>&amp;Options</source>
         <translation>オプション(&amp;O)</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="238"/>
         <source>Options</source>
         <translation>オプション</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="241"/>
+        <location filename="../../app/mainwindow.cpp" line="284"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="243"/>
         <source>Show the application&apos;s Help</source>
         <translation>アプリケーションのヘルプを表示します</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="246"/>
         <source>Auto Record</source>
         <translation>自動録音</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="247"/>
         <source>Auto Record all songs</source>
         <translation>すべての曲を自動的に録音します</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="251"/>
+        <location filename="../../app/mainwindow.cpp" line="252"/>
         <source>Play/Stop</source>
         <translation>再生/停止</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="257"/>
+        <location filename="../../app/mainwindow.cpp" line="258"/>
+        <location filename="../../app/mainwindow.cpp" line="259"/>
         <source>Save Current song</source>
         <translation>現在の曲を保存</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="263"/>
+        <location filename="../../app/mainwindow.cpp" line="264"/>
+        <source>Update station list...</source>
+        <translation>局リストを更新...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="270"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="273"/>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="291"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="296"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="307"/>
         <source>Ready</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="318"/>
         <source>If you close Tunecatch, it will stop recording.
 All unfinished recordings will be interrupted.
 Are you sure you want to exit?</source>
@@ -80,42 +113,53 @@ Are you sure you want to exit?</source>
 本当に終了しますか？</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="324"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="325"/>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="123"/>
         <source>This station is temporarily unavailable!</source>
         <translation>この放送局は一時的に利用できません！</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="52"/>
         <source>Resolving</source>
         <translation>名前を解決しています</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="55"/>
         <source>Connecting...</source>
         <translation>接続しています...</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="58"/>
         <source>Can&apos;t resolve</source>
         <translation>名前を解決できません</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="61"/>
         <source>Can&apos;t connect</source>
         <translation>接続できません</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="64"/>
         <source>Connected</source>
         <translation>接続しました</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_songs.cpp" line="67"/>
         <source>Playing</source>
         <translation>再生中</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow.cpp" line="142"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="70"/>
         <source>Stopped</source>
         <translation>停止しました</translation>
     </message>
@@ -123,28 +167,154 @@ Are you sure you want to exit?</source>
 <context>
     <name>OptionsDlg</name>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="19"/>
         <source>Change</source>
         <translation>変更</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="22"/>
         <source>Load album art</source>
         <translation>アルバムアートを読み込む</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="28"/>
+        <source>Also play stations that answer as web servers</source>
+        <translation>ウェブサーバーとして応答する局も再生する</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
+        <source>Reconnect when a station drops</source>
+        <translation>局の接続が切れたら再接続する</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="30"/>
+        <source>Write tags into saved songs</source>
+        <translation>保存した曲にタグを書き込む</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="31"/>
+        <source>Cut songs at MP3 frame boundaries</source>
+        <translation>MP3 フレームの境界で曲を区切る</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="37"/>
+        <source>Don&apos;t keep a song already saved</source>
+        <translation>保存済みの曲は残さない</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="38"/>
+        <source>Show a desktop notification for each new title</source>
+        <translation>新しい曲ごとにデスクトップ通知を表示する</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="40"/>
+        <source>Image search</source>
+        <translation>画像検索</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="50"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="136"/>
         <source>Music Folder</source>
         <translation>音楽フォルダー</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="52"/>
         <source>Don&apos;t save songs less than (sec)</source>
         <translation>これより短い曲は保存しない (秒)</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="53"/>
+        <source>First cover source</source>
+        <translation>最初に使うカバーの取得元</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="58"/>
+        <source>Look for the silence between songs within (sec)</source>
+        <translation>曲間の無音を探す範囲（秒）</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="66"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="73"/>
         <source>Options</source>
         <translation>オプション</translation>
+    </message>
+</context>
+<context>
+    <name>ShoutCastStream</name>
+    <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="284"/>
+        <source>The station sent a damaged answer (a bad chunk line).</source>
+        <translation>局から壊れた応答が届きました（不正なチャンク行）。</translation>
+    </message>
+    <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="355"/>
+        <source>This station answers as a web server. To play it, turn on &quot;Also play stations that answer as web servers&quot; in the options.</source>
+        <translation>この局はウェブサーバーとして応答しています。再生するには、オプションで「ウェブサーバーとして応答する局も再生する」をオンにしてください。</translation>
+    </message>
+    <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="459"/>
+        <source>The station&apos;s certificate was refused: %1</source>
+        <translation>局の証明書が拒否されました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SongRecorder</name>
+    <message>
+        <location filename="../../recording/songrecorder.cpp" line="115"/>
+        <location filename="../../recording/songrecorder.cpp" line="273"/>
+        <source>Cannot record &quot;%1&quot;: %2</source>
+        <translation>「%1」を録音できません: %2</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songrecorder.cpp" line="176"/>
+        <source>Not kept: &quot;%1&quot; is saved already</source>
+        <translation>保存しませんでした: 「%1」は保存済みです</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songrecorder.cpp" line="193"/>
+        <source>Recorded from %1</source>
+        <translation>%1 から録音</translation>
+    </message>
+</context>
+<context>
+    <name>SongTags</name>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="130"/>
+        <source>Cannot tag %1: %2</source>
+        <translation>%1 にタグを書き込めません: %2</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="148"/>
+        <source>not all of it could be written</source>
+        <translation>すべてを書き込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDlg</name>
+    <message>
+        <location filename="../../dialogs/updatedlg.cpp" line="9"/>
+        <source>Update station list</source>
+        <translation>局リストを更新</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/updatedlg.cpp" line="10"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/updatedlg.cpp" line="39"/>
+        <location filename="../../dialogs/updatedlg.cpp" line="47"/>
+        <source>Updating the station list: %1 stations, %2 pages</source>
+        <translation>局リストを更新中: %1 局、%2 ページ</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/updatedlg.cpp" line="62"/>
+        <source>The station list could not be updated: %1</source>
+        <translation>局リストを更新できませんでした: %1</translation>
     </message>
 </context>
 </TS>

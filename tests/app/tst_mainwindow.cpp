@@ -139,7 +139,8 @@ void TestMainWindow::startsReady()
     };
     QCOMPARE(names(window.fileMenu->actions()), QStringList({"E&xit"}));
     QCOMPARE(names(window.editMenu->actions()),
-             QStringList({"&Options", "|", "Play/Stop", "Auto Record", "|", "Save Current song"}));
+             QStringList({"&Options", "Update station list...", "|", "Play/Stop", "Auto Record", "|",
+                          "Save Current song"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
     QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));
     QCOMPARE(names(window.editToolBar->actions()),

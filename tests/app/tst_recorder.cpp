@@ -249,8 +249,10 @@ void TestRecorder::savedFilesAreTheStreamByteForByte()
         untitled = window.recorder->currentPath();
         window.startStream(server.url());
         QVERIFY(sent.wait(20000));
+        // The player plays in real time and holds the station back meanwhile: the last song
+        // arrives only as the sound device takes up what went before.
         QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(window.recorder->currentPath()).size(), qint64(metaInt),
-                                  10000);
+                                  60000);
     }
     QByteArray joined;
     QFile first(untitled);

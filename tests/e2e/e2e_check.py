@@ -699,7 +699,8 @@ def cmd_stream_files(args):
         # Every byte of a song, across reconnects, in its file; the last song may still run.
         for i, ((title, data, ended, first), c) in enumerate(zip(songs, contents)):
             label = repr(title) if title else "the start before the first title"
-            if c is None:
+            if c is None or (not title and not c):
+                # (An empty untitled.mp3 is the file the next untitled start would go to.)
                 if ended and title and len(data) >= args.min_bytes:
                     errors += fail(f"no file for {label}")
                 continue
@@ -822,7 +823,7 @@ def cmd_tags(args):
         day = m.group("ts")[:10]
         if not text.get("TDRC", "").startswith(day):
             errors += fail(f"{name}: TDRC {text.get('TDRC')!r} is not the recording's day {day}")
-        if not any(c in args.address for c in comm):
+        if not any(a in c for c in comm for a in args.address):
             errors += fail(f"{name}: no comment with the station address (one of {args.address})")
         colour = covers.get(artist)
         if colour:

@@ -205,6 +205,12 @@ ${APP_OPTIONS:-}
 [Services]
 DirectoryUrl=http://127.0.0.1:$NGINX_PORT
 ImageSearchUrl=http://127.0.0.1:$NGINX_PORT
+CoverSources=imagesearch
+ITunesUrl=http://127.0.0.1:$NGINX_PORT
+DeezerUrl=http://127.0.0.1:$NGINX_PORT
+MusicBrainzUrl=http://127.0.0.1:$NGINX_PORT
+CoverArtArchiveUrl=http://127.0.0.1:$NGINX_PORT
+RadioBrowserUrl=http://127.0.0.1:$NGINX_PORT
 EOF
     APPLOG="$APP/tunecatch.log"
     (
@@ -280,15 +286,16 @@ click_auto_record() {
     sleep 0.3
 }
 
-# Edit menu by keyboard: Options, Play/Stop, Auto Record, Save Current song.
+# Edit menu by keyboard: Options, Update station list..., Play/Stop, Auto Record, Save Current
+# song (Down skips the separators).
 edit_menu() { # edit_menu DOWNS
     local i
     keys alt+e
     for ((i = 0; i < $1; i++)); do keys Down; done
     keys Return
 }
-menu_play_stop() { edit_menu 1; }
-menu_save_current() { edit_menu 3; }
+menu_play_stop() { edit_menu 2; }
+menu_save_current() { edit_menu 4; }
 
 # app_quit: Ctrl+Q closes the window; the question is answered with Return (Yes).
 app_quit() {

@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QStandardPaths>
 #include <QTcpServer>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -186,8 +187,14 @@ void TestWebFetch::headersGoWithEveryRedirect()
     const int before = int(accessLogLines().size());
     const FetchResult result = run(QUrl(nginx.url() + "/r3"), FetchLimits(), agent);
     QVERIFY2(result.ok, qPrintable(result.error));
-    QTRY_COMPARE_WITH_TIMEOUT(int(accessLogLines().size()) - before, 4, 5000);
-    const QStringList lines = accessLogLines().mid(before);
+    // The chain's own requests; a line that an earlier test's transfer left behind may land
+    // in the log meanwhile and is not this chain's.
+    const auto chainLines = [&] {
+        const QRegularExpression chain(QStringLiteral("\"GET /(r3|r2|r1|hello\\.txt) "));
+        return accessLogLines().mid(before).filter(chain);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(int(chainLines().size()), 4, 5000);
+    const QStringList lines = chainLines();
     for (const QString &line : lines)
         QVERIFY2(line.endsWith(QStringLiteral("\"%1\"").arg(QString::fromLatin1(agent))),
                  qPrintable(line));

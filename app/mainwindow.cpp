@@ -303,7 +303,7 @@ void MainWindow::createStatusBar()
     // The state lives in a label of its own: Qt clears temporary messages whenever an action
     // with a status tip is hovered, and the state must not vanish with them.
     stateLabel = new QLabel(this);
-    statusBar()->addPermanentWidget(stateLabel, 1);
+    statusBar()->addPermanentWidget(stateLabel);
     showState(tr("Ready"));
 }
 

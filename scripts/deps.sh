@@ -18,7 +18,7 @@ packages=(
     # song tags, today's stations (icecast2 fed by ffmpeg, TLS through nginx), desktop
     # integration on a private session bus, and an independent tag reader
     libtag1-dev icecast2 ffmpeg openssl ca-certificates dbus dbus-bin dbus-daemon playerctl
-    python3-dbus python3-gi gir1.2-glib-2.0 python3-mutagen
+    python3-dbus python3-gi gir1.2-glib-2.0 python3-mutagen tesseract-ocr tesseract-ocr-eng
     # benchmarks and fuzzing
     libbenchmark-dev clang libclang-rt-14-dev hyperfine time
 )

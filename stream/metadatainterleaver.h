@@ -53,6 +53,11 @@ public:
     template <typename Audio, typename Title>
     Status step(ReceiveBuffer &buffer, Audio &&audio, Title &&title);
 
+    // The body ended (the station closed): the audio of an interval cut short goes out too,
+    // so that no audio byte received is lost. A metadata block cut short is dropped. Returns
+    // the bytes handed out.
+    template <typename Audio> qint64 finish(ReceiveBuffer &buffer, Audio &&audio);
+
     // Takes the length byte at the front and the block behind it when it is all there.
     static Block takeBlock(ReceiveBuffer &buffer);
     // A block's bytes as Latin-1 text up to the first NUL byte.
@@ -70,6 +75,16 @@ private:
     Phase m_phase = Phase::Audio;
     QString m_lastMetadata;
 };
+
+template <typename Audio> qint64 MetadataInterleaver::finish(ReceiveBuffer &buffer, Audio &&audio)
+{
+    if (m_phase != Phase::Audio || buffer.isEmpty())
+        return 0;
+    const qint64 len = m_metaInt > 0 ? qMin(buffer.size(), m_metaInt) : buffer.size();
+    audio(buffer.data(), len);
+    buffer.consume(len);
+    return len;
+}
 
 template <typename Audio, typename Title>
 MetadataInterleaver::Status MetadataInterleaver::step(ReceiveBuffer &buffer, Audio &&audio,

@@ -182,7 +182,18 @@ void ShoutCastStream::socketConnectionClosed()
         drainLater();
         return;
     }
+    finishBody();
     setState(Stopped);
+}
+
+// The station closed: the audio of the interval it was sending when it closed goes out too,
+// so that a recording that goes on after a reconnect loses none of it.
+void ShoutCastStream::finishBody()
+{
+    if (closingLocally || !isReadingBody())
+        return;
+    const auto audio = [this](const char *data, qint64 len) { emit newFrame(data, len); };
+    interleaver.finish(buffer, audio);
 }
 
 // Hands out what the socket still holds once the current step is done, when nothing else
@@ -213,6 +224,7 @@ void ShoutCastStream::reportDeferredClose()
     const bool error = peerClosedError;
     const bool closed = peerClosed;
     peerClosed = peerClosedError = false;
+    finishBody();
     if (error)
         setState(ConnectFailed);
     if (closed)
@@ -425,6 +437,7 @@ void ShoutCastStream::socketError(QAbstractSocket::SocketError error)
             drainLater();
             break;
         }
+        finishBody();
         setState(ConnectFailed);
         break;
     case QAbstractSocket::HostNotFoundError:

@@ -111,6 +111,7 @@ private:
     void interleave();
     bool deferPeerClose() const;
     void drainLater();
+    void finishBody();
     void reportDeferredClose();
     bool isReadingBody() const { return state == ReadingAudio || state == ReadingMetadata; }
 

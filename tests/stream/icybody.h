@@ -9,7 +9,10 @@
 
 struct IcyBody {
     QByteArray bytes; // what the server sends after the header
-    QByteArray audio; // every audio run, concatenated: what newFrame must emit in total
+    QByteArray audio; // every audio run, concatenated: what newFrame emits while the body flows
+    QByteArray tail;  // the last run, which no length byte follows: it goes out at the close
+    // Everything newFrame emits once the server has closed the connection.
+    QByteArray audioAtClose() const { return audio + tail; }
 };
 
 // A metadata block: the length byte and the text padded with NUL bytes to a multiple of 16.
@@ -23,7 +26,8 @@ inline QByteArray metadataBlock(const QByteArray &text)
 }
 
 // One run per block. After the last block come metaInt more audio bytes, so that the last
-// block is read; those trailing bytes are not part of `audio`, because no byte follows them.
+// block is read; those trailing bytes are `tail`: while the connection stays open no byte
+// follows them, so they go out only when the station closes.
 inline IcyBody makeIcyBody(int metaInt, const QList<QByteArray> &texts, quint32 seed = 1)
 {
     QRandomGenerator random(seed);
@@ -40,7 +44,8 @@ inline IcyBody makeIcyBody(int metaInt, const QList<QByteArray> &texts, quint32 
         body.audio += run;
         body.bytes += metadataBlock(text);
     }
-    body.bytes += noise(metaInt);
+    body.tail = noise(metaInt);
+    body.bytes += body.tail;
     return body;
 }
 

@@ -386,8 +386,8 @@ void TestShoutCastStream::accepted()
     QCOMPARE(p.rec.states.last(), ShoutCastStream::Stopped);
     QVERIFY(!body_states.mid(2 * runs).contains(ShoutCastStream::ReadingAudio));
 
-    QCOMPARE(p.rec.audio, body.audio);
-    QCOMPARE(p.rec.lengths, QList<qint64>(runs, 64));
+    QCOMPARE(p.rec.audio, body.audioAtClose());
+    QCOMPARE(p.rec.lengths, QList<qint64>(runs + 1, 64));
     QCOMPARE(p.rec.titles, titles);
     QVERIFY(p.log.contains(playingLine));
     QVERIFY(p.log.contains("ShoutCastStream: Receiving header, " +
@@ -402,7 +402,7 @@ void TestShoutCastStream::headerSplitAtEveryByte()
         const QString where = QString("header cut at %1").arg(cut);
         QVERIFY2(p.delivered, qPrintable(where));
         QVERIFY2(p.log.contains("Playing Test FM (Rock) at 128 kbps"), qPrintable(where));
-        QVERIFY2(p.rec.audio == body.audio, qPrintable(where));
+        QVERIFY2(p.rec.audio == body.audioAtClose(), qPrintable(where));
         QVERIFY2(p.rec.titles == titles, qPrintable(where));
     }
 
@@ -413,7 +413,7 @@ void TestShoutCastStream::headerSplitAtEveryByte()
     const Played p = play(bytes);
     QVERIFY(p.delivered);
     QVERIFY(p.log.contains("Playing Test FM (Rock) at 128 kbps"));
-    QCOMPARE(p.rec.audio, body.audio);
+    QCOMPARE(p.rec.audio, body.audioAtClose());
 }
 
 void TestShoutCastStream::bodySplitAtEveryByte()
@@ -423,7 +423,7 @@ void TestShoutCastStream::bodySplitAtEveryByte()
         const QList<int> cuts{int(fullHeader.size()) + cut};
         const Played p = play(cutAt(fullHeader + body.bytes, cuts));
         QVERIFY2(p.delivered, qPrintable(describe(cuts)));
-        QVERIFY2(p.rec.audio == body.audio, qPrintable(describe(cuts)));
+        QVERIFY2(p.rec.audio == body.audioAtClose(), qPrintable(describe(cuts)));
         QVERIFY2(p.rec.titles == titles, qPrintable(describe(cuts)));
         for (qint64 len : p.rec.lengths)
             QVERIFY2(len == 64, qPrintable(describe(cuts)));
@@ -436,7 +436,7 @@ void TestShoutCastStream::bodySplitAtEveryByte()
             cuts << at;
         const Played p = play(cutAt(fullHeader + body.bytes, cuts));
         QVERIFY2(p.delivered, qPrintable(describe(cuts)));
-        QVERIFY2(p.rec.audio == body.audio, qPrintable(describe(cuts)));
+        QVERIFY2(p.rec.audio == body.audioAtClose(), qPrintable(describe(cuts)));
         QVERIFY2(p.rec.titles == titles, qPrintable(describe(cuts)));
     }
 }
@@ -452,7 +452,7 @@ void TestShoutCastStream::bodyInOneByteReads()
         pieces << body.bytes.mid(i, 7);
     const Played p = play(pieces);
     QVERIFY(p.delivered);
-    QCOMPARE(p.rec.audio, body.audio);
+    QCOMPARE(p.rec.audio, body.audioAtClose());
     QCOMPARE(p.rec.titles, (QStringList{"Long", "B"}));
 }
 
@@ -574,7 +574,7 @@ void TestShoutCastStream::blockSplitAcrossReads()
     const int cut = int(header.size()) + metaInt + 1 + blockBytes;
     const Played p = play(cutAt(header + body.bytes, {cut}));
     QVERIFY(p.delivered);
-    QCOMPARE(p.rec.audio, body.audio);
+    QCOMPARE(p.rec.audio, body.audioAtClose());
     QCOMPARE(p.rec.titles, (QStringList{"Long", "Next"}));
     // Only the server's close ends the stream.
     QCOMPARE(p.rec.states.mid(p.rec.states.size() - 2),
@@ -782,7 +782,7 @@ void TestShoutCastStream::httpAnswers()
     if (plays)
         QVERIFY(p.delivered);
     QCOMPARE(p.rec.after(ShoutCastStream::ReadingHeader).mid(0, afterHeader.size()), afterHeader);
-    QCOMPARE(p.rec.audio, plays ? body.audio : QByteArray());
+    QCOMPARE(p.rec.audio, plays ? body.audioAtClose() : QByteArray());
     QCOMPARE(p.rec.titles, plays ? titles : QStringList());
     if (explained) {
         QCOMPARE(p.rec.problems.size(), 1);
@@ -926,6 +926,7 @@ void TestShoutCastStream::remoteClose()
 {
     QFETCH(QByteArray, sent);
     QFETCH(bool, reset);
+    const IcyBody body = makeIcyBody(64, texts);
 
     LogCapture log;
     ConnectedStream c;
@@ -947,8 +948,14 @@ void TestShoutCastStream::remoteClose()
              (States{ShoutCastStream::ConnectFailed, ShoutCastStream::Stopped}));
     QCOMPARE(log.lines.filter("Error"),
              QStringList{"ShoutCastStream: Error Remote Host Closed The Connection"});
-    if (sent.size() > fullHeader.size())
-        QCOMPARE(c.rec.lengths, QList<qint64>(2, 64));
+    if (sent.size() > fullHeader.size()) {
+        // Two whole intervals, then the audio of the one cut short: no audio byte that
+        // arrived is lost.
+        QCOMPARE(c.rec.lengths.size(), 3);
+        QCOMPARE(c.rec.lengths.mid(0, 2), QList<qint64>(2, 64));
+        QVERIFY(c.rec.lengths.at(2) > 0 && c.rec.lengths.at(2) < 64);
+        QCOMPARE(c.rec.audio, (body.audio + body.tail).left(c.rec.audio.size()));
+    }
 }
 
 void TestShoutCastStream::headerNeverEnds_data()

@@ -30,8 +30,8 @@ ctest --test-dir "$build" --output-on-failure -j"$jobs"
 asan="$root/build/asan"
 cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTUNECATCH_SANITIZE=ON >/dev/null
 cmake --build "$asan" -j"$jobs"
-# LeakSanitizer is on; the suppressions name only one-time allocations inside system
-# libraries (Qt's plugins, PulseAudio, fontconfig), never our code.
+# LeakSanitizer is on; tests/lsan.supp may name one-time allocations inside system libraries,
+# never our code.
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$asan" --output-on-failure -j"$jobs"

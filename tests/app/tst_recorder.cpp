@@ -251,8 +251,10 @@ void TestRecorder::savedFilesAreTheStreamByteForByte()
         QVERIFY(sent.wait(20000));
         // The player plays in real time and holds the station back meanwhile: the last song
         // arrives only as the sound device takes up what went before.
-        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(window.recorder->currentPath()).size(), qint64(metaInt),
-                                  60000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.recorder->currentPath().contains("Band J - Song 9") &&
+                                     QFileInfo(window.recorder->currentPath()).size() ==
+                                         qint64(metaInt),
+                                 60000);
     }
     QByteArray joined;
     QFile first(untitled);

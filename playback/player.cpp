@@ -456,8 +456,9 @@ void Player::startAudio()
     const qint64 granted = audioOutput->bufferSize();
     const qint64 bytesPerSecond = bytesFor(audioFormat, 1000);
     const int grantedMs = bytesPerSecond > 0 ? int(granted * 1000 / bytesPerSecond) : 0;
-    // A third of the buffer between two feeds leaves two thirds to ride out a late one.
-    feedTimer.start(qBound(20, grantedMs / 3, 200));
+    // A quarter of the buffer between two feeds leaves three quarters to ride out a late one:
+    // the GUI thread that feeds the sink also draws the strip and writes song files.
+    feedTimer.start(qBound(20, grantedMs / 4, 200));
     formatRefusals = 0;
 }
 

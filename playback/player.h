@@ -46,7 +46,7 @@ public:
     static constexpr int refillMilliseconds = 2000;
     // The sink's own buffer as asked of the audio system, and filled in writes that take all
     // it has room for; the sound server may grant less.
-    static constexpr int sinkBufferMilliseconds = 500;
+    static constexpr int sinkBufferMilliseconds = 1000;
     // PCM made by one decoder call.
     static constexpr qint64 decodeBufferSize = 65536;
     // Tries in a row that bring no audio before reconnecting gives up.

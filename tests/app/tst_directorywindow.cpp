@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "directory/stationcatalog.h"
 #include "playback/player.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
@@ -33,6 +34,7 @@ private slots:
     void tuneIn();
     void redirectedTuneInPlays();
     void laterChoiceMakesTuneInStale();
+    void updateStationListThroughTheWindow();
     void redirectLoopEnds();
 
 private:
@@ -50,6 +52,8 @@ void TestDirectory::initTestCase()
 
 void TestDirectory::init()
 {
+    // A catalogue made by an update would stand in for each test's own.
+    QFile::remove(userCatalogPath());
     QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n").arg(music.path())));
 }
 
@@ -274,6 +278,57 @@ void TestDirectory::laterChoiceMakesTuneInStale()
     QVERIFY(request);
     QTRY_COMPARE_WITH_TIMEOUT(request->state(), QAbstractSocket::UnconnectedState, 10000);
     QCOMPARE(window.player->currentStream(), playing.data());
+}
+
+// Edit > Update station list... through the window: the download runs in the background,
+// the list shows the new stations, and Play/Stop for one of them asks radio-browser for its
+// address.
+void TestDirectory::updateStationListThroughTheWindow()
+{
+    IcyServer station;
+    station.setResponse(IcyServer::icyHeader(8192), QByteArray());
+    const QByteArray uuid = "9a1f0c3e-2b4d-4e5f-8a6b-7c8d9e0f1a2b";
+    NginxServer radioBrowser;
+    radioBrowser.addFile("page.json",
+                         "[{\"stationuuid\": \"" + uuid +
+                             "\", \"name\": \"Night Owl Jazz\", \"url\": \"http://127.0.0.1:1/old\", "
+                             "\"url_resolved\": \"http://127.0.0.1:1/old\", \"codec\": \"MP3\", "
+                             "\"bitrate\": 128, \"tags\": \"jazz\", \"votes\": 10, "
+                             "\"clickcount\": 20, \"lastcheckok\": 1}]\n");
+    radioBrowser.addFile("url.json", "{\"ok\": true, \"message\": \"retrieved station url\", "
+                                     "\"stationuuid\": \"" + uuid + "\", \"name\": \"Night Owl Jazz\", "
+                                     "\"url\": \"" + station.url().toLatin1() + "\"}\n");
+    QVERIFY2(radioBrowser.start(QStringLiteral(
+                 "    location = /json/stations/search { default_type application/json; "
+                 "try_files /page.json =404; }\n"
+                 "    location ^~ /json/url/ { default_type application/json; "
+                 "try_files /url.json =404; }\n")),
+             qPrintable(radioBrowser.errorText()));
+    QVERIFY(writeSettings(
+        QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nRadioBrowserUrl=%2\n")
+            .arg(music.path(), radioBrowser.url())));
+    QVERIFY(writeCatalogue({{1, "Demo", "Misc", 5, {"http://127.0.0.1:1/demo"}}}));
+
+    MessageBoxWatcher boxes;
+    MainWindow window;
+    chooseGenre(window, "Jazz");
+    QCOMPARE(window.stationList->count(), 0);
+    window.updateStationsAct->trigger();
+    // The list of the genre shown fills once the update is written.
+    QTRY_COMPARE_WITH_TIMEOUT(listed(window), QStringList({"Night Owl Jazz#2"}), 20000);
+    QVERIFY(boxes.texts.isEmpty());
+    QVERIFY(QFile::exists(userCatalogPath()));
+    chooseGenre(window, "Misc");
+    QCOMPARE(listed(window), QStringList({"Demo#1"}));
+
+    chooseGenre(window, "Jazz");
+    window.stationList->setCurrentRow(0);
+    // The stored address is gone; Play/Stop asks radio-browser for the current one.
+    window.playPauseAct->trigger();
+    window.playPauseAct->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
+    QVERIFY(radioBrowser.requests().contains("GET /json/url/" + QString::fromLatin1(uuid) +
+                                             " HTTP/1.1"));
 }
 
 void TestDirectory::redirectLoopEnds()

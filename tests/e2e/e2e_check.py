@@ -429,11 +429,22 @@ def cmd_decoded(args):
         print(f"  {name}: {secs:.1f} s of sound at {freq:.0f} Hz (tone {want})")
         if want is None:
             errors += fail(f"{name} names no song of the station")
+        elif secs < 2.0 and m.group("title") == last_title(args.music):
+            # The song in progress when the program quit: a second or so that starts and ends
+            # inside frames is too little to measure a pitch on.
+            print(f"  {name}: the song in progress at the end, too short to judge")
         elif secs < 0.4 or abs(freq - want) > 0.03 * want:
             errors += fail(f"{name} does not decode to its song's tone")
     if n == 0:
         errors += fail("no song file")
     return 1 if errors else 0
+
+
+def last_title(music):
+    """The title of the newest song file (by its time stamp): the song in progress at exit."""
+    stamped = [(m.group("ts"), m.group("title")) for m in
+               (FILE_RE.match(n) for n in os.listdir(music)) if m]
+    return max(stamped)[1] if stamped else None
 
 
 def cmd_colour(args):

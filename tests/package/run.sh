@@ -166,7 +166,11 @@ cat >"$WORK/bus/session.conf" <<EOF
   <type>session</type>
   <listen>unix:path=$WORK/bus/socket</listen>
   <auth>EXTERNAL</auth>
-  <policy context="default"><allow send_destination="*"/><allow own="*"/></policy>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
 </busconfig>
 EOF
 dbus-daemon --config-file="$WORK/bus/session.conf" --nofork --print-address=1 \

@@ -35,10 +35,13 @@ Result run(const char *body, qint64 size, qint64 metaInt, qint64 readSize)
                MetadataInterleaver::Status::NeedMore) {
         }
         // What waits is at most one run and its length byte, or one block.
-        if (buffer.size() > qMax<qint64>(metaInt, 4080) + 1)
+        const qint64 waitMax = qMax<qint64>(metaInt, 4080) + 1;
+        if (buffer.size() > waitMax)
             std::abort();
-        if (buffer.heldBytes() > 2 * buffer.size() + len + metaInt + 4096)
-            std::abort(); // the consumed prefix must not pile up
+        // The consumed prefix must not pile up: it is dropped at an append once it is as large
+        // as what waits, so at most two waits and this read are held.
+        if (buffer.heldBytes() > 2 * buffer.size() + len + 2 * waitMax)
+            std::abort();
     }
     result.left = buffer.size();
     return result;

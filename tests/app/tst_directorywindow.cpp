@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "tests/support/testmode.h"
 #include "directory/stationcatalog.h"
 #include "playback/player.h"
 #include "tests/app/windowfixture.h"

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "tests/support/testmode.h"
 #include "playback/player.h"
 #include "recording/songrecorder.h"
 #include "tests/app/windowfixture.h"
@@ -61,6 +62,7 @@ private:
 void TestMainWindow::initTestCase()
 {
     // A private home first: init() below empties the settings store and the music folder.
+    QStandardPaths::setTestModeEnabled(true);
     WindowFixture::initApplication();
     QVERIFY(home.isValid());
 }

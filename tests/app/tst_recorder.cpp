@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "tests/support/testmode.h"
 #include "covers/coverlookup.h"
 #include "recording/songrecorder.h"
 #include "coverflow/coverflow.h"
@@ -56,6 +57,7 @@ static const QRegularExpression
 
 void TestRecorder::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     initApplication();
     QVERIFY(musicParent.isValid());
     QVERIFY(QDir(musicParent.path()).mkdir("music"));
@@ -417,7 +419,9 @@ void TestRecorder::badCoverAnswers()
     QSignalSpy notFound(window.covers, &CoverLookup::notFound);
     window.shoutcastTitle("Some - Song");
     QVERIFY(notFound.wait(10000));
-    QCOMPARE(covers.requests().size(), requests);
+    // nginx writes its log line once the answer has gone out, which may be after the client
+    // has read it.
+    QTRY_COMPARE_WITH_TIMEOUT(covers.requests().size(), requests, 5000);
     // Nothing usable came: the slide keeps its placeholder rather than going blank.
     QCOMPARE(window.coverFlow->slideImage(0), QImage(":/img/cover.png"));
     QCOMPARE(window.coverFlow->slideCount(), 1);

@@ -13,7 +13,7 @@ repetition measures, in this order:
           has closed the stream. Auto Record is on: every song is written to disk.
 
 CPU is user+sys of the process from wait4() (its own threads included, the sound server
-and the station server not), peak RSS is ru_maxrss. Two figures are compared with mpg123:
+and the station server not), peak RSS is its maximum resident set as /usr/bin/time reports it. Two figures are compared with mpg123:
 median(play), the whole program with its window, and median(play) - median(idle), without
 the window's start-up and shut-down.
 
@@ -32,6 +32,7 @@ import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -41,23 +42,45 @@ STATION = "Bench Loopback Station"
 
 def measure(cmd, cwd=None, env=None, log=None, limit=600):
     """Runs cmd, killed after limit seconds; returns (cpu seconds, peak RSS in KiB, wall
-    seconds, minor page faults, stdout text)."""
+    seconds, minor page faults, stdout text).
+
+    The peak RSS comes from /usr/bin/time, which starts cmd itself: a process started straight
+    from Python counts Python's own peak as its ru_maxrss (the kernel keeps the larger of the
+    two across exec), so a benchmark that holds a big recording would inflate it. time's own
+    few hundred KiB are the most it can add."""
     start = time.monotonic()
     out = open(log, "ab") if log else subprocess.DEVNULL
-    proc = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=out)
-    watchdog = threading.Timer(limit, proc.kill)
+    rss_file = tempfile.NamedTemporaryFile(prefix="bench-rss-", delete=False)
+    rss_file.close()
+    proc = subprocess.Popen(["/usr/bin/time", "-q", "-f", "%M", "-o", rss_file.name] + cmd,
+                            cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=out)
+    watchdog = threading.Timer(limit, lambda: kill_measured(proc.pid))
     watchdog.start()
     stdout = proc.stdout.read().decode("utf-8", "replace")
     _, status, usage = os.wait4(proc.pid, 0)
     watchdog.cancel()
     proc.returncode = os.waitstatus_to_exitcode(status)
     wall = time.monotonic() - start
+    with open(rss_file.name) as f:
+        numbers = [l for l in f.read().split() if l.isdigit()]
+    os.remove(rss_file.name)
     if log:
         out.close()
     if proc.returncode != 0:
         raise RuntimeError("%s exited with %d (log: %s)\n%s"
                            % (" ".join(cmd), proc.returncode, log, stdout))
-    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss, wall, usage.ru_minflt, stdout
+    peak = int(numbers[-1]) if numbers else usage.ru_maxrss
+    return usage.ru_utime + usage.ru_stime, peak, wall, usage.ru_minflt, stdout
+
+
+def kill_measured(pid):
+    """Kills the process that time started (and time with it)."""
+    for child in subprocess.run(["pgrep", "-P", str(pid)], capture_output=True,
+                                text=True).stdout.split():
+        try:
+            os.kill(int(child), signal.SIGKILL)
+        except (ProcessLookupError, ValueError):
+            pass
 
 
 def summary(stdout):

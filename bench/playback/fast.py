@@ -4,7 +4,7 @@ loopback cover service answering) sends MINUTES minutes of a steady 440 Hz tone 
 time and once at FACTOR times real time (default 20). Each run lasts until the harness has
 played out all it decoded (--drain), with the null sink's monitor recorded throughout.
 
-Reported per run: peak RSS (ru_maxrss) and CPU of the harness, whether the song files are
+Reported per run: peak RSS (the harness's own, from /usr/bin/time) and CPU of the harness, whether the song files are
 byte-exact, and from the recording how long the tone sounded and its pitch in 1-second
 windows. Goals: peak RSS of the fast run within 20 MiB of the real-time run, the tone at
 440 Hz (within 1 %) for the whole length of the audio, every song file byte-exact.

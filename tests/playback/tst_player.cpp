@@ -27,6 +27,7 @@ private slots:
     void noOutputBeforeAFormatIsKnown();
     void refusedFormatAsksForRetuneThenGivesUp();
     void toneReachesTheSoundDevice();
+    void soundComesBackAfterTheQueueRanDry();
 
     void fastStationIsHeldBack();
     void fastStationPlaysInFullAndInOrder();
@@ -313,6 +314,50 @@ void TestPlayer::toneReachesTheSoundDevice()
 
     const TestMedia::ToneStats stats = TestMedia::measureWav(capture);
     QVERIFY2(stats.rms > 0.2, qPrintable(QStringLiteral("RMS %1").arg(stats.rms)));
+    QVERIFY2(stats.frequency > 430 && stats.frequency < 450,
+             qPrintable(QStringLiteral("frequency %1").arg(stats.frequency)));
+}
+
+// The station goes quiet long enough for the queue and the sink's buffer to run empty, then
+// sends again: the sink starts over once the new audio arrives (the sound server waits for a
+// full buffer after running empty, and the player must give it one).
+void TestPlayer::soundComesBackAfterTheQueueRanDry()
+{
+    if (!needOutput())
+        QSKIP("no audio output device (run through scripts/test.sh for a null sink)");
+    QTemporaryDir work;
+    const QString capture = work.path() + "/capture.wav";
+    QProcess recorder;
+    recorder.start("parecord",
+                   {"--latency-msec=20", "--device=nullsink.monitor", "--file-format=wav",
+                    "--rate=44100", "--channels=2", "--format=s16le", capture});
+    QVERIFY(recorder.waitForStarted(5000));
+    QTest::qWait(2500);
+
+    // 2 s, a pause, then 4 s more of the same tone, in the intervals of one stream.
+    const QList<IcyServer::Interval> intervals =
+        IcyServer::split(TestMedia::toneMp3(440, 6), 8000, {});
+    IcyServer server;
+    server.setResponse(IcyServer::icyHeader(8000), IcyServer::body(intervals.mid(0, 4)));
+    Player player;
+    player.setReconnect(false);
+    SecondsCounter seconds(player);
+    player.startStream(server.url());
+    QTRY_VERIFY_WITH_TIMEOUT(seconds.total > 1.5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.sink() && player.queuedBytes() == 0, 10000);
+    // The sink's own buffer (at most a second) runs empty too.
+    QTest::qWait(2000);
+    server.sendAlso(IcyServer::body(intervals.mid(4)));
+    QTRY_VERIFY_WITH_TIMEOUT(seconds.total > 5.5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.queuedBytes() == 0, 10000);
+    QTest::qWait(1500);
+    QVERIFY(player.isActive());
+    recorder.terminate();
+    QVERIFY(recorder.waitForFinished(5000));
+
+    // First sound to last: the 2 s, the pause and the 4 s after it.
+    const TestMedia::ToneStats stats = TestMedia::measureWav(capture);
+    QVERIFY2(stats.seconds > 7.0, qPrintable(QStringLiteral("sound for %1 s").arg(stats.seconds)));
     QVERIFY2(stats.frequency > 430 && stats.frequency < 450,
              qPrintable(QStringLiteral("frequency %1").arg(stats.frequency)));
 }

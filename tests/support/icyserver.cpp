@@ -74,6 +74,13 @@ void IcyServer::setPacing(int size, int intervalMs)
     pacer.setInterval(intervalMs);
 }
 
+void IcyServer::sendAlso(const QByteArray &bytes)
+{
+    response += bytes;
+    if (client && sent > 0)
+        pacer.start();
+}
+
 void IcyServer::accept()
 {
     while (QTcpSocket *socket = server.nextPendingConnection()) {

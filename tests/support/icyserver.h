@@ -42,6 +42,8 @@ public:
 
     void setResponse(const QByteArray &header, const QByteArray &body);
     void setPacing(int chunkSize, int intervalMs);
+    // More bytes for the connection, sent after what was set before (the connection stays).
+    void sendAlso(const QByteArray &bytes);
     // Close the connection once everything is sent (default: keep it open).
     void setCloseWhenDone(bool close) { closeWhenDone = close; }
 

@@ -57,8 +57,12 @@ ToneStats measureWav(const QString &path)
     const QString text = QString::fromLocal8Bit(err);
     const QRegularExpression rms(QStringLiteral("RMS\\s+amplitude:\\s+([0-9.]+)"));
     const QRegularExpression freq(QStringLiteral("Rough\\s+frequency:\\s+([0-9.]+)"));
+    const QRegularExpression length(QStringLiteral("Length\\s+\\(seconds\\):\\s+([0-9.]+)"));
     const auto r = rms.match(text);
     const auto f = freq.match(text);
+    const auto l = length.match(text);
+    if (l.hasMatch())
+        stats.seconds = l.captured(1).toDouble();
     if (r.hasMatch())
         stats.rms = r.captured(1).toDouble();
     if (f.hasMatch())

@@ -14,6 +14,8 @@ QByteArray toneMp3(int frequency, double seconds, int rate = 44100, int channels
 struct ToneStats {
     double rms = 0;
     double frequency = 0;
+    // From the first sound to the last.
+    double seconds = 0;
 };
 ToneStats measureWav(const QString &path);
 

@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 #include <sys/socket.h>
+#include <tuple>
+#include <utility>
 
 using State = ShoutCastStream::State;
 using States = QList<ShoutCastStream::State>;
@@ -1364,11 +1366,15 @@ void TestShoutCastStream::cleanup()
 
 namespace
 {
-quint16 freePort()
+// Two free loopback ports. Both probes listen at once, so the two differ: one probe after the
+// other may be given the same port twice, and nginx then refuses a duplicate listen.
+std::pair<quint16, quint16> twoFreePorts()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    QTcpServer first;
+    QTcpServer second;
+    first.listen(QHostAddress::LocalHost, 0);
+    second.listen(QHostAddress::LocalHost, 0);
+    return {first.serverPort(), second.serverPort()};
 }
 
 bool runOpenssl(const QString &dir, const QStringList &args, QString *error)
@@ -1425,8 +1431,7 @@ TestShoutCastStream::TlsPeer *TestShoutCastStream::tlsPeer()
     peer->ca = ca.first();
     peer->body = makeIcyBody(64, texts);
     peer->nginx.addFile("live.mp3", peer->body.bytes);
-    peer->tlsPort = freePort();
-    peer->plainPort = freePort();
+    std::tie(peer->tlsPort, peer->plainPort) = twoFreePorts();
     const QString directives =
         QStringLiteral(
             "    listen 127.0.0.1:%1 ssl;\n    listen 127.0.0.1:%2;\n"

@@ -1,7 +1,6 @@
 #include "playback/player.h"
 
 #include "playback/shoutcastiodevice.h"
-#include "playback/sinkgate.h"
 
 #include <QAudioSink>
 #include <QLoggingCategory>
@@ -59,7 +58,7 @@ qint64 bytesFor(const QAudioFormat &format, int ms)
 
 Player::Player(QObject *parent)
     : QObject(parent), decoder(std::make_unique<Mpg123Decoder>()),
-      device(QMediaDevices::defaultAudioOutput())
+      device(QMediaDevices::defaultAudioOutput()), feedBuffer(new char[size_t(decodeBufferSize)])
 {
     // The sink's buffer holds a few hundred milliseconds: a coarse timer keeps it filled.
     feedTimer.setTimerType(Qt::CoarseTimer);
@@ -358,10 +357,7 @@ void Player::decodeMore()
     }
     decodePending = full;
     holdReading(full);
-    // New audio goes out at once to a sink that found the queue empty or is less than half
-    // full; otherwise the next feed takes it.
-    if (gate && (gate->isStarved() || sinkIsLow(audioOutput->bytesFree())))
-        feedSink(true);
+    feedSink();
 }
 
 void Player::holdReading(bool hold)
@@ -384,36 +380,34 @@ void Player::pump()
         decodeMore();
 }
 
-// Lets the sink fill up in one burst. Normally the gate is allowed one period less than the
-// room the sink reports, so the sink still has room for a period when the gate runs dry: it
-// reads once more, gets nothing and stops waking (see SinkGate).
-//
-// The sound server starts playing only once the buffer is full to within a frame, at the
-// start and again after it ran empty; a buffer one period short waits. So the sink is filled
-// to the brim (the gate allows a whole buffer, and the sink takes what fits, then wakes until
-// the server takes some) whenever it may run dry or be waiting: when it is less than half
-// full, when it found the queue empty (full), and when it took nothing for a whole buffer's
-// time, which a playing sink never does. "The room the sink reports" would not do there: the
-// server may take more between the report and the sink's reads.
-void Player::feedSink(bool full)
+// Writes what the sink has room for, in as few writes as that takes.
+void Player::feedSink()
 {
-    if (!audioOutput || !gate)
+    if (!audioOutput || !sinkInput || !pcmDevice)
         return;
-    const qint64 free = audioOutput->bytesFree();
-    const qint64 period = bytesFor(audioFormat, SinkGate::periodMs);
-    bool brim = full || sinkIsLow(free);
-    if (!brim && free <= period) {
-        if (++feedsWithoutRoom < 4)
+    qint64 room = audioOutput->bytesFree();
+    if (!feedCarry.isEmpty() && room > 0) {
+        const qint64 n =
+            sinkInput->write(feedCarry.constData(), qMin(room, qint64(feedCarry.size())));
+        if (n <= 0)
             return;
-        brim = true;
+        feedCarry.remove(0, n);
+        room -= n;
+        if (!feedCarry.isEmpty())
+            return;
     }
-    feedsWithoutRoom = 0;
-    gate->allow(brim ? audioOutput->bufferSize() : free - period);
-}
-
-bool Player::sinkIsLow(qint64 free) const
-{
-    return free > audioOutput->bufferSize() / 2;
+    while (room > 0) {
+        const qint64 n = pcmDevice->read(feedBuffer.get(), qMin(room, decodeBufferSize));
+        if (n <= 0)
+            break;
+        const qint64 written = qMax<qint64>(0, sinkInput->write(feedBuffer.get(), n));
+        if (written < n) {
+            // Kept for the next feed: no byte of the queue is lost.
+            feedCarry.append(feedBuffer.get() + written, n - written);
+            break;
+        }
+        room -= n;
+    }
 }
 
 void Player::resetDecoder()
@@ -456,12 +450,10 @@ void Player::startAudio()
     audioOutput = new QAudioSink(device, audioFormat, this);
     audioOutput->setBufferSize(bytesFor(audioFormat, sinkBufferMilliseconds));
     pcmDevice = new ShoutCastIODevice(this);
-    gate = new SinkGate(pcmDevice, this);
-    audioOutput->start(gate);
+    // Push mode: the player writes the sink full a few times a second instead of the sink
+    // pulling 20 ms at a time.
+    sinkInput = audioOutput->start();
     const qint64 granted = audioOutput->bufferSize();
-    // The first burst fills the whole buffer: playing starts once it is full.
-    gate->allow(granted);
-    feedsWithoutRoom = 0;
     const qint64 bytesPerSecond = bytesFor(audioFormat, 1000);
     const int grantedMs = bytesPerSecond > 0 ? int(granted * 1000 / bytesPerSecond) : 0;
     // A quarter of the buffer between two feeds leaves three quarters to ride out a late one:
@@ -473,16 +465,15 @@ void Player::startAudio()
 void Player::stopAudio()
 {
     feedTimer.stop();
+    feedCarry.clear();
     // reset() drops what the sink holds, so the old sound stops at once.
     if (audioOutput) {
         audioOutput->reset();
         audioOutput->stop();
         delete audioOutput;
         audioOutput = nullptr;
+        sinkInput = nullptr;
     }
-    // The sink is gone: nothing pulls from the gate any more.
-    delete gate;
-    gate = nullptr;
     if (pcmDevice) {
         pcmDevice->close();
         delete pcmDevice;

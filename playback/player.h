@@ -16,7 +16,6 @@
 class QAudioSink;
 class QIODevice;
 class ShoutCastIODevice;
-class SinkGate;
 struct Mpg123Decoder;
 
 // Plays one station at a time: owns the current stream, the MP3 decoder, the audio sink and
@@ -27,8 +26,7 @@ struct Mpg123Decoder;
 // Pace: decoded audio waits in a queue of at most queueMilliseconds. While the queue is full
 // the decoder keeps the rest of the run and the stream stops reading its socket, so the
 // kernel's buffer and TCP flow control hold the station back; receiving (and with it the
-// recording, which takes every run before it is decoded) goes on as the sink drains. The sink
-// pulls from the queue through a SinkGate, a few times a second in one burst each.
+// recording, which takes every run before it is decoded) goes on as the sink drains.
 //
 // Reconnect: when a station that played drops (closed, reset, or no byte for the stall
 // timeout), the player connects again to the address it was playing from, after 1, 2, 4, 8
@@ -46,8 +44,8 @@ public:
     static constexpr int queueMilliseconds = 4000;
     // A held decoder goes on once the queue is down to this much.
     static constexpr int refillMilliseconds = 2000;
-    // The sink's own buffer as asked of the audio system, refilled a quarter of it at a time
-    // (see SinkGate); the sound server may grant less.
+    // The sink's own buffer as asked of the audio system, and filled in writes that take all
+    // it has room for; the sound server may grant less.
     static constexpr int sinkBufferMilliseconds = 1000;
     // PCM made by one decoder call.
     static constexpr qint64 decodeBufferSize = 65536;
@@ -138,8 +136,7 @@ private:
     void decodeMore();
     void holdReading(bool hold);
     void pump();
-    void feedSink(bool full = false);
-    bool sinkIsLow(qint64 free) const;
+    void feedSink();
     void resetDecoder();
     bool openOutputFor(long rate, int channelCount);
     void startAudio();
@@ -149,11 +146,9 @@ private:
     std::unique_ptr<Mpg123Decoder> decoder;
     QAudioDevice device;
     QAudioSink *audioOutput = nullptr;
+    // The sink's own device, written in push mode.
+    QIODevice *sinkInput = nullptr;
     ShoutCastIODevice *pcmDevice = nullptr;
-    // What the sink pulls from: pcmDevice, in bursts.
-    SinkGate *gate = nullptr;
-    // Feeds in a row that found the sink without room for a period.
-    int feedsWithoutRoom = 0;
     QAudioFormat audioFormat;
     long sampleRate = 0;
     int channels = 0;
@@ -162,6 +157,9 @@ private:
 
     // The decoder holds input that waits for room in the queue; the stream is not read.
     bool decodePending = false;
+    // Bytes read from the queue that the sink did not take yet.
+    QByteArray feedCarry;
+    std::unique_ptr<char[]> feedBuffer;
     QTimer feedTimer;
 
     bool reconnectEnabled = true;

@@ -13,9 +13,9 @@ repetition measures, in this order:
           has closed the stream. Auto Record is on: every song is written to disk.
 
 CPU is user+sys of the process from wait4() (its own threads included, the sound server
-and the station server not), peak RSS is its maximum resident set as /usr/bin/time reports it. Two figures are compared with mpg123:
-median(play), the whole program with its window, and median(play) - median(idle), without
-the window's start-up and shut-down.
+and the station server not), peak RSS is its maximum resident set as /usr/bin/time
+reports it. Two figures are compared with mpg123: median(play), the whole program with its
+window, and median(play) - median(idle), without the window's start-up and shut-down.
 
 With --paced a second phase follows, with the null sink's monitor recorded: the harness
 chooses the station, presses Play/Stop after some seconds of "Playing" and quits; from the

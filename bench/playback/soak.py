@@ -130,12 +130,12 @@ def main():
         # The samples so far still tell how memory went; the verdict says the run failed.
         print("the harness exited with %d; see %s\n%s"
               % (code, os.path.join(logs, "soak.log"), "".join(tail)))
-    # The last VmHWM sampled: ru_maxrss of a process started from Python would count
-    # Python's own peak too.
-    print("soak: %d titles announced, %d seen by the window, %.0f s; peak RSS (VmHWM, last "
-          "sample) %.1f MiB; CPU %.1f s" % (titles, title_count[0], samples[-1][0] if samples else 0,
-                                            max((r[3] for r in samples), default=0) / 1024.0,
-                                            usage.ru_utime + usage.ru_stime))
+    # The sampled VmHWM: ru_maxrss of a process started from Python would count Python's own
+    # peak too.
+    print("soak: %d titles announced, %d seen by the window, %.0f s; peak RSS (VmHWM) "
+          "%.1f MiB; CPU %.1f s" % (titles, title_count[0], samples[-1][0] if samples else 0,
+                                   max((r[3] for r in samples), default=0) / 1024.0,
+                                   usage.ru_utime + usage.ru_stime))
     print("cover service: %d search pages and %d images served" % (pages, images))
     print("song files: %s" % ("%d files, byte-exact" % len(songs) if not problems
                               else "; ".join(problems[:5])))

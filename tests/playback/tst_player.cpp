@@ -120,6 +120,30 @@ struct Listener {
     bool sawHeld = false;
 };
 
+// The null sink's monitor recorded to a WAV file for as long as the test plays.
+struct MonitorRecording {
+    bool start()
+    {
+        recorder.start("parecord",
+                       {"--latency-msec=20", "--device=nullsink.monitor", "--file-format=wav",
+                        "--rate=44100", "--channels=2", "--format=s16le", path()});
+        if (!recorder.waitForStarted(5000))
+            return false;
+        // An idle null sink starts slowly; let the recorder settle first.
+        QTest::qWait(2500);
+        return true;
+    }
+    bool stop()
+    {
+        recorder.terminate();
+        return recorder.waitForFinished(5000);
+    }
+    QString path() const { return work.path() + "/capture.wav"; }
+
+    QTemporaryDir work;
+    QProcess recorder;
+};
+
 // A loopback port nothing listens on.
 static quint16 closedPort()
 {
@@ -290,15 +314,8 @@ void TestPlayer::toneReachesTheSoundDevice()
             QFAIL("no audio output device, but the test run started a sound server");
         QSKIP("no audio output device (run through scripts/test.sh for a null sink)");
     }
-    QTemporaryDir work;
-    const QString capture = work.path() + "/capture.wav";
-    QProcess recorder;
-    recorder.start("parecord",
-                   {"--latency-msec=20", "--device=nullsink.monitor", "--file-format=wav",
-                    "--rate=44100", "--channels=2", "--format=s16le", capture});
-    QVERIFY(recorder.waitForStarted(5000));
-    // An idle null sink starts slowly; let the recorder settle first.
-    QTest::qWait(2500);
+    MonitorRecording recording;
+    QVERIFY(recording.start());
 
     const QByteArray mp3 = TestMedia::toneMp3(440, 4);
     IcyServer server;
@@ -309,10 +326,9 @@ void TestPlayer::toneReachesTheSoundDevice()
     QTRY_VERIFY_WITH_TIMEOUT(seconds.total > 3.0, 10000);
     // Let the sink play what was decoded.
     QTest::qWait(4500);
-    recorder.terminate();
-    QVERIFY(recorder.waitForFinished(5000));
+    QVERIFY(recording.stop());
 
-    const TestMedia::ToneStats stats = TestMedia::measureWav(capture);
+    const TestMedia::ToneStats stats = TestMedia::measureWav(recording.path());
     QVERIFY2(stats.rms > 0.2, qPrintable(QStringLiteral("RMS %1").arg(stats.rms)));
     QVERIFY2(stats.frequency > 430 && stats.frequency < 450,
              qPrintable(QStringLiteral("frequency %1").arg(stats.frequency)));
@@ -325,14 +341,8 @@ void TestPlayer::soundComesBackAfterTheQueueRanDry()
 {
     if (!needOutput())
         QSKIP("no audio output device (run through scripts/test.sh for a null sink)");
-    QTemporaryDir work;
-    const QString capture = work.path() + "/capture.wav";
-    QProcess recorder;
-    recorder.start("parecord",
-                   {"--latency-msec=20", "--device=nullsink.monitor", "--file-format=wav",
-                    "--rate=44100", "--channels=2", "--format=s16le", capture});
-    QVERIFY(recorder.waitForStarted(5000));
-    QTest::qWait(2500);
+    MonitorRecording recording;
+    QVERIFY(recording.start());
 
     // 2 s, a pause, then 4 s more of the same tone, in the intervals of one stream.
     const QList<IcyServer::Interval> intervals =
@@ -352,11 +362,10 @@ void TestPlayer::soundComesBackAfterTheQueueRanDry()
     QTRY_VERIFY_WITH_TIMEOUT(player.queuedBytes() == 0, 10000);
     QTest::qWait(1500);
     QVERIFY(player.isActive());
-    recorder.terminate();
-    QVERIFY(recorder.waitForFinished(5000));
+    QVERIFY(recording.stop());
 
     // First sound to last: the 2 s, the pause and the 4 s after it.
-    const TestMedia::ToneStats stats = TestMedia::measureWav(capture);
+    const TestMedia::ToneStats stats = TestMedia::measureWav(recording.path());
     QVERIFY2(stats.seconds > 7.0, qPrintable(QStringLiteral("sound for %1 s").arg(stats.seconds)));
     QVERIFY2(stats.frequency > 430 && stats.frequency < 450,
              qPrintable(QStringLiteral("frequency %1").arg(stats.frequency)));

@@ -1,6 +1,7 @@
 #include "playback/player.h"
 
 #include "playback/shoutcastiodevice.h"
+#include "playback/sinktick.h"
 
 #include <QAudioSink>
 #include <QLoggingCategory>
@@ -453,6 +454,8 @@ void Player::startAudio()
     // Push mode: the player writes the sink full a few times a second instead of the sink
     // pulling 20 ms at a time.
     sinkInput = audioOutput->start();
+    // Qt's PulseAudio sink lives beside the QAudioSink, as a child of this player.
+    slowPushModeSinkTick(this);
     const qint64 granted = audioOutput->bufferSize();
     const qint64 bytesPerSecond = bytesFor(audioFormat, 1000);
     const int grantedMs = bytesPerSecond > 0 ? int(granted * 1000 / bytesPerSecond) : 0;

@@ -5,6 +5,7 @@
 #include "tests/support/testmedia.h"
 
 #include <QAudioSink>
+#include <QLibraryInfo>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QProcess>
@@ -28,6 +29,7 @@ private slots:
     void refusedFormatAsksForRetuneThenGivesUp();
     void toneReachesTheSoundDevice();
     void soundComesBackAfterTheQueueRanDry();
+    void sinkIsNotWokenWhilePlaying();
 
     void fastStationIsHeldBack();
     void fastStationPlaysInFullAndInOrder();
@@ -374,6 +376,49 @@ void TestPlayer::soundComesBackAfterTheQueueRanDry()
 // A station that sends far faster than real time: the queue stays bounded, the socket is no
 // longer read (the server's sends stall), the stall watch stays quiet while reading is held,
 // and reading goes on as the sink drains.
+// Counts the timer events an object receives.
+struct TimerEventCounter : QObject {
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+// Qt 6.4's PulseAudio sink runs a 20 ms timer that does nothing in push mode; the player
+// slows it down, so playing a station does not wake the GUI thread fifty times a second.
+void TestPlayer::sinkIsNotWokenWhilePlaying()
+{
+    if (!needOutput())
+        QSKIP("no audio output device (run through scripts/test.sh for a null sink)");
+    const QVersionNumber qt = QLibraryInfo::version();
+    if (qt < QVersionNumber(6, 4) || qt >= QVersionNumber(6, 5))
+        QSKIP("the idle sink timer is only known in Qt 6.4");
+    const QByteArray mp3 = TestMedia::toneMp3(440, 4);
+    IcyServer server;
+    server.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
+    server.setPacing(4096, 250);
+    Player player;
+    SecondsCounter seconds(player);
+    player.startStream(server.url());
+    QTRY_VERIFY_WITH_TIMEOUT(player.sink() && seconds.total > 0.5, 10000);
+    QObject *platformSink = nullptr;
+    for (QObject *child : player.children())
+        if (qstrcmp(child->metaObject()->className(), "QPulseAudioSink") == 0)
+            platformSink = child;
+    if (!platformSink)
+        QSKIP("the sound device is not PulseAudio's");
+    TimerEventCounter ticks;
+    platformSink->installEventFilter(&ticks);
+    // Two seconds of sound arriving and being fed to the sink.
+    const double from = seconds.total;
+    QTRY_VERIFY_WITH_TIMEOUT(seconds.total > from + 2.0, 10000);
+    platformSink->removeEventFilter(&ticks);
+    QCOMPARE(ticks.count, 0);
+}
+
 void TestPlayer::fastStationIsHeldBack()
 {
     if (!needOutput())

@@ -1,0 +1,15 @@
+#pragma once
+
+class QObject;
+
+// Qt 6.4's PulseAudio sink starts a 20 ms timer when it opens and, in push mode, never stops
+// it. Its handler only feeds the sink in pull mode, so in push mode every tick is a wasted
+// wake-up of the thread that owns the sink: fifty a second, about a third of the CPU the
+// player needs while a station plays.
+//
+// slowPushModeSinkTick() finds that timer on the platform sink (which Qt creates as a child of
+// the QAudioSink's parent) and re-registers it, under the same id, at an interval of an hour.
+// The timer stays known to the event dispatcher, so the sink's own stop(), reset(), close on a
+// lost sound server and destruction go on working unchanged. Only call it for a sink started
+// in push mode. Returns the number of timers slowed: 0 for any other backend or Qt version.
+int slowPushModeSinkTick(QObject *sinkParent);

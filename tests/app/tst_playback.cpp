@@ -5,6 +5,7 @@
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
 #include "tests/support/testmedia.h"
+#include "tests/support/unresolvable.h"
 
 #include <QAction>
 #include <QAudioSink>
@@ -91,7 +92,7 @@ void TestPlayback::statusFollowsTheStream()
     IcyServer server;
     QString url = server.url();
     if (kind == QLatin1String("unresolvable")) {
-        url = QStringLiteral("http://nonexistent.invalid:8000/");
+        url = QStringLiteral("http://%1:8000/").arg(unresolvableHost());
     } else if (kind == QLatin1String("refused")) {
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));

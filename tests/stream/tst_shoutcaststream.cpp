@@ -2,6 +2,7 @@
 #include "stream/shoutcastrequest.h"
 #include "stream/shoutcaststream.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/unresolvable.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -882,7 +883,7 @@ void TestShoutCastStream::socketErrors_data()
                              << States{ShoutCastStream::Resolving, ShoutCastStream::Connecting,
                                        ShoutCastStream::ConnectFailed}
                              << "ShoutCastStream: Error Connection Refused";
-    QTest::newRow("unknown host") << "nonexistent.invalid"
+    QTest::newRow("unknown host") << unresolvableHost()
                                   << States{ShoutCastStream::Resolving,
                                             ShoutCastStream::ResolveFailed}
                                   << "ShoutCastStream: Error Host Not Found";

@@ -35,6 +35,7 @@ private slots:
     void cleanup();
 
     void startsReady();
+    void stateSurvivesStatusTipsAndNotices();
     void genreTreeShape();
     void musicFolderAndFirstSongFile();
     void existingUntitledIsKept();
@@ -467,6 +468,32 @@ void TestMainWindow::translations()
         QCOMPARE(ready == QLatin1String("Ready"), !translated || locale.startsWith("ja"));
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+// Hovering a menu entry or tool button shows its status tip as a temporary message and
+// clears it on leaving; a notice takes the temporary area too. The state stays in view.
+void TestMainWindow::stateSurvivesStatusTipsAndNotices()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStatusBar *bar = window.statusBar();
+
+    QVERIFY(window.playPauseAct->showStatusText(&window));
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Play/Stop"));
+    QCOMPARE(window.stateText(), QStringLiteral("Ready"));
+    QVERIFY(window.stateLabel->isVisible());
+
+    QStatusTipEvent leave{QString()};
+    QCoreApplication::sendEvent(&window, &leave);
+    QVERIFY(bar->currentMessage().isEmpty());
+    QCOMPARE(window.stateText(), QStringLiteral("Ready"));
+    QVERIFY(window.stateLabel->isVisible());
+
+    window.showNotice(QStringLiteral("A notice"));
+    QCOMPARE(bar->currentMessage(), QStringLiteral("A notice"));
+    QCOMPARE(window.stateText(), QStringLiteral("Ready"));
+    QVERIFY(window.stateLabel->isVisible());
 }
 
 void TestMainWindow::failedToConnect()

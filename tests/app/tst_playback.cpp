@@ -47,6 +47,7 @@ private:
 void TestPlayback::initTestCase()
 {
     initApplication();
+    WINDOW_TESTS_NEED_AUDIO();
     QVERIFY(music.isValid());
     QVERIFY(!TestMedia::toneMp3(440, 3).isEmpty());
 }

@@ -59,6 +59,7 @@ void TestRecorder::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     initApplication();
+    WINDOW_TESTS_NEED_AUDIO();
     QVERIFY(musicParent.isValid());
     QVERIFY(QDir(musicParent.path()).mkdir("music"));
     tone = TestMedia::toneMp3(440, 60);

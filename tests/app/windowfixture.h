@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -16,15 +18,15 @@
 #include <QtTest>
 
 // Shared set-up of the window-level tests: application names, a private home with its own
-// settings store and music folder, and a station catalogue "stations.db" in the working
-// folder.
+// settings store and music folder, which is also the working folder, and a station
+// catalogue "stations.db" there.
 namespace WindowFixture
 {
 
-// Points every location the program uses (settings, music, data, cache) into a temporary
-// home of this test program's own, so that a test started by hand or from an IDE never
-// reads or writes the developer's own settings and songs. Call before anything reads a
-// location.
+// Points every location the program uses (settings, music, data, cache, and the working
+// folder, where it opens its station catalogue) into a temporary home of this test
+// program's own, so that a test started by hand or from an IDE never reads or writes the
+// developer's own settings, songs or catalogue. Call before anything reads a location.
 inline void usePrivateHome()
 {
     static QTemporaryDir home;
@@ -35,10 +37,24 @@ inline void usePrivateHome()
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toLocal8Bit());
     qunsetenv("XDG_MUSIC_DIR");
+    QVERIFY(QDir::setCurrent(home.path()));
     QVERIFY(QSettings().fileName().startsWith(home.path()));
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::MusicLocation)
                 .startsWith(home.path()));
+    QCOMPARE(QDir::currentPath(), QDir(home.path()).canonicalPath());
 }
+
+// The window plays the stations of these tests through a sound device. Without one the
+// player cannot open its output and the station ends as unavailable in a modal box, so a
+// program whose tests play skips them all, unless the test run started a sound server.
+#define WINDOW_TESTS_NEED_AUDIO()                                                                  \
+    do {                                                                                           \
+        if (QMediaDevices::defaultAudioOutput().isNull()) {                                        \
+            if (qEnvironmentVariableIsSet("TUNECATCH_REQUIRE_AUDIO"))                              \
+                QFAIL("no audio output device, but the test run started a sound server");          \
+            QSKIP("no audio output device (run through scripts/test.sh for a null sink)");        \
+        }                                                                                          \
+    } while (false)
 
 inline void initApplication()
 {
@@ -68,7 +84,7 @@ struct Station {
     QString format = QStringLiteral("audio/mpeg");
 };
 
-// Makes "stations.db" in the working folder with the catalogue's four tables.
+// Makes "stations.db" in the (private) working folder with the catalogue's four tables.
 inline bool writeCatalogue(const QList<Station> &stations,
                            const QString &path = QStringLiteral("stations.db"))
 {

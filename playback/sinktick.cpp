@@ -8,37 +8,35 @@
 namespace
 {
 
-// The versions whose sink source was read: in them the push-mode tick does nothing.
-bool tickIsIdleInPushMode()
-{
-    const QVersionNumber qt = QLibraryInfo::version();
-    return qt >= QVersionNumber(6, 4) && qt < QVersionNumber(6, 5);
-}
-
 constexpr int pulseSinkTickMs = 20;
 constexpr qint64 slowTickMs = 60 * 60 * 1000;
 
 } // namespace
 
-int slowPushModeSinkTick(QObject *sinkParent)
+QObject *idlyTickingPulseSink(QObject *sinkParent)
 {
-    if (!sinkParent || !tickIsIdleInPushMode())
-        return 0;
-    int slowed = 0;
-    for (QObject *child : sinkParent->children()) {
-        if (qstrcmp(child->metaObject()->className(), "QPulseAudioSink") != 0)
+    // The versions whose sink source was read: in them the push-mode tick does nothing.
+    const QVersionNumber qt = QLibraryInfo::version();
+    if (!sinkParent || qt < QVersionNumber(6, 4) || qt >= QVersionNumber(6, 5))
+        return nullptr;
+    for (QObject *child : sinkParent->children())
+        if (qstrcmp(child->metaObject()->className(), "QPulseAudioSink") == 0)
+            return child;
+    return nullptr;
+}
+
+void slowPushModeSinkTick(QObject *sinkParent)
+{
+    QObject *sink = idlyTickingPulseSink(sinkParent);
+    QAbstractEventDispatcher *dispatcher =
+        sink ? QAbstractEventDispatcher::instance(sink->thread()) : nullptr;
+    if (!dispatcher)
+        return;
+    const auto timers = dispatcher->registeredTimers(sink);
+    for (const QAbstractEventDispatcher::TimerInfo &timer : timers) {
+        if (timer.interval != pulseSinkTickMs)
             continue;
-        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(child->thread());
-        if (!dispatcher)
-            continue;
-        const auto timers = dispatcher->registeredTimers(child);
-        for (const QAbstractEventDispatcher::TimerInfo &timer : timers) {
-            if (timer.interval != pulseSinkTickMs)
-                continue;
-            dispatcher->unregisterTimer(timer.timerId);
-            dispatcher->registerTimer(timer.timerId, slowTickMs, Qt::VeryCoarseTimer, child);
-            ++slowed;
-        }
+        dispatcher->unregisterTimer(timer.timerId);
+        dispatcher->registerTimer(timer.timerId, slowTickMs, Qt::VeryCoarseTimer, sink);
     }
-    return slowed;
 }

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "tests/support/soundoutput.h"
 #include "tests/support/testmode.h"
 #include "playback/player.h"
 #include "tests/app/windowfixture.h"
@@ -47,7 +48,9 @@ private:
 void TestPlayback::initTestCase()
 {
     initApplication();
-    WINDOW_TESTS_NEED_AUDIO();
+    // The window plays these tests' stations; without a device it would report each one
+    // unavailable in a modal box.
+    SKIP_WITHOUT_SOUND_OUTPUT();
     QVERIFY(music.isValid());
     QVERIFY(!TestMedia::toneMp3(440, 3).isEmpty());
 }

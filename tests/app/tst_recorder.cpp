@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "tests/support/soundoutput.h"
 #include "tests/support/testmode.h"
 #include "covers/coverlookup.h"
 #include "recording/songrecorder.h"
@@ -59,7 +60,9 @@ void TestRecorder::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     initApplication();
-    WINDOW_TESTS_NEED_AUDIO();
+    // The window plays these tests' stations; without a device it would report each one
+    // unavailable in a modal box.
+    SKIP_WITHOUT_SOUND_OUTPUT();
     QVERIFY(musicParent.isValid());
     QVERIFY(QDir(musicParent.path()).mkdir("music"));
     tone = TestMedia::toneMp3(440, 60);

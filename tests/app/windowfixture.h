@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QApplication>
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -43,18 +41,6 @@ inline void usePrivateHome()
                 .startsWith(home.path()));
     QCOMPARE(QDir::currentPath(), QDir(home.path()).canonicalPath());
 }
-
-// The window plays the stations of these tests through a sound device. Without one the
-// player cannot open its output and the station ends as unavailable in a modal box, so a
-// program whose tests play skips them all, unless the test run started a sound server.
-#define WINDOW_TESTS_NEED_AUDIO()                                                                  \
-    do {                                                                                           \
-        if (QMediaDevices::defaultAudioOutput().isNull()) {                                        \
-            if (qEnvironmentVariableIsSet("TUNECATCH_REQUIRE_AUDIO"))                              \
-                QFAIL("no audio output device, but the test run started a sound server");          \
-            QSKIP("no audio output device (run through scripts/test.sh for a null sink)");        \
-        }                                                                                          \
-    } while (false)
 
 inline void initApplication()
 {

@@ -1,11 +1,12 @@
 // The player on its own: a loopback station (the scripted server) and the sound server's
 // null sink, no window.
 #include "playback/player.h"
+#include "playback/sinktick.h"
 #include "tests/support/icyserver.h"
+#include "tests/support/soundoutput.h"
 #include "tests/support/testmedia.h"
 
 #include <QAudioSink>
-#include <QLibraryInfo>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QProcess>
@@ -53,15 +54,6 @@ private:
     {
         // No title: the player does not care about titles, the stream only passes them on.
         return IcyServer::body(IcyServer::split(mp3, metaInt, {}));
-    }
-    static bool haveOutput() { return !QMediaDevices::defaultAudioOutput().isNull(); }
-    static bool needOutput()
-    {
-        if (haveOutput())
-            return true;
-        if (qEnvironmentVariableIsSet("TUNECATCH_REQUIRE_AUDIO"))
-            qFatal("no audio output device, but the test run started a sound server");
-        return false;
     }
 };
 
@@ -162,8 +154,7 @@ void TestPlayer::initTestCase()
 
 void TestPlayer::firstRunOpensOutputInDecodedFormat()
 {
-    if (!haveOutput())
-        QSKIP("no audio output device");
+    SKIP_WITHOUT_SOUND_OUTPUT();
     const QByteArray mp3 = TestMedia::toneMp3(440, 3);
     IcyServer server;
     server.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
@@ -193,8 +184,7 @@ void TestPlayer::firstRunOpensOutputInDecodedFormat()
 
 void TestPlayer::formatChangeReopensOutput()
 {
-    if (!haveOutput())
-        QSKIP("no audio output device");
+    SKIP_WITHOUT_SOUND_OUTPUT();
     // Stereo at 44.1 kHz, then mono at 22.05 kHz, in one stream.
     const QByteArray mp3 = TestMedia::toneMp3(440, 2) + TestMedia::toneMp3(330, 2, 22050, 1);
     IcyServer server;
@@ -311,11 +301,7 @@ void TestPlayer::refusedFormatAsksForRetuneThenGivesUp()
 
 void TestPlayer::toneReachesTheSoundDevice()
 {
-    if (!haveOutput()) {
-        if (qEnvironmentVariableIsSet("TUNECATCH_REQUIRE_AUDIO"))
-            QFAIL("no audio output device, but the test run started a sound server");
-        QSKIP("no audio output device (run through scripts/test.sh for a null sink)");
-    }
+    SKIP_WITHOUT_SOUND_OUTPUT();
     MonitorRecording recording;
     QVERIFY(recording.start());
 
@@ -341,8 +327,7 @@ void TestPlayer::toneReachesTheSoundDevice()
 // full buffer after running empty, and the player must give it one).
 void TestPlayer::soundComesBackAfterTheQueueRanDry()
 {
-    if (!needOutput())
-        QSKIP("no audio output device (run through scripts/test.sh for a null sink)");
+    SKIP_WITHOUT_SOUND_OUTPUT();
     MonitorRecording recording;
     QVERIFY(recording.start());
 
@@ -373,9 +358,6 @@ void TestPlayer::soundComesBackAfterTheQueueRanDry()
              qPrintable(QStringLiteral("frequency %1").arg(stats.frequency)));
 }
 
-// A station that sends far faster than real time: the queue stays bounded, the socket is no
-// longer read (the server's sends stall), the stall watch stays quiet while reading is held,
-// and reading goes on as the sink drains.
 // Counts the timer events an object receives.
 struct TimerEventCounter : QObject {
     bool eventFilter(QObject *, QEvent *event) override
@@ -391,11 +373,7 @@ struct TimerEventCounter : QObject {
 // slows it down, so playing a station does not wake the GUI thread fifty times a second.
 void TestPlayer::sinkIsNotWokenWhilePlaying()
 {
-    if (!needOutput())
-        QSKIP("no audio output device (run through scripts/test.sh for a null sink)");
-    const QVersionNumber qt = QLibraryInfo::version();
-    if (qt < QVersionNumber(6, 4) || qt >= QVersionNumber(6, 5))
-        QSKIP("the idle sink timer is only known in Qt 6.4");
+    SKIP_WITHOUT_SOUND_OUTPUT();
     const QByteArray mp3 = TestMedia::toneMp3(440, 4);
     IcyServer server;
     server.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
@@ -404,12 +382,9 @@ void TestPlayer::sinkIsNotWokenWhilePlaying()
     SecondsCounter seconds(player);
     player.startStream(server.url());
     QTRY_VERIFY_WITH_TIMEOUT(player.sink() && seconds.total > 0.5, 10000);
-    QObject *platformSink = nullptr;
-    for (QObject *child : player.children())
-        if (qstrcmp(child->metaObject()->className(), "QPulseAudioSink") == 0)
-            platformSink = child;
+    QObject *platformSink = idlyTickingPulseSink(&player);
     if (!platformSink)
-        QSKIP("the sound device is not PulseAudio's");
+        QSKIP("the idle sink timer is only known in Qt 6.4's PulseAudio sink");
     TimerEventCounter ticks;
     platformSink->installEventFilter(&ticks);
     // Two seconds of sound arriving and being fed to the sink.
@@ -419,10 +394,12 @@ void TestPlayer::sinkIsNotWokenWhilePlaying()
     QCOMPARE(ticks.count, 0);
 }
 
+// A station that sends far faster than real time: the queue stays bounded, the socket is no
+// longer read (the server's sends stall), the stall watch stays quiet while reading is held,
+// and reading goes on as the sink drains.
 void TestPlayer::fastStationIsHeldBack()
 {
-    if (!needOutput())
-        QSKIP("no audio output device");
+    SKIP_WITHOUT_SOUND_OUTPUT();
     // Ten minutes: more than the loopback connection's kernel buffers take in.
     const QByteArray mp3 = TestMedia::toneMp3(440, 60).repeated(10);
     const QByteArray body = mp3Stream(mp3);
@@ -464,8 +441,7 @@ void TestPlayer::fastStationIsHeldBack()
 
 void TestPlayer::fastStationPlaysInFullAndInOrder()
 {
-    if (!needOutput())
-        QSKIP("no audio output device");
+    SKIP_WITHOUT_SOUND_OUTPUT();
     const QByteArray mp3 = TestMedia::toneMp3(440, 8);
     const qsizetype whole = mp3.size() / 8192 * 8192;
     IcyServer server;
@@ -495,8 +471,7 @@ void TestPlayer::bigRunIsDecodedInFull_data()
 
 void TestPlayer::bigRunIsDecodedInFull()
 {
-    if (!needOutput())
-        QSKIP("no audio output device");
+    SKIP_WITHOUT_SOUND_OUTPUT();
     QFETCH(bool, interleaved);
     const QByteArray mp3 = TestMedia::toneMp3(440, 7);
     IcyServer server;
@@ -518,8 +493,7 @@ void TestPlayer::bigRunIsDecodedInFull()
 // first sound is its own.
 void TestPlayer::stopDropsWhatIsBuffered()
 {
-    if (!needOutput())
-        QSKIP("no audio output device");
+    SKIP_WITHOUT_SOUND_OUTPUT();
     // Runs of 4 s: when the queue is full the decoder still holds most of one.
     IcyServer fast;
     fast.setResponse(IcyServer::icyHeader(64000), mp3Stream(TestMedia::toneMp3(440, 60), 64000));
@@ -583,6 +557,7 @@ void TestPlayer::webServerAnswersFollowTheOption()
 // try goes to the address played from, not to the one that redirected there.
 void TestPlayer::reconnectContinuesTheSong()
 {
+    SKIP_WITHOUT_SOUND_OUTPUT();
     const QByteArray mp3 = TestMedia::toneMp3(440, 4);
     const int metaInt = 8192;
     const qsizetype cut = 3 * metaInt;
@@ -625,6 +600,7 @@ void TestPlayer::reconnectContinuesTheSong()
 // No byte for the stall timeout counts as a drop.
 void TestPlayer::stalledStationIsReconnected()
 {
+    SKIP_WITHOUT_SOUND_OUTPUT();
     const QByteArray mp3 = TestMedia::toneMp3(440, 2);
     const int metaInt = 8192;
     const qsizetype whole = mp3.size() / metaInt * metaInt;
@@ -669,6 +645,7 @@ void TestPlayer::reconnectGivesUp_data()
 
 void TestPlayer::reconnectGivesUp()
 {
+    SKIP_WITHOUT_SOUND_OUTPUT();
     QFETCH(QList<IcyServer::Reply>, tries);
     QFETCH(int, expectedTries);
     IcyServer station;

@@ -127,6 +127,7 @@ void Player::launch(const QUrl &url, bool retry)
 {
     stream = new ShoutCastStream;
     stream->setAcceptHttp(acceptHttp);
+    stream->setTitleEncoding(titleEncoding);
     bodyStarted = false;
     broughtAudio = false;
     retrying = retry;
@@ -263,6 +264,13 @@ void Player::giveUpReconnecting()
     emit stateChanged(ShoutCastStream::Stopped);
 }
 
+void Player::setTitleEncoding(const QByteArray &encoding)
+{
+    titleEncoding = encoding;
+    if (stream)
+        stream->setTitleEncoding(encoding);
+}
+
 void Player::streamTitle(const QString &title)
 {
     if (sender() != stream)
@@ -274,7 +282,7 @@ void Player::streamTitle(const QString &title)
             return;
     }
     lastTitle = title;
-    emit titleChanged(title);
+    emit titleChanged(title, stream->announcedArtwork());
 }
 
 void Player::armStallWatch()

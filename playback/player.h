@@ -63,6 +63,10 @@ public:
     void setAcceptHttp(bool accept) { acceptHttp = accept; }
     bool acceptsHttp() const { return acceptHttp; }
 
+    // The character set of the station's titles (see ShoutCastStream::setTitleEncoding);
+    // applies to the stream now playing from its next title, and to every later stream.
+    void setTitleEncoding(const QByteArray &encoding);
+
     // Reconnecting after a drop; on by default. Turning it off during a wait gives up.
     void setReconnect(bool on);
     bool reconnects() const { return reconnectEnabled; }
@@ -103,7 +107,8 @@ signals:
     void stateChanged(ShoutCastStream::State state);
     // Every title announced, but the first one after a reconnect when it is the last one
     // heard: the song goes on.
-    void titleChanged(const QString &title);
+    // artwork: the picture address the station announced with the title, if any.
+    void titleChanged(const QString &title, const QUrl &artwork);
     // The station's MP3 bytes of one run, exactly as received, before they are decoded.
     void audioRun(const char *data, qint64 len);
     // Seconds of audio the decoder made; every decoded second is counted once.
@@ -154,6 +159,7 @@ private:
     int channels = 0;
     int formatRefusals = 0;
     bool acceptHttp = false;
+    QByteArray titleEncoding;
 
     // The decoder holds input that waits for room in the queue; the stream is not read.
     bool decodePending = false;

@@ -395,10 +395,25 @@ bool ShoutCastStream::judgeHeader()
     return false;
 }
 
+QString ShoutCastStream::stationName() const
+{
+    // Header fields are kept as Latin-1, byte for byte.
+    return decodeStationText(headerReader.header().name().toLatin1(), titleEncoding);
+}
+
 void ShoutCastStream::interleave()
 {
     const auto audio = [this](const char *data, qint64 len) { emit newFrame(data, len); };
-    const auto title = [this](const QString &t) { emit titleChanged(t); };
+    const auto title = [this](const QString &) {
+        // The interleaver reads blocks as Latin-1, which keeps every byte; the title is
+        // decoded from those bytes by the station's character set.
+        const std::optional<MetadataTitle> read =
+            readMetadataTitle(interleaver.lastMetadata().toLatin1(), titleEncoding);
+        if (!read)
+            return;
+        artwork = read->artwork;
+        emit titleChanged(read->title);
+    };
     while (isReadingBody() && !readingPaused) {
         const MetadataInterleaver::Status status = interleaver.step(buffer, audio, title);
         if (status == MetadataInterleaver::Status::NeedMore) {

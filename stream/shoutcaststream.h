@@ -4,6 +4,7 @@
 #include "stream/headerreader.h"
 #include "stream/metadatainterleaver.h"
 #include "stream/receivebuffer.h"
+#include "stream/stationtext.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -65,6 +66,10 @@ public:
     void setAcceptHttp(bool accept) { acceptHttp = accept; }
     bool acceptsHttp() const { return acceptHttp; }
 
+    // The character set of the station's titles and name (see decodeStationText); empty,
+    // the default, reads UTF-8 or Latin-1 by the bytes. Applies from the next title.
+    void setTitleEncoding(const QByteArray &encoding) { titleEncoding = encoding; }
+
     // While paused nothing more is read from the socket, so its capped read buffer, the
     // kernel's buffer and TCP flow control hold the sender back, and no newFrame or
     // titleChanged goes out. Unpausing hands out what is buffered, in order, and then reads
@@ -76,9 +81,13 @@ public:
     // The address connected to (or last tried), after redirects.
     QUrl currentUrl() const { return url; }
     // The station's own name ("icy-name") once its header was read; empty before.
-    QString stationName() const { return headerReader.header().name(); }
+    QString stationName() const;
+    // The picture address (StreamUrl, http or https only) that came with the last title;
+    // empty when the station announced none.
+    QUrl announcedArtwork() const { return artwork; }
 
 signals:
+    // A new title; announcedArtwork() holds the picture the station announced with it.
     void titleChanged(QString title);
     void changedState(ShoutCastStream::State newstate);
     void newFrame(const char *data, qint64 len);
@@ -131,6 +140,8 @@ private:
     ChunkedDecoder chunks;
     bool chunkedBody = false;
     bool acceptHttp = false;
+    QByteArray titleEncoding;
+    QUrl artwork;
     bool readingPaused = false;
     bool processing = false;  // inside run(): bytes must not be appended under a newFrame
     bool readPending = false; // a readyRead came while processing

@@ -301,6 +301,9 @@ private slots:
     void rejected();
     void withoutMetaInt_data();
     void withoutMetaInt();
+    void stationText_data();
+    void stationText();
+    void encodingAppliesFromNextTitle();
     void blockSplitAcrossReads_data();
     void blockSplitAcrossReads();
     void redirects_data();
@@ -522,6 +525,70 @@ void TestShoutCastStream::rejected()
     QVERIFY(rec.audio.isEmpty());
     if (!logLine.isEmpty())
         QVERIFY2(log.lines.contains(logLine), qPrintable(log.lines.join('\n')));
+}
+
+void TestShoutCastStream::stationText_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("block");
+    QTest::addColumn<QString>("station");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QUrl>("artwork");
+
+    QTest::newRow("latin-1 as ever")
+        << QByteArray() << QByteArray("Caf\xe9 FM") << QByteArray("StreamTitle='Gr\xfc\xdf" "e';")
+        << QStringLiteral("Café FM") << QStringLiteral("Grüße") << QUrl();
+    QTest::newRow("utf-8 by its bytes")
+        << QByteArray() << QByteArray("Caf\xc3\xa9 FM")
+        << QByteArray("StreamTitle='\xe6\x9d\xb1\xe4\xba\xac - Gr\xc3\xbc\xc3\x9f" "e';")
+        << QStringLiteral("Café FM") << QStringLiteral("東京 - Grüße") << QUrl();
+    QTest::newRow("windows-1251 chosen")
+        << QByteArray("windows-1251") << QByteArray("\xd0\xe0\xe4\xe8\xee")
+        << QByteArray("StreamTitle='\xca\xe8\xed\xee - \xcf\xe5\xf1\xed\xff';")
+        << QStringLiteral("Радио") << QStringLiteral("Кино - Песня") << QUrl();
+    QTest::newRow("announced artwork")
+        << QByteArray() << QByteArray("Test FM")
+        << QByteArray("StreamTitle='A - B';StreamUrl='http://127.0.0.1:9/a.png';")
+        << QStringLiteral("Test FM") << QStringLiteral("A - B")
+        << QUrl(QStringLiteral("http://127.0.0.1:9/a.png"));
+}
+
+void TestShoutCastStream::stationText()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, block);
+    QFETCH(QString, station);
+    QFETCH(QString, title);
+    QFETCH(QUrl, artwork);
+
+    ConnectedStream c;
+    c.stream.setTitleEncoding(encoding);
+    QList<QUrl> announced;
+    QObject::connect(&c.stream, &ShoutCastStream::titleChanged, &c.rec,
+                     [&] { announced << c.stream.announcedArtwork(); });
+    QVERIFY(c.connect());
+    const IcyBody body = makeIcyBody(64, {block});
+    c.peer->write("ICY 200 OK\r\nicy-name:" + name +
+                  "\r\ncontent-type:audio/mpeg\r\nicy-metaint:64\r\n\r\n" + body.bytes);
+    QVERIFY(waitUntil([&] { return !c.rec.titles.isEmpty(); }));
+    QCOMPARE(c.rec.titles, QStringList{title});
+    QCOMPARE(announced, QList<QUrl>{artwork});
+    QCOMPARE(c.stream.stationName(), station);
+}
+
+void TestShoutCastStream::encodingAppliesFromNextTitle()
+{
+    ConnectedStream c;
+    QObject::connect(&c.stream, &ShoutCastStream::titleChanged, &c.rec,
+                     [&] { c.stream.setTitleEncoding("windows-1251"); });
+    QVERIFY(c.connect());
+    const IcyBody body =
+        makeIcyBody(64, {"StreamTitle='\xca\xe8\xed\xee';", "StreamTitle='\xcf\xe5\xf1\xed\xff';"});
+    c.peer->write(fullHeader + body.bytes);
+    QVERIFY(waitUntil([&] { return c.rec.titles.size() == 2; }));
+    QCOMPARE(c.rec.titles, (QStringList{QStringLiteral("Êèíî"), QStringLiteral("Песня")}));
 }
 
 void TestShoutCastStream::withoutMetaInt_data()

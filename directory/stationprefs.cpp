@@ -1,0 +1,120 @@
+#include "directory/stationprefs.h"
+
+#include "directory/stationcatalog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+Q_DECLARE_LOGGING_CATEGORY(lcDirectory)
+
+namespace
+{
+const char schema[] = "CREATE TABLE IF NOT EXISTS station_settings ("
+                      "station TEXT PRIMARY KEY NOT NULL, title_encoding TEXT NOT NULL)";
+} // namespace
+
+StationPreferences::StationPreferences(const QString &path)
+    : filePath(path.isEmpty() ? defaultPath() : path),
+      connectionName(
+          QStringLiteral("tunecatch-user-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
+{
+}
+
+StationPreferences::~StationPreferences()
+{
+    if (QSqlDatabase::contains(connectionName)) {
+        QSqlDatabase::database(connectionName, false).close();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+}
+
+QString StationPreferences::defaultPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return folder.isEmpty() ? QString() : folder + QLatin1String("/user.db");
+}
+
+bool StationPreferences::open(bool create) const
+{
+    if (filePath.isEmpty())
+        return false;
+    QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                          ? QSqlDatabase::database(connectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    if (db.isOpen())
+        return true;
+    if (!QFileInfo(filePath).isFile()) {
+        if (!create)
+            return false;
+        QDir().mkpath(QFileInfo(filePath).absolutePath());
+    }
+    db.setDatabaseName(filePath);
+    if (!db.open()) {
+        qCDebug(lcDirectory) << db.lastError();
+        return false;
+    }
+    QSqlQuery query(db);
+    if (!query.exec(QLatin1String(schema))) {
+        qCDebug(lcDirectory) << query.lastError();
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+QByteArray StationPreferences::titleEncoding(const QString &stationKey) const
+{
+    if (stationKey.isEmpty() || !open(false))
+        return QByteArray();
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("SELECT title_encoding FROM station_settings WHERE station=?"));
+    query.addBindValue(stationKey);
+    if (!query.exec()) {
+        qCDebug(lcDirectory) << query.lastError();
+        return QByteArray();
+    }
+    return query.next() ? query.value(0).toString().toLatin1() : QByteArray();
+}
+
+bool StationPreferences::setTitleEncoding(const QString &stationKey, const QByteArray &encoding)
+{
+    if (stationKey.isEmpty())
+        return false;
+    // Going back to automatic needs no file where there is none.
+    if (!open(!encoding.isEmpty()))
+        return encoding.isEmpty();
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (encoding.isEmpty()) {
+        query.prepare(QStringLiteral("DELETE FROM station_settings WHERE station=?"));
+        query.addBindValue(stationKey);
+    } else {
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO station_settings "
+                                     "(station, title_encoding) VALUES (?, ?)"));
+        query.addBindValue(stationKey);
+        query.addBindValue(QString::fromLatin1(encoding));
+    }
+    if (!query.exec()) {
+        qCDebug(lcDirectory) << query.lastError();
+        return false;
+    }
+    return true;
+}
+
+QString stationKey(const QSqlDatabase &catalog, const QString &stationId)
+{
+    StationOrigin origin;
+    if (!queryStationOrigin(catalog, stationId, &origin, nullptr))
+        return QString();
+    if (origin.source == RadioBrowserSource && !origin.uuid.isEmpty())
+        return QStringLiteral("radio-browser:") + origin.uuid;
+    QString address;
+    if (!queryStationAddress(catalog, stationId, &address, nullptr) || address.isEmpty())
+        return QString();
+    return QStringLiteral("address:") + address;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QSqlDatabase;
+
+// What the listener chose for single stations, kept in "user.db" in the application data
+// folder: beside the station catalogue, not in it, so that a station list update (which
+// replaces the catalogue file) leaves it alone. Stations are named by a key that outlives
+// the catalogue's ids (stationKey()). The file is made on the first choice; reading a
+// missing file finds nothing and creates nothing.
+class StationPreferences final
+{
+    Q_DISABLE_COPY(StationPreferences)
+
+public:
+    // path empty: defaultPath().
+    explicit StationPreferences(const QString &path = QString());
+    ~StationPreferences();
+
+    // "user.db" in the application data folder; empty when the system names no such folder.
+    static QString defaultPath();
+    QString path() const { return filePath; }
+
+    // The character set chosen for a station's titles; empty for automatic (also when the
+    // file cannot be read).
+    QByteArray titleEncoding(const QString &stationKey) const;
+    // Keeps the choice; an empty encoding goes back to automatic. False when it could not be
+    // written.
+    bool setTitleEncoding(const QString &stationKey, const QByteArray &encoding);
+
+private:
+    // The connection, opened on first use; with create, the folder and file are made.
+    bool open(bool create) const;
+
+    QString filePath;
+    QString connectionName;
+};
+
+// The key under which a catalogue station's own settings are kept: radio-browser's uuid for a
+// station imported from it, else its stored stream address. Empty when the station has
+// neither or the catalogue cannot be read.
+QString stationKey(const QSqlDatabase &catalog, const QString &stationId);

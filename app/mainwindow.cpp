@@ -10,6 +10,7 @@
 #include "dialogs/optionsdlg.h"
 #include "dialogs/updatedlg.h"
 #include "directory/stationcatalog.h"
+#include "directory/stationprefs.h"
 #include "directory/tunein.h"
 #include "playback/player.h"
 #include "recording/songrecorder.h"
@@ -65,6 +66,8 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     loadGenres();
 
     stationList = new QListWidget(this);
+    stationList->setContextMenuPolicy(Qt::CustomContextMenu);
+    stationPrefs = std::make_unique<StationPreferences>();
     coverFlow = new CoverFlow(this);
 
     setMinimumSize(800, 600);
@@ -129,6 +132,8 @@ void MainWindow::connectObjects()
     connect(genreTree, &QTreeWidget::currentItemChanged, this, &MainWindow::currentGenreChanged);
     connect(stationList, &QListWidget::currentItemChanged, this,
             &MainWindow::currentStationChanged);
+    connect(stationList, &QListWidget::customContextMenuRequested, this,
+            &MainWindow::stationContextMenu);
     connect(coverFlow, &CoverFlow::centerIndexChanged, this, &MainWindow::centerIndexChanged);
     connect(optionsDlg, &OptionsDlg::optionsAccepted, this, &MainWindow::optionsAccepted);
     connect(updateDlg, &UpdateDlg::catalogUpdated, this, &MainWindow::catalogUpdated);
@@ -208,7 +213,7 @@ void MainWindow::connectDesktop()
         if (!active)
             mpris->setPlaying(false);
     });
-    connect(player, &Player::titleChanged, this, [this](const QString &title) {
+    connect(player, &Player::titleChanged, this, [this](const QString &title, const QUrl &) {
         mpris->setTrack(title, stationName);
         notifier->showTitle(title, stationName, QString());
     });

@@ -10,6 +10,9 @@
 #include <QNetworkAccessManager>
 #include <QSqlDatabase>
 #include <QString>
+#include <QUrl>
+
+#include <memory>
 
 class AboutDlg;
 class CoverFlow;
@@ -28,6 +31,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class SongRecorder;
+class StationPreferences;
 class TuneIn;
 class UpdateDlg;
 
@@ -69,7 +73,7 @@ private slots:
     void saveCurrent();
     void currentGenreChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     void currentStationChanged(QListWidgetItem *current, QListWidgetItem *previous);
-    void shoutcastTitle(const QString &title);
+    void shoutcastTitle(const QString &title, const QUrl &artwork = QUrl());
     void shoutcastChangedState(ShoutCastStream::State newstate);
     void playerActive(bool active);
     void stationAddressFound(const QString &address);
@@ -78,6 +82,7 @@ private slots:
     void centerIndexChanged(int index);
     void updateStations();
     void catalogUpdated();
+    void stationContextMenu(const QPoint &pos);
 
 private:
     void createActions();
@@ -90,7 +95,12 @@ private:
     void tuneIn(const QString &id);
     void startStream(const QString &url);
     void stopStream();
-    void showTitleSlide(const QString &title);
+    void showTitleSlide(const QString &title, const QUrl &artwork);
+    // The station list's context menu for a station, owned by the caller.
+    QMenu *stationMenu(const QString &id);
+    // Keeps the title encoding chosen for a station and applies it from the next title when
+    // the station plays; empty is automatic.
+    void setStationTitleEncoding(const QString &id, const QByteArray &encoding);
     void showState(const QString &text);
     // A message that goes away by itself: an error or a hint beside the state.
     void showNotice(const QString &text);
@@ -117,6 +127,7 @@ private:
     MprisService *mpris = nullptr;
     DesktopNotifier *notifier = nullptr;
     QString stationName;
+    std::unique_ptr<StationPreferences> stationPrefs;
 
     QTreeWidget *genreTree = nullptr;
     QListWidget *stationList = nullptr;

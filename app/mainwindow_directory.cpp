@@ -4,13 +4,17 @@
 #include "app/logging.h"
 #include "directory/genretree.h"
 #include "directory/stationcatalog.h"
+#include "directory/stationprefs.h"
 #include "directory/tunein.h"
 #include "dialogs/updatedlg.h"
 #include "playback/player.h"
+#include "stream/stationtext.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSqlError>
 #include <QTreeWidget>
@@ -60,6 +64,7 @@ void MainWindow::currentStationChanged(QListWidgetItem *current, QListWidgetItem
     if (url.isEmpty())
         return;
     player->resetFormatRefusals();
+    player->setTitleEncoding(stationPrefs->titleEncoding(stationKey(db, id)));
     stationId = id;
     stationName = current->text();
     // The user's choice wins over a tune-in still on its way.
@@ -121,4 +126,46 @@ void MainWindow::stationUnavailable()
 {
     QMessageBox::information(this, QStringLiteral("Tunecatch"),
                              tr("This station is temporarily unavailable!"));
+}
+
+void MainWindow::stationContextMenu(const QPoint &pos)
+{
+    const QListWidgetItem *item = stationList->itemAt(pos);
+    if (!item)
+        return;
+    std::unique_ptr<QMenu> menu(stationMenu(item->data(Qt::UserRole).toString()));
+    menu->exec(stationList->viewport()->mapToGlobal(pos));
+}
+
+QMenu *MainWindow::stationMenu(const QString &id)
+{
+    auto *menu = new QMenu(this);
+    QMenu *encodings = menu->addMenu(tr("Title encoding"));
+    auto *group = new QActionGroup(encodings);
+    const QByteArray chosen = stationPrefs->titleEncoding(stationKey(db, id));
+    const auto add = [&](const QString &label, const QByteArray &name) {
+        QAction *action = encodings->addAction(label);
+        action->setCheckable(true);
+        action->setChecked(name == chosen);
+        action->setData(name);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, id, name] { setStationTitleEncoding(id, name); });
+    };
+    add(tr("Automatic"), QByteArray());
+    encodings->addSeparator();
+    for (const TitleEncoding &encoding : titleEncodings())
+        add(encoding.label, encoding.name);
+    return menu;
+}
+
+void MainWindow::setStationTitleEncoding(const QString &id, const QByteArray &encoding)
+{
+    const QString key = stationKey(db, id);
+    if (key.isEmpty() || !stationPrefs->setTitleEncoding(key, encoding)) {
+        showNotice(tr("The title encoding could not be kept: %1").arg(stationPrefs->path()));
+        return;
+    }
+    if (id == stationId)
+        player->setTitleEncoding(encoding);
 }

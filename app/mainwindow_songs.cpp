@@ -78,11 +78,11 @@ void MainWindow::shoutcastChangedState(ShoutCastStream::State newstate)
         playPauseAct->setIcon(QIcon(QStringLiteral(":/img/stop.png")));
 }
 
-void MainWindow::shoutcastTitle(const QString &title)
+void MainWindow::shoutcastTitle(const QString &title, const QUrl &artwork)
 {
     saveCurrentAct->setEnabled(true);
     const quint64 song = recorder->startSong(title);
-    showTitleSlide(title);
+    showTitleSlide(title, artwork);
     songSlides.insert(song, slideIds.last());
 }
 
@@ -98,10 +98,10 @@ void MainWindow::saveCurrent()
     saveCurrentAct->setEnabled(false);
 }
 
-void MainWindow::showTitleSlide(const QString &title)
+void MainWindow::showTitleSlide(const QString &title, const QUrl &artwork)
 {
     const quint64 id = nextSlideId++;
-    covers->lookUp(title, id);
+    covers->lookUp(title, id, artwork);
     if (coverFlow->slideCount() == maxSlides)
         removeSlide(0);
     if (placeholderCover.isNull())

@@ -4,6 +4,21 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="1"/>
+        <source>Title encoding</source>
+        <translation>Zeichensatz der Titel</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="1"/>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="1"/>
+        <source>The title encoding could not be kept: %1</source>
+        <translation>Der Zeichensatz der Titel konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
         <location filename="../../app/mainwindow.cpp" line="144"/>
         <source>Reconnecting...</source>
         <translation>Neu verbinden...</translation>

@@ -4,6 +4,21 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="1"/>
+        <source>Title encoding</source>
+        <translation>タイトルの文字コード</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="1"/>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="1"/>
+        <source>The title encoding could not be kept: %1</source>
+        <translation>タイトルの文字コードを保存できませんでした: %1</translation>
+    </message>
+    <message>
         <location filename="../../app/mainwindow.cpp" line="144"/>
         <source>Reconnecting...</source>
         <translation>再接続中...</translation>

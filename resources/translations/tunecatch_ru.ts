@@ -4,6 +4,21 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="1"/>
+        <source>Title encoding</source>
+        <translation>Кодировка названий</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="1"/>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="1"/>
+        <source>The title encoding could not be kept: %1</source>
+        <translation>Не удалось сохранить кодировку названий: %1</translation>
+    </message>
+    <message>
         <location filename="../../app/mainwindow.cpp" line="144"/>
         <source>Reconnecting...</source>
         <translation>Переподключение...</translation>

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "tests/support/testmode.h"
 #include "directory/stationcatalog.h"
+#include "directory/stationprefs.h"
 #include "playback/player.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
@@ -11,6 +12,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QListWidget>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -37,6 +39,7 @@ private slots:
     void laterChoiceMakesTuneInStale();
     void updateStationListThroughTheWindow();
     void redirectLoopEnds();
+    void titleEncodingChosenForStation();
 
 private:
     QStringList listed(const MainWindow &window) const;
@@ -356,6 +359,56 @@ void TestDirectory::redirectLoopEnds()
     // A chain that never ends is a directory that has no address for the station.
     QCOMPARE(boxes.texts, QStringList({"This station is temporarily unavailable!"}));
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestDirectory::titleEncodingChosenForStation()
+{
+    QFile::remove(StationPreferences::defaultPath());
+    const int metaInt = 256;
+    const auto interval = [&](const QByteArray &title) {
+        return IcyServer::body({{QByteArray(metaInt, '\0'), IcyServer::titleBlock(title)}});
+    };
+    IcyServer station;
+    // "Кино" in Windows-1251, which reads as Latin-1 until the listener says otherwise.
+    station.setResponse(IcyServer::icyHeader(metaInt), interval("\xca\xe8\xed\xee"));
+    QVERIFY(writeCatalogue({{1, "Cyrillic FM", "Jazz", 5, {station.url()}}}));
+    {
+        MainWindow window;
+        chooseGenre(window, "Jazz");
+        window.stationList->setCurrentRow(0);
+        QTRY_COMPARE_WITH_TIMEOUT(window.coverFlow->slideCount(), 1, 10000);
+        QCOMPARE(window.coverFlow->slideTitle(0), QStringLiteral("Êèíî"));
+
+        std::unique_ptr<QMenu> menu(window.stationMenu(QStringLiteral("1")));
+        QAction *cyrillic = nullptr;
+        for (QAction *action : menu->actions().first()->menu()->actions()) {
+            if (action->text() == QLatin1String("Windows-1251"))
+                cyrillic = action;
+        }
+        QVERIFY(cyrillic);
+        QVERIFY(!cyrillic->isChecked());
+        cyrillic->trigger();
+        // The next title reads by the choice.
+        station.sendAlso(interval("\xcf\xe5\xf1\xed\xff"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.coverFlow->slideCount(), 2, 10000);
+        QCOMPARE(window.coverFlow->slideTitle(1), QStringLiteral("Песня"));
+    }
+    // The choice outlives the window and a catalogue written anew, and applies from the
+    // first title when the station is chosen again.
+    QVERIFY(writeCatalogue({{7, "Other", "Jazz", 9, {"http://127.0.0.1:1/"}},
+                            {3, "Cyrillic FM", "Jazz", 5, {station.url()}}}));
+    MainWindow window;
+    std::unique_ptr<QMenu> menu(window.stationMenu(QStringLiteral("3")));
+    const QList<QAction *> choices = menu->actions().first()->menu()->actions();
+    const auto checked = std::find_if(choices.begin(), choices.end(),
+                                      [](const QAction *a) { return a->isChecked(); });
+    QVERIFY(checked != choices.end());
+    QCOMPARE((*checked)->text(), QStringLiteral("Windows-1251"));
+    chooseGenre(window, "Jazz");
+    window.stationList->setCurrentRow(1);
+    QCOMPARE(window.stationId, QStringLiteral("3"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.coverFlow->slideCount(), 1, 10000);
+    QCOMPARE(window.coverFlow->slideTitle(0), QStringLiteral("Кино"));
 }
 
 QTEST_MAIN(TestDirectory)

@@ -27,6 +27,7 @@ struct CoverLookup::Lookup {
     quint64 serial = 0;
     QString title;
     QString key;
+    QUrl artwork;
     CoverSources::SongQuery query;
     int sourceIndex = -1;
     QString source;
@@ -34,8 +35,8 @@ struct CoverLookup::Lookup {
     QStringList releases;
     int releaseIndex = 0;
     WebFetch *fetch = nullptr;
-    // A source that could not be reached says nothing about the title: no miss is kept.
-    bool unreachable = false;
+    // A source that could not answer just now says nothing about the title: no miss is kept.
+    bool transient = false;
 };
 
 CoverConfig readCoverConfig(const QSettings &settings)
@@ -97,7 +98,7 @@ void CoverLookup::setEnabled(bool on)
     enabled = on;
 }
 
-void CoverLookup::lookUp(const QString &title, quint64 slideId)
+void CoverLookup::lookUp(const QString &title, quint64 slideId, const QUrl &artwork)
 {
     if (!enabled)
         return;
@@ -108,6 +109,9 @@ void CoverLookup::lookUp(const QString &title, quint64 slideId)
     lookup->title = title;
     lookup->key = CoverSources::cacheKey(title);
     lookup->query = CoverSources::splitTitle(title);
+    // Other schemes (file:, ftp:, data:, a bare path) are never opened.
+    if (CoverSources::isArtworkAddress(artwork) && !notArtwork.contains(artwork))
+        lookup->artwork = artwork;
     const quint64 serial = lookup->serial;
     lookups[slideId] = std::move(lookup);
     // Everything, even a cache hit, starts from the event loop: the caller gets its answer
@@ -121,11 +125,6 @@ void CoverLookup::start(quint64 slideId, quint64 serial)
     Lookup *lookup = lookupFor(slideId, serial);
     if (!lookup)
         return;
-    if (misses.contains(lookup->key)) {
-        lookups.erase(slideId);
-        emit notFound(slideId);
-        return;
-    }
     if (const QString path = cache.find(lookup->key); !path.isEmpty()) {
         QImage cover;
         QFile file(path);
@@ -138,7 +137,47 @@ void CoverLookup::start(quint64 slideId, quint64 serial)
         }
         cache.remove(lookup->key);
     }
-    nextSource(*lookup);
+    // The announced picture goes first, even for a title the sources do not know: a miss
+    // says what the sources answered, not what the station shows.
+    if (!lookup->artwork.isEmpty()) {
+        request(*lookup, lookup->artwork, Step::Artwork);
+        return;
+    }
+    askSources(*lookup);
+}
+
+void CoverLookup::askSources(Lookup &lookup)
+{
+    if (misses.contains(lookup.key)) {
+        const quint64 slideId = lookup.slideId;
+        lookups.erase(slideId);
+        emit notFound(slideId);
+        return;
+    }
+    nextSource(lookup);
+}
+
+void CoverLookup::artworkFinished(Lookup &lookup, const FetchResult &result)
+{
+    if (!result.ok) {
+        qCDebug(lcCovers) << "Cover request failed:" << result.finalUrl.toDisplayString()
+                          << result.error;
+        askSources(lookup);
+        return;
+    }
+    if (!CoverSources::isArtworkImage(result.requestUrl, result.contentType) &&
+        !CoverSources::isArtworkImage(result.finalUrl, result.contentType)) {
+        qCDebug(lcCovers) << "Announced cover is no picture:" << result.finalUrl.toDisplayString()
+                          << result.contentType;
+        notArtwork.insert(result.requestUrl);
+        askSources(lookup);
+        return;
+    }
+    const QImage cover = CoverSources::decodeCover(result.body, settings.maxSize);
+    if (cover.isNull())
+        askSources(lookup);
+    else
+        succeed(lookup, cover);
 }
 
 void CoverLookup::forget(quint64 slideId)
@@ -232,9 +271,9 @@ void CoverLookup::request(Lookup &lookup, const QUrl &url, Step step)
 {
     FetchLimits limits;
     limits.timeoutMs = TimeoutMs;
-    limits.maxBytes = step == Step::Image        ? ImageBytes
-                      : step == Step::SearchPage ? PageBytes
-                                                 : AnswerBytes;
+    limits.maxBytes = step == Step::Image || step == Step::Artwork ? ImageBytes
+                      : step == Step::SearchPage                   ? PageBytes
+                                                                   : AnswerBytes;
     lookup.step = step;
     auto *fetch = new WebFetch(manager, url, limits, this);
     // The image search page is asked for as the program always has (Qt's own agent); the
@@ -253,7 +292,9 @@ void CoverLookup::request(Lookup &lookup, const QUrl &url, Step step)
                 fetchFinished(slideId, serial, result);
             });
     lookup.fetch = fetch;
-    qCDebug(lcCovers) << "Cover request" << lookup.source << url.toDisplayString();
+    qCDebug(lcCovers) << "Cover request"
+                      << (step == Step::Artwork ? QStringLiteral("announced") : lookup.source)
+                      << url.toDisplayString();
     fetch->start();
 }
 
@@ -263,12 +304,18 @@ void CoverLookup::fetchFinished(quint64 slideId, quint64 serial, const FetchResu
     if (!found)
         return;
     Lookup &lookup = *found;
+    if (lookup.step == Step::Artwork) {
+        artworkFinished(lookup, result);
+        return;
+    }
     const bool releaseImage =
         lookup.source == QLatin1String(CoverSources::MusicBrainz) && lookup.step == Step::Image;
     if (!result.ok) {
-        // A 404 from the Cover Art Archive means "no front image for this release".
-        if (result.httpStatus == 0)
-            lookup.unreachable = true;
+        // A 404 from the Cover Art Archive means "no front image for this release"; a busy
+        // archive says nothing.
+        if (CoverSources::judgeFailure(result.httpStatus, result.tooLarge) ==
+            CoverSources::Verdict::Transient)
+            lookup.transient = true;
         qCDebug(lcCovers) << "Cover request failed:" << result.finalUrl.toDisplayString()
                           << result.error;
         releaseImage ? nextRelease(lookup) : nextSource(lookup);
@@ -284,6 +331,15 @@ void CoverLookup::fetchFinished(quint64 slideId, quint64 serial, const FetchResu
         return;
     }
     case Step::Answer: {
+        const CoverSources::Verdict verdict = CoverSources::judgeAnswer(lookup.source, result.body);
+        if (verdict != CoverSources::Verdict::Results) {
+            if (verdict == CoverSources::Verdict::Transient) {
+                lookup.transient = true;
+                qCDebug(lcCovers) << "Cover service could not answer:" << lookup.source;
+            }
+            nextSource(lookup);
+            return;
+        }
         QUrl image;
         if (lookup.source == QLatin1String(CoverSources::ITunes)) {
             image = CoverSources::iTunesArtworkUrl(result.body);
@@ -301,6 +357,8 @@ void CoverLookup::fetchFinished(quint64 slideId, quint64 serial, const FetchResu
             request(lookup, image, Step::Image);
         return;
     }
+    case Step::Artwork:
+        return; // handled above
     case Step::Image: {
         const QImage cover = CoverSources::decodeCover(result.body, settings.maxSize);
         if (!cover.isNull())
@@ -323,7 +381,7 @@ void CoverLookup::succeed(Lookup &lookup, const QImage &cover)
 void CoverLookup::fail(Lookup &lookup)
 {
     const quint64 slideId = lookup.slideId;
-    if (!lookup.unreachable)
+    if (!lookup.transient)
         misses.insert(lookup.key);
     lookups.erase(slideId);
     emit notFound(slideId);

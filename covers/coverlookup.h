@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <map>
 #include <memory>
@@ -36,10 +37,12 @@ struct CoverConfig {
 // 50 MiB as defaults. The cache folder is "covers" in the application's cache location.
 CoverConfig readCoverConfig(const QSettings &settings);
 
-// Finds the album cover of a song title through the configured sources, in their order,
-// until one yields a picture, and delivers it for the slide it was asked for. Covers found
-// are kept on disk, so a title heard again costs no request; a title no source knows is not
-// asked for again in this run. Requests go through a lent manager (ManualRedirectPolicy).
+// Finds the album cover of a song title, and delivers it for the slide it was asked for: the
+// picture the station announced beside the title when there is one, else the configured
+// sources in their order until one yields a picture. Covers found are kept on disk, so a
+// title heard again costs no request; a title every source answered without a cover is not
+// asked for again in this run, while one that met a busy or unreachable service is.
+// Requests go through a lent manager (ManualRedirectPolicy).
 class CoverLookup : public QObject
 {
     Q_OBJECT
@@ -57,23 +60,28 @@ public:
 
 public slots:
     // Starts a lookup for the slide; one earlier lookup of the same slide is dropped.
-    // found() or notFound() follows later, never from inside this call.
-    void lookUp(const QString &title, quint64 slideId);
+    // found() or notFound() follows later, never from inside this call. artwork: the address
+    // the station announced with the title (StreamUrl); a web address is tried first, and
+    // anything else is ignored.
+    void lookUp(const QString &title, quint64 slideId, const QUrl &artwork = QUrl());
     // The slide is gone: its lookup stops and nothing is delivered for it.
     void forget(quint64 slideId);
 
 signals:
     // savedPath: the scaled cover as a file in the cache folder; empty without a cache.
     void found(quint64 slideId, const QImage &cover, const QString &savedPath);
-    // Every source tried, no picture (or the title is a miss already known in this run).
+    // No picture from the announced address nor any source (or the title is a miss already
+    // known in this run).
     void notFound(quint64 slideId);
 
 private:
     struct Lookup;
-    enum class Step { SearchPage, Answer, Image };
+    enum class Step { Artwork, SearchPage, Answer, Image };
 
     Lookup *lookupFor(quint64 slideId, quint64 serial) const;
     void start(quint64 slideId, quint64 serial);
+    void artworkFinished(Lookup &lookup, const FetchResult &result);
+    void askSources(Lookup &lookup);
     void nextSource(Lookup &lookup);
     void nextRelease(Lookup &lookup);
     void request(Lookup &lookup, const QUrl &url, Step step);
@@ -89,6 +97,9 @@ private:
     std::map<quint64, std::unique_ptr<Lookup>> lookups;
     quint64 nextSerial = 1;
     QSet<QString> misses;
+    // Announced addresses that answered with something other than a picture (a station's
+    // home page, sent with every title): not fetched again in this run.
+    QSet<QUrl> notArtwork;
     // MusicBrainz allows one request per second from a client: lookups queue for it.
     QList<std::pair<quint64, quint64>> musicBrainzQueue; // slide id, serial
     QTimer musicBrainzTimer;

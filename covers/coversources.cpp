@@ -179,6 +179,53 @@ QStringList musicBrainzReleaseIds(const QByteArray &json, int max)
     return ids;
 }
 
+Verdict judgeAnswer(const QString &source, const QByteArray &body)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return Verdict::Transient;
+    if (document.object().contains(QLatin1String("error")))
+        return Verdict::Transient;
+    bool found = false;
+    if (source == QLatin1String(ITunes))
+        found = !iTunesArtworkUrl(body).isEmpty();
+    else if (source == QLatin1String(Deezer))
+        found = !deezerCoverUrl(body).isEmpty();
+    else if (source == QLatin1String(MusicBrainz))
+        found = !musicBrainzReleaseIds(body, 1).isEmpty();
+    return found ? Verdict::Results : Verdict::Empty;
+}
+
+Verdict judgeFailure(int httpStatus, bool tooLarge)
+{
+    if (tooLarge)
+        return Verdict::Empty;
+    const bool broken = httpStatus == 0 || (httpStatus >= 200 && httpStatus < 300);
+    const bool busy = httpStatus == 429 || (httpStatus >= 500 && httpStatus < 600);
+    return broken || busy ? Verdict::Transient : Verdict::Empty;
+}
+
+bool isArtworkAddress(const QUrl &url)
+{
+    return isWebUrl(url);
+}
+
+bool isArtworkImage(const QUrl &url, const QByteArray &contentType)
+{
+    static const QStringList extensions{QStringLiteral(".jpg"),  QStringLiteral(".jpeg"),
+                                        QStringLiteral(".png"),  QStringLiteral(".gif"),
+                                        QStringLiteral(".webp"), QStringLiteral(".bmp")};
+    const QString path = url.path();
+    for (const QString &extension : extensions) {
+        if (path.endsWith(extension, Qt::CaseInsensitive))
+            return true;
+    }
+    // "image/png; charset=…" or "IMAGE/JPEG": the type before any parameters.
+    const QByteArray type = contentType.split(';').first().trimmed().toLower();
+    return type.startsWith("image/") && type.size() > 6;
+}
+
 QString cacheKey(const QString &title)
 {
     const QByteArray normal =

@@ -58,6 +58,27 @@ QUrl deezerCoverUrl(const QByteArray &json);
 // only well-formed ids, since they become part of a request path.
 QStringList musicBrainzReleaseIds(const QByteArray &json, int max);
 
+// What an answer says about a title. Transient: the service could not answer just now, which
+// says nothing about the title, so a lookup that ends without a cover asks again next time.
+enum class Verdict { Empty, Results, Transient };
+
+// A search answer of ITunes, Deezer or MusicBrainz that came with an http 2xx status: Results
+// when it holds a usable address (iTunesArtworkUrl, deezerCoverUrl, musicBrainzReleaseIds),
+// Empty when it holds none, Transient when it is no JSON object (a proxy's or a portal's page,
+// a "Rate limit exceeded" text) or reports an error inside it (Deezer's "error" member).
+Verdict judgeAnswer(const QString &source, const QByteArray &body);
+// A request that failed: Transient when no answer came or the transfer broke off (status 0,
+// or a 2xx whose body did not arrive), or the service was busy or broken (429, 5xx). Any other
+// failure (404, a refused redirect, a body over the cap) is an answer: Empty.
+Verdict judgeFailure(int httpStatus, bool tooLarge);
+
+// An address a station announces beside its title: only web addresses are ever fetched.
+bool isArtworkAddress(const QUrl &url);
+// Whether an answer to an announced address is a picture: the address's path has the
+// extension of one (.jpg .jpeg .png .gif .webp .bmp), or else the answer declares an image/*
+// Content-Type.
+bool isArtworkImage(const QUrl &url, const QByteArray &contentType);
+
 // The cache file stem of a title: titles that differ only in case or spacing share it.
 QString cacheKey(const QString &title);
 

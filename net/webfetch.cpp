@@ -74,7 +74,7 @@ void WebFetch::replyMetaDataChanged()
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > limits.maxBytes) {
         fail(QStringLiteral("The answer is larger than %1 bytes").arg(limits.maxBytes),
-             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), true);
     }
 }
 
@@ -83,7 +83,7 @@ void WebFetch::replyReadyRead()
     body += reply->read(limits.maxBytes + 1 - body.size());
     if (body.size() > limits.maxBytes) {
         fail(QStringLiteral("The answer is larger than %1 bytes").arg(limits.maxBytes),
-             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+             reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), true);
     }
 }
 
@@ -117,6 +117,7 @@ void WebFetch::replyFinished()
     result.requestUrl = requestUrl;
     result.finalUrl = reply->url();
     result.httpStatus = status;
+    result.contentType = reply->rawHeader("Content-Type");
     const QNetworkReply::NetworkError error = reply->error();
     const bool statusOk = status == 0 || (status >= 200 && status < 300);
     result.ok = error == QNetworkReply::NoError && statusOk;
@@ -147,13 +148,14 @@ void WebFetch::dropReply()
     old->deleteLater();
 }
 
-void WebFetch::fail(const QString &error, int status)
+void WebFetch::fail(const QString &error, int status, bool tooLarge)
 {
     FetchResult result;
     result.requestUrl = requestUrl;
     result.finalUrl = reply ? reply->url() : QUrl();
     result.httpStatus = status;
     result.error = error;
+    result.tooLarge = tooLarge;
     body.clear();
     dropReply();
     deliver(std::move(result));

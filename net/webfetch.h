@@ -19,12 +19,14 @@ struct FetchLimits {
 };
 
 struct FetchResult {
-    bool ok = false;    // no network error and an http 2xx status (or no status for non-http)
-    QByteArray body;    // empty when the body was too large or a redirect was not followed
-    QUrl requestUrl;    // the address given to the constructor
-    QUrl finalUrl;      // the address of the last request, after redirects
-    int httpStatus = 0; // 0 when no http answer came
-    QString error;      // empty when ok; a diagnostic, not translated
+    bool ok = false;        // no network error and an http 2xx status (or no status for non-http)
+    QByteArray body;        // empty when the body was too large or a redirect was not followed
+    QUrl requestUrl;        // the address given to the constructor
+    QUrl finalUrl;          // the address of the last request, after redirects
+    int httpStatus = 0;     // 0 when no http answer came
+    QString error;          // empty when ok; a diagnostic, not translated
+    QByteArray contentType; // the Content-Type header of the last answer, as sent
+    bool tooLarge = false;  // the body passed maxBytes (declared or received)
 };
 Q_DECLARE_METATYPE(FetchResult)
 
@@ -60,7 +62,7 @@ private:
     void replyReadyRead();
     void replyFinished();
     void dropReply();
-    void fail(const QString &error, int status);
+    void fail(const QString &error, int status, bool tooLarge = false);
     void deliver(FetchResult result);
 
     QNetworkAccessManager *manager;

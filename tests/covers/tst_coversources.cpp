@@ -23,6 +23,12 @@ private slots:
     void answer();
     void releaseIds_data();
     void releaseIds();
+    void judgeAnswer_data();
+    void judgeAnswer();
+    void judgeFailure_data();
+    void judgeFailure();
+    void artwork_data();
+    void artwork();
     void cacheKey_data();
     void cacheKey();
     void decodeCover_data();
@@ -229,6 +235,138 @@ void TestCoverSources::releaseIds()
                  "http://127.0.0.1:1/caa/release/" + id + "/front");
     QVERIFY(
         coverArtArchiveUrl(QStringLiteral("http://127.0.0.1:1"), QStringLiteral("../x")).isEmpty());
+}
+
+void TestCoverSources::judgeAnswer_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<Verdict>("verdict");
+
+    const QByteArray release(
+        R"({"recordings":[{"releases":[{"id":"0b7c8c9e-1111-4a4a-9b9b-000000000001"}]}]})");
+    QTest::newRow("itunes, a result")
+        << "itunes" << QByteArray(R"({"results":[{"artworkUrl100":"http://127.0.0.1/a.jpg"}]})")
+        << Verdict::Results;
+    QTest::newRow("itunes, no results")
+        << "itunes" << QByteArray(R"({"resultCount":0,"results":[]})") << Verdict::Empty;
+    QTest::newRow("itunes, result without artwork")
+        << "itunes" << QByteArray(R"({"results":[{"trackName":"x"}]})") << Verdict::Empty;
+    QTest::newRow("deezer, a result")
+        << "deezer"
+        << QByteArray(R"({"data":[{"album":{"cover_xl":"https://127.0.0.1/c.jpg"}}],"total":1})")
+        << Verdict::Results;
+    QTest::newRow("deezer, empty data")
+        << "deezer" << QByteArray(R"({"data":[],"total":0})") << Verdict::Empty;
+    QTest::newRow("deezer, error inside a 200 answer")
+        << "deezer"
+        << QByteArray(R"({"error":{"type":"Exception","message":"Quota limit exceeded",)"
+                      R"("code":4}})")
+        << Verdict::Transient;
+    QTest::newRow("deezer, error beside empty data")
+        << "deezer" << QByteArray(R"({"data":[],"error":{"code":700}})") << Verdict::Transient;
+    QTest::newRow("deezer, only a local file") << "deezer"
+                                               << QByteArray(R"({"data":[{"album":{"cover_xl":)"
+                                                             R"("file:///etc/passwd"}}]})")
+                                               << Verdict::Empty;
+    QTest::newRow("musicbrainz, a release") << "musicbrainz" << release << Verdict::Results;
+    QTest::newRow("musicbrainz, no recordings")
+        << "musicbrainz" << QByteArray(R"({"created":"x","count":0,"offset":0,"recordings":[]})")
+        << Verdict::Empty;
+    QTest::newRow("musicbrainz, recordings without releases")
+        << "musicbrainz" << QByteArray(R"({"count":1,"recordings":[{"id":"r","title":"S"}]})")
+        << Verdict::Empty;
+    QTest::newRow("musicbrainz, rate limit text")
+        << "musicbrainz" << QByteArray("Rate limit exceeded") << Verdict::Transient;
+    QTest::newRow("a portal's page")
+        << "itunes" << QByteArray("<html><body>Log in</body></html>") << Verdict::Transient;
+    QTest::newRow("cut off") << "deezer" << QByteArray(R"({"data":[{"album":{"cov)")
+                             << Verdict::Transient;
+    QTest::newRow("an array, not an object") << "itunes" << QByteArray("[]") << Verdict::Transient;
+    QTest::newRow("nothing") << "musicbrainz" << QByteArray() << Verdict::Transient;
+}
+
+void TestCoverSources::judgeAnswer()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, body);
+    QFETCH(Verdict, verdict);
+    QCOMPARE(CoverSources::judgeAnswer(source, body), verdict);
+}
+
+void TestCoverSources::judgeFailure_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::newRow("no answer: refused, timeout, no name") << 0 << false << Verdict::Transient;
+    QTest::newRow("broke off after a 200") << 200 << false << Verdict::Transient;
+    QTest::newRow("too many requests") << 429 << false << Verdict::Transient;
+    QTest::newRow("internal error") << 500 << false << Verdict::Transient;
+    QTest::newRow("service unavailable") << 503 << false << Verdict::Transient;
+    QTest::newRow("gateway timeout") << 504 << false << Verdict::Transient;
+    QTest::newRow("not found") << 404 << false << Verdict::Empty;
+    QTest::newRow("forbidden") << 403 << false << Verdict::Empty;
+    QTest::newRow("bad request") << 400 << false << Verdict::Empty;
+    QTest::newRow("redirect not followed") << 302 << false << Verdict::Empty;
+    QTest::newRow("over the cap") << 200 << true << Verdict::Empty;
+    QTest::newRow("declared over the cap, no status yet") << 0 << true << Verdict::Empty;
+}
+
+void TestCoverSources::judgeFailure()
+{
+    QFETCH(int, status);
+    QFETCH(bool, tooLarge);
+    QFETCH(Verdict, verdict);
+    QCOMPARE(CoverSources::judgeFailure(status, tooLarge), verdict);
+}
+
+void TestCoverSources::artwork_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<bool>("address"); // fetched at all
+    QTest::addColumn<bool>("image");   // its answer taken for a picture
+
+    QTest::newRow("jpg") << "http://127.0.0.1/a/cover.jpg" << QByteArray("text/html") << true
+                         << true;
+    QTest::newRow("JPEG upper case, https")
+        << "https://127.0.0.1/COVER.JPEG" << QByteArray() << true << true;
+    QTest::newRow("png with a query")
+        << "http://127.0.0.1/c.png?size=600" << QByteArray() << true << true;
+    QTest::newRow("gif") << "http://127.0.0.1/c.gif" << QByteArray() << true << true;
+    QTest::newRow("webp") << "http://127.0.0.1/c.webp" << QByteArray() << true << true;
+    QTest::newRow("bmp") << "http://127.0.0.1/c.bmp" << QByteArray() << true << true;
+    QTest::newRow("no extension, image type")
+        << "http://127.0.0.1/now" << QByteArray("image/png") << true << true;
+    QTest::newRow("no extension, type with parameters in capitals")
+        << "http://127.0.0.1/now" << QByteArray("Image/JPEG; q=1") << true << true;
+    QTest::newRow("home page") << "http://127.0.0.1/" << QByteArray("text/html; charset=utf-8")
+                               << true << false;
+    QTest::newRow("no extension, no type")
+        << "http://127.0.0.1/now" << QByteArray() << true << false;
+    QTest::newRow("extension only in the query")
+        << "http://127.0.0.1/show?c=a.jpg" << QByteArray("text/html") << true << false;
+    QTest::newRow("extension inside the path")
+        << "http://127.0.0.1/a.png/info" << QByteArray("text/plain") << true << false;
+    QTest::newRow("bare image/") << "http://127.0.0.1/now" << QByteArray("image/") << true << false;
+    QTest::newRow("local file") << "file:///tmp/cover.png" << QByteArray() << false << true;
+    QTest::newRow("ftp") << "ftp://127.0.0.1/cover.png" << QByteArray() << false << true;
+    QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo=" << QByteArray() << false << false;
+    QTest::newRow("bare path") << "/tmp/cover.png" << QByteArray() << false << true;
+    QTest::newRow("empty") << "" << QByteArray() << false << false;
+    QTest::newRow("no host") << "http:///cover.png" << QByteArray() << false << true;
+}
+
+void TestCoverSources::artwork()
+{
+    QFETCH(QString, url);
+    QFETCH(QByteArray, contentType);
+    QFETCH(bool, address);
+    QFETCH(bool, image);
+    const QUrl parsed(url);
+    QCOMPARE(isArtworkAddress(parsed), address);
+    QCOMPARE(isArtworkImage(parsed, contentType), image);
 }
 
 void TestCoverSources::cacheKey_data()

@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -72,11 +72,12 @@ FetchResult TestWebFetch::run(const QUrl &url, const FetchLimits &limits,
     QSignalSpy spy(&fetch, &WebFetch::finished);
     fetch.start();
     if (!spy.wait(10000) || spy.count() != 1)
-        return FetchResult{false, {}, {}, {}, -1, QStringLiteral("no finished() signal")};
+        return FetchResult{false, {},   {}, {}, -1, QStringLiteral("no finished() signal"),
+                           {},    false};
     // Every reply of the fetch, redirects included, is gone once deferred deletes ran.
     const auto noReplies = [this] { return manager.findChildren<QNetworkReply *>().isEmpty(); };
     if (!QTest::qWaitFor(noReplies, 5000))
-        return FetchResult{false, {}, {}, {}, -1, QStringLiteral("replies left")};
+        return FetchResult{false, {}, {}, {}, -1, QStringLiteral("replies left"), {}, false};
     return spy.first().first().value<FetchResult>();
 }
 
@@ -140,6 +141,9 @@ void TestWebFetch::fetch()
     QCOMPARE(result.finalUrl.path(), finalPath);
     if (ok || !body.isEmpty())
         QCOMPARE(result.body, body);
+    // The type of the last answer, not of the redirects before it (nginx sends those as html).
+    if (ok)
+        QCOMPARE(result.contentType, QByteArray("application/octet-stream"));
     else if (status >= 300 && status < 400)
         QVERIFY(result.body.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(int(nginx.requests().size()) - before, requests, 5000);
@@ -171,6 +175,7 @@ void TestWebFetch::bodyCap()
     limits.maxBytes = maxBytes;
     const FetchResult result = run(QUrl(nginx.url() + path), limits);
     QVERIFY2(result.httpStatus != -1, qPrintable(result.error));
+    QCOMPARE(result.tooLarge, size < 0);
     if (size < 0) {
         QVERIFY(!result.ok);
         QVERIFY(!result.error.isEmpty());

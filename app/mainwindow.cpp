@@ -163,15 +163,13 @@ void MainWindow::connectObjects()
         if (state != ShoutCastStream::Playing || !stream)
             return;
         const QString name = stream->stationName();
-        recorder->setStation(name.isEmpty() ? stationName : name,
-                             stream->currentUrl().toString());
+        recorder->setStation(name.isEmpty() ? stationName : name, stream->currentUrl().toString());
     });
 
     connect(tuner, &TuneIn::addressFound, this, &MainWindow::stationAddressFound);
     connect(tuner, &TuneIn::unavailable, this, &MainWindow::stationUnavailable);
-    connect(tuner, &TuneIn::pendingChanged, this, [this](bool pending) {
-        setCursor(pending ? Qt::WaitCursor : Qt::ArrowCursor);
-    });
+    connect(tuner, &TuneIn::pendingChanged, this,
+            [this](bool pending) { setCursor(pending ? Qt::WaitCursor : Qt::ArrowCursor); });
 
     connect(covers, &CoverLookup::found, this, &MainWindow::coverFound);
 

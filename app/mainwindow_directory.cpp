@@ -2,11 +2,11 @@
 #include "app/mainwindow.h"
 
 #include "app/logging.h"
+#include "dialogs/updatedlg.h"
 #include "directory/genretree.h"
 #include "directory/stationcatalog.h"
 #include "directory/stationprefs.h"
 #include "directory/tunein.h"
-#include "dialogs/updatedlg.h"
 #include "playback/player.h"
 #include "stream/stationtext.h"
 

@@ -27,8 +27,8 @@ void MainWindow::stopStream()
 
 void MainWindow::playerActive(bool active)
 {
-    playPauseAct->setIcon(QIcon(active ? QStringLiteral(":/img/stop.png")
-                                       : QStringLiteral(":/img/play.png")));
+    playPauseAct->setIcon(
+        QIcon(active ? QStringLiteral(":/img/stop.png") : QStringLiteral(":/img/play.png")));
 }
 
 void MainWindow::playPause()

@@ -77,8 +77,7 @@ void saveOptions(const Options &options, bool autoRecord)
     // The one Services key the program writes: the order the user gave the cover sources.
     if (!options.coverSources.isEmpty() &&
         options.coverSources != readCoverConfig(settings).sources)
-        settings.setValue(QStringLiteral("Services/CoverSources"),
-                          options.coverSources.join(u','));
+        settings.setValue(QStringLiteral("Services/CoverSources"), options.coverSources.join(u','));
 }
 
 Services loadServices()

@@ -19,8 +19,7 @@ Options loadOptions();
 bool loadAutoRecord();
 void saveOptions(const Options &options, bool autoRecord);
 
-struct Services
-{
+struct Services {
     QString directoryUrl;
     QString radioBrowserUrl;
 };

@@ -1,19 +1,20 @@
 #include "app/mainwindow.h"
-#include "tests/support/testmode.h"
+#include "coverflow/coverflow.h"
 #include "directory/stationcatalog.h"
 #include "directory/stationprefs.h"
 #include "playback/player.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/testmode.h"
 
 #include <QAction>
-#include <QPointer>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -261,7 +262,8 @@ void TestDirectory::laterChoiceMakesTuneInStale()
         QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nDirectoryUrl=http://127.0.0.1:%2\n")
             .arg(music.path())
             .arg(silent.serverPort())));
-    QVERIFY(writeCatalogue({{1, "Tuned", "Jazz", 9, {}}, {2, "Listed", "Jazz", 5, {station.url()}}}));
+    QVERIFY(
+        writeCatalogue({{1, "Tuned", "Jazz", 9, {}}, {2, "Listed", "Jazz", 5, {station.url()}}}));
 
     MainWindow window;
     chooseGenre(window, "Jazz");
@@ -293,24 +295,27 @@ void TestDirectory::updateStationListThroughTheWindow()
     station.setResponse(IcyServer::icyHeader(8192), QByteArray());
     const QByteArray uuid = "9a1f0c3e-2b4d-4e5f-8a6b-7c8d9e0f1a2b";
     NginxServer radioBrowser;
-    radioBrowser.addFile("page.json",
-                         "[{\"stationuuid\": \"" + uuid +
-                             "\", \"name\": \"Night Owl Jazz\", \"url\": \"http://127.0.0.1:1/old\", "
-                             "\"url_resolved\": \"http://127.0.0.1:1/old\", \"codec\": \"MP3\", "
-                             "\"bitrate\": 128, \"tags\": \"jazz\", \"votes\": 10, "
-                             "\"clickcount\": 20, \"lastcheckok\": 1}]\n");
+    radioBrowser.addFile(
+        "page.json", "[{\"stationuuid\": \"" + uuid +
+                         "\", \"name\": \"Night Owl Jazz\", \"url\": \"http://127.0.0.1:1/old\", "
+                         "\"url_resolved\": \"http://127.0.0.1:1/old\", \"codec\": \"MP3\", "
+                         "\"bitrate\": 128, \"tags\": \"jazz\", \"votes\": 10, "
+                         "\"clickcount\": 20, \"lastcheckok\": 1}]\n");
     radioBrowser.addFile("url.json", "{\"ok\": true, \"message\": \"retrieved station url\", "
-                                     "\"stationuuid\": \"" + uuid + "\", \"name\": \"Night Owl Jazz\", "
-                                     "\"url\": \"" + station.url().toLatin1() + "\"}\n");
+                                     "\"stationuuid\": \"" +
+                                         uuid +
+                                         "\", \"name\": \"Night Owl Jazz\", "
+                                         "\"url\": \"" +
+                                         station.url().toLatin1() + "\"}\n");
     QVERIFY2(radioBrowser.start(QStringLiteral(
                  "    location = /json/stations/search { default_type application/json; "
                  "try_files /page.json =404; }\n"
                  "    location ^~ /json/url/ { default_type application/json; "
                  "try_files /url.json =404; }\n")),
              qPrintable(radioBrowser.errorText()));
-    QVERIFY(writeSettings(
-        QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nRadioBrowserUrl=%2\n")
-            .arg(music.path(), radioBrowser.url())));
+    QVERIFY(
+        writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n[Services]\nRadioBrowserUrl=%2\n")
+                          .arg(music.path(), radioBrowser.url())));
     QVERIFY(writeCatalogue({{1, "Demo", "Misc", 5, {"http://127.0.0.1:1/demo"}}}));
 
     MessageBoxWatcher boxes;
@@ -388,10 +393,11 @@ void TestDirectory::titleEncodingChosenForStation()
         QVERIFY(cyrillic);
         QVERIFY(!cyrillic->isChecked());
         cyrillic->trigger();
-        // The next title reads by the choice.
+        // The next title reads by the choice (the first song, too short to keep, takes its
+        // slide with it).
         station.sendAlso(interval("\xcf\xe5\xf1\xed\xff"));
-        QTRY_COMPARE_WITH_TIMEOUT(window.coverFlow->slideCount(), 2, 10000);
-        QCOMPARE(window.coverFlow->slideTitle(1), QStringLiteral("Песня"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.coverFlow->slideTitle(window.coverFlow->slideCount() - 1),
+                                  QStringLiteral("Песня"), 10000);
     }
     // The choice outlives the window and a catalogue written anew, and applies from the
     // first title when the station is chosen again.
@@ -404,11 +410,12 @@ void TestDirectory::titleEncodingChosenForStation()
                                       [](const QAction *a) { return a->isChecked(); });
     QVERIFY(checked != choices.end());
     QCOMPARE((*checked)->text(), QStringLiteral("Windows-1251"));
+    QSignalSpy titles(window.player, &Player::titleChanged);
     chooseGenre(window, "Jazz");
     window.stationList->setCurrentRow(1);
     QCOMPARE(window.stationId, QStringLiteral("3"));
-    QTRY_COMPARE_WITH_TIMEOUT(window.coverFlow->slideCount(), 1, 10000);
-    QCOMPARE(window.coverFlow->slideTitle(0), QStringLiteral("Кино"));
+    QTRY_VERIFY_WITH_TIMEOUT(!titles.isEmpty(), 10000);
+    QCOMPARE(titles.first().first().toString(), QStringLiteral("Кино"));
 }
 
 QTEST_MAIN(TestDirectory)

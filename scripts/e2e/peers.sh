@@ -125,12 +125,14 @@ os.kill(pid, signal.SIGTERM)' "$$" "$1" &
 # Test media
 
 # peers_make_tone OUT.mp3 SECONDS FREQ ARTIST TITLE: a sine tone, CBR 128 kbps, with
-# ID3v2 artist and title and no album (MPD then announces "Artist - Title").
+# ID3v2 artist and title and no album (MPD then announces "Artist - Title"); lame reads
+# non-ASCII text by the locale, so it is told UTF-8.
 peers_make_tone() {
     local out="$1" secs="$2" freq="$3" artist="$4" title="$5" wav
     wav="${out%.mp3}.wav"
     sox -n -r 44100 -c 2 -b 16 "$wav" synth "$secs" sine "$freq" vol 0.5 &&
-        lame --quiet -b 128 --cbr --add-id3v2 --ta "$artist" --tt "$title" "$wav" "$out.part" &&
+        LC_ALL=C.UTF-8 lame --quiet -b 128 --cbr --add-id3v2 --ta "$artist" --tt "$title" \
+            "$wav" "$out.part" &&
         mv "$out.part" "$out" && rm -f "$wav"
 }
 

@@ -1,20 +1,22 @@
 #include "app/mainwindow.h"
-#include "tests/support/soundoutput.h"
-#include "tests/support/testmode.h"
+#include "coverflow/coverflow.h"
 #include "covers/coverlookup.h"
 #include "recording/songrecorder.h"
-#include "coverflow/coverflow.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/soundoutput.h"
 #include "tests/support/testmedia.h"
+#include "tests/support/testmode.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace WindowFixture;
@@ -34,6 +36,7 @@ private slots:
     void oddTitlesStayInsideTheFolder();
     void savedFilesAreTheStreamByteForByte();
     void slidesAndCovers();
+    void announcedArtworkIsTheCover();
     void lateCoverLandsOnItsOwnSlide();
     void badCoverAnswers_data();
     void badCoverAnswers();
@@ -362,6 +365,38 @@ void TestRecorder::slidesAndCovers()
     QCOMPARE(strip->slideCount(), 15);
     QCOMPARE(strip->slideTitle(14), QStringLiteral("Song 13"));
     QCOMPARE(strip->slideTitle(0), QStringLiteral("Last - One"));
+}
+
+void TestRecorder::announcedArtworkIsTheCover()
+{
+    // The station names its artwork with the title: that picture is the cover, and the image
+    // search is not asked.
+    NginxServer covers;
+    covers.addFile("art/green.png", png(Qt::green));
+    QVERIFY2(covers.start(QStringLiteral("    location = /m/imgres { return 404; }\n")),
+             qPrintable(covers.errorText()));
+    QVERIFY(writeSettings(
+        QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\n[Services]\nImageSearchUrl=%2\n")
+            .arg(music.path(), covers.url())));
+    const int metaInt = 8192;
+    IcyServer station;
+    station.setResponse(
+        IcyServer::icyHeader(metaInt),
+        IcyServer::body({{tone.left(metaInt), "StreamTitle='Art - Song';StreamUrl='" +
+                                                  covers.url().toLatin1() + "/art/green.png';"},
+                         {tone.mid(metaInt, metaInt), QByteArray()}}));
+    QVERIFY(writeCatalogue({{1, "Art FM", "Jazz", 5, {station.url()}}}));
+    MainWindow window;
+    const auto genres = window.genreTree->findItems("Jazz", Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY(!genres.isEmpty());
+    window.genreTree->setCurrentItem(genres.first());
+    window.stationList->setCurrentRow(0);
+    QTRY_COMPARE_WITH_TIMEOUT(window.coverFlow->slideCount(), 1, 10000);
+    QCOMPARE(window.coverFlow->slideTitle(0), QStringLiteral("Art - Song"));
+    QTRY_COMPARE_WITH_TIMEOUT(centreColour(window.coverFlow->slideImage(0)), QColor(Qt::green),
+                              10000);
+    QVERIFY(covers.requests().contains("GET /art/green.png HTTP/1.1"));
+    QCOMPARE(covers.requests().filter("/m/imgres").size(), 0);
 }
 
 void TestRecorder::lateCoverLandsOnItsOwnSlide()

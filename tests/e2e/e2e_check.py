@@ -20,6 +20,18 @@ import wave
 FILE_RE = re.compile(r"^(?P<title>.*) (?P<ts>\d{4}-\d\d-\d\d \d\d-\d\d-\d\d)\.mp3$")
 
 
+def station_text(raw):
+    """A station's title bytes as the program reads them: UTF-8 when they are valid UTF-8
+    and not plain ASCII, else Latin-1."""
+    try:
+        text = raw.decode("utf-8")
+        if not text.isascii():
+            return text
+    except UnicodeDecodeError:
+        pass
+    return raw.decode("latin-1")
+
+
 def fail(msg):
     print(f"  FAIL: {msg}")
     return 1
@@ -53,7 +65,8 @@ class IcyRecording:
             if pos + length > len(body):
                 break
             if length:
-                text = body[pos:pos + length].split(b"\0", 1)[0].decode("latin-1")
+                # Decoded whole, so a title holds what the program shows of it.
+                text = station_text(body[pos:pos + length].split(b"\0", 1)[0])
                 self.events.append(("meta", text))
             pos += length
         # A run cut short at the end of the recording is left out: the client cannot

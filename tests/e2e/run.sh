@@ -97,19 +97,21 @@ want() { [ -z "${E2E_ONLY:-}" ] || [[ " $E2E_ONLY " == *" $1 "* ]]; }
 
 # Ten songs of 8 s, each its own tone; the playlist lasts 80 s, longer than any scenario
 # listens, so every title change of a scenario names a different song.
+# Every third title holds letters beyond ASCII, which MPD sends as UTF-8: each run of three
+# titles has one, so every scenario that follows titles sees one.
 SONG_SECONDS=8
 SKIP_LENGTH=5
 SONGS=(
-    "330|Alpha Quartet|Sine 330"
+    "330|Alpha Quartet|Grüße 330"
     "392|Beta Band|Left/Right: 392"
     "440|Gamma Trio|Quiet Hour (Live)"
-    "494|Delta Drive|Sine 494"
+    "494|Delta Drive|東京 494"
     "554|Epsilon|Five *Stars* 554"
     "622|Alpha Quartet|Second Sine 622"
-    "698|Beta Band|Why? 698"
+    "698|Beta Band|Why? Ça 698"
     "784|Gamma Trio|Sine 784"
     "880|Delta Drive|A - B 880"
-    "988|Epsilon|Last <One> 988"
+    "988|Epsilon|Last <Одна> 988"
 )
 ICE_TONE=523
 TONES="$(for s in "${SONGS[@]}"; do printf '%s,' "${s%%|*}"; done)"

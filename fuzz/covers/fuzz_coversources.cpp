@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the cover services' answer parsers and, as a song title, to the
 // request builders: whatever comes back must be a web address, and release ids must keep
-// to the one form that may go into a request path.
+// to the one form that may go into a request path. The verdict on an answer must agree with
+// what the parsers find in it, and the bytes as an announced address or Content-Type must
+// never let anything but a web address be fetched.
 #include "covers/coversources.h"
 #include "stream/weburl.h"
 
@@ -21,14 +23,32 @@ void requireWebOrEmpty(const QUrl &url)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    requireWebOrEmpty(CoverSources::iTunesArtworkUrl(bytes));
-    requireWebOrEmpty(CoverSources::deezerCoverUrl(bytes));
+    const QUrl iTunesImage = CoverSources::iTunesArtworkUrl(bytes);
+    const QUrl deezerImage = CoverSources::deezerCoverUrl(bytes);
+    requireWebOrEmpty(iTunesImage);
+    requireWebOrEmpty(deezerImage);
 
     static const QRegularExpression mbid(
         QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
     QStringList ids = CoverSources::musicBrainzReleaseIds(bytes, 5);
     if (ids.size() > 5 || ids.removeDuplicates() != 0)
         std::abort();
+    // Results exactly when the parser finds something, unless the answer reports an error.
+    using CoverSources::Verdict;
+    const std::pair<const char *, bool> found[] = {{CoverSources::ITunes, !iTunesImage.isEmpty()},
+                                                   {CoverSources::Deezer, !deezerImage.isEmpty()},
+                                                   {CoverSources::MusicBrainz, !ids.isEmpty()}};
+    for (const auto &[source, parsed] : found) {
+        const Verdict verdict = CoverSources::judgeAnswer(QLatin1String(source), bytes);
+        if ((verdict == Verdict::Results) != parsed && verdict != Verdict::Transient)
+            std::abort();
+    }
+
+    const QUrl announced(QString::fromUtf8(bytes));
+    if (CoverSources::isArtworkAddress(announced) && !isWebUrl(announced))
+        std::abort();
+    CoverSources::isArtworkImage(announced, bytes);
+
     const QString base = QStringLiteral("http://127.0.0.1:8080");
     for (const QString &id : ids) {
         const QUrl url = CoverSources::coverArtArchiveUrl(base, id);

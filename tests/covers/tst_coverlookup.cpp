@@ -53,15 +53,20 @@ private:
     QElapsedTimer clock;
 };
 
-QByteArray png(const QColor &color, const QSize &size = QSize(40, 40))
+QByteArray picture(const QColor &color, const QSize &size, const char *format)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, format);
     return bytes;
+}
+
+QByteArray png(const QColor &color, const QSize &size = QSize(40, 40))
+{
+    return picture(color, size, "PNG");
 }
 
 QImage noise(int side)
@@ -82,6 +87,8 @@ bool near(const QImage &image, const QColor &color)
 }
 
 const QColor Red(220, 20, 20), Green(20, 200, 20), Blue(20, 20, 220), Yellow(230, 220, 10);
+// The station's own picture.
+const QColor Magenta(200, 20, 200);
 const QString ReleaseA = QStringLiteral("a1a1a1a1-0000-4000-8000-00000000000a");
 const QString ReleaseB = QStringLiteral("b2b2b2b2-0000-4000-8000-00000000000b");
 } // namespace
@@ -104,6 +111,12 @@ private slots:
     void repeatCostsNoRequest();
     void missRemembered_data();
     void missRemembered();
+    void announcedArtwork_data();
+    void announcedArtwork();
+    void artworkOnlyFromTheWeb_data();
+    void artworkOnlyFromTheWeb();
+    void announcedCoverCachedAndTriedForAMiss();
+    void pageNotFetchedAgain();
     void coverGoesToItsOwnSlide();
     void forgottenSlideGetsNothing();
     void coverScaledToFit_data();
@@ -184,21 +197,49 @@ void TestCoverLookup::serveDefaults()
                        .arg(ReleaseA, ReleaseB)
                        .toUtf8());
     nginx->addFile(QStringLiteral("caa/release/%1/front").arg(ReleaseB), png(Yellow));
+    // Answers of services that have nothing, or cannot answer just now.
+    nginx->addFile(QStringLiteral("deezer-empty.json"), R"({"data":[],"total":0})");
+    nginx->addFile(QStringLiteral("deezer-quota.json"),
+                   R"({"error":{"type":"Exception","message":"Quota limit exceeded","code":4}})");
+    nginx->addFile(QStringLiteral("mb-empty.json"),
+                   R"({"created":"x","count":0,"offset":0,"recordings":[]})");
+    // Pictures a station may announce.
+    nginx->addFile(QStringLiteral("art/now.png"), png(Magenta));
+    nginx->addFile(QStringLiteral("art/now.bmp"), picture(Magenta, QSize(40, 40), "BMP"));
+    nginx->addFile(QStringLiteral("art/current.bin"), png(Magenta));
+    nginx->addFile(QStringLiteral("art/page.bin"), png(Magenta));
+    nginx->addFile(QStringLiteral("art/page.jpg"), "<html><body>Now playing</body></html>");
+    nginx->addFile(QStringLiteral("station/index.html"), "<html><body>Our station</body></html>");
 }
 
 bool TestCoverLookup::startServer()
 {
-    const bool started = nginx->start(
-        QStringLiteral("    location = /google/m/imgres { default_type text/html; try_files "
-                       "/google/page.html =404; }\n"
-                       "    location = /itunes/search { default_type application/json;"
-                       " try_files /itunes/$arg_term.json =404; }\n"
-                       "    location = /deezer/search { default_type application/json;"
-                       " try_files /deezer/answer.json =404; }\n"
-                       "    location = /mb/ws/2/recording { default_type application/json;"
-                       " try_files /mb/answer.json =404; }\n"
-                       "    location /caa/ { default_type image/png; }\n"
-                       "    location /slow/ { limit_rate 100k; }\n"));
+    const bool started = nginx->start(QStringLiteral(
+        "    location = /google/m/imgres { default_type text/html; try_files "
+        "/google/page.html =404; }\n"
+        "    location = /itunes/search { default_type application/json;"
+        " try_files /itunes/$arg_term.json =404; }\n"
+        "    location = /deezer/search { default_type application/json;"
+        " try_files /deezer/answer.json =404; }\n"
+        "    location = /mb/ws/2/recording { default_type application/json;"
+        " try_files /mb/answer.json =404; }\n"
+        "    location /caa/ { default_type image/png; }\n"
+        "    location /slow/ { limit_rate 100k; }\n"
+        "    location = /deezer-empty/search { default_type application/json;"
+        " try_files /deezer-empty.json =404; }\n"
+        "    location = /deezer-quota/search { default_type application/json;"
+        " try_files /deezer-quota.json =404; }\n"
+        "    location = /mb-empty/ws/2/recording { default_type application/json;"
+        " try_files /mb-empty.json =404; }\n"
+        "    location /busy/ { return 503; }\n"
+        "    location /limited/ { return 429; }\n"
+        // A picture without an extension, once declared as one, once as a page.
+        "    location = /art/current { default_type image/png;"
+        " try_files /art/current.bin =404; }\n"
+        "    location = /art/page { default_type text/html;"
+        " try_files /art/page.bin =404; }\n"
+        "    location = /art/moved { return 302 /art/now.png; }\n"
+        "    location = /art/tofile.png { return 302 file:///nonexistent/a.png; }\n"));
     if (!started)
         return false;
     QDirIterator it(nginx->root(), QDir::Files, QDirIterator::Subdirectories);
@@ -388,41 +429,251 @@ void TestCoverLookup::repeatCostsNoRequest()
 
 void TestCoverLookup::missRemembered_data()
 {
-    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<QString>("sources");
+    QTest::addColumn<QString>("service"); // whose address is replaced
+    QTest::addColumn<QString>("base");    // the replacement; "closed": nobody answers
+    QTest::addColumn<QString>("probe");   // the request that shows the service was asked
     QTest::addColumn<bool>("askedAgain");
-    QTest::newRow("answered, nothing found: not asked again") << true << false;
-    // A service that could not be reached says nothing about the song.
-    QTest::newRow("unreachable: asked again") << false << true;
+
+    // The iTunes search has no file for the title: a 404, an answer that knows nothing.
+    QTest::newRow("every answer empty: not asked again") << "itunes,deezer"
+                                                         << "deezer"
+                                                         << "/deezer-empty"
+                                                         << "/deezer-empty/search" << false;
+    QTest::newRow("musicbrainz without recordings: not asked again")
+        << "itunes,musicbrainz"
+        << "musicbrainz"
+        << "/mb-empty"
+        << "/mb-empty/ws/2/recording" << false;
+    QTest::newRow("deezer error inside a 200 answer: asked again")
+        << "itunes,deezer"
+        << "deezer"
+        << "/deezer-quota"
+        << "/deezer-quota/search" << true;
+    QTest::newRow("deezer 429: asked again") << "deezer,itunes"
+                                             << "deezer"
+                                             << "/limited"
+                                             << "/limited/search" << true;
+    QTest::newRow("musicbrainz 503: asked again") << "itunes,musicbrainz"
+                                                  << "musicbrainz"
+                                                  << "/busy"
+                                                  << "/busy/ws/2/recording" << true;
+    QTest::newRow("cover archive 503 for every release: asked again")
+        << "musicbrainz"
+        << "caa"
+        << "/busy"
+        << "/mb/ws/2/recording" << true;
+    QTest::newRow("unreachable: asked again") << "itunes,deezer"
+                                              << "deezer"
+                                              << "closed"
+                                              << "/search" << true;
 }
 
 void TestCoverLookup::missRemembered()
 {
-    QFETCH(bool, reachable);
+    QFETCH(QString, sources);
+    QFETCH(QString, service);
+    QFETCH(QString, base);
+    QFETCH(QString, probe);
     QFETCH(bool, askedAgain);
-    nginx->addFile(QStringLiteral("deezer/answer.json"), R"({"data":[],"total":0})");
     QVERIFY2(startServer(), qPrintable(nginx->errorText()));
-    CoverConfig c = config(QStringLiteral("itunes,deezer"));
-    if (!reachable) {
-        QTcpServer closed;
+    CoverConfig c = config(sources);
+    QTcpServer closed;
+    QString address = nginx->url() + base;
+    if (base == QLatin1String("closed")) {
+        // A loopback port that was free a moment ago: the connection is refused.
         QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        c.deezerUrl = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        address = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
     }
+    if (service == QLatin1String("deezer"))
+        c.deezerUrl = address;
+    else if (service == QLatin1String("musicbrainz"))
+        c.musicBrainzUrl = address;
+    else
+        c.coverArtArchiveUrl = address;
     CoverLookup lookup(manager.get());
     lookup.setConfig(c);
     QSignalSpy found(&lookup, &CoverLookup::found);
     QSignalSpy notFound(&lookup, &CoverLookup::notFound);
-    // No file for this term: the iTunes search answers 404.
+    const auto probes = [this, &probe] {
+        qsizetype n = 0;
+        for (const auto &sent : std::as_const(manager->sent))
+            n += sent.url.path() == probe;
+        return n;
+    };
+    const auto logged = [this, &probe] {
+        return nginx->requests().filter(QStringLiteral("GET %1?").arg(probe)).size();
+    };
+
     lookup.lookUp(QStringLiteral("Nobody - Nothing"), 1);
     QVERIFY(waitFor(found, notFound, 1).isNull());
     QCOMPARE(notFound.count(), 1);
+    QCOMPARE(probes(), 1);
     const qsizetype asked = manager->sent.size();
-    QCOMPARE(asked, 2);
 
     lookup.lookUp(QStringLiteral("Nobody - Nothing"), 2);
     QVERIFY(waitFor(found, notFound, 2).isNull());
     QCOMPARE(notFound.count(), 2);
-    QCOMPARE(manager->sent.size() > asked, askedAgain);
     QCOMPARE(found.count(), 0);
+    QCOMPARE(probes(), askedAgain ? 2 : 1);
+    QCOMPARE(manager->sent.size(), askedAgain ? 2 * asked : asked);
+    // The questions reached the service.
+    if (base != QLatin1String("closed"))
+        QTRY_COMPARE(logged(), askedAgain ? 2 : 1);
+}
+
+void TestCoverLookup::announcedArtwork_data()
+{
+    QTest::addColumn<QString>("artwork"); // path on the server
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QStringList>("paths"); // requests, in order
+
+    const QStringList itunes{"/itunes/search", "/img/itunes/600x600bb.png"};
+    QTest::newRow("png: no source asked")
+        << "/art/now.png" << Magenta << QStringList{"/art/now.png"};
+    QTest::newRow("bmp, by its extension alone")
+        << "/art/now.bmp" << Magenta << QStringList{"/art/now.bmp"};
+    QTest::newRow("no extension, image type")
+        << "/art/current" << Magenta << QStringList{"/art/current"};
+    QTest::newRow("redirected to the picture")
+        << "/art/moved" << Magenta << QStringList{"/art/moved", "/art/now.png"};
+    QTest::newRow("not found: the sources")
+        << "/art/missing.png" << Green << QStringList{"/art/missing.png"} + itunes;
+    QTest::newRow("a page at a picture's address")
+        << "/art/page.jpg" << Green << QStringList{"/art/page.jpg"} + itunes;
+    // The bytes would decode, but the answer says it is a page.
+    QTest::newRow("no extension, declared a page")
+        << "/art/page" << Green << QStringList{"/art/page"} + itunes;
+    QTest::newRow("busy") << "/busy/now.png" << Green << QStringList{"/busy/now.png"} + itunes;
+    QTest::newRow("redirect to a local file")
+        << "/art/tofile.png" << Green << QStringList{"/art/tofile.png"} + itunes;
+}
+
+void TestCoverLookup::announcedArtwork()
+{
+    QFETCH(QString, artwork);
+    QFETCH(QColor, color);
+    QFETCH(QStringList, paths);
+    QVERIFY2(startServer(), qPrintable(nginx->errorText()));
+    CoverLookup lookup(manager.get());
+    lookup.setConfig(config(QStringLiteral("itunes")));
+    QSignalSpy found(&lookup, &CoverLookup::found);
+    QSignalSpy notFound(&lookup, &CoverLookup::notFound);
+    lookup.lookUp(QStringLiteral("Band - Song"), 4, QUrl(nginx->url() + artwork));
+    QString path;
+    const QImage cover = waitFor(found, notFound, 4, &path);
+    QVERIFY(near(cover, color));
+    QCOMPARE(manager->paths(), paths);
+    QTRY_COMPARE(nginx->requests().size(), paths.size());
+    QVERIFY(path.startsWith(cacheDir->path() + u'/'));
+    QVERIFY(near(QImage(path), color));
+}
+
+void TestCoverLookup::artworkOnlyFromTheWeb_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file address") << "file";
+    QTest::newRow("bare path") << "path";
+    QTest::newRow("data address") << "data";
+    QTest::newRow("ftp address") << "ftp";
+    QTest::newRow("empty") << "empty";
+}
+
+void TestCoverLookup::artworkOnlyFromTheWeb()
+{
+    QFETCH(QString, kind);
+    // The station's picture, where only a program that opens any address would find it.
+    QTemporaryDir privateDir;
+    QVERIFY(privateDir.isValid());
+    const QString file = privateDir.filePath(QStringLiteral("cover.png"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(png(Magenta));
+    }
+    QUrl artwork;
+    if (kind == QLatin1String("file"))
+        artwork = QUrl::fromLocalFile(file);
+    else if (kind == QLatin1String("path"))
+        artwork = QUrl(file);
+    else if (kind == QLatin1String("data"))
+        artwork = QUrl(QStringLiteral("data:image/png;base64,") +
+                       QString::fromLatin1(png(Magenta).toBase64()));
+    else if (kind == QLatin1String("ftp"))
+        artwork = QUrl(QStringLiteral("ftp://127.0.0.1:%1/cover.png").arg(nginx->port()));
+    QVERIFY(artwork.isEmpty() == (kind == QLatin1String("empty")));
+
+    QVERIFY2(startServer(), qPrintable(nginx->errorText()));
+    CoverLookup lookup(manager.get());
+    lookup.setConfig(config(QStringLiteral("itunes")));
+    QSignalSpy found(&lookup, &CoverLookup::found);
+    QSignalSpy notFound(&lookup, &CoverLookup::notFound);
+    lookup.lookUp(QStringLiteral("Band - Song"), 1, artwork);
+    QVERIFY(near(waitFor(found, notFound, 1), Green));
+    // Nothing but the source's web requests went out.
+    QCOMPARE(manager->paths(), (QStringList{"/itunes/search", "/img/itunes/600x600bb.png"}));
+    for (const auto &sent : std::as_const(manager->sent))
+        QCOMPARE(sent.url.scheme(), QStringLiteral("http"));
+}
+
+void TestCoverLookup::announcedCoverCachedAndTriedForAMiss()
+{
+    QVERIFY2(startServer(), qPrintable(nginx->errorText()));
+    CoverLookup lookup(manager.get());
+    lookup.setConfig(config(QStringLiteral("itunes")));
+    QSignalSpy found(&lookup, &CoverLookup::found);
+    QSignalSpy notFound(&lookup, &CoverLookup::notFound);
+    const QString title = QStringLiteral("Nobody - Nothing");
+
+    // No source knows the title: a miss.
+    lookup.lookUp(title, 1);
+    QVERIFY(waitFor(found, notFound, 1).isNull());
+    QCOMPARE(manager->paths(), QStringList{"/itunes/search"});
+
+    // The station shows a picture: it is fetched, though the sources are not asked again.
+    lookup.lookUp(title, 2, QUrl(nginx->url() + "/art/now.png"));
+    QString path;
+    QVERIFY(near(waitFor(found, notFound, 2, &path), Magenta));
+    QCOMPARE(manager->paths(), (QStringList{"/itunes/search", "/art/now.png"}));
+
+    // Kept for the title: neither another announced address nor none costs a request.
+    lookup.lookUp(title, 3, QUrl(nginx->url() + "/art/current"));
+    QString again;
+    QVERIFY(near(waitFor(found, notFound, 3, &again), Magenta));
+    QCOMPARE(again, path);
+    lookup.lookUp(QStringLiteral("nobody -  NOTHING"), 4);
+    QVERIFY(near(waitFor(found, notFound, 4), Magenta));
+    QCOMPARE(manager->sent.size(), 2);
+    QCOMPARE(notFound.count(), 1);
+}
+
+void TestCoverLookup::pageNotFetchedAgain()
+{
+    QVERIFY2(startServer(), qPrintable(nginx->errorText()));
+    CoverLookup lookup(manager.get());
+    lookup.setConfig(config(QStringLiteral("itunes")));
+    QSignalSpy found(&lookup, &CoverLookup::found);
+    QSignalSpy notFound(&lookup, &CoverLookup::notFound);
+    const QUrl home(nginx->url() + "/station/");
+    const QUrl later(nginx->url() + "/art/later.png");
+    const auto count = [this](const QString &path) { return manager->paths().count(path); };
+
+    // The station sends its home page with every title: asked once in this run.
+    lookup.lookUp(QStringLiteral("Band - Song"), 1, home);
+    QVERIFY(near(waitFor(found, notFound, 1), Green));
+    lookup.lookUp(QStringLiteral("Other - Song"), 2, home);
+    QVERIFY(waitFor(found, notFound, 2).isNull());
+    QCOMPARE(count(QStringLiteral("/station/")), 1);
+    QCOMPARE(count(QStringLiteral("/itunes/search")), 2);
+
+    // A picture address that is not there yet is asked again: it may be there later.
+    lookup.lookUp(QStringLiteral("Third - Song"), 3, later);
+    QVERIFY(waitFor(found, notFound, 3).isNull());
+    nginx->addFile(QStringLiteral("art/later.png"), png(Magenta));
+    lookup.lookUp(QStringLiteral("Fourth - Song"), 4, later);
+    QVERIFY(near(waitFor(found, notFound, 4), Magenta));
+    QCOMPARE(count(QStringLiteral("/art/later.png")), 2);
 }
 
 void TestCoverLookup::coverGoesToItsOwnSlide()
@@ -473,8 +724,12 @@ void TestCoverLookup::forgottenSlideGetsNothing()
     lookup.forget(1);
     // Gone while its picture downloads.
     lookup.lookUp(QStringLiteral("Slow - One"), 2);
-    QTRY_VERIFY(manager->paths().contains(QStringLiteral("/slow/one.png")));
+    QTRY_COMPARE(manager->paths().count(QStringLiteral("/slow/one.png")), 1);
     lookup.forget(2);
+    // Gone while the picture the station announced downloads.
+    lookup.lookUp(QStringLiteral("Slow - Two"), 4, QUrl(nginx->url() + "/slow/one.png"));
+    QTRY_COMPARE(manager->paths().count(QStringLiteral("/slow/one.png")), 2);
+    lookup.forget(4);
     lookup.lookUp(QStringLiteral("Band - Song"), 3);
     QVERIFY(near(waitFor(found, notFound, 3), Green));
 

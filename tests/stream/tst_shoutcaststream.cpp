@@ -537,11 +537,14 @@ void TestShoutCastStream::stationText_data()
     QTest::addColumn<QUrl>("artwork");
 
     QTest::newRow("latin-1 as ever")
-        << QByteArray() << QByteArray("Caf\xe9 FM") << QByteArray("StreamTitle='Gr\xfc\xdf" "e';")
+        << QByteArray() << QByteArray("Caf\xe9 FM")
+        << QByteArray("StreamTitle='Gr\xfc\xdf"
+                      "e';")
         << QStringLiteral("Café FM") << QStringLiteral("Grüße") << QUrl();
     QTest::newRow("utf-8 by its bytes")
         << QByteArray() << QByteArray("Caf\xc3\xa9 FM")
-        << QByteArray("StreamTitle='\xe6\x9d\xb1\xe4\xba\xac - Gr\xc3\xbc\xc3\x9f" "e';")
+        << QByteArray("StreamTitle='\xe6\x9d\xb1\xe4\xba\xac - Gr\xc3\xbc\xc3\x9f"
+                      "e';")
         << QStringLiteral("Café FM") << QStringLiteral("東京 - Grüße") << QUrl();
     QTest::newRow("windows-1251 chosen")
         << QByteArray("windows-1251") << QByteArray("\xd0\xe0\xe4\xe8\xee")

@@ -9,7 +9,7 @@
 
 #include <mpg123.h>
 
-#include <limits>
+#include <chrono>
 
 Q_LOGGING_CATEGORY(lcPlayback, "tunecatch.playback")
 
@@ -55,11 +55,18 @@ qint64 bytesFor(const QAudioFormat &format, int ms)
     return qint64(format.sampleRate()) * format.bytesPerFrame() * ms / 1000;
 }
 
+qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
 Player::Player(QObject *parent)
     : QObject(parent), decoder(std::make_unique<Mpg123Decoder>()),
-      device(QMediaDevices::defaultAudioOutput()), feedBuffer(new char[size_t(decodeBufferSize)])
+      device(QMediaDevices::defaultAudioOutput()), feedBuffer(new char[size_t(decodeBufferSize)]),
+      policy(steadyMilliseconds)
 {
     // The sink's buffer holds a few hundred milliseconds: a coarse timer keeps it filled.
     feedTimer.setTimerType(Qt::CoarseTimer);
@@ -91,7 +98,7 @@ void Player::setAudioDevice(const QAudioDevice &newDevice)
 
 void Player::setReconnect(bool on)
 {
-    reconnectEnabled = on;
+    policy.setReconnect(on);
     if (!on) {
         stallTimer.stop();
         if (retryTimer.isActive())
@@ -115,9 +122,7 @@ void Player::startStream(const QString &url)
 {
     if (isActive())
         stopStream();
-    tries = 0;
-    sessionPlayed = false;
-    lastTitle.clear();
+    policy.startSession();
     playingUrl.clear();
     launch(QUrl(url), false);
     emit activeChanged(true);
@@ -128,15 +133,13 @@ void Player::launch(const QUrl &url, bool retry)
     stream = new ShoutCastStream;
     stream->setAcceptHttp(acceptHttp);
     stream->setTitleEncoding(titleEncoding);
-    bodyStarted = false;
-    broughtAudio = false;
-    retrying = retry;
-    checkFirstTitle = retry;
+    if (!retry)
+        policy.startConnection();
     connect(stream, &ShoutCastStream::titleChanged, this, &Player::streamTitle);
     connect(stream, &ShoutCastStream::changedState, this, &Player::streamState);
     connect(stream, &ShoutCastStream::newFrame, this, &Player::streamRun);
     connect(stream, &ShoutCastStream::problem, this, &Player::problem);
-    connect(stream, &ShoutCastStream::dataArrived, this, [this] { lastByte.restart(); });
+    connect(stream, &ShoutCastStream::dataArrived, this, [this] { policy.onData(); });
     // The decoder still holds the end of the last run: the new stream waits for it.
     if (decodePending)
         stream->setReadingPaused(true);
@@ -166,9 +169,7 @@ void Player::stopStream()
         stopping->close();
         stopping->deleteLater();
     }
-    retrying = false;
-    sessionPlayed = false;
-    tries = 0;
+    policy.endSession();
     emit stateChanged(ShoutCastStream::Stopped);
     // Nothing of this station may sound once it is stopped.
     resetDecoder();
@@ -185,21 +186,20 @@ void Player::streamState(ShoutCastStream::State state)
             from->deleteLater();
         return;
     }
-    if (state == ShoutCastStream::ReadingAudio && !bodyStarted) {
-        bodyStarted = true;
-        sessionPlayed = true;
+    if (state == ShoutCastStream::ReadingAudio && !policy.reachedBody()) {
         playingUrl = stream->currentUrl();
-        if (retrying) {
-            retrying = false;
+        if (policy.onBody())
             emit stateChanged(ShoutCastStream::Playing);
-        }
         armStallWatch();
     }
-    if (isFinal(state) && (retrying || (bodyStarted && reconnectEnabled))) {
-        currentStreamEnded();
-        return;
+    if (isFinal(state)) {
+        const PlaybackPolicy::Decision decision = policy.onEnded();
+        if (decision.kind != PlaybackPolicy::Decision::Report) {
+            currentStreamEnded(decision);
+            return;
+        }
     }
-    if (!retrying)
+    if (!policy.isRetrying())
         emit stateChanged(state);
     if (isFinal(state)) {
         // Not retried: the stream's later states (if any) are still reported, then it goes.
@@ -210,7 +210,7 @@ void Player::streamState(ShoutCastStream::State state)
 }
 
 // The current stream dropped or a try failed: wait and try again, or give up.
-void Player::currentStreamEnded()
+void Player::currentStreamEnded(const PlaybackPolicy::Decision &decision)
 {
     ShoutCastStream *ended = stream;
     stream = nullptr;
@@ -218,35 +218,22 @@ void Player::currentStreamEnded()
     detach(ended);
     ended->close();
     ended->deleteLater();
-    if (!reconnectEnabled) {
+    if (decision.kind != PlaybackPolicy::Decision::Reconnect) {
         giveUpReconnecting();
         return;
     }
-    const bool wasPlaying = !retrying;
-    retrying = false;
-    if (tries >= maxReconnectTries) {
-        giveUpReconnecting();
-        return;
-    }
-    if (wasPlaying) {
+    if (decision.dropped) {
         qCDebug(lcPlayback).noquote()
             << QStringLiteral("Player: Station dropped, reconnecting to %1")
                    .arg(playingUrl.toDisplayString());
         emit reconnecting();
     }
-    scheduleRetry();
-}
-
-void Player::scheduleRetry()
-{
-    // 1, 2, 4, 8, 16 base delays; a try that brought audio starts the count over.
-    const qint64 delay = qint64(baseDelayMs) << qMin(tries, 16);
-    retryTimer.start(int(qMin<qint64>(delay, std::numeric_limits<int>::max())));
+    retryTimer.start(int(qMax<qint64>(0, decision.reconnectAt - steadyMilliseconds())));
 }
 
 void Player::retry()
 {
-    ++tries;
+    const int tries = policy.startTry();
     qCDebug(lcPlayback).noquote()
         << QStringLiteral("Player: Reconnect try %1 of %2").arg(tries).arg(maxReconnectTries);
     launch(playingUrl, true);
@@ -256,9 +243,7 @@ void Player::giveUpReconnecting()
 {
     retryTimer.stop();
     stallTimer.stop();
-    retrying = false;
-    sessionPlayed = false;
-    tries = 0;
+    policy.endSession();
     qCDebug(lcPlayback, "Player: Gave up reconnecting");
     emit gaveUpReconnecting();
     emit stateChanged(ShoutCastStream::Stopped);
@@ -275,49 +260,38 @@ void Player::streamTitle(const QString &title)
 {
     if (sender() != stream)
         return;
-    if (checkFirstTitle) {
-        checkFirstTitle = false;
-        // The song that was playing when the station dropped goes on in the same file.
-        if (title == lastTitle)
-            return;
-    }
-    lastTitle = title;
-    emit titleChanged(title, stream->announcedArtwork());
+    // The song that was playing when the station dropped goes on in the same file.
+    if (policy.onTitle(title))
+        emit titleChanged(title, stream->announcedArtwork());
 }
 
 void Player::armStallWatch()
 {
     // While reading is held the silence is ours, not the station's.
-    if (!reconnectEnabled || !stream || stream->isReadingPaused() || !(bodyStarted || retrying)) {
+    if (!stream || stream->isReadingPaused() || !policy.watchesStall()) {
         stallTimer.stop();
         return;
     }
-    lastByte.restart();
-    stallTimer.start(stallTimeoutMs);
+    policy.onData();
+    stallTimer.start(policy.stallTimeout());
 }
 
 void Player::stallCheck()
 {
-    if (!stream || stream->isReadingPaused() || !reconnectEnabled)
+    if (!stream || stream->isReadingPaused() || !policy.reconnects())
         return;
-    const qint64 quiet = lastByte.elapsed();
-    if (quiet < stallTimeoutMs) {
-        stallTimer.start(int(stallTimeoutMs - quiet));
+    if (!policy.stalled()) {
+        stallTimer.start(int(policy.stallRemaining()));
         return;
     }
     qCDebug(lcPlayback).noquote()
-        << QStringLiteral("Player: No data for %1 ms").arg(stallTimeoutMs);
-    currentStreamEnded();
+        << QStringLiteral("Player: No data for %1 ms").arg(policy.stallTimeout());
+    currentStreamEnded(policy.onEnded());
 }
 
 void Player::streamRun(const char *data, qint64 len)
 {
-    if (sender() != stream)
-        qCDebug(lcPlayback) << "Fuck!";
-    if (!broughtAudio) {
-        broughtAudio = true;
-        tries = 0;
-    }
+    policy.onAudio();
 
     // The recorder takes every run first, whatever the decoder makes of it.
     emit audioRun(data, len);
@@ -442,7 +416,7 @@ bool Player::openOutputFor(long rate, int channelCount)
         return true;
     }
     qCWarning(lcPlayback) << "raw audio format not supported by backend, cannot play audio.";
-    if (++formatRefusals >= maxFormatRefusals) {
+    if (policy.onFormatRefused() == PlaybackPolicy::FormatDecision::GiveUp) {
         // The device will not take this station's sound: stop instead of asking the directory
         // and the station again and again.
         stopStream();
@@ -470,7 +444,7 @@ void Player::startAudio()
     // A quarter of the buffer between two feeds leaves three quarters to ride out a late one:
     // the GUI thread that feeds the sink also draws the strip and writes song files.
     feedTimer.start(qBound(20, grantedMs / 4, 200));
-    formatRefusals = 0;
+    policy.resetFormatRefusals();
 }
 
 void Player::stopAudio()

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "playback/playbackpolicy.h"
 #include "stream/shoutcaststream.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -31,6 +31,7 @@ struct Mpg123Decoder;
 // Reconnect: when a station that played drops (closed, reset, or no byte for the stall
 // timeout), the player connects again to the address it was playing from, after 1, 2, 4, 8
 // and 16 base delays, and gives up after maxReconnectTries tries in a row that bring no audio.
+// These decisions are a PlaybackPolicy's; the player keeps the timers and carries them out.
 class Player final : public QObject
 {
     Q_OBJECT
@@ -38,7 +39,7 @@ class Player final : public QObject
 
 public:
     // How many refused output formats in a row for one station end the retuning.
-    static constexpr int maxFormatRefusals = 3;
+    static constexpr int maxFormatRefusals = PlaybackPolicy::maxFormatRefusals;
     // Decoded audio allowed to wait for the sink. Four seconds ride out a slow network or a
     // busy machine, and cost at most 768 KB (48 kHz stereo).
     static constexpr int queueMilliseconds = 4000;
@@ -50,7 +51,7 @@ public:
     // PCM made by one decoder call.
     static constexpr qint64 decodeBufferSize = 65536;
     // Tries in a row that bring no audio before reconnecting gives up.
-    static constexpr int maxReconnectTries = 5;
+    static constexpr int maxReconnectTries = PlaybackPolicy::maxReconnectTries;
 
     explicit Player(QObject *parent = nullptr);
     ~Player() override;
@@ -69,20 +70,20 @@ public:
 
     // Reconnecting after a drop; on by default. Turning it off during a wait gives up.
     void setReconnect(bool on);
-    bool reconnects() const { return reconnectEnabled; }
+    bool reconnects() const { return policy.reconnects(); }
     // The wait before the first try after a drop; each further try waits twice as long.
-    void setReconnectBaseDelay(int ms) { baseDelayMs = qMax(1, ms); }
-    int reconnectBaseDelay() const { return baseDelayMs; }
+    void setReconnectBaseDelay(int ms) { policy.setBaseDelay(ms); }
+    int reconnectBaseDelay() const { return policy.baseDelay(); }
     // How long a playing station may send nothing before it counts as dropped.
-    void setStallTimeout(int ms) { stallTimeoutMs = qMax(1, ms); }
-    int stallTimeout() const { return stallTimeoutMs; }
+    void setStallTimeout(int ms) { policy.setStallTimeout(ms); }
+    int stallTimeout() const { return policy.stallTimeout(); }
 
     // The stream being played, or null when none is (also while waiting to reconnect).
     ShoutCastStream *currentStream() const { return stream; }
     // A stream is playing or being reconnected.
     bool isActive() const { return stream != nullptr || retryTimer.isActive(); }
     // Waiting for or trying a reconnect.
-    bool isReconnecting() const { return retryTimer.isActive() || retrying; }
+    bool isReconnecting() const { return retryTimer.isActive() || policy.isRetrying(); }
 
     // The output while one is open, and the format it was opened with.
     QAudioSink *sink() const { return audioOutput; }
@@ -92,7 +93,7 @@ public:
     qint64 queueLimit() const;
 
     // The user chose a station or pressed Play/Stop: refused formats count from zero again.
-    void resetFormatRefusals() { formatRefusals = 0; }
+    void resetFormatRefusals() { policy.resetFormatRefusals(); }
 
 public slots:
     // Stops what plays (as stopStream does) and starts the station at the address.
@@ -132,8 +133,7 @@ private:
     void streamState(ShoutCastStream::State state);
     void streamTitle(const QString &title);
     void streamRun(const char *data, qint64 len);
-    void currentStreamEnded();
-    void scheduleRetry();
+    void currentStreamEnded(const PlaybackPolicy::Decision &decision);
     void retry();
     void giveUpReconnecting();
     void armStallWatch();
@@ -157,7 +157,6 @@ private:
     QAudioFormat audioFormat;
     long sampleRate = 0;
     int channels = 0;
-    int formatRefusals = 0;
     bool acceptHttp = false;
     QByteArray titleEncoding;
 
@@ -168,23 +167,9 @@ private:
     std::unique_ptr<char[]> feedBuffer;
     QTimer feedTimer;
 
-    bool reconnectEnabled = true;
-    int baseDelayMs = 1000;
-    int stallTimeoutMs = 15000;
+    PlaybackPolicy policy;
     QTimer retryTimer;
     QTimer stallTimer;
-    QElapsedTimer lastByte;
     // Where the station played from, after redirects.
     QUrl playingUrl;
-    // Tries since the last audio.
-    int tries = 0;
-    // A stream of this start reached its body: a drop is worth reconnecting.
-    bool sessionPlayed = false;
-    // The current stream reached its body, and brought audio.
-    bool bodyStarted = false;
-    bool broughtAudio = false;
-    // The current stream is a try that has not played yet: its states stay unreported.
-    bool retrying = false;
-    bool checkFirstTitle = false;
-    QString lastTitle;
 };

@@ -1,5 +1,6 @@
 #include "stream/shoutcaststream.h"
 
+#include "stream/headerverdict.h"
 #include "stream/shoutcastheader.h"
 #include "stream/shoutcastrequest.h"
 
@@ -17,6 +18,9 @@ namespace
 // than we play is then held in the kernel's buffer and its flow control, not in ever larger
 // fresh allocations of ours. It is also all a paused stream holds beyond its own buffer.
 constexpr qint64 SocketReadLimit = 65536;
+static_assert(ShoutCastStream::MaxMetaInt == HeaderVerdict::MaxMetaInt &&
+                  ShoutCastStream::MaxRedirects == HeaderVerdict::MaxRedirects,
+              "the stream announces the limits its header verdict applies");
 } // namespace
 
 ShoutCastStream::ShoutCastStream() : ShoutCastStream(new QSslSocket) {}
@@ -319,78 +323,43 @@ bool ShoutCastStream::readHeader()
 
 bool ShoutCastStream::judgeHeader()
 {
-    const ShoutCastHeader &header = headerReader.header();
-    const int status = header.statusCode();
-    if (status == 200 && (header.isIcy() || (acceptHttp && header.isHttp()))) {
+    JudgeContext context;
+    context.url = url;
+    context.acceptHttp = acceptHttp;
+    context.redirects = redirects;
+    const HeaderVerdict verdict = ::judgeHeader(headerReader.header(), context);
+    redirects = verdict.redirects;
+    if (verdict.playing)
         setState(Playing);
-        qint64 metaInt = header.metaInt();
-        if (header.contentType() != QLatin1String("audio/mpeg")) {
-            setState(Stopped);
-            return false;
-        }
-        if (metaInt > MaxMetaInt) {
-            qCDebug(lcStream).noquote()
-                << QStringLiteral("ShoutCastStream: icy-metaint %1 too large").arg(metaInt);
-            setState(Stopped);
-            return false;
-        }
-        if (metaInt <= 0) {
-            // Without an interval every byte would be taken as a metadata length; the body is
-            // audio alone then.
-            qCDebug(lcStream, "ShoutCastStream: No icy-metaint, playing without metadata");
-            metaInt = 0;
-        }
-        const QString coding = header.fields.value(QStringLiteral("transfer-encoding"));
-        if (!coding.isEmpty() && !header.isChunked()) {
-            qCDebug(lcStream).noquote()
-                << QStringLiteral("ShoutCastStream: Unsupported transfer coding %1").arg(coding);
-            setState(Stopped);
-            return false;
-        }
-        if (header.isChunked()) {
+    if (!verdict.debugLine.isEmpty())
+        qCDebug(lcStream).noquote() << verdict.debugLine;
+
+    switch (verdict.action) {
+    case HeaderVerdict::Action::Accept:
+        if (verdict.chunked) {
             // What followed the header is already chunk lines and payload.
             chunkedBody = true;
             wire.append(buffer.data(), buffer.size());
             buffer.consume(buffer.size());
         }
-        interleaver.restart(metaInt);
+        interleaver.restart(verdict.metaInt);
         setState(ReadingAudio);
         return true;
-    }
-
-    if (status == 200 && header.isHttp()) {
-        qCDebug(lcStream).noquote()
-            << QStringLiteral("ShoutCastStream: %1 answer refused, web-server answers are off")
-                   .arg(header.fields.value(QStringLiteral("protocol")));
-        // Only where the option would make the station play is it worth pointing to.
-        if (header.contentType() == QLatin1String("audio/mpeg"))
-            emit problem(tr("This station answers as a web server. To play it, turn on \"Also "
-                            "play stations that answer as web servers\" in the options."));
-        setState(Stopped);
+    case HeaderVerdict::Action::Redirect: {
+        {
+            // abort() reports the disconnection at once and drops what was not written.
+            QScopedValueRollback<bool> redirecting(followingRedirect, true);
+            socket->abort();
+        }
+        connectToUrl(verdict.target);
         return false;
     }
-
-    if (status == 302 || status == 301) {
-        ++redirects;
-        if (redirects <= MaxRedirects) {
-            const QString location = header.fields.value(QStringLiteral("location"));
-            const QUrl target = location.isEmpty() ? QUrl() : url.resolved(QUrl(location));
-            if (!target.isValid() || target.host().isEmpty()) {
-                qCDebug(lcStream).noquote()
-                    << QStringLiteral("ShoutCastStream: Unusable redirect location \"%1\"")
-                           .arg(location);
-                setState(Stopped);
-                return false;
-            }
-            {
-                // abort() reports the disconnection at once and drops what was not written.
-                QScopedValueRollback<bool> redirecting(followingRedirect, true);
-                socket->abort();
-            }
-            connectToUrl(target);
-            return false;
-        }
+    case HeaderVerdict::Action::Refuse:
+        break;
     }
+    if (verdict.pointToHttpOption)
+        emit problem(tr("This station answers as a web server. To play it, turn on \"Also "
+                        "play stations that answer as web servers\" in the options."));
     setState(Stopped);
     return false;
 }

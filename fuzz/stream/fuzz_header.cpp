@@ -1,7 +1,9 @@
 // Feeds arbitrary server bytes to the response header reading: the line parser whole and cut in
 // two, and the reader that the stream drives, whole and in reads of a size taken from the input.
-// Cuts must not change the lines stored or where the header ends.
+// Cuts must not change the lines stored or where the header ends; the verdict on the
+// header stays within its limits.
 #include "stream/headerreader.h"
+#include "stream/headerverdict.h"
 #include "stream/shoutcastheader.h"
 
 #include <cstdint>
@@ -71,6 +73,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Nothing within the limit is ever refused as too long.
     if (n <= HeaderReader::MaxBytes && (once.status == HeaderReader::Status::TooLong ||
                                         pieces.status == HeaderReader::Status::TooLong))
+        std::abort();
+
+    // The verdict on whatever was stored stays within its limits.
+    JudgeContext context;
+    context.url = QUrl(QStringLiteral("http://127.0.0.1:8000/a/b"));
+    context.acceptHttp = (data[0] & 1) != 0;
+    context.redirects = data[0] % (HeaderVerdict::MaxRedirects + 2);
+    const HeaderVerdict verdict = judgeHeader(whole, context);
+    const int status = whole.statusCode();
+    if (verdict.redirects != context.redirects + ((status == 301 || status == 302) ? 1 : 0))
+        std::abort();
+    if (verdict.action == HeaderVerdict::Action::Accept &&
+        (verdict.metaInt < 0 || verdict.metaInt > HeaderVerdict::MaxMetaInt || !verdict.playing))
+        std::abort();
+    if (verdict.action == HeaderVerdict::Action::Redirect &&
+        (!verdict.target.isValid() || verdict.target.host().isEmpty() ||
+         verdict.redirects > HeaderVerdict::MaxRedirects))
         std::abort();
 
     // The accessors read what was stored, whatever it is.

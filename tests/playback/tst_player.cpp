@@ -37,6 +37,8 @@ private slots:
     void bigRunIsDecodedInFull_data();
     void bigRunIsDecodedInFull();
     void stopDropsWhatIsBuffered();
+    void playAgainHandsOnTheFirstInterval_data();
+    void playAgainHandsOnTheFirstInterval();
     void webServerAnswersFollowTheOption_data();
     void webServerAnswersFollowTheOption();
 
@@ -520,6 +522,59 @@ void TestPlayer::stopDropsWhatIsBuffered()
     QTRY_VERIFY_WITH_TIMEOUT(first.isValid(), 10000);
     QCOMPARE(first.sampleRate(), 22050);
     QCOMPARE(first.channelCount(), 1);
+}
+
+// Play/Stop, then Play again: the new connection's audio before its first title is handed on
+// right after the stopped station's last run, so the song cut by Stop goes on with it, and the
+// title comes exactly after it. Whether the header and the first interval arrive in one read,
+// and whether reading was held back when Stop came, makes no difference.
+void TestPlayer::playAgainHandsOnTheFirstInterval_data()
+{
+    QTest::addColumn<int>("firstRead");
+    QTest::addColumn<bool>("heldAtStop");
+    QTest::newRow("header apart, reading at stop") << 512 << false;
+    QTest::newRow("header with the first interval, reading at stop") << 65536 << false;
+    QTest::newRow("header apart, held at stop") << 512 << true;
+    QTest::newRow("header with the first interval, held at stop") << 65536 << true;
+}
+
+void TestPlayer::playAgainHandsOnTheFirstInterval()
+{
+    SKIP_WITHOUT_SOUND_OUTPUT();
+    QFETCH(int, firstRead);
+    QFETCH(bool, heldAtStop);
+    const int metaInt = 8192;
+    // Held at stop: a minute sent at once fills the queue.
+    const QByteArray first = TestMedia::toneMp3(440, heldAtStop ? 60 : 4);
+    const QByteArray second = TestMedia::toneMp3(330, 3);
+    IcyServer before;
+    before.setResponse(IcyServer::icyHeader(metaInt),
+                       IcyServer::body(IcyServer::split(first, metaInt, {{0, "Band - Song"}})));
+    if (!heldAtStop)
+        before.setPacing(2048, 10);
+    IcyServer after;
+    after.setResponse(IcyServer::icyHeader(metaInt),
+                      IcyServer::body(IcyServer::split(second, metaInt, {{0, "Band - Next"}})));
+    after.setPacing(firstRead, 10);
+    Player player;
+    Listener heard(player);
+    QList<qsizetype> titleAt;
+    connect(&player, &Player::titleChanged, this, [&] { titleAt.append(heard.bytes.size()); });
+    player.startStream(before.url());
+    if (heldAtStop)
+        QTRY_VERIFY_WITH_TIMEOUT(
+            player.currentStream() && player.currentStream()->isReadingPaused(), 10000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(heard.bytes.size() >= 3 * metaInt, 10000);
+    player.stopStream();
+    const qsizetype atStop = heard.bytes.size();
+    QVERIFY(heard.bytes == first.left(atStop));
+    QCOMPARE(atStop % metaInt, 0);
+
+    player.startStream(after.url());
+    QTRY_COMPARE_WITH_TIMEOUT(heard.titles, QStringList({"Band - Song", "Band - Next"}), 10000);
+    QCOMPARE(titleAt.at(1), atStop + metaInt);
+    QVERIFY(heard.bytes.mid(atStop) == second.left(heard.bytes.size() - atStop));
 }
 
 void TestPlayer::webServerAnswersFollowTheOption_data()

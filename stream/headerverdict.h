@@ -1,0 +1,61 @@
+#pragma once
+
+#include "stream/shoutcastheader.h"
+
+#include <QString>
+#include <QUrl>
+#include <QtGlobal>
+
+// What the stream knows beside the header when it judges an answer.
+struct JudgeContext {
+    // The address the answer came from; a relative redirect location is resolved against it.
+    QUrl url;
+    // "HTTP/1.0 200" and "HTTP/1.1 200" are judged like "ICY 200".
+    bool acceptHttp = false;
+    // Redirects followed so far in the life of the stream.
+    int redirects = 0;
+};
+
+// The judgement of one response header: play it, follow it elsewhere, or refuse it. The
+// stream only carries it out.
+struct HeaderVerdict {
+    // Largest audio run between two metadata blocks that is buffered whole.
+    static constexpr qint64 MaxMetaInt = 1024 * 1024;
+    // Redirects followed in the life of one stream.
+    static constexpr int MaxRedirects = 3;
+
+    enum class Action {
+        Accept,   // play the body with metaInt and chunked
+        Redirect, // connect again to target
+        Refuse,   // stop
+    };
+    enum class Reason {
+        None,
+        WrongContentType,
+        MetaIntTooLarge,
+        UnsupportedCoding,
+        WebServerAnswer,
+        UnusableRedirect,
+        NotPlayable, // any other status, or one redirect too many
+    };
+
+    Action action = Action::Refuse;
+    Reason reason = Reason::NotPlayable;
+    // The answer is a stream the player takes up: Playing is reported before anything else,
+    // also when a later check refuses it.
+    bool playing = false;
+    // Accept: the interval between metadata blocks (0: audio alone) and the transfer coding.
+    qint64 metaInt = 0;
+    bool chunked = false;
+    // Redirect: where to.
+    QUrl target;
+    // Redirects counted after this answer.
+    int redirects = 0;
+    // Refuse: the user is told that the web-server option would play this station.
+    bool pointToHttpOption = false;
+    // The diagnostic line for the log (tunecatch.stream); empty when there is none.
+    QString debugLine;
+};
+
+// Judges a complete response header. Pure: the same header and context give the same verdict.
+HeaderVerdict judgeHeader(const ShoutCastHeader &header, const JudgeContext &context);

@@ -1,0 +1,156 @@
+#include "recording/adtsframe.h"
+
+#include <cstring>
+
+namespace AdtsFrame
+{
+
+namespace
+{
+
+constexpr int sampleRates[13] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
+                                 22050, 16000, 12000, 11025, 8000,  7350};
+
+} // namespace
+
+std::optional<Header> parseHeader(const uchar *p)
+{
+    // 12 bits of sync, then the version bit, two layer bits that are always 0 and the
+    // protection bit.
+    if (p[0] != 0xFF || (p[1] & 0xF6) != 0xF0)
+        return std::nullopt;
+    const int rateIndex = (p[2] >> 2) & 0xF;
+    if (rateIndex >= 13)
+        return std::nullopt;
+    Header h;
+    h.protectionAbsent = p[1] & 1;
+    h.length = ((p[3] & 3) << 11) | (p[4] << 3) | (p[5] >> 5);
+    if (h.length < h.headerBytes())
+        return std::nullopt;
+    h.version = (p[1] & 8) ? 2 : 4;
+    h.profile = p[2] >> 6;
+    h.sampleRateIndex = rateIndex;
+    h.sampleRate = sampleRates[rateIndex];
+    h.channelConfig = ((p[2] & 1) << 2) | (p[3] >> 6);
+    h.rawBlocks = (p[6] & 3) + 1;
+    h.samplesPerFrame = 1024 * h.rawBlocks;
+    return h;
+}
+
+bool sameStream(const Header &a, const Header &b)
+{
+    return a.version == b.version && a.profile == b.profile &&
+           a.sampleRateIndex == b.sampleRateIndex && a.channelConfig == b.channelConfig;
+}
+
+void FrameScanner::feed(const char *data, qint64 length)
+{
+    if (length <= 0 || m_finished)
+        return;
+    m_buf.append(data, qsizetype(length));
+    scan();
+}
+
+void FrameScanner::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    scan();
+}
+
+bool FrameScanner::next(Frame *frame)
+{
+    if (m_found.empty())
+        return false;
+    *frame = std::move(m_found.front());
+    m_found.pop_front();
+    return true;
+}
+
+void FrameScanner::scan()
+{
+    for (;;) {
+        const qint64 avail = bytesFed();
+        if (m_pos + headerSize > avail) {
+            if (m_finished)
+                m_pos = avail;
+            break;
+        }
+        if (!scanAt(at(m_pos), avail))
+            break;
+    }
+    if (m_pos > m_bufStart) {
+        m_buf.remove(0, qsizetype(m_pos - m_bufStart));
+        m_bufStart = m_pos;
+    }
+}
+
+// Decides about the header candidate at m_pos. False when more bytes are needed first.
+bool FrameScanner::scanAt(const uchar *p, qint64 avail)
+{
+    const std::optional<Header> h = parseHeader(p);
+    if (!h) {
+        skip();
+        return true;
+    }
+    int length = h->length;
+    if (m_locked && m_pos == m_expect && sameStream(*h, m_lockHeader)) {
+        if (m_pos + length > avail) {
+            if (!m_finished)
+                return false;
+            length = int(avail - m_pos); // the stream ends inside this frame
+        }
+        accept(*h, length);
+        return true;
+    }
+
+    m_locked = false;
+    if (m_pos + length + headerSize > avail) {
+        if (!m_finished)
+            return false;
+        // Nothing can follow: a whole last frame is taken as it is.
+        if (m_pos + length > avail) {
+            skip();
+            return true;
+        }
+    } else {
+        const std::optional<Header> after = parseHeader(at(m_pos + length));
+        if (!after || !sameStream(*h, *after)) {
+            skip();
+            return true;
+        }
+    }
+    accept(*h, length);
+    return true;
+}
+
+void FrameScanner::accept(const Header &header, int length)
+{
+    Frame frame;
+    frame.offset = m_pos;
+    frame.length = length;
+    frame.header = header;
+    if (m_keepData)
+        frame.data = QByteArray(reinterpret_cast<const char *>(at(m_pos)), length);
+    m_found.push_back(std::move(frame));
+    m_locked = true;
+    m_lockHeader = header;
+    m_pos += length;
+    m_expect = m_pos;
+}
+
+void FrameScanner::skip()
+{
+    m_locked = false;
+    const qint64 avail = bytesFed();
+    const qint64 from = m_pos + 1;
+    if (from >= avail) {
+        m_pos = avail;
+        return;
+    }
+    const void *hit = std::memchr(at(from), 0xFF, size_t(avail - from));
+    m_pos = hit ? from + (static_cast<const uchar *>(hit) - at(from)) : avail;
+}
+
+} // namespace AdtsFrame

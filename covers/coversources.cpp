@@ -1,6 +1,8 @@
 #include "covers/coversources.h"
 
+#include "net/servicebase.h"
 #include "stream/weburl.h"
+#include "tunecatchversion.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -10,27 +12,15 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#ifndef TUNECATCH_VERSION
-#define TUNECATCH_VERSION "0"
-#endif
-
 namespace CoverSources
 {
 
 namespace
 {
-QString trimmedBase(const QString &base)
-{
-    QString out = base.trimmed();
-    while (out.endsWith(u'/'))
-        out.chop(1);
-    return out;
-}
-
 // base + path + "?" + an already encoded query; empty unless the result is a web address.
 QUrl buildUrl(const QString &base, const QByteArray &pathAndQuery)
 {
-    const QUrl url = QUrl::fromEncoded(trimmedBase(base).toUtf8() + pathAndQuery, QUrl::StrictMode);
+    const QUrl url = QUrl::fromEncoded(serviceBase(base).toUtf8() + pathAndQuery, QUrl::StrictMode);
     return isWebUrl(url) ? url : QUrl();
 }
 

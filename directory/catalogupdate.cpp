@@ -1,9 +1,9 @@
 #include "directory/catalogupdate.h"
 
 #include "directory/stationcatalog.h"
-#include "tools/tunecatch-catalog/catalogwriter.h"
-#include "tools/tunecatch-catalog/diagnostics.h"
-#include "tools/tunecatch-catalog/radiobrowserimport.h"
+#include "catalog/catalogwriter.h"
+#include "catalog/diagnostics.h"
+#include "catalog/radiobrowserimport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,13 +111,13 @@ CatalogUpdate::Outcome CatalogUpdate::run(const Job &job)
     // The network access lives and dies on this thread; the program's own manager belongs
     // to the GUI thread.
     QNetworkAccessManager network;
-    RadioBrowserImport import(&network);
-    import.setPageSize(job.pageSize);
-    import.setTimeout(job.timeout);
-    import.setWarningHandler([](const QString &where, const QString &text) {
+    RadioBrowserImport importer(&network);
+    importer.setPageSize(job.pageSize);
+    importer.setTimeout(job.timeout);
+    importer.setWarningHandler([](const QString &where, const QString &text) {
         qCDebug(lcDirectory).noquote() << "Station list update:" << where << text;
 });
-const RadioBrowserImport::Result download = import.run(
+const RadioBrowserImport::Result download = importer.run(
     QUrl(job.serverUrl), 0, [this](int stations, int pages) { emit progress(stations, pages); },
     &cancelled);
 if (download.cancelled || cancelled) {

@@ -1,7 +1,7 @@
 // The genre listing as the main window does it (query, clear, fill, let the view lay out
 // and paint) on a 1,000- and a 100,000-station catalogue, plus its two halves alone.
 
-#include "catalogbuilder.h"
+#include "catalog/catalogbuilder.h"
 #include "directory/stationcatalog.h"
 
 #include <QApplication>

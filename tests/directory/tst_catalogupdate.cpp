@@ -4,8 +4,8 @@
 #include "directory/catalogupdate.h"
 #include "directory/stationcatalog.h"
 #include "tests/support/nginxserver.h"
-#include "tools/tunecatch-catalog/catalogwriter.h"
-#include "tools/tunecatch-catalog/diagnostics.h"
+#include "catalog/catalogwriter.h"
+#include "catalog/diagnostics.h"
 
 #include <QDir>
 #include <QFile>

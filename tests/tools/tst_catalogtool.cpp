@@ -2,6 +2,7 @@
 
 #include "directory/stationcatalog.h"
 #include "tests/support/nginxserver.h"
+#include "tunecatchversion.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "tests/support/testmode.h"
-#include "recording/coversearch.h"
+#include "covers/coversearch.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "recording/coversearch.h"
+#include "covers/coversearch.h"
 
 namespace CoverSearch
 {

@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -22,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
-#include <QTreeWidget>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -151,7 +149,7 @@ void TestMainWindow::startsReady()
     QCOMPARE(window.helpToolBar->windowTitle(), QStringLiteral("Help"));
     QCOMPARE(names(window.helpToolBar->actions()), QStringList({"&About", "&Help"}));
 
-    QCOMPARE(window.stationList->count(), 0);
+    QCOMPARE(WindowFixture::stationCount(window.stationList), 0);
     QVERIFY(window.player->currentStream() == nullptr);
     QVERIFY(window.player->sink() == nullptr);
 }
@@ -159,26 +157,28 @@ void TestMainWindow::startsReady()
 void TestMainWindow::genreTreeShape()
 {
     MainWindow window;
-    QTreeWidget *tree = window.genreTree;
-    QVERIFY(tree->isHeaderHidden());
-    QCOMPARE(tree->topLevelItemCount(), 25);
+    const QTreeView *view = window.genreTree;
+    QVERIFY(view->isHeaderHidden());
+    const auto *tree = qobject_cast<const QStandardItemModel *>(view->model());
+    QVERIFY(tree);
+    QCOMPARE(tree->rowCount(), 25);
     int children = 0;
-    QTreeWidgetItem *misc = nullptr;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = tree->topLevelItem(i);
-        children += item->childCount();
-        QVERIFY(!item->isExpanded());
-        if (item->text(0) == QLatin1String("Misc"))
+    const QStandardItem *misc = nullptr;
+    for (int i = 0; i < tree->rowCount(); ++i) {
+        const QStandardItem *item = tree->item(i);
+        children += item->rowCount();
+        QVERIFY(!view->isExpanded(item->index()));
+        if (item->text() == QLatin1String("Misc"))
             misc = item;
     }
     QCOMPARE(children, 276);
     QVERIFY(misc);
-    QCOMPARE(misc->childCount(), 0);
-    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Alternative"));
-    QCOMPARE(tree->topLevelItem(24)->text(0), QStringLiteral("Themes"));
+    QCOMPARE(misc->rowCount(), 0);
+    QCOMPARE(tree->item(0)->text(), QStringLiteral("Alternative"));
+    QCOMPARE(tree->item(24)->text(), QStringLiteral("Themes"));
     QCOMPARE(tree->findItems("R&B/Urban", Qt::MatchExactly).size(), 1);
     QCOMPARE(tree->findItems("Rock & Roll", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
-    QCOMPARE(tree->currentItem(), nullptr);
+    QVERIFY(!view->currentIndex().isValid());
 }
 
 void TestMainWindow::musicFolderAndFirstSongFile()

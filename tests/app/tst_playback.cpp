@@ -10,13 +10,11 @@
 
 #include <QAction>
 #include <QAudioSink>
-#include <QListWidget>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace WindowFixture;
@@ -131,10 +129,9 @@ void TestPlayback::playStopSilencesAndDeletesStream()
     QVERIFY(writeCatalogue({{1, "Tone", "Misc", 5, {server.url()}}}));
     MainWindow window;
     watch(window);
-    window.genreTree->setCurrentItem(
-        window.genreTree->findItems("Misc", Qt::MatchExactly).value(0));
-    QCOMPARE(window.stationList->count(), 1);
-    window.stationList->setCurrentRow(0);
+    QVERIFY(chooseGenre(window.genreTree, "Misc"));
+    QCOMPARE(stationCount(window.stationList), 1);
+    chooseStation(window.stationList, 0);
     QVERIFY(window.playPauseAct->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(window.player->sink() != nullptr, 10000);
     QPointer<ShoutCastStream> stream = window.player->currentStream();
@@ -173,15 +170,14 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
         {{1, "First", "Jazz", 9, {first.url()}}, {2, "Second", "Jazz", 5, {second.url()}}}));
     MainWindow window;
     watch(window);
-    window.genreTree->setCurrentItem(
-        window.genreTree->findItems("Jazz", Qt::MatchExactly).value(0));
-    QCOMPARE(window.stationList->item(0)->text(), QStringLiteral("First"));
-    window.stationList->setCurrentRow(0);
+    QVERIFY(chooseGenre(window.genreTree, "Jazz"));
+    QCOMPARE(stationText(window.stationList, 0), QStringLiteral("First"));
+    chooseStation(window.stationList, 0);
     QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"),
                               10000);
     QPointer<ShoutCastStream> old = window.player->currentStream();
     messages.clear();
-    window.stationList->setCurrentRow(1);
+    chooseStation(window.stationList, 1);
     QCOMPARE(messages.mid(0, 2), QStringList({"Stopped", "Resolving"}));
     QCOMPARE(window.stationId, QStringLiteral("2"));
     QVERIFY(window.player->currentStream() != old);
@@ -208,10 +204,9 @@ void TestPlayback::refusedFormatRetunesThenGivesUp()
     watch(window);
     // A device that takes no format at all, as when there is no sound server.
     window.player->setAudioDevice(QAudioDevice());
-    window.genreTree->setCurrentItem(
-        window.genreTree->findItems("Misc", Qt::MatchExactly).value(0));
+    QVERIFY(chooseGenre(window.genreTree, "Misc"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("raw audio format not supported"));
-    window.stationList->setCurrentRow(0);
+    chooseStation(window.stationList, 0);
     // The first refusal and the second retune; the third refusal stops for good.
     QTRY_COMPARE_WITH_TIMEOUT(server.connections, 3, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(window.player->currentStream() == nullptr && messages.last() == "Stopped", 10000);

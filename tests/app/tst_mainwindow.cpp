@@ -1,10 +1,10 @@
 #include "app/mainwindow.h"
-#include "tests/support/testmode.h"
+#include "dialogs/aboutdlg.h"
+#include "dialogs/optionsdlg.h"
 #include "playback/player.h"
 #include "recording/songrecorder.h"
 #include "tests/app/windowfixture.h"
-#include "dialogs/aboutdlg.h"
-#include "dialogs/optionsdlg.h"
+#include "tests/support/testmode.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +49,7 @@ private slots:
     void shutdownKeepsOrDeletesSongFile();
     void translations_data();
     void translations();
+    void failedToConnect_data();
     void failedToConnect();
 
 private:
@@ -140,8 +141,8 @@ void TestMainWindow::startsReady()
     };
     QCOMPARE(names(window.fileMenu->actions()), QStringList({"E&xit"}));
     QCOMPARE(names(window.editMenu->actions()),
-             QStringList({"&Options", "Update station list...", "|", "Play/Stop", "Auto Record", "|",
-                          "Save Current song"}));
+             QStringList({"&Options", "Update station list...", "|", "Play/Stop", "Auto Record",
+                          "|", "Save Current song"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
     QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));
     QCOMPARE(names(window.editToolBar->actions()),
@@ -496,15 +497,42 @@ void TestMainWindow::stateSurvivesStatusTipsAndNotices()
     QVERIFY(window.stateLabel->isVisible());
 }
 
+void TestMainWindow::failedToConnect_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("no catalogue") << false;
+    QTest::newRow("a folder in the catalogue's place") << true;
+}
+
+// The program started without a usable catalogue: the error, exit status 1, and the music
+// folder and the working folder left as they were (no untitled.mp3, no empty stations.db).
 void TestMainWindow::failedToConnect()
 {
-    QTemporaryDir work;
-    QVERIFY(QDir(work.path()).mkdir("stations.db"));
+    QFETCH(bool, folderInItsPlace);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QDir work(home.filePath("work"));
+    const QDir music(home.filePath("music"));
+    QVERIFY(work.mkpath(".") && music.mkpath("."));
+    if (folderInItsPlace)
+        QVERIFY(work.mkdir("stations.db"));
+    QVERIFY(QDir(home.filePath("config/Brightfen")).mkpath("."));
+    QFile settingsFile(home.filePath("config/Brightfen/Tunecatch.conf"));
+    QVERIFY(settingsFile.open(QIODevice::WriteOnly));
+    settingsFile.write("[Options]\nDirectory=" + music.path().toUtf8() + "/\n");
+    settingsFile.close();
+    const auto contents = [](const QDir &dir) {
+        return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList workBefore = contents(work);
+
     QProcess process;
     process.setWorkingDirectory(work.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", work.path());
-    env.insert("XDG_CONFIG_HOME", work.path() + "/config");
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
     process.start(TUNECATCH_BINARY, {});
@@ -512,6 +540,9 @@ void TestMainWindow::failedToConnect()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     QVERIFY2(process.readAllStandardError().contains("Failed to connect."), "no fatal message");
+    QCOMPARE(contents(work), workBefore);
+    QCOMPARE(contents(music), QStringList());
+    QVERIFY(!QFileInfo::exists(home.filePath("data/Brightfen/Tunecatch/stations.db")));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,11 +1,11 @@
 #include "app/mainwindow.h"
-#include "tests/support/soundoutput.h"
-#include "tests/support/testmode.h"
 #include "playback/player.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/soundoutput.h"
 #include "tests/support/testmedia.h"
+#include "tests/support/testmode.h"
 #include "tests/support/unresolvable.h"
 
 #include <QAction>
@@ -173,8 +173,7 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
     QVERIFY(chooseGenre(window.genreTree, "Jazz"));
     QCOMPARE(stationText(window.stationList, 0), QStringLiteral("First"));
     chooseStation(window.stationList, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"),
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"), 10000);
     QPointer<ShoutCastStream> old = window.player->currentStream();
     messages.clear();
     chooseStation(window.stationList, 1);
@@ -182,8 +181,7 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
     QCOMPARE(window.stationId, QStringLiteral("2"));
     QVERIFY(window.player->currentStream() != old);
     QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"),
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"), 10000);
     QCOMPARE(second.connections, 1);
 }
 
@@ -209,7 +207,8 @@ void TestPlayback::refusedFormatRetunesThenGivesUp()
     chooseStation(window.stationList, 0);
     // The first refusal and the second retune; the third refusal stops for good.
     QTRY_COMPARE_WITH_TIMEOUT(server.connections, 3, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(window.player->currentStream() == nullptr && messages.last() == "Stopped", 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.player->currentStream() == nullptr && messages.last() == "Stopped", 10000);
     QCOMPARE(directory.requests().filter("tunein-station.pls?id=7").size(), 2);
     QVERIFY(window.player->sink() == nullptr);
     // Nothing is retried behind the user's back.

@@ -40,8 +40,8 @@ inline void usePrivateHome()
     qunsetenv("XDG_MUSIC_DIR");
     QVERIFY(QDir::setCurrent(home.path()));
     QVERIFY(QSettings().fileName().startsWith(home.path()));
-    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::MusicLocation)
-                .startsWith(home.path()));
+    QVERIFY(
+        QStandardPaths::writableLocation(QStandardPaths::MusicLocation).startsWith(home.path()));
     QCOMPARE(QDir::currentPath(), QDir(home.path()).canonicalPath());
 }
 

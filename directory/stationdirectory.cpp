@@ -111,6 +111,8 @@ void StationDirectory::loadGenres(QIODevice *device)
 
 bool StationDirectory::listGenre(const QString &name)
 {
+    if (!isOpen())
+        return false;
     QList<StationRow> rows;
     QSqlError error;
     if (!queryGenreStations(database(), name, &rows, &error)) {
@@ -139,7 +141,7 @@ QString StationDirectory::stationAddress(const QString &id) const
 {
     QString url;
     QSqlError error;
-    if (!queryStationAddress(database(), id, &url, &error))
+    if (isOpen() && !queryStationAddress(database(), id, &url, &error))
         qCDebug(lcDirectory) << error;
     return url;
 }
@@ -149,12 +151,12 @@ StationOrigin StationDirectory::stationOrigin(const QString &id) const
     StationOrigin origin;
     QSqlError error;
     // A failed look-up leaves the classic tune-in, as for catalogues without origins.
-    if (!queryStationOrigin(database(), id, &origin, &error))
+    if (isOpen() && !queryStationOrigin(database(), id, &origin, &error))
         qCDebug(lcDirectory) << error;
     return origin;
 }
 
 QString StationDirectory::stationKey(const QString &id) const
 {
-    return ::stationKey(database(), id);
+    return isOpen() ? ::stationKey(database(), id) : QString();
 }

@@ -21,8 +21,8 @@
 #include <QCloseEvent>
 #include <QDBusConnection>
 #include <QDesktopServices>
-#include <QHBoxLayout>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>

@@ -1,9 +1,9 @@
 #include "directory/catalogupdate.h"
 
-#include "directory/stationcatalog.h"
 #include "catalog/catalogwriter.h"
 #include "catalog/diagnostics.h"
 #include "catalog/radiobrowserimport.h"
+#include "directory/stationcatalog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -116,35 +116,35 @@ CatalogUpdate::Outcome CatalogUpdate::run(const Job &job)
     importer.setTimeout(job.timeout);
     importer.setWarningHandler([](const QString &where, const QString &text) {
         qCDebug(lcDirectory).noquote() << "Station list update:" << where << text;
-});
-const RadioBrowserImport::Result download = importer.run(
-    QUrl(job.serverUrl), 0, [this](int stations, int pages) { emit progress(stations, pages); },
-    &cancelled);
-if (download.cancelled || cancelled) {
-    result.message = QStringLiteral("cancelled");
-    return result;
-}
-if (!download.ok()) {
-    result.message = download.error;
-    return result;
-}
+    });
+    const RadioBrowserImport::Result download = importer.run(
+        QUrl(job.serverUrl), 0, [this](int stations, int pages) { emit progress(stations, pages); },
+        &cancelled);
+    if (download.cancelled || cancelled) {
+        result.message = QStringLiteral("cancelled");
+        return result;
+    }
+    if (!download.ok()) {
+        result.message = download.error;
+        return result;
+    }
 
-QString log;
-QTextStream logStream(&log);
-Diagnostics diag(&logStream);
-diag.setQuiet(true);
-const qsizetype imported = download.stations.size();
-const bool written = writeCatalogFrom(target.absoluteFilePath(),
-                                      keepBundled ? bundled.absoluteFilePath() : QString(),
-                                      download.stations, &diag, &cancelled);
-logStream.flush();
-if (!log.isEmpty())
-    qCDebug(lcDirectory).noquote() << "Station list update:" << log.trimmed();
-if (!written) {
-    result.message = cancelled ? QStringLiteral("cancelled") : diag.lastError();
+    QString log;
+    QTextStream logStream(&log);
+    Diagnostics diag(&logStream);
+    diag.setQuiet(true);
+    const qsizetype imported = download.stations.size();
+    const bool written = writeCatalogFrom(target.absoluteFilePath(),
+                                          keepBundled ? bundled.absoluteFilePath() : QString(),
+                                          download.stations, &diag, &cancelled);
+    logStream.flush();
+    if (!log.isEmpty())
+        qCDebug(lcDirectory).noquote() << "Station list update:" << log.trimmed();
+    if (!written) {
+        result.message = cancelled ? QStringLiteral("cancelled") : diag.lastError();
+        return result;
+    }
+    result.ok = true;
+    result.message = QStringLiteral("%1 stations from %2 pages").arg(imported).arg(download.pages);
     return result;
-}
-result.ok = true;
-result.message = QStringLiteral("%1 stations from %2 pages").arg(imported).arg(download.pages);
-return result;
 }

@@ -132,9 +132,8 @@ QString StationDirectory::stationId(int row) const
 
 QString StationDirectory::stationName(int row) const
 {
-    return row >= 0 && row < stations->stationRows().size()
-               ? stations->stationRows().at(row).name
-               : QString();
+    return row >= 0 && row < stations->stationRows().size() ? stations->stationRows().at(row).name
+                                                            : QString();
 }
 
 QString StationDirectory::stationAddress(const QString &id) const

@@ -3,8 +3,8 @@
 #include "directory/playlist.h"
 #include "net/servicebase.h"
 #include "net/webfetch.h"
-#include "tunecatchversion.h"
 #include "stream/weburl.h"
+#include "tunecatchversion.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

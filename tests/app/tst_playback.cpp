@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStatusBar>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -93,12 +94,14 @@ void TestPlayback::statusFollowsTheStream()
     QFETCH(QStringList, expected);
     IcyServer server;
     QString url = server.url();
+    // A loopback port held for the whole test but never listened on: connections to it are
+    // refused, and no other program can take it meanwhile.
+    QTcpSocket refusing;
     if (kind == QLatin1String("unresolvable")) {
         url = QStringLiteral("http://%1:8000/").arg(unresolvableHost());
     } else if (kind == QLatin1String("refused")) {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        url = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+        QVERIFY(refusing.bind(QHostAddress::LocalHost, 0));
+        url = QStringLiteral("http://127.0.0.1:%1/").arg(refusing.localPort());
     } else if (kind == QLatin1String("aacp")) {
         server.setResponse(IcyServer::icyHeader(8192, "audio/aacp"), QByteArray(20000, 'x'));
     } else {

@@ -71,11 +71,15 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     if (genres.open(QIODevice::ReadOnly | QIODevice::Text))
         directory->loadGenres(&genres);
     genreTree = new QTreeView(this);
+    // The style sheet styles these two views by name: other views (a combo box's list) keep
+    // their own look.
+    genreTree->setObjectName(QStringLiteral("genreTree"));
     genreTree->header()->close();
     genreTree->setModel(directory->genreModel());
     genreTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     stationList = new QListView(this);
+    stationList->setObjectName(QStringLiteral("stationList"));
     // Every row is one line of the same height: the view lays out a long list without asking
     // each row for its size.
     stationList->setUniformItemSizes(true);

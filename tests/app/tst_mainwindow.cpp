@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/settings.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "playback/player.h"
@@ -39,6 +40,8 @@ private slots:
     void existingUntitledIsKept();
     void readSettings_data();
     void readSettings();
+    void readServices_data();
+    void readServices();
     void nothingWrittenUntilAutoRecordToggles();
     void optionsOkTakesValuesOver();
     void optionsCancelLeavesWindowAlone();
@@ -256,6 +259,41 @@ void TestMainWindow::readSettings()
         QCOMPARE(window.settings.musicFolder, folder);
     QCOMPARE(window.settings.skipLength, skipLength);
     QVERIFY(window.settings.loadAlbumArt);
+}
+
+// The Services group and the hidden reconnect delay, read in one place for the objects that
+// use them.
+void TestMainWindow::readServices_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QString>("directoryUrl");
+    QTest::addColumn<QString>("radioBrowserUrl");
+    QTest::addColumn<QStringList>("coverSources");
+    QTest::addColumn<int>("reconnectDelayMs");
+    QTest::newRow("empty store") << ""
+                                 << "http://yp.shoutcast.com"
+                                 << "https://de1.api.radio-browser.info"
+                                 << QStringList{"imagesearch"} << 1000;
+    QTest::newRow("trailing slashes and blanks go")
+        << "[Services]\nDirectoryUrl=\" http://127.0.0.1:8000// \"\n"
+           "RadioBrowserUrl=https://127.0.0.1:9/\n"
+        << "http://127.0.0.1:8000"
+        << "https://127.0.0.1:9" << QStringList{"imagesearch"} << 1000;
+    QTest::newRow("cover order and reconnect delay")
+        << "[Services]\nCoverSources=\"deezer,itunes\"\n[Options]\nReconnectDelayMs=20\n"
+        << "http://yp.shoutcast.com"
+        << "https://de1.api.radio-browser.info" << QStringList{"deezer", "itunes"} << 20;
+}
+
+void TestMainWindow::readServices()
+{
+    QFETCH(QString, ini);
+    writeIni(ini);
+    const Settings::Services services = Settings::loadServices();
+    QTEST(services.directoryUrl, "directoryUrl");
+    QTEST(services.radioBrowserUrl, "radioBrowserUrl");
+    QTEST(services.covers.sources, "coverSources");
+    QTEST(services.reconnectDelayMs, "reconnectDelayMs");
 }
 
 void TestMainWindow::nothingWrittenUntilAutoRecordToggles()

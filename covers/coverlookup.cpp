@@ -1,7 +1,7 @@
 #include "covers/coverlookup.h"
 
-#include "net/webfetch.h"
 #include "covers/coversearch.h"
+#include "net/webfetch.h"
 
 #include <QFile>
 #include <QLoggingCategory>

@@ -1,5 +1,5 @@
-#include "tests/support/testmode.h"
 #include "covers/coversearch.h"
+#include "tests/support/testmode.h"
 
 #include <QtTest>
 

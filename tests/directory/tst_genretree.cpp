@@ -1,5 +1,5 @@
-#include "tests/support/testmode.h"
 #include "directory/genretree.h"
+#include "tests/support/testmode.h"
 
 #include <QBuffer>
 #include <QStandardItemModel>

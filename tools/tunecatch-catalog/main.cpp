@@ -3,8 +3,8 @@
 #include "catalog/catalogbuilder.h"
 #include "catalog/genrenames.h"
 #include "catalog/radiobrowserimport.h"
-#include "tunecatchversion.h"
 #include "catalog/textinput.h"
+#include "tunecatchversion.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,9 +1,14 @@
+#include "app/logging.h"
 #include "app/mainwindow.h"
+#include "directory/stationdirectory.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QTranslator>
+
+#include <cstdlib>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -17,7 +22,18 @@ int main(int argc, char *argv[])
                           QStringLiteral(":/translations"));
     QCoreApplication::installTranslator(&translator);
 
-    auto *window = new MainWindow;
+    // The catalogue is checked before anything else is made: a start without one must leave
+    // the music folder (no song file) and the working folder (no empty catalogue) as they
+    // were.
+    auto directory = std::make_unique<StationDirectory>();
+    if (!directory->open()) {
+        qCDebug(lcApp) << directory->errorText();
+        // The one fatal error: reported on standard error, exit status 1.
+        qCritical("Failed to connect.");
+        return EXIT_FAILURE;
+    }
+
+    auto *window = new MainWindow(directory.release());
 
     QFile styleSheet(QStringLiteral(":/style.css"));
     if (styleSheet.open(QIODevice::ReadOnly | QIODevice::Text))

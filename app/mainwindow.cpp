@@ -2,6 +2,7 @@
 
 #include "app/logging.h"
 #include "app/settings.h"
+#include "app/songslides.h"
 #include "coverflow/coverflow.h"
 #include "covers/coverlookup.h"
 #include "desktop/mprisservice.h"
@@ -9,7 +10,7 @@
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "dialogs/updatedlg.h"
-#include "directory/stationcatalog.h"
+#include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "directory/tunein.h"
 #include "playback/player.h"
@@ -20,22 +21,20 @@
 #include <QCloseEvent>
 #include <QDBusConnection>
 #include <QDesktopServices>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
-#include <QSqlError>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
-
-#include <cstdlib>
 
 Q_LOGGING_CATEGORY(lcApp, "tunecatch.app")
 
@@ -44,8 +43,16 @@ namespace
 const char productSite[] = "https://tunecatch.brightfen.org/";
 } // namespace
 
-MainWindow::MainWindow() : QMainWindow(nullptr)
+MainWindow::MainWindow(StationDirectory *stationDirectory)
+    : QMainWindow(nullptr), directory(stationDirectory)
 {
+    if (directory) {
+        directory->setParent(this);
+    } else {
+        directory = new StationDirectory(this);
+        if (!directory->open())
+            qCDebug(lcApp) << directory->errorText();
+    }
     player = new Player(this);
     recorder = new SongRecorder(this);
     // Redirects are followed by the objects that make requests, through the "Location"
@@ -60,15 +67,28 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     optionsDlg = new OptionsDlg(this);
     updateDlg = new UpdateDlg(this);
 
-    genreTree = new QTreeWidget(this);
+    QFile genres(QStringLiteral(":/genres.xml"));
+    if (genres.open(QIODevice::ReadOnly | QIODevice::Text))
+        directory->loadGenres(&genres);
+    genreTree = new QTreeView(this);
+    // The style sheet styles these two views by name: other views (a combo box's list) keep
+    // their own look.
+    genreTree->setObjectName(QStringLiteral("genreTree"));
     genreTree->header()->close();
-    genreTree->setColumnCount(1);
-    loadGenres();
+    genreTree->setModel(directory->genreModel());
+    genreTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
-    stationList = new QListWidget(this);
+    stationList = new QListView(this);
+    stationList->setObjectName(QStringLiteral("stationList"));
+    // Every row is one line of the same height: the view lays out a long list without asking
+    // each row for its size.
+    stationList->setUniformItemSizes(true);
+    stationList->setModel(directory->stationModel());
+    stationList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stationList->setContextMenuPolicy(Qt::CustomContextMenu);
     stationPrefs = std::make_unique<StationPreferences>();
     coverFlow = new CoverFlow(this);
+    slides = new SongSlides(coverFlow, recorder, covers, this);
 
     setMinimumSize(800, 600);
 
@@ -97,31 +117,18 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
     tuner->setDirectoryUrl(services.directoryUrl);
     tuner->setRadioBrowserUrl(services.radioBrowserUrl);
     radioBrowserUrl = services.radioBrowserUrl;
-    CoverConfig coverConfig = readCoverConfig(QSettings());
+    CoverConfig coverConfig = services.covers;
     // A slide never shows a cover larger than the slide.
     coverConfig.maxSize = coverFlow->slideSize();
     covers->setConfig(coverConfig);
     covers->setEnabled(settings.loadAlbumArt);
-    // Not in the Options dialog: lets tests and benchmarks shorten the waits between tries.
-    player->setReconnectBaseDelay(
-        QSettings().value(QStringLiteral("Options/ReconnectDelayMs"), 1000).toInt());
+    player->setReconnectBaseDelay(services.reconnectDelayMs);
     applyOptions();
+    bundledCatalog = bundledCatalogPath();
 
     connectObjects();
 
     recorder->begin();
-
-    db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-    // The user's own catalogue (made by Update station list) when there is one, else the one
-    // in the working folder.
-    bundledCatalog = bundledCatalogPath();
-    db.setDatabaseName(stationCatalogPath());
-    if (!db.open()) {
-        qCDebug(lcApp) << db.lastError();
-        // The one fatal error: reported on standard error, exit status 1, no core dump.
-        qCritical("Failed to connect.");
-        std::exit(EXIT_FAILURE);
-    }
 }
 
 // Every connection between the objects of the program, in one place. One song's bytes go
@@ -129,12 +136,14 @@ MainWindow::MainWindow() : QMainWindow(nullptr)
 // strip and the cover lookup (shoutcastTitle).
 void MainWindow::connectObjects()
 {
-    connect(genreTree, &QTreeWidget::currentItemChanged, this, &MainWindow::currentGenreChanged);
-    connect(stationList, &QListWidget::currentItemChanged, this,
+    // Moving through the list with the keyboard makes each row passed over current: each
+    // station passed over plays.
+    connect(genreTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &MainWindow::currentGenreChanged);
+    connect(stationList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &MainWindow::currentStationChanged);
-    connect(stationList, &QListWidget::customContextMenuRequested, this,
+    connect(stationList, &QListView::customContextMenuRequested, this,
             &MainWindow::stationContextMenu);
-    connect(coverFlow, &CoverFlow::centerIndexChanged, this, &MainWindow::centerIndexChanged);
     connect(optionsDlg, &OptionsDlg::optionsAccepted, this, &MainWindow::optionsAccepted);
     connect(updateDlg, &UpdateDlg::catalogUpdated, this, &MainWindow::catalogUpdated);
 
@@ -153,11 +162,8 @@ void MainWindow::connectObjects()
 
     connect(recorder, &SongRecorder::problem, this, &MainWindow::showNotice);
     connect(recorder, &SongRecorder::notice, this, &MainWindow::showNotice);
-    connect(recorder, &SongRecorder::droppedShort, this, [this](quint64 song, const QString &) {
-        const int index = int(slideIds.indexOf(songSlides.take(song)));
-        if (song != 0 && index >= 0)
-            removeSlide(index);
-    });
+    connect(recorder, &SongRecorder::droppedShort, slides,
+            [this](quint64 song, const QString &) { slides->songDroppedShort(song); });
     connect(player, &Player::stateChanged, recorder, [this](ShoutCastStream::State state) {
         const ShoutCastStream *stream = player->currentStream();
         if (state != ShoutCastStream::Playing || !stream)
@@ -171,7 +177,8 @@ void MainWindow::connectObjects()
     connect(tuner, &TuneIn::pendingChanged, this,
             [this](bool pending) { setCursor(pending ? Qt::WaitCursor : Qt::ArrowCursor); });
 
-    connect(covers, &CoverLookup::found, this, &MainWindow::coverFound);
+    connect(covers, &CoverLookup::found, slides, &SongSlides::coverFound);
+    connect(slides, &SongSlides::currentCoverFound, this, &MainWindow::currentCoverFound);
 
     connectDesktop();
 }
@@ -223,7 +230,6 @@ MainWindow::~MainWindow()
     delete player;
     player = nullptr;
     recorder->finish();
-    db.close();
 }
 
 void MainWindow::createActions()
@@ -400,9 +406,4 @@ void MainWindow::applyOptions()
     }
     if (notifier)
         notifier->setEnabled(settings.notify);
-}
-
-void MainWindow::centerIndexChanged(int index)
-{
-    Q_UNUSED(index);
 }

@@ -3,12 +3,8 @@
 #include "dialogs/options.h"
 #include "stream/shoutcaststream.h"
 
-#include <QHash>
-#include <QImage>
-#include <QList>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
-#include <QSqlDatabase>
 #include <QString>
 #include <QUrl>
 
@@ -23,34 +19,34 @@ class OptionsDlg;
 class Player;
 class QAction;
 class QCloseEvent;
-class QListWidget;
 class QLabel;
-class QListWidgetItem;
+class QListView;
 class QMenu;
+class QModelIndex;
 class QToolBar;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 class SongRecorder;
+class SongSlides;
+class StationDirectory;
 class StationPreferences;
 class TuneIn;
 class UpdateDlg;
 
 // The one top-level window. It builds the widgets, owns the objects that do the work (the
-// player, the song recorder, the cover lookup and the tune-in service), connects them, and
-// turns what they report into texts, icons and slides. Its member functions live in
-// mainwindow.cpp (shell and wiring), mainwindow_directory.cpp (genres, stations, tune-in)
-// and mainwindow_songs.cpp (states, titles and slides).
+// player, the song recorder, the song slides, the cover lookup, the station directory and the
+// tune-in service), connects them, and turns what they report into texts and icons. Its
+// member functions live in mainwindow.cpp (shell and wiring), mainwindow_directory.cpp
+// (genres, stations, tune-in) and mainwindow_songs.cpp (states and titles).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY(MainWindow)
 
 public:
-    MainWindow();
+    // The window takes over the station directory, opened by the caller; without one it
+    // makes its own and opens the catalogue (an empty directory when that fails).
+    explicit MainWindow(StationDirectory *stationDirectory = nullptr);
     ~MainWindow() override;
-
-    // Slides the cover strip keeps; the oldest goes first.
-    static constexpr int maxSlides = 15;
 
     // The state text now shown ("Ready", "Playing", "Stopped", ...).
     QString stateText() const;
@@ -71,15 +67,14 @@ private slots:
     void autoRec();
     void playPause();
     void saveCurrent();
-    void currentGenreChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
-    void currentStationChanged(QListWidgetItem *current, QListWidgetItem *previous);
+    void currentGenreChanged(const QModelIndex &current);
+    void currentStationChanged(const QModelIndex &current);
     void shoutcastTitle(const QString &title, const QUrl &artwork = QUrl());
     void shoutcastChangedState(ShoutCastStream::State newstate);
     void playerActive(bool active);
     void stationAddressFound(const QString &address);
     void stationUnavailable();
-    void coverFound(quint64 slideId, const QImage &cover, const QString &savedPath);
-    void centerIndexChanged(int index);
+    void currentCoverFound(const QString &savedPath);
     void updateStations();
     void catalogUpdated();
     void stationContextMenu(const QPoint &pos);
@@ -91,11 +86,9 @@ private:
     void createStatusBar();
     void connectObjects();
     void writeSettings();
-    void loadGenres();
     void tuneIn(const QString &id);
     void startStream(const QString &url);
     void stopStream();
-    void showTitleSlide(const QString &title, const QUrl &artwork);
     // The station list's context menu for a station, owned by the caller.
     QMenu *stationMenu(const QString &id);
     // Keeps the title encoding chosen for a station and applies it from the next title when
@@ -104,7 +97,6 @@ private:
     void showState(const QString &text);
     // A message that goes away by itself: an error or a hint beside the state.
     void showNotice(const QString &text);
-    void removeSlide(int index);
     void applyOptions();
     void connectDesktop();
     // The name of the station now chosen, as the station list shows it.
@@ -117,7 +109,6 @@ private:
 
     Options settings;
     QString stationId;
-    QSqlDatabase db;
     QNetworkAccessManager networkManager;
 
     Player *player = nullptr;
@@ -126,21 +117,14 @@ private:
     TuneIn *tuner = nullptr;
     MprisService *mpris = nullptr;
     DesktopNotifier *notifier = nullptr;
+    StationDirectory *directory = nullptr;
+    SongSlides *slides = nullptr;
     QString stationName;
     std::unique_ptr<StationPreferences> stationPrefs;
 
-    QTreeWidget *genreTree = nullptr;
-    QListWidget *stationList = nullptr;
+    QTreeView *genreTree = nullptr;
+    QListView *stationList = nullptr;
     CoverFlow *coverFlow = nullptr;
-    // One identifier per slide of the strip, in the strip's order: a cover found later goes
-    // to the slide of the title it was looked up for.
-    QList<quint64> slideIds;
-    // The slide of each song the recorder numbered (song 0, the audio before the first
-    // title, has none): a song dropped as too short takes its own slide with it.
-    QHash<quint64, quint64> songSlides;
-    quint64 nextSlideId = 1;
-    // The picture of a slide whose cover is not (yet) known, decoded once and shared.
-    QImage placeholderCover;
     QLabel *stateLabel = nullptr;
     AboutDlg *aboutDlg = nullptr;
     OptionsDlg *optionsDlg = nullptr;

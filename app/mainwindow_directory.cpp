@@ -3,8 +3,7 @@
 
 #include "app/logging.h"
 #include "dialogs/updatedlg.h"
-#include "directory/genretree.h"
-#include "directory/stationcatalog.h"
+#include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "directory/tunein.h"
 #include "playback/player.h"
@@ -12,61 +11,37 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
-#include <QSqlError>
-#include <QTreeWidget>
 
-void MainWindow::loadGenres()
+void MainWindow::currentGenreChanged(const QModelIndex &current)
 {
-    QFile file(QStringLiteral(":/genres.xml"));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    GenreTree::load(&file, genreTree);
-    file.close();
-}
-
-void MainWindow::currentGenreChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
-{
-    Q_UNUSED(previous);
-    if (!current)
-        return;
-    const QString genre = current->text(0);
+    const QString genre = current.data().toString();
     if (genre.isEmpty())
         return;
-    QList<StationRow> rows;
-    QSqlError error;
-    if (!queryGenreStations(db, genre, &rows, &error)) {
-        qCDebug(lcApp) << error;
+    // A failing query keeps the list as it was.
+    if (!directory->listGenre(genre))
         return;
-    }
-    stationList->clear();
-    fillStationList(stationList, rows);
+    // A new list has no current station, and a reset model says nothing of it.
+    playPauseAct->setEnabled(false);
 }
 
-void MainWindow::currentStationChanged(QListWidgetItem *current, QListWidgetItem *previous)
+void MainWindow::currentStationChanged(const QModelIndex &current)
 {
-    Q_UNUSED(previous);
-    if (!current) {
+    if (!current.isValid()) {
         playPauseAct->setEnabled(false);
         return;
     }
     playPauseAct->setEnabled(true);
-    const QString id = current->data(Qt::UserRole).toString();
-    QString url;
-    QSqlError error;
-    if (!queryStationAddress(db, id, &url, &error)) {
-        qCDebug(lcApp) << error;
-        return;
-    }
+    const QString id = current.data(StationListModel::IdRole).toString();
+    const QString url = directory->stationAddress(id);
     if (url.isEmpty())
         return;
     player->resetFormatRefusals();
-    player->setTitleEncoding(stationPrefs->titleEncoding(stationKey(db, id)));
+    player->setTitleEncoding(stationPrefs->titleEncoding(directory->stationKey(id)));
     stationId = id;
-    stationName = current->text();
+    stationName = current.data().toString();
     // The user's choice wins over a tune-in still on its way.
     tuner->cancel();
     stopStream();
@@ -79,14 +54,9 @@ void MainWindow::tuneIn(const QString &id)
         stationName = currentStationName();
     stationId = id;
     stopStream();
-    StationOrigin origin;
-    QString stored;
-    QSqlError error;
-    // A failed look-up leaves the classic tune-in, as for catalogues without origins.
-    if (!queryStationOrigin(db, id, &origin, &error))
-        qCDebug(lcApp) << error;
-    if (origin.source != ClassicSource && !queryStationAddress(db, id, &stored, &error))
-        qCDebug(lcApp) << error;
+    const StationOrigin origin = directory->stationOrigin(id);
+    const QString stored =
+        origin.source != ClassicSource ? directory->stationAddress(id) : QString();
     tuner->tuneIn(id, origin, stored);
 }
 
@@ -99,19 +69,16 @@ void MainWindow::catalogUpdated()
 {
     // The update renamed a new file over the user's catalogue; a connection to the old file
     // would keep reading the old stations.
-    db.close();
-    db.setDatabaseName(stationCatalogPath());
-    if (!db.open()) {
-        qCDebug(lcApp) << db.lastError();
+    if (!directory->reopen()) {
+        qCDebug(lcApp) << directory->errorText();
         return;
     }
-    currentGenreChanged(genreTree->currentItem(), nullptr);
+    playPauseAct->setEnabled(false);
 }
 
 QString MainWindow::currentStationName() const
 {
-    const QListWidgetItem *current = stationList->currentItem();
-    return current ? current->text() : QString();
+    return stationList->currentIndex().data().toString();
 }
 
 void MainWindow::stationAddressFound(const QString &address)
@@ -130,10 +97,10 @@ void MainWindow::stationUnavailable()
 
 void MainWindow::stationContextMenu(const QPoint &pos)
 {
-    const QListWidgetItem *item = stationList->itemAt(pos);
-    if (!item)
+    const QModelIndex index = stationList->indexAt(pos);
+    if (!index.isValid())
         return;
-    std::unique_ptr<QMenu> menu(stationMenu(item->data(Qt::UserRole).toString()));
+    std::unique_ptr<QMenu> menu(stationMenu(index.data(StationListModel::IdRole).toString()));
     menu->exec(stationList->viewport()->mapToGlobal(pos));
 }
 
@@ -142,7 +109,7 @@ QMenu *MainWindow::stationMenu(const QString &id)
     auto *menu = new QMenu(this);
     QMenu *encodings = menu->addMenu(tr("Title encoding"));
     auto *group = new QActionGroup(encodings);
-    const QByteArray chosen = stationPrefs->titleEncoding(stationKey(db, id));
+    const QByteArray chosen = stationPrefs->titleEncoding(directory->stationKey(id));
     const auto add = [&](const QString &label, const QByteArray &name) {
         QAction *action = encodings->addAction(label);
         action->setCheckable(true);
@@ -161,7 +128,7 @@ QMenu *MainWindow::stationMenu(const QString &id)
 
 void MainWindow::setStationTitleEncoding(const QString &id, const QByteArray &encoding)
 {
-    const QString key = stationKey(db, id);
+    const QString key = directory->stationKey(id);
     if (key.isEmpty() || !stationPrefs->setTitleEncoding(key, encoding)) {
         showNotice(tr("The title encoding could not be kept: %1").arg(stationPrefs->path()));
         return;

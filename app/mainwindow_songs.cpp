@@ -1,19 +1,19 @@
-// What the player reports, shown: the state texts and the Play/Stop icon, and for every
-// announced title a new song for the recorder, a slide and a cover lookup.
+// What the player reports, shown: the state texts and the Play/Stop icon; every announced
+// title goes to the song slides (SongSlides), which start the song, its slide and its cover
+// lookup.
 #include "app/mainwindow.h"
 
 #include "app/logging.h"
-#include "coverflow/coverflow.h"
-#include "covers/coverlookup.h"
+#include "app/songslides.h"
 #include "desktop/mprisservice.h"
 #include "desktop/notifier.h"
+#include "directory/stationdirectory.h"
 #include "playback/player.h"
 #include "recording/songrecorder.h"
 
 #include <QAction>
 #include <QIcon>
-#include <QListWidget>
-#include <QStatusBar>
+#include <QListView>
 
 void MainWindow::startStream(const QString &url)
 {
@@ -38,10 +38,10 @@ void MainWindow::playPause()
         stopStream();
         return;
     }
-    QListWidgetItem *current = stationList->currentItem();
-    if (!current)
+    const QModelIndex current = stationList->currentIndex();
+    if (!current.isValid())
         return;
-    tuneIn(current->data(Qt::UserRole).toString());
+    tuneIn(current.data(StationListModel::IdRole).toString());
 }
 
 void MainWindow::shoutcastChangedState(ShoutCastStream::State newstate)
@@ -81,9 +81,7 @@ void MainWindow::shoutcastChangedState(ShoutCastStream::State newstate)
 void MainWindow::shoutcastTitle(const QString &title, const QUrl &artwork)
 {
     saveCurrentAct->setEnabled(true);
-    const quint64 song = recorder->startSong(title);
-    showTitleSlide(title, artwork);
-    songSlides.insert(song, slideIds.last());
+    slides->newTitle(title, artwork);
 }
 
 void MainWindow::autoRec()
@@ -98,48 +96,10 @@ void MainWindow::saveCurrent()
     saveCurrentAct->setEnabled(false);
 }
 
-void MainWindow::showTitleSlide(const QString &title, const QUrl &artwork)
+void MainWindow::currentCoverFound(const QString &savedPath)
 {
-    const quint64 id = nextSlideId++;
-    covers->lookUp(title, id, artwork);
-    if (coverFlow->slideCount() == maxSlides)
-        removeSlide(0);
-    if (placeholderCover.isNull())
-        placeholderCover.load(QStringLiteral(":/img/cover.png"));
-    coverFlow->addSlide(placeholderCover, title);
-    slideIds.append(id);
-    coverFlow->showSlide(coverFlow->slideCount() - 1);
-}
-
-void MainWindow::removeSlide(int index)
-{
-    coverFlow->removeSlide(index);
-    if (index >= 0 && index < slideIds.size()) {
-        const quint64 id = slideIds.takeAt(index);
-        covers->forget(id);
-        // A song whose slide went (the strip keeps at most maxSlides) keeps its file.
-        for (auto it = songSlides.begin(); it != songSlides.end();) {
-            if (it.value() == id)
-                it = songSlides.erase(it);
-            else
-                ++it;
-        }
-    }
-}
-
-void MainWindow::coverFound(quint64 slideId, const QImage &cover, const QString &savedPath)
-{
-    const int index = int(slideIds.indexOf(slideId));
-    if (index < 0)
+    if (savedPath.isEmpty())
         return;
-    coverFlow->setSlide(index, cover);
-    // The newest slide is the song now playing: its file's tag and the desktop show its
-    // cover too.
-    if (index == slideIds.size() - 1) {
-        recorder->setCover(cover);
-        if (!savedPath.isEmpty()) {
-            mpris->setArtUrl(QUrl::fromLocalFile(savedPath));
-            notifier->updateCover(savedPath);
-        }
-    }
+    mpris->setArtUrl(QUrl::fromLocalFile(savedPath));
+    notifier->updateCover(savedPath);
 }

@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include "covers/coverlookup.h"
+#include "net/servicebase.h"
 
 #include <QDir>
 #include <QSettings>
@@ -10,13 +11,6 @@ namespace
 {
 const char defaultDirectoryUrl[] = "http://yp.shoutcast.com";
 const char defaultRadioBrowserUrl[] = "https://de1.api.radio-browser.info";
-
-QString withoutTrailingSlashes(QString url)
-{
-    while (url.endsWith(u'/'))
-        url.chop(1);
-    return url;
-}
 } // namespace
 
 namespace Settings
@@ -85,14 +79,18 @@ Services loadServices()
     QSettings settings;
     settings.beginGroup(QStringLiteral("Services"));
     Services services;
-    services.directoryUrl = withoutTrailingSlashes(
+    services.directoryUrl = serviceBase(
         settings.value(QStringLiteral("DirectoryUrl"), QString::fromLatin1(defaultDirectoryUrl))
             .toString());
-    services.radioBrowserUrl = withoutTrailingSlashes(
+    services.radioBrowserUrl = serviceBase(
         settings
             .value(QStringLiteral("RadioBrowserUrl"), QString::fromLatin1(defaultRadioBrowserUrl))
             .toString());
     settings.endGroup();
+    services.covers = readCoverConfig(settings);
+    services.reconnectDelayMs =
+        settings.value(QStringLiteral("Options/ReconnectDelayMs"), services.reconnectDelayMs)
+            .toInt();
     return services;
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "covers/coverlookup.h"
 #include "dialogs/options.h"
 
 #include <QString>
 
-// The settings store (QSettings, organisation "Brightfen", application "Tunecatch"): group
-// "Options" is read at start-up and written when the user changes an option; group
-// "Services" names the outside services and is only read (the cover services' part of it by
-// readCoverConfig in covers/coverlookup.h), except for the order of the cover sources, which
-// the Options dialog sets.
+// The settings store (QSettings, organisation "Brightfen", application "Tunecatch"), read and
+// written only here: group "Options" is read at start-up and written when the user changes
+// an option; group "Services" names the outside services and is only read (the cover
+// services' part of it through readCoverConfig in covers/coverlookup.h), except for the order
+// of the cover sources, which the Options dialog sets. The values go to the objects that use
+// them; none of those reads the store itself.
 namespace Settings
 {
 
@@ -22,6 +24,10 @@ void saveOptions(const Options &options, bool autoRecord);
 struct Services {
     QString directoryUrl;
     QString radioBrowserUrl;
+    CoverConfig covers;
+    // Not in the Options dialog ("Options/ReconnectDelayMs"): lets tests and benchmarks
+    // shorten the waits between reconnection tries.
+    int reconnectDelayMs = 1000;
 };
 Services loadServices();
 

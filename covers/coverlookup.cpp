@@ -1,7 +1,7 @@
 #include "covers/coverlookup.h"
 
+#include "covers/coversearch.h"
 #include "net/webfetch.h"
-#include "recording/coversearch.h"
 
 #include <QFile>
 #include <QLoggingCategory>

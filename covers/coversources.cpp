@@ -1,6 +1,10 @@
 #include "covers/coversources.h"
 
+#include "covers/coversearch.h"
+#include "net/servicebase.h"
+#include "recording/songtags.h"
 #include "stream/weburl.h"
+#include "tunecatchversion.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -10,27 +14,24 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#ifndef TUNECATCH_VERSION
-#define TUNECATCH_VERSION "0"
-#endif
-
 namespace CoverSources
 {
 
 namespace
 {
-QString trimmedBase(const QString &base)
+// A MusicBrainz release id (MBID): a lower-case UUID, the only text that goes into a Cover Art
+// Archive address.
+bool isReleaseId(const QString &text)
 {
-    QString out = base.trimmed();
-    while (out.endsWith(u'/'))
-        out.chop(1);
-    return out;
+    static const QRegularExpression mbid(
+        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    return mbid.match(text).hasMatch();
 }
 
 // base + path + "?" + an already encoded query; empty unless the result is a web address.
 QUrl buildUrl(const QString &base, const QByteArray &pathAndQuery)
 {
-    const QUrl url = QUrl::fromEncoded(trimmedBase(base).toUtf8() + pathAndQuery, QUrl::StrictMode);
+    const QUrl url = QUrl::fromEncoded(serviceBase(base).toUtf8() + pathAndQuery, QUrl::StrictMode);
     return isWebUrl(url) ? url : QUrl();
 }
 
@@ -84,15 +85,10 @@ QStringList parseSources(const QString &list)
 
 SongQuery splitTitle(const QString &title)
 {
-    const QString separator = QStringLiteral(" - ");
-    const qsizetype at = title.indexOf(separator);
-    if (at < 0)
+    if (!title.contains(QLatin1String(" - ")))
         return {QString(), title.trimmed()};
-    QString song = title.mid(at + separator.size());
-    const qsizetype addition = song.indexOf(QStringLiteral(" ("));
-    if (addition >= 0)
-        song.truncate(addition);
-    return {title.left(at).trimmed(), song.trimmed()};
+    const SongTags::ArtistTitle split = SongTags::splitTitle(title);
+    return {split.artist.trimmed(), CoverSearch::withoutAddition(split.title).trimmed()};
 }
 
 QUrl iTunesSearchUrl(const QString &base, const SongQuery &query)
@@ -130,9 +126,7 @@ QUrl musicBrainzSearchUrl(const QString &base, const SongQuery &query)
 
 QUrl coverArtArchiveUrl(const QString &base, const QString &releaseId)
 {
-    static const QRegularExpression mbid(
-        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
-    if (!mbid.match(releaseId).hasMatch())
+    if (!isReleaseId(releaseId))
         return QUrl();
     return buildUrl(base, "/release/" + releaseId.toLatin1() + "/front");
 }
@@ -161,8 +155,6 @@ QUrl deezerCoverUrl(const QByteArray &json)
 
 QStringList musicBrainzReleaseIds(const QByteArray &json, int max)
 {
-    static const QRegularExpression mbid(
-        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
     QStringList ids;
     const QJsonDocument document = QJsonDocument::fromJson(json);
     const QJsonArray recordings = document.object().value(QLatin1String("recordings")).toArray();
@@ -172,7 +164,7 @@ QStringList musicBrainzReleaseIds(const QByteArray &json, int max)
             if (ids.size() >= max)
                 return ids;
             const QString id = release.toObject().value(QLatin1String("id")).toString();
-            if (mbid.match(id).hasMatch() && !ids.contains(id))
+            if (isReleaseId(id) && !ids.contains(id))
                 ids << id;
         }
     }

@@ -1,6 +1,7 @@
 #include "desktop/mprisservice.h"
 
 #include "desktop/desktoplogging.h"
+#include "recording/songtags.h"
 
 #include <QDBusMessage>
 
@@ -18,16 +19,10 @@ const QString MprisService::desktopEntry = QStringLiteral("tunecatch");
 
 TrackTitle splitStreamTitle(const QString &streamTitle)
 {
-    const QString separator = QStringLiteral(" - ");
-    const qsizetype at = streamTitle.indexOf(separator);
-    if (at < 0)
-        return {QString(), streamTitle.trimmed()};
-    TrackTitle track{streamTitle.left(at).trimmed(),
-                     streamTitle.mid(at + separator.size()).trimmed()};
-    // "Band - " names no song; showing the band as the title beats an empty one.
-    if (track.title.isEmpty())
-        std::swap(track.artist, track.title);
-    return track;
+    // The split the song's tag uses, so that the desktop and the file agree; the blanks
+    // around each part are not shown.
+    const SongTags::ArtistTitle split = SongTags::splitTitle(streamTitle);
+    return {split.artist.trimmed(), split.title.trimmed()};
 }
 
 MprisService::MprisService(QObject *parent) : QObject(parent)
@@ -123,14 +118,6 @@ void MprisService::setArtUrl(const QUrl &fileUrl)
     propertiesChanged(playerInterface, {{QStringLiteral("Metadata"), metadata()}});
 }
 
-void MprisService::setCanPlay(bool canPlay)
-{
-    if (m_canPlay == canPlay)
-        return;
-    m_canPlay = canPlay;
-    propertiesChanged(playerInterface, {{QStringLiteral("CanPlay"), canPlay}});
-}
-
 // Raise and Quit answer the caller first: the window may ask the user to confirm quitting in
 // a modal dialog, and the bus call would otherwise wait for that answer and time out.
 void MprisService::requestRaise()
@@ -145,7 +132,7 @@ void MprisService::requestQuit()
 
 void MprisService::requestPlay()
 {
-    if (!m_playing && m_canPlay)
+    if (!m_playing)
         emit playRequested();
 }
 

@@ -46,11 +46,10 @@ public:
     void setTrack(const QString &streamTitle, const QString &stationName);
     // A file URL of the current title's cover; an empty URL removes it.
     void setArtUrl(const QUrl &fileUrl);
-    // False while there is no station to start.
-    void setCanPlay(bool canPlay);
 
     bool isPlaying() const { return m_playing; }
-    bool canPlay() const { return m_canPlay; }
+    // Play is always offered; with no station chosen the window does nothing.
+    bool canPlay() const { return true; }
     QString playbackStatus() const;
     QVariantMap metadata() const;
 
@@ -72,7 +71,6 @@ private:
 
     std::optional<QDBusConnection> m_bus;
     bool m_playing = false;
-    bool m_canPlay = true;
     QString m_streamTitle;
     QString m_station;
     QUrl m_artUrl;

@@ -1,9 +1,9 @@
 #include "directory/catalogupdate.h"
 
+#include "catalog/catalogwriter.h"
+#include "catalog/diagnostics.h"
+#include "catalog/radiobrowserimport.h"
 #include "directory/stationcatalog.h"
-#include "tools/tunecatch-catalog/catalogwriter.h"
-#include "tools/tunecatch-catalog/diagnostics.h"
-#include "tools/tunecatch-catalog/radiobrowserimport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,40 +111,40 @@ CatalogUpdate::Outcome CatalogUpdate::run(const Job &job)
     // The network access lives and dies on this thread; the program's own manager belongs
     // to the GUI thread.
     QNetworkAccessManager network;
-    RadioBrowserImport import(&network);
-    import.setPageSize(job.pageSize);
-    import.setTimeout(job.timeout);
-    import.setWarningHandler([](const QString &where, const QString &text) {
+    RadioBrowserImport importer(&network);
+    importer.setPageSize(job.pageSize);
+    importer.setTimeout(job.timeout);
+    importer.setWarningHandler([](const QString &where, const QString &text) {
         qCDebug(lcDirectory).noquote() << "Station list update:" << where << text;
-});
-const RadioBrowserImport::Result download = import.run(
-    QUrl(job.serverUrl), 0, [this](int stations, int pages) { emit progress(stations, pages); },
-    &cancelled);
-if (download.cancelled || cancelled) {
-    result.message = QStringLiteral("cancelled");
-    return result;
-}
-if (!download.ok()) {
-    result.message = download.error;
-    return result;
-}
+    });
+    const RadioBrowserImport::Result download = importer.run(
+        QUrl(job.serverUrl), 0, [this](int stations, int pages) { emit progress(stations, pages); },
+        &cancelled);
+    if (download.cancelled || cancelled) {
+        result.message = QStringLiteral("cancelled");
+        return result;
+    }
+    if (!download.ok()) {
+        result.message = download.error;
+        return result;
+    }
 
-QString log;
-QTextStream logStream(&log);
-Diagnostics diag(&logStream);
-diag.setQuiet(true);
-const qsizetype imported = download.stations.size();
-const bool written = writeCatalogFrom(target.absoluteFilePath(),
-                                      keepBundled ? bundled.absoluteFilePath() : QString(),
-                                      download.stations, &diag, &cancelled);
-logStream.flush();
-if (!log.isEmpty())
-    qCDebug(lcDirectory).noquote() << "Station list update:" << log.trimmed();
-if (!written) {
-    result.message = cancelled ? QStringLiteral("cancelled") : diag.lastError();
+    QString log;
+    QTextStream logStream(&log);
+    Diagnostics diag(&logStream);
+    diag.setQuiet(true);
+    const qsizetype imported = download.stations.size();
+    const bool written = writeCatalogFrom(target.absoluteFilePath(),
+                                          keepBundled ? bundled.absoluteFilePath() : QString(),
+                                          download.stations, &diag, &cancelled);
+    logStream.flush();
+    if (!log.isEmpty())
+        qCDebug(lcDirectory).noquote() << "Station list update:" << log.trimmed();
+    if (!written) {
+        result.message = cancelled ? QStringLiteral("cancelled") : diag.lastError();
+        return result;
+    }
+    result.ok = true;
+    result.message = QStringLiteral("%1 stations from %2 pages").arg(imported).arg(download.pages);
     return result;
-}
-result.ok = true;
-result.message = QStringLiteral("%1 stations from %2 pages").arg(imported).arg(download.pages);
-return result;
 }

@@ -1,33 +1,37 @@
 #include "directory/genretree.h"
 
 #include <QIODevice>
-#include <QTreeWidget>
+#include <QStandardItemModel>
 #include <QXmlStreamReader>
 
 namespace GenreTree
 {
 
-void load(QIODevice *device, QTreeWidget *tree)
+void load(QIODevice *device, QStandardItemModel *model)
 {
     QXmlStreamReader xml(device);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("genres"))
         return;
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("genre"))
-            readGenre(xml, tree, nullptr);
+            readGenre(xml, model, nullptr);
         else
             xml.skipCurrentElement();
     }
 }
 
-QTreeWidgetItem *readGenre(QXmlStreamReader &xml, QTreeWidget *tree, QTreeWidgetItem *parent)
+QStandardItem *readGenre(QXmlStreamReader &xml, QStandardItemModel *model, QStandardItem *parent)
 {
     const QString name = xml.attributes().value(QLatin1String("name")).toString();
-    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    item->setText(0, name);
+    auto *item = new QStandardItem(name);
+    item->setEditable(false);
+    if (parent)
+        parent->appendRow(item);
+    else
+        model->appendRow(item);
     while (xml.readNextStartElement()) {
         if (xml.name() == QLatin1String("genre"))
-            readGenre(xml, tree, item);
+            readGenre(xml, model, item);
         else
             xml.skipCurrentElement();
     }

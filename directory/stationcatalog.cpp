@@ -2,9 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QIcon>
-#include <QListWidget>
-#include <QListWidgetItem>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -159,15 +156,4 @@ bool queryStationOrigin(const QSqlDatabase &db, const QString &stationId, Statio
     }
     *origin = std::move(found);
     return true;
-}
-
-void fillStationList(QListWidget *list, const QList<StationRow> &rows)
-{
-    Q_ASSERT(list);
-    const QIcon icon(QStringLiteral(":/img/radio.png"));
-    for (const StationRow &row : rows) {
-        auto *item = new QListWidgetItem(icon, row.name);
-        item->setData(Qt::UserRole, row.id);
-        list->addItem(item);
-    }
 }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "tools/tunecatch-catalog/catalogstation.h"
+#include "catalog/catalogstation.h"
 
 #include <QList>
 #include <QString>
 
-class QListWidget;
 class QSqlDatabase;
 class QSqlError;
 
-// Read-only access to the station catalogue ("stations.db"). The main window's slots call
-// these with their connection; they touch no widget state except the list they are given.
+// Read-only access to the station catalogue ("stations.db"), through the connection given;
+// StationDirectory holds the one the program uses.
 
 // The catalogue the program opens at start-up: the user's own (userCatalogPath()) when it
 // exists, else "stations.db" in the working folder, the bundled one.
@@ -42,7 +41,7 @@ bool queryStationAddress(const QSqlDatabase &db, const QString &stationId, QStri
                          QSqlError *error);
 
 // Where a station came from, which decides how Play/Stop finds its address again: source is
-// ClassicSource, RadioBrowserSource or UserSource (tools/tunecatch-catalog/catalogstation.h);
+// ClassicSource, RadioBrowserSource or UserSource (catalog/catalogstation.h);
 // uuid is radio-browser's station uuid, empty for the others.
 struct StationOrigin {
     QString source = ClassicSource;
@@ -54,7 +53,3 @@ struct StationOrigin {
 // *error (if given) when the query fails; *origin is then left as it was.
 bool queryStationOrigin(const QSqlDatabase &db, const QString &stationId, StationOrigin *origin,
                         QSqlError *error);
-
-// Appends one entry per row, in order: radio icon, the name as text and the id under
-// Qt::UserRole. The list is not cleared and no entry is made current.
-void fillStationList(QListWidget *list, const QList<StationRow> &rows);

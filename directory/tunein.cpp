@@ -1,8 +1,10 @@
 #include "directory/tunein.h"
 
 #include "directory/playlist.h"
+#include "net/servicebase.h"
 #include "net/webfetch.h"
 #include "stream/weburl.h"
+#include "tunecatchversion.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,18 +12,6 @@
 #include <QUuid>
 
 Q_LOGGING_CATEGORY(lcDirectory, "tunecatch.directory")
-
-namespace
-{
-
-QString withoutTrailingSlashes(QString url)
-{
-    while (url.endsWith(u'/'))
-        url.chop(1);
-    return url;
-}
-
-} // namespace
 
 TuneIn::TuneIn(QNetworkAccessManager *networkManager, QObject *parent)
     : QObject(parent), manager(networkManager)
@@ -36,12 +26,12 @@ TuneIn::~TuneIn()
 
 void TuneIn::setDirectoryUrl(const QString &url)
 {
-    directoryUrl = withoutTrailingSlashes(url);
+    directoryUrl = serviceBase(url);
 }
 
 void TuneIn::setRadioBrowserUrl(const QString &url)
 {
-    radioBrowserUrl = withoutTrailingSlashes(url);
+    radioBrowserUrl = serviceBase(url);
 }
 
 QUrl TuneIn::requestUrl(const QString &id) const

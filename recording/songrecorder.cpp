@@ -154,7 +154,13 @@ void SongRecorder::endCurrentSong(bool programEnds)
         emit droppedShort(current.number, current.title);
         return;
     }
+    // A song with no audio byte (a title that came just before the end, or a station that
+    // sent nothing) is never kept, whatever was chosen for it.
     if (!current.keepRequested && !autoRecord) {
+        songFile->remove();
+        return;
+    }
+    if (songFile->isOpen() && songFile->size() == 0) {
         songFile->remove();
         return;
     }

@@ -28,7 +28,7 @@ ctest --test-dir "$build" --output-on-failure -j"$jobs"
 [ $quick -eq 1 ] && exit 0
 
 asan="$root/build/asan"
-cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTUNECATCH_SANITIZE=ON >/dev/null
+cmake -S "$root" -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DTUNECATCH_SANITIZE=ON -DTUNECATCH_WERROR=ON >/dev/null
 cmake --build "$asan" -j"$jobs"
 # LeakSanitizer is on; tests/lsan.supp may name one-time allocations inside system libraries,
 # never our code.

@@ -1,12 +1,14 @@
-// The genre listing as the main window does it (query, clear, fill, let the view lay out
-// and paint) on a 1,000- and a 100,000-station catalogue, plus its two halves alone.
+// The genre listing as the main window does it (StationDirectory queries and resets its
+// model, the list view lays out and paints) on a 1,000- and a 100,000-station catalogue,
+// beside the bare SQL query for the same genre and the model fill alone.
 
-#include "catalogbuilder.h"
+#include "catalog/catalogbuilder.h"
 #include "directory/stationcatalog.h"
+#include "directory/stationdirectory.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QListWidget>
+#include <QListView>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QTemporaryDir>
@@ -46,7 +48,14 @@ public:
         if (!db.open())
             return {};
         m_names.emplace(stations, name);
+        m_paths.emplace(stations, path);
         return db;
+    }
+
+    QString path(int stations) const
+    {
+        const auto found = m_paths.find(stations);
+        return found == m_paths.end() ? QString() : found->second;
     }
 
     void closeAll()
@@ -61,10 +70,11 @@ public:
 private:
     QTemporaryDir m_dir;
     std::map<int, QString> m_names;
+    std::map<int, QString> m_paths;
 };
 
 Catalogues *catalogues = nullptr;
-QListWidget *stationList = nullptr;
+QListView *stationList = nullptr;
 
 QList<StationRow> listedRows(const QSqlDatabase &db, benchmark::State &state)
 {
@@ -84,7 +94,8 @@ void reportPerStation(benchmark::State &state, qsizetype listed)
                                                benchmark::Counter::kInvert);
 }
 
-// What currentGenreChanged does, up to the screen.
+// What choosing a genre does, up to the screen: the directory's query and model reset, then
+// the view's layout and painting.
 void BM_GenreListing(benchmark::State &state)
 {
     const QSqlDatabase db = catalogues->get(int(state.range(0)));
@@ -92,22 +103,24 @@ void BM_GenreListing(benchmark::State &state)
         state.SkipWithError("catalogue not built");
         return;
     }
-    qsizetype listed = 0;
+    StationDirectory directory;
+    if (!directory.open(catalogues->path(int(state.range(0))))) {
+        state.SkipWithError(qPrintable(directory.errorText()));
+        return;
+    }
+    stationList->setModel(directory.stationModel());
     for (auto _ : state) {
-        QList<StationRow> rows;
-        QSqlError error;
-        if (!queryGenreStations(db, genre, &rows, &error)) {
-            state.SkipWithError(qPrintable(error.text()));
+        if (!directory.listGenre(genre)) {
+            state.SkipWithError("query failed");
             break;
         }
-        stationList->clear();
-        fillStationList(stationList, rows);
         QCoreApplication::processEvents();
-        listed = rows.size();
     }
-    reportPerStation(state, listed);
+    reportPerStation(state, directory.stationModel()->rowCount());
+    stationList->setModel(nullptr);
 }
 
+// The bare SQL query of the same genre, rows read into memory: the floor of any listing.
 void BM_GenreQuery(benchmark::State &state)
 {
     const QSqlDatabase db = catalogues->get(int(state.range(0)));
@@ -124,7 +137,7 @@ void BM_GenreQuery(benchmark::State &state)
     reportPerStation(state, listed);
 }
 
-// Baseline: the same rows, already in memory, put on screen.
+// The same rows, already in memory, handed to the model and put on screen.
 void BM_ListFill(benchmark::State &state)
 {
     const QSqlDatabase db = catalogues->get(int(state.range(0)));
@@ -133,12 +146,14 @@ void BM_ListFill(benchmark::State &state)
         return;
     }
     const QList<StationRow> rows = listedRows(db, state);
+    StationListModel model;
+    stationList->setModel(&model);
     for (auto _ : state) {
-        stationList->clear();
-        fillStationList(stationList, rows);
+        model.setRows(rows);
         QCoreApplication::processEvents();
     }
     reportPerStation(state, rows.size());
+    stationList->setModel(nullptr);
 }
 
 BENCHMARK(BM_GenreListing)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
@@ -159,7 +174,9 @@ int main(int argc, char **argv)
     Catalogues built;
     catalogues = &built;
     // A shown list of the main window's size, so layout and painting are paid as in use.
-    QListWidget list;
+    QListView list;
+    // As the window's station list.
+    list.setUniformItemSizes(true);
     list.resize(260, 480);
     list.show();
     stationList = &list;

@@ -1,6 +1,6 @@
 // Feeds arbitrary files to the catalogue tool's readers: the first byte picks CSV, PLS, M3U
 // or radio-browser JSON, the rest is the file.
-#include "catalogbuilder.h"
+#include "catalog/catalogbuilder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

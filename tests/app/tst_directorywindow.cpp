@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "coverflow/coverflow.h"
 #include "directory/stationcatalog.h"
+#include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "playback/player.h"
 #include "tests/app/windowfixture.h"
@@ -9,14 +10,12 @@
 #include "tests/support/testmode.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QMenu>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace WindowFixture;
@@ -65,10 +64,11 @@ void TestDirectory::init()
 QStringList TestDirectory::listed(const MainWindow &window) const
 {
     QStringList out;
-    for (int i = 0; i < window.stationList->count(); ++i) {
-        const QListWidgetItem *item = window.stationList->item(i);
-        out << item->text() + "#" + item->data(Qt::UserRole).toString();
-        if (item->icon().isNull())
+    const QAbstractItemModel *model = window.stationList->model();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const QModelIndex item = model->index(i, 0);
+        out << item.data().toString() + "#" + item.data(StationListModel::IdRole).toString();
+        if (item.data(Qt::DecorationRole).value<QIcon>().isNull())
             out.last() += "(no icon)";
     }
     return out;
@@ -76,9 +76,7 @@ QStringList TestDirectory::listed(const MainWindow &window) const
 
 void TestDirectory::chooseGenre(MainWindow &window, const QString &genre)
 {
-    const auto items = window.genreTree->findItems(genre, Qt::MatchExactly | Qt::MatchRecursive);
-    QVERIFY(!items.isEmpty());
-    window.genreTree->setCurrentItem(items.first());
+    QVERIFY(WindowFixture::chooseGenre(window.genreTree, genre));
 }
 
 void TestDirectory::genreListsItsStations_data()
@@ -103,18 +101,20 @@ void TestDirectory::genreListsItsStations()
                             {5, "Campus", "College", 1, {}},
                             {6, "Quoted", "Rock'n'Roll", 1, {}}}));
     MainWindow window;
-    // Something listed before, to see that the list is cleared.
-    window.stationList->addItem("stale");
-    window.stationList->setCurrentRow(0);
+    // Something listed and chosen before, to see that the list is cleared.
+    window.directory->stationModel()->setRows({{"99", "stale"}});
+    chooseStation(window.stationList, 0);
+    QVERIFY(window.playPauseAct->isEnabled());
     if (genre == QLatin1String("Rock'n'Roll")) {
         // Not a genre of the tree; an item with that text stands in for one.
-        auto *item = new QTreeWidgetItem(window.genreTree, {genre});
-        window.genreTree->setCurrentItem(item);
+        auto *item = new QStandardItem(genre);
+        window.directory->genreModel()->appendRow(item);
+        window.genreTree->setCurrentIndex(item->index());
     } else {
         chooseGenre(window, genre);
     }
     QCOMPARE(listed(window), stations);
-    QCOMPARE(window.stationList->currentItem(), nullptr);
+    QVERIFY(!window.stationList->currentIndex().isValid());
     QVERIFY(!window.playPauseAct->isEnabled());
     QVERIFY(window.player->currentStream() == nullptr);
 }
@@ -132,10 +132,10 @@ void TestDirectory::failingQueryKeepsTheList()
     }
     QSqlDatabase::removeDatabase("broken");
     MainWindow window;
-    window.stationList->addItem("kept");
+    window.directory->stationModel()->setRows({{"1", "kept"}});
     chooseGenre(window, "Jazz");
-    QCOMPARE(window.stationList->count(), 1);
-    QCOMPARE(window.stationList->item(0)->text(), QStringLiteral("kept"));
+    QCOMPARE(stationCount(window.stationList), 1);
+    QCOMPARE(stationText(window.stationList, 0), QStringLiteral("kept"));
     QCOMPARE(QFileInfo("stations.db").size() > 0, true);
 }
 
@@ -146,7 +146,7 @@ void TestDirectory::stationChoicePlaysFirstAddress()
     QVERIFY(writeCatalogue({{1, "One", "Jazz", 5, {server.url()}}}));
     MainWindow window;
     chooseGenre(window, "Jazz");
-    window.stationList->setCurrentRow(0);
+    chooseStation(window.stationList, 0);
     QVERIFY(window.playPauseAct->isEnabled());
     QCOMPARE(window.stationId, QStringLiteral("1"));
     QVERIFY(window.player->currentStream() != nullptr);
@@ -163,7 +163,7 @@ void TestDirectory::stationWithoutAddressPlaysNothing()
     QVERIFY(writeCatalogue({{8, "Nowhere", "Jazz", 5, {}}}));
     MainWindow window;
     chooseGenre(window, "Jazz");
-    window.stationList->setCurrentRow(0);
+    chooseStation(window.stationList, 0);
     QVERIFY(window.playPauseAct->isEnabled());
     QVERIFY(window.player->currentStream() == nullptr);
     QVERIFY(window.stationId.isEmpty());
@@ -200,7 +200,7 @@ void TestDirectory::tuneIn()
     MessageBoxWatcher boxes;
     MainWindow window;
     chooseGenre(window, "Jazz");
-    window.stationList->setCurrentRow(0);
+    chooseStation(window.stationList, 0);
     window.playPauseAct->trigger();
     QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
     QCOMPARE(window.stationId, QStringLiteral("42"));
@@ -242,7 +242,7 @@ void TestDirectory::redirectedTuneInPlays()
     MessageBoxWatcher boxes;
     MainWindow window;
     chooseGenre(window, "Jazz");
-    window.stationList->setCurrentRow(0);
+    chooseStation(window.stationList, 0);
     window.playPauseAct->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
     QVERIFY(directory.requests().contains("GET /sbin/other.pls HTTP/1.1"));
@@ -267,13 +267,13 @@ void TestDirectory::laterChoiceMakesTuneInStale()
 
     MainWindow window;
     chooseGenre(window, "Jazz");
-    window.stationList->setCurrentRow(0);
+    chooseStation(window.stationList, 0);
     window.playPauseAct->trigger();
     QCOMPARE(window.cursor().shape(), Qt::WaitCursor);
     QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
 
     // The user's choice from the list plays and ends the wait.
-    window.stationList->setCurrentRow(1);
+    chooseStation(window.stationList, 1);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
     QPointer<ShoutCastStream> playing = window.player->currentStream();
@@ -321,7 +321,7 @@ void TestDirectory::updateStationListThroughTheWindow()
     MessageBoxWatcher boxes;
     MainWindow window;
     chooseGenre(window, "Jazz");
-    QCOMPARE(window.stationList->count(), 0);
+    QCOMPARE(stationCount(window.stationList), 0);
     window.updateStationsAct->trigger();
     // The list of the genre shown fills once the update is written.
     QTRY_COMPARE_WITH_TIMEOUT(listed(window), QStringList({"Night Owl Jazz#2"}), 20000);
@@ -331,7 +331,7 @@ void TestDirectory::updateStationListThroughTheWindow()
     QCOMPARE(listed(window), QStringList({"Demo#1"}));
 
     chooseGenre(window, "Jazz");
-    window.stationList->setCurrentRow(0);
+    chooseStation(window.stationList, 0);
     // The stored address is gone; Play/Stop asks radio-browser for the current one.
     window.playPauseAct->trigger();
     window.playPauseAct->trigger();
@@ -354,7 +354,7 @@ void TestDirectory::redirectLoopEnds()
     MessageBoxWatcher boxes;
     MainWindow window;
     chooseGenre(window, "Jazz");
-    window.stationList->setCurrentRow(0);
+    chooseStation(window.stationList, 0);
     window.playPauseAct->trigger();
     // 1 request and 20 redirects; then the chain ends.
     QTRY_COMPARE_WITH_TIMEOUT(directory.requests().size(), 21, 10000);
@@ -380,7 +380,7 @@ void TestDirectory::titleEncodingChosenForStation()
     {
         MainWindow window;
         chooseGenre(window, "Jazz");
-        window.stationList->setCurrentRow(0);
+        chooseStation(window.stationList, 0);
         QTRY_COMPARE_WITH_TIMEOUT(window.coverFlow->slideCount(), 1, 10000);
         QCOMPARE(window.coverFlow->slideTitle(0), QStringLiteral("Êèíî"));
 
@@ -412,7 +412,7 @@ void TestDirectory::titleEncodingChosenForStation()
     QCOMPARE((*checked)->text(), QStringLiteral("Windows-1251"));
     QSignalSpy titles(window.player, &Player::titleChanged);
     chooseGenre(window, "Jazz");
-    window.stationList->setCurrentRow(1);
+    chooseStation(window.stationList, 1);
     QCOMPARE(window.stationId, QStringLiteral("3"));
     QTRY_VERIFY_WITH_TIMEOUT(!titles.isEmpty(), 10000);
     QCOMPARE(titles.first().first().toString(), QStringLiteral("Кино"));

@@ -1,17 +1,17 @@
 #include "app/mainwindow.h"
-#include "tests/support/testmode.h"
+#include "app/settings.h"
+#include "dialogs/aboutdlg.h"
+#include "dialogs/optionsdlg.h"
 #include "playback/player.h"
 #include "recording/songrecorder.h"
 #include "tests/app/windowfixture.h"
-#include "dialogs/aboutdlg.h"
-#include "dialogs/optionsdlg.h"
+#include "tests/support/testmode.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -22,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTranslator>
-#include <QTreeWidget>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -41,6 +40,8 @@ private slots:
     void existingUntitledIsKept();
     void readSettings_data();
     void readSettings();
+    void readServices_data();
+    void readServices();
     void nothingWrittenUntilAutoRecordToggles();
     void optionsOkTakesValuesOver();
     void optionsCancelLeavesWindowAlone();
@@ -51,6 +52,7 @@ private slots:
     void shutdownKeepsOrDeletesSongFile();
     void translations_data();
     void translations();
+    void failedToConnect_data();
     void failedToConnect();
 
 private:
@@ -142,8 +144,8 @@ void TestMainWindow::startsReady()
     };
     QCOMPARE(names(window.fileMenu->actions()), QStringList({"E&xit"}));
     QCOMPARE(names(window.editMenu->actions()),
-             QStringList({"&Options", "Update station list...", "|", "Play/Stop", "Auto Record", "|",
-                          "Save Current song"}));
+             QStringList({"&Options", "Update station list...", "|", "Play/Stop", "Auto Record",
+                          "|", "Save Current song"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
     QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));
     QCOMPARE(names(window.editToolBar->actions()),
@@ -151,7 +153,7 @@ void TestMainWindow::startsReady()
     QCOMPARE(window.helpToolBar->windowTitle(), QStringLiteral("Help"));
     QCOMPARE(names(window.helpToolBar->actions()), QStringList({"&About", "&Help"}));
 
-    QCOMPARE(window.stationList->count(), 0);
+    QCOMPARE(WindowFixture::stationCount(window.stationList), 0);
     QVERIFY(window.player->currentStream() == nullptr);
     QVERIFY(window.player->sink() == nullptr);
 }
@@ -159,26 +161,28 @@ void TestMainWindow::startsReady()
 void TestMainWindow::genreTreeShape()
 {
     MainWindow window;
-    QTreeWidget *tree = window.genreTree;
-    QVERIFY(tree->isHeaderHidden());
-    QCOMPARE(tree->topLevelItemCount(), 25);
+    const QTreeView *view = window.genreTree;
+    QVERIFY(view->isHeaderHidden());
+    const auto *tree = qobject_cast<const QStandardItemModel *>(view->model());
+    QVERIFY(tree);
+    QCOMPARE(tree->rowCount(), 25);
     int children = 0;
-    QTreeWidgetItem *misc = nullptr;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *item = tree->topLevelItem(i);
-        children += item->childCount();
-        QVERIFY(!item->isExpanded());
-        if (item->text(0) == QLatin1String("Misc"))
+    const QStandardItem *misc = nullptr;
+    for (int i = 0; i < tree->rowCount(); ++i) {
+        const QStandardItem *item = tree->item(i);
+        children += item->rowCount();
+        QVERIFY(!view->isExpanded(item->index()));
+        if (item->text() == QLatin1String("Misc"))
             misc = item;
     }
     QCOMPARE(children, 276);
     QVERIFY(misc);
-    QCOMPARE(misc->childCount(), 0);
-    QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Alternative"));
-    QCOMPARE(tree->topLevelItem(24)->text(0), QStringLiteral("Themes"));
+    QCOMPARE(misc->rowCount(), 0);
+    QCOMPARE(tree->item(0)->text(), QStringLiteral("Alternative"));
+    QCOMPARE(tree->item(24)->text(), QStringLiteral("Themes"));
     QCOMPARE(tree->findItems("R&B/Urban", Qt::MatchExactly).size(), 1);
     QCOMPARE(tree->findItems("Rock & Roll", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
-    QCOMPARE(tree->currentItem(), nullptr);
+    QVERIFY(!view->currentIndex().isValid());
 }
 
 void TestMainWindow::musicFolderAndFirstSongFile()
@@ -255,6 +259,41 @@ void TestMainWindow::readSettings()
         QCOMPARE(window.settings.musicFolder, folder);
     QCOMPARE(window.settings.skipLength, skipLength);
     QVERIFY(window.settings.loadAlbumArt);
+}
+
+// The Services group and the hidden reconnect delay, read in one place for the objects that
+// use them.
+void TestMainWindow::readServices_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<QString>("directoryUrl");
+    QTest::addColumn<QString>("radioBrowserUrl");
+    QTest::addColumn<QStringList>("coverSources");
+    QTest::addColumn<int>("reconnectDelayMs");
+    QTest::newRow("empty store") << ""
+                                 << "http://yp.shoutcast.com"
+                                 << "https://de1.api.radio-browser.info"
+                                 << QStringList{"imagesearch"} << 1000;
+    QTest::newRow("trailing slashes and blanks go")
+        << "[Services]\nDirectoryUrl=\" http://127.0.0.1:8000// \"\n"
+           "RadioBrowserUrl=https://127.0.0.1:9/\n"
+        << "http://127.0.0.1:8000"
+        << "https://127.0.0.1:9" << QStringList{"imagesearch"} << 1000;
+    QTest::newRow("cover order and reconnect delay")
+        << "[Services]\nCoverSources=\"deezer,itunes\"\n[Options]\nReconnectDelayMs=20\n"
+        << "http://yp.shoutcast.com"
+        << "https://de1.api.radio-browser.info" << QStringList{"deezer", "itunes"} << 20;
+}
+
+void TestMainWindow::readServices()
+{
+    QFETCH(QString, ini);
+    writeIni(ini);
+    const Settings::Services services = Settings::loadServices();
+    QTEST(services.directoryUrl, "directoryUrl");
+    QTEST(services.radioBrowserUrl, "radioBrowserUrl");
+    QTEST(services.covers.sources, "coverSources");
+    QTEST(services.reconnectDelayMs, "reconnectDelayMs");
 }
 
 void TestMainWindow::nothingWrittenUntilAutoRecordToggles()
@@ -496,15 +535,42 @@ void TestMainWindow::stateSurvivesStatusTipsAndNotices()
     QVERIFY(window.stateLabel->isVisible());
 }
 
+void TestMainWindow::failedToConnect_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("no catalogue") << false;
+    QTest::newRow("a folder in the catalogue's place") << true;
+}
+
+// The program started without a usable catalogue: the error, exit status 1, and the music
+// folder and the working folder left as they were (no untitled.mp3, no empty stations.db).
 void TestMainWindow::failedToConnect()
 {
-    QTemporaryDir work;
-    QVERIFY(QDir(work.path()).mkdir("stations.db"));
+    QFETCH(bool, folderInItsPlace);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QDir work(home.filePath("work"));
+    const QDir music(home.filePath("music"));
+    QVERIFY(work.mkpath(".") && music.mkpath("."));
+    if (folderInItsPlace)
+        QVERIFY(work.mkdir("stations.db"));
+    QVERIFY(QDir(home.filePath("config/Brightfen")).mkpath("."));
+    QFile settingsFile(home.filePath("config/Brightfen/Tunecatch.conf"));
+    QVERIFY(settingsFile.open(QIODevice::WriteOnly));
+    settingsFile.write("[Options]\nDirectory=" + music.path().toUtf8() + "/\n");
+    settingsFile.close();
+    const auto contents = [](const QDir &dir) {
+        return dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList workBefore = contents(work);
+
     QProcess process;
     process.setWorkingDirectory(work.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", work.path());
-    env.insert("XDG_CONFIG_HOME", work.path() + "/config");
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
     process.start(TUNECATCH_BINARY, {});
@@ -512,6 +578,9 @@ void TestMainWindow::failedToConnect()
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
     QVERIFY2(process.readAllStandardError().contains("Failed to connect."), "no fatal message");
+    QCOMPARE(contents(work), workBefore);
+    QCOMPARE(contents(music), QStringList());
+    QVERIFY(!QFileInfo::exists(home.filePath("data/Brightfen/Tunecatch/stations.db")));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,22 +1,21 @@
 #include "app/mainwindow.h"
-#include "tests/support/soundoutput.h"
-#include "tests/support/testmode.h"
 #include "playback/player.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/soundoutput.h"
 #include "tests/support/testmedia.h"
+#include "tests/support/testmode.h"
 #include "tests/support/unresolvable.h"
 
 #include <QAction>
 #include <QAudioSink>
-#include <QListWidget>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QProcess>
 #include <QStatusBar>
+#include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace WindowFixture;
@@ -95,12 +94,14 @@ void TestPlayback::statusFollowsTheStream()
     QFETCH(QStringList, expected);
     IcyServer server;
     QString url = server.url();
+    // A loopback port held for the whole test but never listened on: connections to it are
+    // refused, and no other program can take it meanwhile.
+    QTcpSocket refusing;
     if (kind == QLatin1String("unresolvable")) {
         url = QStringLiteral("http://%1:8000/").arg(unresolvableHost());
     } else if (kind == QLatin1String("refused")) {
-        QTcpServer closed;
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        url = QStringLiteral("http://127.0.0.1:%1/").arg(closed.serverPort());
+        QVERIFY(refusing.bind(QHostAddress::LocalHost, 0));
+        url = QStringLiteral("http://127.0.0.1:%1/").arg(refusing.localPort());
     } else if (kind == QLatin1String("aacp")) {
         server.setResponse(IcyServer::icyHeader(8192, "audio/aacp"), QByteArray(20000, 'x'));
     } else {
@@ -131,10 +132,9 @@ void TestPlayback::playStopSilencesAndDeletesStream()
     QVERIFY(writeCatalogue({{1, "Tone", "Misc", 5, {server.url()}}}));
     MainWindow window;
     watch(window);
-    window.genreTree->setCurrentItem(
-        window.genreTree->findItems("Misc", Qt::MatchExactly).value(0));
-    QCOMPARE(window.stationList->count(), 1);
-    window.stationList->setCurrentRow(0);
+    QVERIFY(chooseGenre(window.genreTree, "Misc"));
+    QCOMPARE(stationCount(window.stationList), 1);
+    chooseStation(window.stationList, 0);
     QVERIFY(window.playPauseAct->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(window.player->sink() != nullptr, 10000);
     QPointer<ShoutCastStream> stream = window.player->currentStream();
@@ -173,21 +173,18 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
         {{1, "First", "Jazz", 9, {first.url()}}, {2, "Second", "Jazz", 5, {second.url()}}}));
     MainWindow window;
     watch(window);
-    window.genreTree->setCurrentItem(
-        window.genreTree->findItems("Jazz", Qt::MatchExactly).value(0));
-    QCOMPARE(window.stationList->item(0)->text(), QStringLiteral("First"));
-    window.stationList->setCurrentRow(0);
-    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"),
-                              10000);
+    QVERIFY(chooseGenre(window.genreTree, "Jazz"));
+    QCOMPARE(stationText(window.stationList, 0), QStringLiteral("First"));
+    chooseStation(window.stationList, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"), 10000);
     QPointer<ShoutCastStream> old = window.player->currentStream();
     messages.clear();
-    window.stationList->setCurrentRow(1);
+    chooseStation(window.stationList, 1);
     QCOMPARE(messages.mid(0, 2), QStringList({"Stopped", "Resolving"}));
     QCOMPARE(window.stationId, QStringLiteral("2"));
     QVERIFY(window.player->currentStream() != old);
     QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"),
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"), 10000);
     QCOMPARE(second.connections, 1);
 }
 
@@ -208,13 +205,13 @@ void TestPlayback::refusedFormatRetunesThenGivesUp()
     watch(window);
     // A device that takes no format at all, as when there is no sound server.
     window.player->setAudioDevice(QAudioDevice());
-    window.genreTree->setCurrentItem(
-        window.genreTree->findItems("Misc", Qt::MatchExactly).value(0));
+    QVERIFY(chooseGenre(window.genreTree, "Misc"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("raw audio format not supported"));
-    window.stationList->setCurrentRow(0);
+    chooseStation(window.stationList, 0);
     // The first refusal and the second retune; the third refusal stops for good.
     QTRY_COMPARE_WITH_TIMEOUT(server.connections, 3, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(window.player->currentStream() == nullptr && messages.last() == "Stopped", 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window.player->currentStream() == nullptr && messages.last() == "Stopped", 10000);
     QCOMPARE(directory.requests().filter("tunein-station.pls?id=7").size(), 2);
     QVERIFY(window.player->sink() == nullptr);
     // Nothing is retried behind the user's back.

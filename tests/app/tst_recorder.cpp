@@ -12,11 +12,9 @@
 #include <QAction>
 #include <QBuffer>
 #include <QImage>
-#include <QListWidget>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QtTest>
 
 using namespace WindowFixture;
@@ -387,10 +385,8 @@ void TestRecorder::announcedArtworkIsTheCover()
                          {tone.mid(metaInt, metaInt), QByteArray()}}));
     QVERIFY(writeCatalogue({{1, "Art FM", "Jazz", 5, {station.url()}}}));
     MainWindow window;
-    const auto genres = window.genreTree->findItems("Jazz", Qt::MatchExactly | Qt::MatchRecursive);
-    QVERIFY(!genres.isEmpty());
-    window.genreTree->setCurrentItem(genres.first());
-    window.stationList->setCurrentRow(0);
+    QVERIFY(chooseGenre(window.genreTree, "Jazz"));
+    chooseStation(window.stationList, 0);
     QTRY_COMPARE_WITH_TIMEOUT(window.coverFlow->slideCount(), 1, 10000);
     QCOMPARE(window.coverFlow->slideTitle(0), QStringLiteral("Art - Song"));
     QTRY_COMPARE_WITH_TIMEOUT(centreColour(window.coverFlow->slideImage(0)), QColor(Qt::green),

@@ -4,15 +4,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QListView>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 // Shared set-up of the window-level tests: application names, a private home with its own
@@ -37,8 +40,8 @@ inline void usePrivateHome()
     qunsetenv("XDG_MUSIC_DIR");
     QVERIFY(QDir::setCurrent(home.path()));
     QVERIFY(QSettings().fileName().startsWith(home.path()));
-    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::MusicLocation)
-                .startsWith(home.path()));
+    QVERIFY(
+        QStandardPaths::writableLocation(QStandardPaths::MusicLocation).startsWith(home.path()));
     QCOMPARE(QDir::currentPath(), QDir(home.path()).canonicalPath());
 }
 
@@ -59,6 +62,41 @@ inline bool writeSettings(const QString &ini)
         return false;
     file.write(ini.toUtf8());
     return true;
+}
+
+// The genre tree's item of that name, at any level; null when there is none.
+inline QStandardItem *genreItem(QTreeView *tree, const QString &genre)
+{
+    auto *model = qobject_cast<QStandardItemModel *>(tree->model());
+    if (!model)
+        return nullptr;
+    return model->findItems(genre, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+}
+
+// Makes the genre current in the tree, as a click on it does.
+inline bool chooseGenre(QTreeView *tree, const QString &genre)
+{
+    const QStandardItem *item = genreItem(tree, genre);
+    if (!item)
+        return false;
+    tree->setCurrentIndex(item->index());
+    return true;
+}
+
+inline int stationCount(const QListView *list)
+{
+    return list->model()->rowCount();
+}
+
+inline QString stationText(const QListView *list, int row)
+{
+    return list->model()->index(row, 0).data().toString();
+}
+
+// Makes a row of the station list current, as a click or the arrow keys do.
+inline void chooseStation(QListView *list, int row)
+{
+    list->setCurrentIndex(list->model()->index(row, 0));
 }
 
 struct Station {

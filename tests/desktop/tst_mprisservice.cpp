@@ -146,8 +146,8 @@ void TestMprisService::splitTitle_data()
                                      << ""
                                      << "Song";
     QTest::newRow("nothing after the separator") << "Band - "
-                                                 << ""
-                                                 << "Band";
+                                                 << "Band"
+                                                 << "";
     QTest::newRow("padding trimmed") << "  Band  -  Song  "
                                      << "Band"
                                      << "Song";
@@ -210,30 +210,26 @@ void TestMprisService::playerctlControls_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("playing");
-    QTest::addColumn<bool>("canPlay");
     QTest::addColumn<int>("plays");
     QTest::addColumn<int>("stops");
-    QTest::newRow("play starts") << "play" << false << true << 1 << 0;
-    QTest::newRow("play while playing") << "play" << true << true << 0 << 0;
-    QTest::newRow("play without a station") << "play" << false << false << 0 << 0;
-    QTest::newRow("stop stops") << "stop" << true << true << 0 << 1;
-    QTest::newRow("stop while stopped") << "stop" << false << true << 0 << 0;
-    QTest::newRow("pause stops") << "pause" << true << true << 0 << 1;
-    QTest::newRow("pause while stopped") << "pause" << false << true << 0 << 0;
-    QTest::newRow("play-pause starts") << "play-pause" << false << true << 1 << 0;
-    QTest::newRow("play-pause stops") << "play-pause" << true << true << 0 << 1;
-    QTest::newRow("next does nothing") << "next" << true << true << 0 << 0;
+    QTest::newRow("play starts") << "play" << false << 1 << 0;
+    QTest::newRow("play while playing") << "play" << true << 0 << 0;
+    QTest::newRow("stop stops") << "stop" << true << 0 << 1;
+    QTest::newRow("stop while stopped") << "stop" << false << 0 << 0;
+    QTest::newRow("pause stops") << "pause" << true << 0 << 1;
+    QTest::newRow("pause while stopped") << "pause" << false << 0 << 0;
+    QTest::newRow("play-pause starts") << "play-pause" << false << 1 << 0;
+    QTest::newRow("play-pause stops") << "play-pause" << true << 0 << 1;
+    QTest::newRow("next does nothing") << "next" << true << 0 << 0;
 }
 
 void TestMprisService::playerctlControls()
 {
     QFETCH(QString, command);
     QFETCH(bool, playing);
-    QFETCH(bool, canPlay);
     QFETCH(int, plays);
     QFETCH(int, stops);
     m_service->setPlaying(playing);
-    m_service->setCanPlay(canPlay);
     QSignalSpy playSpy(m_service.get(), &MprisService::playRequested);
     QSignalSpy stopSpy(m_service.get(), &MprisService::stopRequested);
     const ProgramResult result =
@@ -354,9 +350,8 @@ void TestMprisService::propertiesChangedCarriesOnlyTheChange()
     m_service->setTrack(QStringLiteral("Band - One"), QStringLiteral("Demo FM"));
     m_service->setTrack(QStringLiteral("Band - One"), QStringLiteral("Demo FM"));
     m_service->setTrack(QStringLiteral("Band - Two"), QStringLiteral("Demo FM"));
-    m_service->setCanPlay(false);
     m_service->setPlaying(false);
-    QTRY_COMPARE(log.changes.size(), 5);
+    QTRY_COMPARE(log.changes.size(), 4);
     QCOMPARE(log.changes[1].changed.keys(), QStringList{QStringLiteral("Metadata")});
     QCOMPARE(log.changes[2].changed.keys(), QStringList{QStringLiteral("Metadata")});
     const QVariantMap one = metadataOf(1);
@@ -371,8 +366,7 @@ void TestMprisService::propertiesChangedCarriesOnlyTheChange()
     QVERIFY(trackId(one).startsWith(QStringLiteral("/io/brightfen/Tunecatch/track/")));
     QVERIFY(trackId(two).startsWith(QStringLiteral("/io/brightfen/Tunecatch/track/")));
     QVERIFY(trackId(one) != trackId(two));
-    QCOMPARE(log.changes[3].changed, (QVariantMap{{QStringLiteral("CanPlay"), false}}));
-    QCOMPARE(log.changes[4].changed,
+    QCOMPARE(log.changes[3].changed,
              (QVariantMap{{QStringLiteral("PlaybackStatus"), QStringLiteral("Stopped")}}));
 }
 

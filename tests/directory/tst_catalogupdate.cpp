@@ -1,11 +1,11 @@
 // "Update station list...": the radio-browser download on a worker thread against nginx on
 // loopback, and the user's catalogue it writes (or leaves alone).
+#include "catalog/catalogwriter.h"
+#include "catalog/diagnostics.h"
 #include "dialogs/updatedlg.h"
 #include "directory/catalogupdate.h"
 #include "directory/stationcatalog.h"
 #include "tests/support/nginxserver.h"
-#include "tools/tunecatch-catalog/catalogwriter.h"
-#include "tools/tunecatch-catalog/diagnostics.h"
 
 #include <QDir>
 #include <QFile>

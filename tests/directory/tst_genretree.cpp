@@ -1,8 +1,8 @@
-#include "tests/support/testmode.h"
 #include "directory/genretree.h"
+#include "tests/support/testmode.h"
 
 #include <QBuffer>
-#include <QTreeWidget>
+#include <QStandardItemModel>
 #include <QtTest>
 
 class TestGenreTree : public QObject
@@ -15,17 +15,16 @@ private slots:
 };
 
 // The tree as text: top-level names separated by ";", children in brackets.
-static QString shape(const QTreeWidget &tree)
+static QString shape(const QStandardItemModel &tree)
 {
     QStringList top;
-    for (int i = 0; i < tree.topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *item = tree.topLevelItem(i);
-        QString text = item->text(0);
-        if (item->childCount() > 0) {
+    for (int i = 0; i < tree.rowCount(); ++i) {
+        const QStandardItem *item = tree.item(i);
+        QString text = item->text();
+        if (item->rowCount() > 0) {
             QStringList children;
-            for (int c = 0; c < item->childCount(); ++c)
-                children << item->child(c)->text(0) +
-                                QString(item->child(c)->childCount() ? "+" : "");
+            for (int c = 0; c < item->rowCount(); ++c)
+                children << item->child(c)->text() + QString(item->child(c)->rowCount() ? "+" : "");
             text += "[" + children.join(",") + "]";
         }
         top << text;
@@ -68,14 +67,15 @@ void TestGenreTree::load()
 {
     QFETCH(QByteArray, xml);
     QFETCH(QString, tree);
-    QTreeWidget widget;
+    QStandardItemModel model;
     QBuffer buffer(&xml);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
-    GenreTree::load(&buffer, &widget);
-    QCOMPARE(shape(widget), tree);
-    QCOMPARE(widget.currentItem(), nullptr);
-    for (int i = 0; i < widget.topLevelItemCount(); ++i)
-        QVERIFY(!widget.topLevelItem(i)->isExpanded());
+    GenreTree::load(&buffer, &model);
+    QCOMPARE(shape(model), tree);
+    QVERIFY(model.columnCount() <= 1);
+    // Genre names are chosen, never edited.
+    for (int i = 0; i < model.rowCount(); ++i)
+        QVERIFY(!model.item(i)->isEditable());
 }
 
 QTEST_MAIN(TestGenreTree)

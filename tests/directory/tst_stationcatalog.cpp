@@ -1,6 +1,5 @@
 #include "directory/stationcatalog.h"
 
-#include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -102,7 +101,6 @@ private slots:
     void stationAddress();
     void stationOrigin_data();
     void stationOrigin();
-    void fillAppendsInOrder();
 };
 
 void TestStationCatalog::sqlStringQuotes_data()
@@ -384,35 +382,6 @@ void TestStationCatalog::stationOrigin()
     }
     QCOMPARE(origin.source, source);
     QCOMPARE(origin.uuid, uuid);
-}
-
-void TestStationCatalog::fillAppendsInOrder()
-{
-    QListWidget list;
-    list.addItem(QStringLiteral("already there"));
-    list.setCurrentItem(nullptr);
-    QSignalSpy currentChanged(&list, &QListWidget::currentItemChanged);
-
-    fillStationList(&list, {});
-    QCOMPARE(list.count(), 1);
-
-    const QList<StationRow> rows{{"11", "High"}, {"abc", "Text id"}, {"12", "High"}};
-    fillStationList(&list, rows);
-    QCOMPARE(list.count(), 4);
-    QCOMPARE(list.item(0)->text(), QStringLiteral("already there"));
-    const QIcon first = list.item(1)->icon();
-    QVERIFY(!first.isNull());
-    QVERIFY(!first.pixmap(16, 16).isNull()); // the radio icon from the resources
-    for (int i = 0; i < rows.size(); ++i) {
-        const QListWidgetItem *item = list.item(i + 1);
-        QCOMPARE(item->text(), rows.at(i).name);
-        const QVariant id = item->data(Qt::UserRole);
-        QCOMPARE(id.typeId(), int(QMetaType::QString));
-        QCOMPARE(id.toString(), rows.at(i).id);
-        QCOMPARE(item->icon().cacheKey(), first.cacheKey()); // one shared icon per fill
-    }
-    QCOMPARE(list.currentItem(), nullptr);
-    QCOMPARE(currentChanged.count(), 0);
 }
 
 QTEST_MAIN(TestStationCatalog)

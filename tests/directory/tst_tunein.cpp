@@ -2,6 +2,7 @@
 // classic playlist, and the stored address of a station of the user's own.
 #include "directory/tunein.h"
 #include "tests/support/nginxserver.h"
+#include "tunecatchversion.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>

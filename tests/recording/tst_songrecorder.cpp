@@ -164,6 +164,8 @@ private slots:
     void duplicates();
     void endSong_data();
     void endSong();
+    void songWithoutAudioIsNeverKept_data();
+    void songWithoutAudioIsNeverKept();
 
 private:
     static QStringList files(const QString &folder)
@@ -206,6 +208,7 @@ void TestSongRecorder::writesEverySongAsItPlays()
     recorder.write("def", 3);
     recorder.addSeconds(6);
     recorder.startSong("Next - One", when);
+    recorder.write("g", 1);
     recorder.finish();
     // The start-up file was shorter than the minimum; the song was kept whole.
     QCOMPARE(files(dir.path() + "/music"), QStringList({"Band - Song 2011-05-03 14-07-09.mp3",
@@ -758,6 +761,57 @@ void TestSongRecorder::endSong()
     feed.toEnd();
     recorder.finish();
     QVERIFY(readFile(after) == stream.mid(offsetAt(7.5)));
+}
+
+void TestSongRecorder::songWithoutAudioIsNeverKept_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("autoRecord");
+    QTest::addColumn<bool>("saveCurrent");
+    QTest::addColumn<bool>("endSong");
+    QTest::newRow("title just before exit, Auto Record")
+        << "Late - Title" << true << false << false;
+    QTest::newRow("title just before exit, Save Current")
+        << "Late - Title" << false << true << false;
+    QTest::newRow("nothing before exit, Auto Record") << QString() << true << false << false;
+    QTest::newRow("title, then the station gave up") << "Late - Title" << true << false << true;
+}
+
+void TestSongRecorder::songWithoutAudioIsNeverKept()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, autoRecord);
+    QFETCH(bool, saveCurrent);
+    QFETCH(bool, endSong);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SongRecorder recorder;
+    recorder.setFolder(dir.path());
+    recorder.setAutoRecord(autoRecord);
+    recorder.setMinimumSeconds(5);
+    recorder.begin();
+    recorder.write("before", 6);
+    recorder.addSeconds(10);
+    if (!title.isEmpty()) {
+        recorder.startSong(title, when);
+        QVERIFY(QFile::exists(recorder.currentPath()));
+    } else {
+        // The audio before the first title is the song; the start-up file had its bytes, so
+        // a fresh untitled song is made to hold none.
+        recorder.endSong();
+    }
+    if (saveCurrent)
+        recorder.saveCurrent();
+    if (endSong)
+        recorder.endSong();
+    recorder.finish();
+    const QStringList left = files(dir.path());
+    for (const QString &name : left)
+        QVERIFY2(QFileInfo(dir.filePath(name)).size() > 0, qPrintable(name));
+    if (!title.isEmpty())
+        QVERIFY(!QFile::exists(songPath(dir.path(), title)));
+    // The bytes before the title were a kept song (Auto Record, long enough).
+    QCOMPARE(QFile::exists(songPath(dir.path(), QString())), autoRecord);
 }
 
 QTEST_MAIN(TestSongRecorder)

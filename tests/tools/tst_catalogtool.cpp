@@ -2,6 +2,7 @@
 
 #include "directory/stationcatalog.h"
 #include "tests/support/nginxserver.h"
+#include "tunecatchversion.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
-#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -847,10 +848,12 @@ void TestCatalogTool::radioBrowserFailure()
     QFETCH(QString, reason);
 
     QString server = m_nginx.url() + QLatin1Char('/') + scenario;
+    // A loopback port held for the whole test but never listened on: connections to it are
+    // refused, and no other program can take it meanwhile.
+    QTcpSocket refusing;
     if (scenario.isEmpty()) {
-        QTcpServer closed; // a loopback port that nobody listens on once this goes
-        QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
-        server = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+        QVERIFY(refusing.bind(QHostAddress::LocalHost, 0));
+        server = QStringLiteral("http://127.0.0.1:%1").arg(refusing.localPort());
     }
     writeFile(path(QStringLiteral("in.csv")),
               csvHeader + "1,Kept,audio/mpeg,1,Misc,http://kept.example/\n");

@@ -1,8 +1,8 @@
 // The radio-browser download as the program runs it: a blocking call that can be cancelled
 // and gives up on a server that never answers; and the tag synonyms built into it.
 
-#include "genrenames.h"
-#include "radiobrowserimport.h"
+#include "catalog/genrenames.h"
+#include "catalog/radiobrowserimport.h"
 
 #include <QNetworkAccessManager>
 #include <QStandardPaths>

@@ -1,9 +1,10 @@
 // tunecatch-catalog: builds the station catalogue (stations.db) that Tunecatch reads.
 
-#include "catalogbuilder.h"
-#include "genrenames.h"
-#include "radiobrowserimport.h"
-#include "textinput.h"
+#include "catalog/catalogbuilder.h"
+#include "catalog/genrenames.h"
+#include "catalog/radiobrowserimport.h"
+#include "catalog/textinput.h"
+#include "tunecatchversion.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the cover search: as a search result page, whose first image
 // address is cut out, and as a song title, from which the search address is built.
-#include "recording/coversearch.h"
+#include "covers/coversearch.h"
 #include "recording/songfile.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
-#include "radiobrowserrecord.h"
+#include "catalog/radiobrowserrecord.h"
 
-#include "genrenames.h"
-#include "textinput.h"
+#include "catalog/genrenames.h"
+#include "catalog/textinput.h"
 
 #include <QHash>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "catalogwriter.h"
+#include "catalog/catalogwriter.h"
 
-#include "diagnostics.h"
-#include "genrenames.h"
+#include "catalog/diagnostics.h"
+#include "catalog/genrenames.h"
 
 #include <QAtomicInteger>
 #include <QDir>

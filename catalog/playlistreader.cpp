@@ -1,8 +1,8 @@
-#include "playlistreader.h"
+#include "catalog/playlistreader.h"
 
-#include "diagnostics.h"
-#include "genrenames.h"
-#include "textinput.h"
+#include "catalog/diagnostics.h"
+#include "catalog/genrenames.h"
+#include "catalog/textinput.h"
 
 #include <QFileInfo>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogstation.h"
+#include "catalog/catalogstation.h"
 
 // count stations with three distinct genres each, about one in ten not MP3, popularity
 // drawn from a generator seeded with seed, so the same arguments give the same catalogue.

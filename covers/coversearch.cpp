@@ -1,19 +1,23 @@
-#include "recording/coversearch.h"
+#include "covers/coversearch.h"
+
+#include "recording/songtags.h"
 
 namespace CoverSearch
 {
 
+QString withoutAddition(const QString &song)
+{
+    const qsizetype addition = song.indexOf(QStringLiteral(" ("));
+    return addition >= 0 ? song.left(addition) : song;
+}
+
 QUrl searchUrl(const QString &serviceBase, const QString &title)
 {
-    const QString separator = QStringLiteral(" - ");
-    const int at = int(title.indexOf(separator));
-    if (at < 0)
+    if (!title.contains(QLatin1String(" - ")))
         return QUrl();
-    const QString artist = title.left(at);
-    QString song = title.mid(at + separator.size());
-    const int addition = int(song.indexOf(QStringLiteral(" (")));
-    if (addition >= 0)
-        song.truncate(addition);
+    const SongTags::ArtistTitle split = SongTags::splitTitle(title);
+    const QString &artist = split.artist;
+    const QString song = withoutAddition(split.title);
 
     QByteArray address = serviceBase.toUtf8();
     address += "/m/imgres?q=";

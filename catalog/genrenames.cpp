@@ -1,6 +1,6 @@
-#include "genrenames.h"
+#include "catalog/genrenames.h"
 
-#include "textinput.h"
+#include "catalog/textinput.h"
 
 #include <QFile>
 #include <QHash>

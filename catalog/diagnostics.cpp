@@ -1,4 +1,4 @@
-#include "diagnostics.h"
+#include "catalog/diagnostics.h"
 
 #include <QTextStream>
 

@@ -1,6 +1,6 @@
-#include "synthetic.h"
+#include "catalog/synthetic.h"
 
-#include "genrenames.h"
+#include "catalog/genrenames.h"
 
 #include <random>
 

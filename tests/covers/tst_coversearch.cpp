@@ -1,5 +1,5 @@
+#include "covers/coversearch.h"
 #include "tests/support/testmode.h"
-#include "recording/coversearch.h"
 
 #include <QtTest>
 

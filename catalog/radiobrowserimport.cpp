@@ -1,7 +1,9 @@
-#include "radiobrowserimport.h"
+#include "catalog/radiobrowserimport.h"
 
-#include "radiobrowserrecord.h"
+#include "catalog/radiobrowserrecord.h"
+#include "net/servicebase.h"
 #include "stream/weburl.h"
+#include "tunecatchversion.h"
 
 #include <QEventLoop>
 #include <QJsonArray>
@@ -25,10 +27,7 @@ QByteArray RadioBrowserImport::userAgent()
 QUrl RadioBrowserImport::searchUrl(const QUrl &base, int pageSize, int offset)
 {
     QUrl url = base;
-    QString path = base.path();
-    while (path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    url.setPath(path + QStringLiteral("/json/stations/search"));
+    url.setPath(serviceBase(base.path()) + QStringLiteral("/json/stations/search"));
     // Most voted first: votes change slowly, so the order holds while the pages are fetched
     // one after another; click counts move with every listener and would shift stations
     // between pages.

@@ -1,8 +1,8 @@
-#include "jsonreader.h"
+#include "catalog/jsonreader.h"
 
-#include "diagnostics.h"
-#include "radiobrowserrecord.h"
-#include "textinput.h"
+#include "catalog/diagnostics.h"
+#include "catalog/radiobrowserrecord.h"
+#include "catalog/textinput.h"
 
 #include <QJsonValue>
 

@@ -1,8 +1,8 @@
-#include "csvreader.h"
+#include "catalog/csvreader.h"
 
-#include "diagnostics.h"
-#include "genrenames.h"
-#include "textinput.h"
+#include "catalog/diagnostics.h"
+#include "catalog/genrenames.h"
+#include "catalog/textinput.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogstation.h"
+#include "catalog/catalogstation.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "catalogstation.h"
+#include "catalog/catalogstation.h"
 
 #include "stream/weburl.h"
 

@@ -1,6 +1,6 @@
-#include "textinput.h"
+#include "catalog/textinput.h"
 
-#include "diagnostics.h"
+#include "catalog/diagnostics.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -61,7 +61,7 @@ void drain(AudioDecoder &decoder, qint64 maxBytes, Decoding *out)
             out->formatAt.append(out->pcm.size());
             break;
         case AudioDecoder::Output:
-            if (pcm.isEmpty() || pcm.size() > maxBytes ||
+            if (!decoder.format().isValid() || pcm.isEmpty() || pcm.size() > maxBytes ||
                 pcm.size() % decoder.format().bytesPerFrame() != 0)
                 out->runaway = true; // an Output that breaks the contract
             out->pcm.append(pcm);

@@ -167,7 +167,7 @@ bool AvDecoder::convert()
 
 AudioDecoder::Status AvDecoder::decode(QByteArray *pcm, qint64 maxBytes)
 {
-    pcm->clear();
+    pcm->resize(0);
     if (!isValid())
         return Error;
     for (;;) {

@@ -65,7 +65,8 @@ AudioDecoder::Status Mpg123Decoder::newFormat()
 
 AudioDecoder::Status Mpg123Decoder::decode(QByteArray *pcm, qint64 maxBytes)
 {
-    pcm->clear();
+    // Resizing keeps the caller's buffer: one allocation for all calls.
+    pcm->resize(0);
     if (!handle)
         return Error;
     if (current.isValid())
@@ -79,13 +80,13 @@ AudioDecoder::Status Mpg123Decoder::decode(QByteArray *pcm, qint64 maxBytes)
                       size_t(maxBytes), &done);
     pcm->resize(qsizetype(done));
     if (result == MPG123_NEW_FORMAT) {
-        pcm->clear();
+        pcm->resize(0);
         return newFormat();
     }
     // Audio made before the input ran out is handed out first; the next call asks for more.
     if (done > 0 && (result == MPG123_OK || result == MPG123_NEED_MORE))
         return Output;
-    pcm->clear();
+    pcm->resize(0);
     if (result == MPG123_OK || result == MPG123_NEED_MORE || result == MPG123_DONE)
         return NeedMore;
     return Error;

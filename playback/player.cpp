@@ -1,5 +1,6 @@
 #include "playback/player.h"
 
+#include "playback/audiodecoder.h"
 #include "playback/shoutcastiodevice.h"
 #include "playback/sinktick.h"
 
@@ -7,39 +8,9 @@
 #include <QLoggingCategory>
 #include <QMediaDevices>
 
-#include <mpg123.h>
-
 #include <chrono>
 
 Q_LOGGING_CATEGORY(lcPlayback, "tunecatch.playback")
-
-// The decoder in feed mode and the buffer it decodes into. Both live on the heap for as long
-// as the player.
-struct Mpg123Decoder {
-    Q_DISABLE_COPY(Mpg123Decoder)
-
-    static constexpr size_t bufferSize = size_t(Player::decodeBufferSize);
-
-    Mpg123Decoder()
-    {
-        mpg123_init();
-        int error = 0;
-        handle = mpg123_new(nullptr, &error);
-        if (handle)
-            mpg123_open_feed(handle);
-    }
-    ~Mpg123Decoder()
-    {
-        if (handle) {
-            mpg123_close(handle);
-            mpg123_delete(handle);
-        }
-        mpg123_exit();
-    }
-
-    mpg123_handle *handle = nullptr;
-    std::unique_ptr<unsigned char[]> pcm{new unsigned char[bufferSize]};
-};
 
 namespace
 {
@@ -64,7 +35,7 @@ qint64 steadyMilliseconds()
 } // namespace
 
 Player::Player(QObject *parent)
-    : QObject(parent), decoder(std::make_unique<Mpg123Decoder>()),
+    : QObject(parent), decoder(makeDecoder(Codec::Mp3)),
       device(QMediaDevices::defaultAudioOutput()), feedBuffer(new char[size_t(decodeBufferSize)]),
       policy(steadyMilliseconds)
 {
@@ -296,7 +267,7 @@ void Player::streamRun(const char *data, qint64 len)
     // The recorder takes every run first, whatever the decoder makes of it.
     emit audioRun(data, len);
 
-    mpg123_feed(decoder->handle, reinterpret_cast<const unsigned char *>(data), size_t(len));
+    decoder->feed(QByteArrayView(data, qsizetype(len)));
     decodeMore();
 }
 
@@ -304,9 +275,8 @@ void Player::streamRun(const char *data, qint64 len)
 // stream stays paused and the rest is decoded as the sink drains (pump).
 void Player::decodeMore()
 {
-    mpg123_handle *handle = decoder->handle;
-    unsigned char *pcm = decoder->pcm.get();
     bool full = false;
+    int reports = 0;
     for (;;) {
         const qint64 room =
             audioOutput ? queueLimit() - pcmDevice->bytesAvailable() : decodeBufferSize;
@@ -314,28 +284,29 @@ void Player::decodeMore()
             full = true;
             break;
         }
-        const size_t want = size_t(qMin(room, decodeBufferSize));
-        size_t done = 0;
-        int result = mpg123_decode(handle, nullptr, 0, pcm, want, &done);
+        const AudioDecoder::Status status =
+            decoder->decode(&decodedPcm, qMin(room, decodeBufferSize));
         // A new station's first bytes can make the decoder report more than one format in a
         // row (a false frame header first, then the real one): follow it to the last report,
         // or the output would play at the wrong rate.
-        int encoding = 0;
-        for (int reports = 0; result == MPG123_NEW_FORMAT && reports < 16; ++reports) {
-            mpg123_getformat(handle, &sampleRate, &channels, &encoding);
-            result = mpg123_decode(handle, nullptr, 0, pcm, want, &done);
+        if (status == AudioDecoder::NewFormat) {
+            sampleRate = decoder->format().sampleRate;
+            channels = decoder->format().channels;
+            if (++reports < 16)
+                continue;
         }
+        reports = 0;
         // Until the decoder has reported a format there is nothing to open an output for.
         if (sampleRate > 0 && channels > 0) {
             // Refused: the player asked for a fresh address or stopped.
             if (!openOutputFor(sampleRate, channels))
                 return;
-            if (done > 0) {
-                emit decoded(double(done) / double(channels * 2 * sampleRate));
-                pcmDevice->write(reinterpret_cast<const char *>(pcm), qint64(done));
+            if (status == AudioDecoder::Output) {
+                emit decoded(double(decodedPcm.size()) / double(channels * 2 * sampleRate));
+                pcmDevice->write(decodedPcm);
             }
         }
-        if (result != MPG123_OK || done == 0)
+        if (status != AudioDecoder::Output)
             break;
     }
     decodePending = full;
@@ -396,8 +367,7 @@ void Player::feedSink()
 void Player::resetDecoder()
 {
     // Input the decoder holds belongs to the station that stopped.
-    if (decoder->handle)
-        mpg123_open_feed(decoder->handle);
+    decoder->reset();
     decodePending = false;
 }
 

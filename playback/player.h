@@ -16,7 +16,7 @@
 class QAudioSink;
 class QIODevice;
 class ShoutCastIODevice;
-struct Mpg123Decoder;
+class AudioDecoder;
 
 // Plays one station at a time: owns the current stream, the MP3 decoder, the audio sink and
 // the PCM queue between them. It takes no decisions about which station to play; it reports
@@ -148,7 +148,9 @@ private:
     void stopAudio();
 
     ShoutCastStream *stream = nullptr;
-    std::unique_ptr<Mpg123Decoder> decoder;
+    std::unique_ptr<AudioDecoder> decoder;
+    // What one decoder call made.
+    QByteArray decodedPcm;
     QAudioDevice device;
     QAudioSink *audioOutput = nullptr;
     // The sink's own device, written in push mode.

@@ -1,6 +1,6 @@
 #include "recording/songcutter.h"
 
-#include <mpg123.h>
+#include "playback/mpg123decoder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,43 +9,17 @@
 namespace
 {
 // Frames decoded after a frame before its level is given up as unknown (and taken as loud):
-// libmpg123 may wait for the next header before it hands out a frame.
+// the decoder may wait for the next header before it hands out a frame.
 constexpr qint64 decoderLagFrames = 4;
 // Highest byte rate of MPEG audio (layer I at 448 kbit/s), for the hold limit.
 constexpr qint64 maxBytesPerSecond = 448000 / 8;
 } // namespace
 
-// A libmpg123 handle in feed mode that measures each frame's RMS level.
+// An MPEG audio decoder that counts every frame fed, info frames too, so that its frame
+// numbers are the scanner's frame indexes.
 struct SongCutter::Decoder {
-    mpg123_handle *handle = nullptr;
+    Mpg123Decoder mpeg{Mpg123Decoder::DecodeInfoFrame};
     std::deque<Known> *frames = nullptr;
-
-    Decoder()
-    {
-#if MPG123_API_VERSION < 46
-        mpg123_init();
-#endif
-        handle = mpg123_new(nullptr, nullptr);
-        if (!handle)
-            return;
-        mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_IGNORE_INFOFRAME, 0);
-        mpg123_format_none(handle);
-        const long *rates = nullptr;
-        size_t count = 0;
-        mpg123_rates(&rates, &count);
-        for (size_t i = 0; i < count; ++i)
-            mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-        if (mpg123_open_feed(handle) != MPG123_OK) {
-            mpg123_delete(handle);
-            handle = nullptr;
-        }
-    }
-    ~Decoder()
-    {
-        if (handle)
-            mpg123_delete(handle);
-    }
-    Q_DISABLE_COPY(Decoder)
 };
 
 qint64 SongCutter::holdLimit(const Options &options)
@@ -143,27 +117,25 @@ void SongCutter::takeFrames()
 
 void SongCutter::decode(const QByteArray &frameData)
 {
-    mpg123_handle *handle = m_decoder->handle;
-    if (!handle)
+    Mpg123Decoder &mpeg = m_decoder->mpeg;
+    if (!mpeg.isValid())
         return;
     // Only the frames go in, never the junk between them, so that the decoder's frame
     // numbers stay the session's frame indexes.
-    mpg123_feed(handle, reinterpret_cast<const unsigned char *>(frameData.constData()),
-                size_t(frameData.size()));
+    mpeg.feed(QByteArrayView(frameData));
     for (;;) {
-        off_t number = 0;
-        unsigned char *audio = nullptr;
-        size_t bytes = 0;
-        const int result = mpg123_decode_frame(handle, &number, &audio, &bytes);
-        if (result == MPG123_NEW_FORMAT)
+        qint64 number = 0;
+        QByteArrayView audio;
+        const AudioDecoder::Status status = mpeg.decodeFrame(&number, &audio);
+        if (status == AudioDecoder::NewFormat)
             continue;
-        if (result != MPG123_OK)
+        if (status != AudioDecoder::Output)
             break;
         if (m_frames.empty() || number < m_frames.front().index || number > m_frames.back().index)
             continue;
         Known &known = m_frames[size_t(number - m_frames.front().index)];
-        const auto *samples = reinterpret_cast<const qint16 *>(audio);
-        const size_t count = bytes / sizeof(qint16);
+        const auto *samples = reinterpret_cast<const qint16 *>(audio.data());
+        const size_t count = size_t(audio.size()) / sizeof(qint16);
         double sum = 0;
         for (size_t i = 0; i < count; ++i)
             sum += double(samples[i]) * samples[i];

@@ -2,6 +2,7 @@
 // runs (a title every 15 s) with each option, against decoding the same bytes with libmpg123
 // (what playing them costs anyway) and against copying them (what recording them as sent
 // costs); and tagging a 5 MiB song with a cover, against copying the file.
+#include "playback/mpg123decoder.h"
 #include "recording/songcutter.h"
 #include "recording/songrecorder.h"
 #include "recording/songtags.h"
@@ -14,8 +15,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <mpg123.h>
 
 #include <cstring>
 
@@ -113,25 +112,20 @@ void BM_Decode(benchmark::State &state)
 {
     const QByteArray &audio = stationAudio();
     for (auto _ : state) {
-        mpg123_handle *handle = mpg123_new(nullptr, nullptr);
-        mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
-        mpg123_open_feed(handle);
+        Mpg123Decoder decoder;
         for (qint64 at = 0; at < audio.size(); at += runSize) {
-            mpg123_feed(handle, reinterpret_cast<const unsigned char *>(audio.constData() + at),
-                        size_t(qMin(runSize, audio.size() - at)));
+            decoder.feed(QByteArrayView(audio.constData() + at, qMin(runSize, audio.size() - at)));
             for (;;) {
-                off_t number = 0;
-                unsigned char *pcm = nullptr;
-                size_t bytes = 0;
-                const int result = mpg123_decode_frame(handle, &number, &pcm, &bytes);
-                if (result == MPG123_NEW_FORMAT)
+                qint64 number = 0;
+                QByteArrayView pcm;
+                const AudioDecoder::Status status = decoder.decodeFrame(&number, &pcm);
+                if (status == AudioDecoder::NewFormat)
                     continue;
-                if (result != MPG123_OK)
+                if (status != AudioDecoder::Output)
                     break;
-                benchmark::DoNotOptimize(pcm);
+                benchmark::DoNotOptimize(pcm.data());
             }
         }
-        mpg123_delete(handle);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-// Decodes MP3 bytes with libmpg123 from their first byte, as a player given the file would.
+// Decodes MP3 bytes from their first byte, as a player given the file would.
+#include "playback/mpg123decoder.h"
+
 #include <QByteArray>
 #include <QVector>
-
-#include <mpg123.h>
 
 #include <cmath>
 
@@ -36,42 +36,28 @@ struct Decoded {
 inline Decoded decodeMp3(const QByteArray &bytes)
 {
     Decoded out;
-    mpg123_handle *handle = mpg123_new(nullptr, nullptr);
-    if (!handle)
+    Mpg123Decoder decoder(Mpg123Decoder::DecodeInfoFrame);
+    if (!decoder.isValid())
         return out;
-    mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_IGNORE_INFOFRAME, 0);
-    mpg123_format_none(handle);
-    const long *rates = nullptr;
-    size_t count = 0;
-    mpg123_rates(&rates, &count);
-    for (size_t i = 0; i < count; ++i)
-        mpg123_format(handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    if (mpg123_open_feed(handle) != MPG123_OK) {
-        mpg123_delete(handle);
-        return out;
-    }
-    mpg123_feed(handle, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                size_t(bytes.size()));
+    decoder.feed(QByteArrayView(bytes));
     for (;;) {
-        off_t number = 0;
-        unsigned char *audio = nullptr;
-        size_t length = 0;
-        const int result = mpg123_decode_frame(handle, &number, &audio, &length);
-        if (result == MPG123_NEW_FORMAT) {
-            int channels = 0, encoding = 0;
-            mpg123_getformat(handle, &out.sampleRate, &channels, &encoding);
-            out.channels = channels;
+        qint64 number = 0;
+        QByteArrayView audio;
+        const AudioDecoder::Status status = decoder.decodeFrame(&number, &audio);
+        if (status == AudioDecoder::NewFormat) {
+            out.sampleRate = decoder.format().sampleRate;
+            out.channels = decoder.format().channels;
             continue;
         }
-        if (result != MPG123_OK)
+        if (status != AudioDecoder::Output)
             break;
         if (out.frames++ == 0)
-            out.firstFrameAt = mpg123_framepos(handle);
-        const auto *samples = reinterpret_cast<const qint16 *>(audio);
+            out.firstFrameAt = decoder.framePosition();
+        const auto *samples = reinterpret_cast<const qint16 *>(audio.data());
+        const size_t length = size_t(audio.size());
         for (size_t i = 0; i + size_t(out.channels) <= length / 2; i += size_t(out.channels))
             out.mono.append(samples[i] / 32768.0f);
     }
-    mpg123_delete(handle);
     out.ok = out.frames > 0;
     return out;
 }

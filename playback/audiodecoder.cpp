@@ -1,0 +1,15 @@
+#include "playback/audiodecoder.h"
+
+#include "playback/avdecoder.h"
+#include "playback/mpg123decoder.h"
+
+std::unique_ptr<AudioDecoder> makeDecoder(Codec codec)
+{
+    switch (codec) {
+    case Codec::Mp3:
+        return std::make_unique<Mpg123Decoder>();
+    case Codec::Aac:
+        return std::make_unique<AvDecoder>();
+    }
+    return nullptr;
+}

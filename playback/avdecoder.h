@@ -1,0 +1,77 @@
+#pragma once
+
+#include "playback/audiodecoder.h"
+
+#include <memory>
+#include <vector>
+
+struct AVCodecContext;
+struct AVCodecParserContext;
+struct AVFrame;
+struct AVPacket;
+struct SwrContext;
+
+// AAC (LC, and HE-AAC v1/v2 with SBR and PS) in ADTS frames through libavcodec. A parser splits
+// the bytes into frames and skips what is not one; libswresample turns the decoder's samples
+// into interleaved signed 16-bit at the stream's own rate and channel count.
+class AvDecoder final : public AudioDecoder
+{
+    Q_DISABLE_COPY(AvDecoder)
+
+public:
+    AvDecoder();
+    ~AvDecoder() override;
+
+    bool isValid() const override { return codec && parser && packet && frame; }
+    void feed(QByteArrayView bytes) override;
+    Status decode(QByteArray *pcm, qint64 maxBytes) override;
+    AudioFormat format() const override { return current; }
+    void reset() override;
+
+private:
+    struct CodecDeleter {
+        void operator()(AVCodecContext *context) const;
+    };
+    struct ParserDeleter {
+        void operator()(AVCodecParserContext *context) const;
+    };
+    struct PacketDeleter {
+        void operator()(AVPacket *packet) const;
+    };
+    struct FrameDeleter {
+        void operator()(AVFrame *frame) const;
+    };
+    struct ResamplerDeleter {
+        void operator()(SwrContext *context) const;
+    };
+
+    void open();
+    // Converts the frame received last into `converted`; false when it cannot be.
+    bool convert();
+    // Hands the next parsed packet to the codec; false when the input has no whole frame.
+    bool sendPacket();
+
+    std::unique_ptr<AVCodecContext, CodecDeleter> codec;
+    std::unique_ptr<AVCodecParserContext, ParserDeleter> parser;
+    std::unique_ptr<AVPacket, PacketDeleter> packet;
+    std::unique_ptr<AVFrame, FrameDeleter> frame;
+    std::unique_ptr<SwrContext, ResamplerDeleter> resampler;
+
+    // Input fed and not yet parsed, from inputStart, followed by the zeroed padding the
+    // parser may read past its end.
+    std::vector<unsigned char> input;
+    size_t inputStart = 0;
+    size_t inputEnd = 0;
+
+    // Audio converted and not yet handed out, from convertedStart.
+    QByteArray converted;
+    qsizetype convertedStart = 0;
+    // The converted audio comes in this format, reported before it is handed out.
+    AudioFormat convertedFormat;
+    // The format the resampler was set up for, as the decoder gave it.
+    int resamplerRate = 0;
+    int resamplerChannels = 0;
+    int resamplerSampleFormat = -1;
+
+    AudioFormat current;
+};

@@ -1,6 +1,7 @@
 #include "icybody.h"
 #include "stream/shoutcastrequest.h"
 #include "stream/shoutcaststream.h"
+#include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
 #include "tests/support/unresolvable.h"
 
@@ -103,52 +104,6 @@ private:
     }
     static inline LogCapture *s_current = nullptr;
     QtMessageHandler m_previous;
-};
-
-// A stream server on an ephemeral loopback port. Each connection's request is collected; when
-// it is complete, respond(index, request) gives the bytes to send at once (if any).
-class ScriptedServer final : public QObject
-{
-public:
-    ScriptedServer()
-    {
-        listening = server.listen(QHostAddress::LocalHost, 0);
-        connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *peer = server.nextPendingConnection()) {
-                const int index = int(peers.size());
-                peers << peer;
-                requests << QByteArray();
-                connect(peer, &QTcpSocket::readyRead, this, [this, peer, index] {
-                    const bool complete = requests[index].contains("\r\n\r\n");
-                    requests[index] += peer->readAll();
-                    if (!complete && requests[index].contains("\r\n\r\n") && respond) {
-                        const QByteArray reply = respond(index, requests[index]);
-                        if (!reply.isEmpty())
-                            peer->write(reply);
-                    }
-                });
-            }
-        });
-    }
-
-    QUrl url(const QString &path = QStringLiteral("/")) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path));
-    }
-
-    QTcpSocket *waitForRequest(int index = 0)
-    {
-        if (!waitUntil(
-                [&] { return peers.size() > index && requests[index].contains("\r\n\r\n"); }))
-            return nullptr;
-        return peers[index];
-    }
-
-    QTcpServer server;
-    bool listening = false;
-    QList<QPointer<QTcpSocket>> peers;
-    QList<QByteArray> requests;
-    std::function<QByteArray(int, const QByteArray &)> respond;
 };
 
 // Everything a stream publishes.

@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
+#include <QUrl>
 
-class QTcpSocket;
+#include <functional>
 
 // A stream server on 127.0.0.1 that answers every connection with a scripted header and
 // body, sent in chunks of chunkSize bytes every intervalMs milliseconds, so that the client
@@ -76,4 +79,53 @@ private:
     int chunkSize = 16384;
     bool closeWhenDone = false;
     qsizetype sent = 0;
+};
+
+// A stream server on an ephemeral loopback port for the protocol's edge cases. Each
+// connection's request is collected; when it is complete, respond(index, request) gives the
+// bytes to send at once (if any), and the test drives the rest through the peer socket.
+class ScriptedServer final : public QObject
+{
+public:
+    ScriptedServer()
+    {
+        listening = server.listen(QHostAddress::LocalHost, 0);
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *peer = server.nextPendingConnection()) {
+                const int index = int(peers.size());
+                peers << peer;
+                requests << QByteArray();
+                connect(peer, &QTcpSocket::readyRead, this, [this, peer, index] {
+                    const bool complete = requests[index].contains("\r\n\r\n");
+                    requests[index] += peer->readAll();
+                    if (!complete && requests[index].contains("\r\n\r\n") && respond) {
+                        const QByteArray reply = respond(index, requests[index]);
+                        if (!reply.isEmpty())
+                            peer->write(reply);
+                    }
+                });
+            }
+        });
+    }
+
+    QUrl url(const QString &path = QStringLiteral("/")) const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server.serverPort()).arg(path));
+    }
+
+    // The peer of connection index once its whole request arrived; null after timeoutMs.
+    QTcpSocket *waitForRequest(int index = 0, int timeoutMs = 5000)
+    {
+        if (!QTest::qWaitFor(
+                [&] { return peers.size() > index && requests[index].contains("\r\n\r\n"); },
+                timeoutMs))
+            return nullptr;
+        return peers[index];
+    }
+
+    QTcpServer server;
+    bool listening = false;
+    QList<QPointer<QTcpSocket>> peers;
+    QList<QByteArray> requests;
+    std::function<QByteArray(int, const QByteArray &)> respond;
 };

@@ -4,9 +4,9 @@
 #include "covers/coverlookup.h"
 #include "recording/songrecorder.h"
 
-SongSlides::SongSlides(CoverFlow *strip, SongRecorder *recorder, CoverLookup *covers,
+SongSlides::SongSlides(CoverFlow *coverStrip, SongRecorder *songRecorder, CoverLookup *coverLookup,
                        QObject *parent)
-    : QObject(parent), strip(strip), recorder(recorder), covers(covers)
+    : QObject(parent), strip(coverStrip), recorder(songRecorder), covers(coverLookup)
 {
 }
 

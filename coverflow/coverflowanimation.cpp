@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-CoverFlowAnimation::CoverFlowAnimation(CoverFlowScene *scene) : scene(scene)
+CoverFlowAnimation::CoverFlowAnimation(CoverFlowScene *animated) : scene(animated)
 {
     stepTimer.setSingleShot(false);
 }

@@ -14,10 +14,10 @@ constexpr int JpegQuality = 90;
 const QString Suffix = QStringLiteral(".jpg");
 } // namespace
 
-void CoverCache::setLocation(const QString &folder, qint64 maxBytes)
+void CoverCache::setLocation(const QString &path, qint64 capBytes)
 {
-    this->folder = folder;
-    this->maxBytes = maxBytes;
+    folder = path;
+    maxBytes = capBytes;
 }
 
 QString CoverCache::pathFor(const QString &key) const

@@ -68,8 +68,8 @@ CoverConfig readCoverConfig(const QSettings &settings)
     return config;
 }
 
-CoverLookup::CoverLookup(QNetworkAccessManager *manager, QObject *parent)
-    : QObject(parent), manager(manager)
+CoverLookup::CoverLookup(QNetworkAccessManager *lentManager, QObject *parent)
+    : QObject(parent), manager(lentManager)
 {
     musicBrainzTimer.setSingleShot(true);
     musicBrainzTimer.setTimerType(Qt::PreciseTimer);

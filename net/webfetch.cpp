@@ -13,9 +13,9 @@ namespace
 constexpr qint64 ReadBufferBytes = 256 * 1024;
 } // namespace
 
-WebFetch::WebFetch(QNetworkAccessManager *manager, const QUrl &url, const FetchLimits &limits,
-                   QObject *parent)
-    : QObject(parent), manager(manager), requestUrl(url), limits(limits)
+WebFetch::WebFetch(QNetworkAccessManager *lentManager, const QUrl &url,
+                   const FetchLimits &fetchLimits, QObject *parent)
+    : QObject(parent), manager(lentManager), requestUrl(url), limits(fetchLimits)
 {
 }
 

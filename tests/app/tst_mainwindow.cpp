@@ -547,15 +547,15 @@ void TestMainWindow::failedToConnect_data()
 void TestMainWindow::failedToConnect()
 {
     QFETCH(bool, folderInItsPlace);
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QDir work(home.filePath("work"));
-    const QDir music(home.filePath("music"));
+    QTemporaryDir startHome;
+    QVERIFY(startHome.isValid());
+    const QDir work(startHome.filePath("work"));
+    const QDir music(startHome.filePath("music"));
     QVERIFY(work.mkpath(".") && music.mkpath("."));
     if (folderInItsPlace)
         QVERIFY(work.mkdir("stations.db"));
-    QVERIFY(QDir(home.filePath("config/Brightfen")).mkpath("."));
-    QFile settingsFile(home.filePath("config/Brightfen/Tunecatch.conf"));
+    QVERIFY(QDir(startHome.filePath("config/Brightfen")).mkpath("."));
+    QFile settingsFile(startHome.filePath("config/Brightfen/Tunecatch.conf"));
     QVERIFY(settingsFile.open(QIODevice::WriteOnly));
     settingsFile.write("[Options]\nDirectory=" + music.path().toUtf8() + "/\n");
     settingsFile.close();
@@ -567,10 +567,10 @@ void TestMainWindow::failedToConnect()
     QProcess process;
     process.setWorkingDirectory(work.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_DATA_HOME", home.filePath("data"));
-    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    env.insert("HOME", startHome.path());
+    env.insert("XDG_CONFIG_HOME", startHome.filePath("config"));
+    env.insert("XDG_DATA_HOME", startHome.filePath("data"));
+    env.insert("XDG_CACHE_HOME", startHome.filePath("cache"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     process.setProcessEnvironment(env);
     process.start(TUNECATCH_BINARY, {});
@@ -580,7 +580,7 @@ void TestMainWindow::failedToConnect()
     QVERIFY2(process.readAllStandardError().contains("Failed to connect."), "no fatal message");
     QCOMPARE(contents(work), workBefore);
     QCOMPARE(contents(music), QStringList());
-    QVERIFY(!QFileInfo::exists(home.filePath("data/Brightfen/Tunecatch/stations.db")));
+    QVERIFY(!QFileInfo::exists(startHome.filePath("data/Brightfen/Tunecatch/stations.db")));
 }
 
 QTEST_MAIN(TestMainWindow)

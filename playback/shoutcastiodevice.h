@@ -31,8 +31,7 @@ protected:
     qint64 writeData(const char *data, qint64 len) override;
 
 private:
-    struct BlockDeleter
-    {
+    struct BlockDeleter {
         void operator()(char *block) const;
     };
     using Block = std::unique_ptr<char, BlockDeleter>;

@@ -10,8 +10,9 @@ namespace SongFile
 constexpr int maxNameBytes = 255;
 
 // "TITLE yyyy-MM-dd hh-mm-ss.mp3" with the characters * ? < > / \ : | of the title turned
-// into underscores, and a leading "." too (the file would be hidden). A title too long for the file system is shortened at a character
-// boundary, so that the name (and a " (N)" that uniquePath may add) still fits.
+// into underscores, and a leading "." too (the file would be hidden). A title too long for the file
+// system is shortened at a character boundary, so that the name (and a " (N)" that uniquePath may
+// add) still fits.
 QString nameForTitle(const QString &title, const QDateTime &when);
 
 // The path folder + separator + name, or, when that file exists already, the first free one

@@ -1,6 +1,6 @@
-#include "tests/support/testmode.h"
 #include "coverflow/coverflowanimation.h"
 #include "coverflow/coverflowscene.h"
+#include "tests/support/testmode.h"
 
 #include <QTest>
 

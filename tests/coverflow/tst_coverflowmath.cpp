@@ -1,5 +1,5 @@
-#include "tests/support/testmode.h"
 #include "coverflow/fixedpoint.h"
+#include "tests/support/testmode.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "tests/support/testmode.h"
 #include "coverflow/coverflowrenderer.h"
 #include "coverflow/coverflowscene.h"
+#include "tests/support/testmode.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "tests/support/testmode.h"
 #include "coverflow/coverflow.h"
 #include "coverflow/coverflow_p.h"
+#include "tests/support/testmode.h"
 
 #include <QApplication>
 #include <QKeyEvent>

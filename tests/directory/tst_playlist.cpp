@@ -1,5 +1,5 @@
-#include "tests/support/testmode.h"
 #include "directory/playlist.h"
+#include "tests/support/testmode.h"
 
 #include <QtTest>
 

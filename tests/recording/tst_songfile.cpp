@@ -1,5 +1,5 @@
-#include "tests/support/testmode.h"
 #include "recording/songfile.h"
+#include "tests/support/testmode.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,9 +28,10 @@ void TestSongFile::nameForTitle_data()
                            << "Band - Song_ Live 2011-05-03 14-07-09.mp3";
     QTest::newRow("slash and dots") << "Left/Right - A.B.C."
                                     << "Left_Right - A.B.C. 2011-05-03 14-07-09.mp3";
-    QTest::newRow("leading dot would hide the file")
-        << ".hidden - track" << "_hidden - track 2011-05-03 14-07-09.mp3";
-    QTest::newRow("only the first dot") << "..." << "_.. 2011-05-03 14-07-09.mp3";
+    QTest::newRow("leading dot would hide the file") << ".hidden - track"
+                                                     << "_hidden - track 2011-05-03 14-07-09.mp3";
+    QTest::newRow("only the first dot") << "..."
+                                        << "_.. 2011-05-03 14-07-09.mp3";
     QTest::newRow("all eight") << "a*b?c<d>e/f\\g:h|i"
                                << "a_b_c_d_e_f_g_h_i 2011-05-03 14-07-09.mp3";
     QTest::newRow("quote and spaces kept") << " \"x\"  "

@@ -1317,8 +1317,10 @@ void TestShoutCastStream::closeWhilePausedKeepsTheTail()
     c.peer->write(patternIntervals(made, metaInt, 3));
     c.peer->disconnectFromHost();
     // The close reaches the stream while the last intervals wait unread.
-    QVERIFY(waitUntil([&] { return c.socket->state() == QAbstractSocket::UnconnectedState ||
-                                   c.socket->bytesAvailable() >= 3 * (metaInt + 1); }));
+    QVERIFY(waitUntil([&] {
+        return c.socket->state() == QAbstractSocket::UnconnectedState ||
+               c.socket->bytesAvailable() >= 3 * (metaInt + 1);
+    }));
     QTest::qWait(200);
     QVERIFY(!c.rec.states.contains(ShoutCastStream::Stopped));
     QCOMPARE(c.rec.audio.size(), 2 * metaInt);

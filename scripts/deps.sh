@@ -22,6 +22,8 @@ packages=(
     python3-dbus python3-gi gir1.2-glib-2.0 python3-mutagen tesseract-ocr tesseract-ocr-eng
     # benchmarks and fuzzing
     libbenchmark-dev clang libclang-rt-14-dev hyperfine time
+    # the format check of the test command
+    clang-format
 )
 
 missing=()

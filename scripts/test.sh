@@ -12,6 +12,18 @@ jobs=$(nproc)
 
 "$root/scripts/deps.sh"
 
+# The code stays formatted by its own .clang-format.
+unformatted=$(find "$root" \( -path "$root/build*" -o -path "$root/.git" \) -prune -o \
+    \( -name '*.cpp' -o -name '*.h' -o -name '*.h.in' \) -print0 |
+    xargs -0 -n 20 clang-format --dry-run --Werror 2>&1 | grep -o '^[^:]*:[0-9]*:[0-9]*: error' |
+    cut -d: -f1 | sort -u || true)
+if [ -n "$unformatted" ]; then
+    echo "Not formatted by .clang-format (clang-format -i FILE):" >&2
+    echo "$unformatted" >&2
+    exit 1
+fi
+echo "format: every source file is formatted"
+
 work=$(mktemp -d /tmp/tunecatch-test.XXXXXX)
 . "$root/scripts/lib/pulse.sh"
 cleanup() { pulse_stop; rm -rf "$work"; }

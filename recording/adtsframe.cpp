@@ -43,49 +43,6 @@ bool sameStream(const Header &a, const Header &b)
            a.sampleRateIndex == b.sampleRateIndex && a.channelConfig == b.channelConfig;
 }
 
-void FrameScanner::feed(const char *data, qint64 length)
-{
-    if (length <= 0 || m_finished)
-        return;
-    m_buf.append(data, qsizetype(length));
-    scan();
-}
-
-void FrameScanner::finish()
-{
-    if (m_finished)
-        return;
-    m_finished = true;
-    scan();
-}
-
-bool FrameScanner::next(Frame *frame)
-{
-    if (m_found.empty())
-        return false;
-    *frame = std::move(m_found.front());
-    m_found.pop_front();
-    return true;
-}
-
-void FrameScanner::scan()
-{
-    for (;;) {
-        const qint64 avail = bytesFed();
-        if (m_pos + headerSize > avail) {
-            if (m_finished)
-                m_pos = avail;
-            break;
-        }
-        if (!scanAt(at(m_pos), avail))
-            break;
-    }
-    if (m_pos > m_bufStart) {
-        m_buf.remove(0, qsizetype(m_pos - m_bufStart));
-        m_bufStart = m_pos;
-    }
-}
-
 // Decides about the header candidate at m_pos. False when more bytes are needed first.
 bool FrameScanner::scanAt(const uchar *p, qint64 avail)
 {

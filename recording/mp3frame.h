@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recording/framescanner.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -56,7 +58,7 @@ struct Frame {
 //
 // The scanner holds at most one frame and the next header (for free format, up to
 // maxFreeFrameBytes twice) besides what it has not looked at yet.
-class FrameScanner final
+class FrameScanner final : public FrameScannerBase<FrameScanner, Frame, headerSize>
 {
 public:
     // Longest free-format frame looked for (layer III at 640 kbit/s and 32 kHz takes 2880).
@@ -64,40 +66,23 @@ public:
 
     explicit FrameScanner(bool keepData = false) : m_keepData(keepData) {}
 
-    void feed(const char *data, qint64 length);
-    // No more bytes come: a last frame that nothing follows is taken when it is whole, and
-    // the rest is skipped.
-    void finish();
-
-    // The next frame found, oldest first; false when none is waiting.
-    bool next(Frame *frame);
-    // Every frame that starts before this offset has been found (handed out or waiting).
-    qint64 frontier() const { return m_pos; }
-    qint64 bytesFed() const { return m_bufStart + m_buf.size(); }
+    // At finish() (no more bytes come): a last frame that nothing follows is taken when it is
+    // whole, and the rest is skipped.
 
 private:
-    void scan();
+    friend class FrameScannerBase<FrameScanner, Frame, headerSize>;
     bool scanAt(const uchar *p, qint64 avail);
     void accept(const Header &header, int length);
     void skip();
     int predictedLength(const Header &header) const;
     std::optional<int> findFreeLength(const Header &header, qint64 avail, bool *needMore) const;
-    const uchar *at(qint64 offset) const
-    {
-        return reinterpret_cast<const uchar *>(m_buf.constData()) + (offset - m_bufStart);
-    }
 
     bool m_keepData;
-    bool m_finished = false;
-    QByteArray m_buf;
-    qint64 m_bufStart = 0;
-    qint64 m_pos = 0;
     // Where the last frame found ends, and its header, while the stream is in step.
     bool m_locked = false;
     qint64 m_expect = 0;
     Header m_lockHeader;
     int m_freeLength = 0; // unpadded length of the stream's free-format frames
-    std::deque<Frame> m_found;
 };
 
 } // namespace Mp3Frame

@@ -7,7 +7,7 @@ packages=(
     # build
     cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite
     qt6-l10n-tools qt6-tools-dev libmpg123-dev libgl-dev
-    libavcodec-dev libavutil-dev libswresample-dev
+    libavcodec-dev libavutil-dev libswresample-dev libavformat-dev libpulse-dev
     # program at run time: audio through PulseAudio, image formats
     qt6-image-formats-plugins libqt6multimedia6
     # tests and the demo station: real peers on loopback

@@ -13,7 +13,7 @@
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "directory/tunein.h"
-#include "playback/player.h"
+#include "engine/audioengine.h"
 #include "recording/songrecorder.h"
 
 #include <QAction>
@@ -53,8 +53,7 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
         if (!directory->open())
             qCDebug(lcApp) << directory->errorText();
     }
-    player = new Player(this);
-    recorder = new SongRecorder(this);
+    engine = new AudioEngine(this);
     // Redirects are followed by the objects that make requests, through the "Location"
     // header, so that only web addresses are ever followed.
     networkManager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -88,7 +87,7 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     stationList->setContextMenuPolicy(Qt::CustomContextMenu);
     stationPrefs = std::make_unique<StationPreferences>();
     coverFlow = new CoverFlow(this);
-    slides = new SongSlides(coverFlow, recorder, covers, this);
+    slides = new SongSlides(coverFlow, covers, this);
 
     setMinimumSize(800, 600);
 
@@ -109,10 +108,8 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     createStatusBar();
 
     settings = Settings::loadOptions();
-    recorder->setAutoRecord(Settings::loadAutoRecord());
-    recorder->setFolder(settings.musicFolder);
-    recorder->setMinimumSeconds(settings.skipLength);
-    autoRecAct->setChecked(recorder->isAutoRecord());
+    engine->setAutoRecord(Settings::loadAutoRecord());
+    autoRecAct->setChecked(engine->isAutoRecord());
     const Settings::Services services = Settings::loadServices();
     tuner->setDirectoryUrl(services.directoryUrl);
     tuner->setRadioBrowserUrl(services.radioBrowserUrl);
@@ -122,13 +119,13 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     coverConfig.maxSize = coverFlow->slideSize();
     covers->setConfig(coverConfig);
     covers->setEnabled(settings.loadAlbumArt);
-    player->setReconnectBaseDelay(services.reconnectDelayMs);
+    engine->setReconnectBaseDelay(services.reconnectDelayMs);
     applyOptions();
     bundledCatalog = bundledCatalogPath();
 
     connectObjects();
 
-    recorder->begin();
+    engine->beginRecording();
 }
 
 // Every connection between the objects of the program, in one place. One song's bytes go
@@ -147,30 +144,19 @@ void MainWindow::connectObjects()
     connect(optionsDlg, &OptionsDlg::optionsAccepted, this, &MainWindow::optionsAccepted);
     connect(updateDlg, &UpdateDlg::catalogUpdated, this, &MainWindow::catalogUpdated);
 
-    connect(player, &Player::stateChanged, this, &MainWindow::shoutcastChangedState);
-    connect(player, &Player::titleChanged, this, &MainWindow::shoutcastTitle);
-    connect(player, &Player::activeChanged, this, &MainWindow::playerActive);
-    connect(player, &Player::audioRun, recorder, &SongRecorder::write);
-    connect(player, &Player::decoded, recorder, &SongRecorder::addSeconds);
-    connect(player, &Player::retuneRequested, this, [this] { tuneIn(stationId); });
-    connect(player, &Player::gaveUp, this, [this] { showState(tr("Stopped")); });
-    connect(player, &Player::problem, this, &MainWindow::showNotice);
-    connect(player, &Player::reconnecting, this, [this] { showState(tr("Reconnecting...")); });
-    // Giving up ends the song as a title change would; the player reports "Stopped" itself.
-    connect(player, &Player::gaveUpReconnecting, recorder, &SongRecorder::endSong);
-    connect(player, &Player::gaveUpReconnecting, this, [this] { playerActive(false); });
-
-    connect(recorder, &SongRecorder::problem, this, &MainWindow::showNotice);
-    connect(recorder, &SongRecorder::notice, this, &MainWindow::showNotice);
-    connect(recorder, &SongRecorder::droppedShort, slides,
+    connect(engine, &AudioEngine::stateChanged, this, &MainWindow::shoutcastChangedState);
+    connect(engine, &AudioEngine::songStarted, this, &MainWindow::songStarted);
+    connect(engine, &AudioEngine::activeChanged, this, &MainWindow::playerActive);
+    connect(engine, &AudioEngine::retuneRequested, this, [this] { tuneIn(stationId); });
+    connect(engine, &AudioEngine::gaveUp, this, [this] { showState(tr("Stopped")); });
+    connect(engine, &AudioEngine::problem, this, &MainWindow::showNotice);
+    connect(engine, &AudioEngine::notice, this, &MainWindow::showNotice);
+    connect(engine, &AudioEngine::reconnecting, this, [this] { showState(tr("Reconnecting...")); });
+    // The engine reports "Stopped" itself when it gives up reconnecting.
+    connect(engine, &AudioEngine::gaveUpReconnecting, this, [this] { playerActive(false); });
+    connect(engine, &AudioEngine::droppedShort, slides,
             [this](quint64 song, const QString &) { slides->songDroppedShort(song); });
-    connect(player, &Player::stateChanged, recorder, [this](ShoutCastStream::State state) {
-        const ShoutCastStream *stream = player->currentStream();
-        if (state != ShoutCastStream::Playing || !stream)
-            return;
-        const QString name = stream->stationName();
-        recorder->setStation(name.isEmpty() ? stationName : name, stream->currentUrl().toString());
-    });
+    connect(slides, &SongSlides::coverForSong, engine, &AudioEngine::setCover);
 
     connect(tuner, &TuneIn::addressFound, this, &MainWindow::stationAddressFound);
     connect(tuner, &TuneIn::unavailable, this, &MainWindow::stationUnavailable);
@@ -200,25 +186,25 @@ void MainWindow::connectDesktop()
     });
     connect(mpris, &MprisService::quitRequested, this, &QWidget::close);
     connect(mpris, &MprisService::playRequested, this, [this] {
-        if (!player->isActive())
+        if (!engine->isActive())
             playPause();
     });
     connect(mpris, &MprisService::stopRequested, this, [this] {
-        if (player->isActive())
+        if (engine->isActive())
             playPause();
     });
-    connect(player, &Player::stateChanged, mpris, [this](ShoutCastStream::State state) {
+    connect(engine, &AudioEngine::stateChanged, mpris, [this](ShoutCastStream::State state) {
         if (state == ShoutCastStream::Playing)
             mpris->setPlaying(true);
         else if (state == ShoutCastStream::Stopped || state == ShoutCastStream::ConnectFailed ||
                  state == ShoutCastStream::ResolveFailed)
-            mpris->setPlaying(player->isActive());
+            mpris->setPlaying(engine->isActive());
     });
-    connect(player, &Player::activeChanged, mpris, [this](bool active) {
+    connect(engine, &AudioEngine::activeChanged, mpris, [this](bool active) {
         if (!active)
             mpris->setPlaying(false);
     });
-    connect(player, &Player::titleChanged, this, [this](const QString &title, const QUrl &) {
+    connect(engine, &AudioEngine::songStarted, this, [this](quint64, const QString &title) {
         mpris->setTrack(title, stationName);
         notifier->showTitle(title, stationName, QString());
     });
@@ -226,10 +212,10 @@ void MainWindow::connectDesktop()
 
 MainWindow::~MainWindow()
 {
-    // The player goes first: its stream's last states would reach a window that is half gone.
-    delete player;
-    player = nullptr;
-    recorder->finish();
+    // Stops the station, finishes the song by the rules and joins the engine's thread; what
+    // it still reports is not delivered to a window that is half gone.
+    engine->disconnect(this);
+    engine->shutDown();
 }
 
 void MainWindow::createActions()
@@ -318,7 +304,7 @@ void MainWindow::createStatusBar()
 
 void MainWindow::writeSettings()
 {
-    Settings::saveOptions(settings, recorder->isAutoRecord());
+    Settings::saveOptions(settings, engine->isAutoRecord());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -388,16 +374,16 @@ void MainWindow::optionsAccepted(const Options &edited)
 // Hands the options to the objects that act on them.
 void MainWindow::applyOptions()
 {
-    player->setAcceptHttp(settings.playHttpStations);
-    player->setReconnect(settings.reconnect);
+    engine->setAcceptHttp(settings.playHttpStations);
+    engine->setReconnect(settings.reconnect);
     SongRecorder::RecordOptions record;
     record.writeTags = settings.writeTags;
     record.cutAtFrames = settings.cutAtFrames;
     record.silenceSeconds = settings.cutAtFrames ? settings.silenceSearch : 0;
     record.skipDuplicates = settings.skipDuplicates;
-    recorder->setRecordOptions(record);
-    recorder->setFolder(settings.musicFolder);
-    recorder->setMinimumSeconds(settings.skipLength);
+    engine->setRecordOptions(record);
+    engine->setFolder(settings.musicFolder);
+    engine->setMinimumSeconds(settings.skipLength);
     covers->setEnabled(settings.loadAlbumArt);
     CoverConfig coverConfig = covers->config();
     if (!settings.coverSources.isEmpty() && coverConfig.sources != settings.coverSources) {

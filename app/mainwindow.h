@@ -16,7 +16,6 @@ class CoverLookup;
 class DesktopNotifier;
 class MprisService;
 class OptionsDlg;
-class Player;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -25,7 +24,7 @@ class QMenu;
 class QModelIndex;
 class QToolBar;
 class QTreeView;
-class SongRecorder;
+class AudioEngine;
 class SongSlides;
 class StationDirectory;
 class StationPreferences;
@@ -33,10 +32,10 @@ class TuneIn;
 class UpdateDlg;
 
 // The one top-level window. It builds the widgets, owns the objects that do the work (the
-// player, the song recorder, the song slides, the cover lookup, the station directory and the
-// tune-in service), connects them, and turns what they report into texts and icons. Its
-// member functions live in mainwindow.cpp (shell and wiring), mainwindow_directory.cpp
-// (genres, stations, tune-in) and mainwindow_songs.cpp (states and titles).
+// audio engine that plays and records, the song slides, the cover lookup, the station directory and
+// the tune-in service), connects them, and turns what they report into texts and icons. Its member
+// functions live in mainwindow.cpp (shell and wiring), mainwindow_directory.cpp (genres, stations,
+// tune-in) and mainwindow_songs.cpp (states and titles).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -50,6 +49,8 @@ public:
 
     // The state text now shown ("Ready", "Playing", "Stopped", ...).
     QString stateText() const;
+    // What plays and records, on its own thread.
+    AudioEngine *audioEngine() const { return engine; }
 
 signals:
     // The state text changed; it stays shown until the next one, whatever else the status
@@ -69,7 +70,7 @@ private slots:
     void saveCurrent();
     void currentGenreChanged(const QModelIndex &current);
     void currentStationChanged(const QModelIndex &current);
-    void shoutcastTitle(const QString &title, const QUrl &artwork = QUrl());
+    void songStarted(quint64 song, const QString &title, const QUrl &artwork = QUrl());
     void shoutcastChangedState(ShoutCastStream::State newstate);
     void playerActive(bool active);
     void stationAddressFound(const QString &address);
@@ -111,8 +112,8 @@ private:
     QString stationId;
     QNetworkAccessManager networkManager;
 
-    Player *player = nullptr;
-    SongRecorder *recorder = nullptr;
+    // Plays and records on its own thread.
+    AudioEngine *engine = nullptr;
     CoverLookup *covers = nullptr;
     TuneIn *tuner = nullptr;
     MprisService *mpris = nullptr;
@@ -120,6 +121,8 @@ private:
     StationDirectory *directory = nullptr;
     SongSlides *slides = nullptr;
     QString stationName;
+    // The song now playing, as the engine numbered it (0: the audio before the first title).
+    quint64 currentSong = 0;
     std::unique_ptr<StationPreferences> stationPrefs;
 
     QTreeView *genreTree = nullptr;

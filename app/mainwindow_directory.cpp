@@ -6,7 +6,7 @@
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "directory/tunein.h"
-#include "playback/player.h"
+#include "engine/audioengine.h"
 #include "stream/stationtext.h"
 
 #include <QAction>
@@ -38,8 +38,8 @@ void MainWindow::currentStationChanged(const QModelIndex &current)
     const QString url = directory->stationAddress(id);
     if (url.isEmpty())
         return;
-    player->resetFormatRefusals();
-    player->setTitleEncoding(stationPrefs->titleEncoding(directory->stationKey(id)));
+    engine->resetFormatRefusals();
+    engine->setTitleEncoding(stationPrefs->titleEncoding(directory->stationKey(id)));
     stationId = id;
     stationName = current.data().toString();
     // The user's choice wins over a tune-in still on its way.
@@ -134,5 +134,5 @@ void MainWindow::setStationTitleEncoding(const QString &id, const QByteArray &en
         return;
     }
     if (id == stationId)
-        player->setTitleEncoding(encoding);
+        engine->setTitleEncoding(encoding);
 }

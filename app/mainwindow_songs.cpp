@@ -1,6 +1,5 @@
-// What the player reports, shown: the state texts and the Play/Stop icon; every announced
-// title goes to the song slides (SongSlides), which start the song, its slide and its cover
-// lookup.
+// What the audio engine reports, shown: the state texts and the Play/Stop icon; every song
+// started goes to the song slides (SongSlides), which show its slide and look up its cover.
 #include "app/mainwindow.h"
 
 #include "app/logging.h"
@@ -8,8 +7,7 @@
 #include "desktop/mprisservice.h"
 #include "desktop/notifier.h"
 #include "directory/stationdirectory.h"
-#include "playback/player.h"
-#include "recording/songrecorder.h"
+#include "engine/audioengine.h"
 
 #include <QAction>
 #include <QIcon>
@@ -17,12 +15,15 @@
 
 void MainWindow::startStream(const QString &url)
 {
-    player->startStream(url);
+    engine->startStream(url, stationName);
+    // The icon answers the user at once; the states follow as the engine reports them.
+    playerActive(true);
 }
 
 void MainWindow::stopStream()
 {
-    player->stopStream();
+    engine->stopStream();
+    playerActive(false);
 }
 
 void MainWindow::playerActive(bool active)
@@ -33,8 +34,8 @@ void MainWindow::playerActive(bool active)
 
 void MainWindow::playPause()
 {
-    player->resetFormatRefusals();
-    if (player->isActive()) {
+    engine->resetFormatRefusals();
+    if (engine->isActive()) {
         stopStream();
         return;
     }
@@ -78,21 +79,22 @@ void MainWindow::shoutcastChangedState(ShoutCastStream::State newstate)
         playPauseAct->setIcon(QIcon(QStringLiteral(":/img/stop.png")));
 }
 
-void MainWindow::shoutcastTitle(const QString &title, const QUrl &artwork)
+void MainWindow::songStarted(quint64 song, const QString &title, const QUrl &artwork)
 {
+    currentSong = song;
     saveCurrentAct->setEnabled(true);
-    slides->newTitle(title, artwork);
+    slides->newSong(song, title, artwork);
 }
 
 void MainWindow::autoRec()
 {
-    recorder->setAutoRecord(autoRecAct->isChecked());
+    engine->setAutoRecord(autoRecAct->isChecked());
     writeSettings();
 }
 
 void MainWindow::saveCurrent()
 {
-    recorder->saveCurrent();
+    engine->saveSong(currentSong);
     saveCurrentAct->setEnabled(false);
 }
 

@@ -2,17 +2,14 @@
 
 #include "coverflow/coverflow.h"
 #include "covers/coverlookup.h"
-#include "recording/songrecorder.h"
 
-SongSlides::SongSlides(CoverFlow *coverStrip, SongRecorder *songRecorder, CoverLookup *coverLookup,
-                       QObject *parent)
-    : QObject(parent), strip(coverStrip), recorder(songRecorder), covers(coverLookup)
+SongSlides::SongSlides(CoverFlow *coverStrip, CoverLookup *coverLookup, QObject *parent)
+    : QObject(parent), strip(coverStrip), covers(coverLookup)
 {
 }
 
-void SongSlides::newTitle(const QString &title, const QUrl &artwork)
+void SongSlides::newSong(quint64 song, const QString &title, const QUrl &artwork)
 {
-    const quint64 song = recorder->startSong(title);
     const quint64 id = nextSlideId++;
     covers->lookUp(title, id, artwork);
     if (strip->slideCount() == maxSlides)
@@ -54,10 +51,10 @@ void SongSlides::coverFound(quint64 slideId, const QImage &cover, const QString 
     if (index < 0)
         return;
     strip->setSlide(index, cover);
-    // The newest slide is the song now playing: its file's tag and the desktop show its
-    // cover too.
-    if (index == slideIds.size() - 1) {
-        recorder->setCover(cover);
+    for (auto it = songSlides.cbegin(); it != songSlides.cend(); ++it)
+        if (it.value() == slideId)
+            emit coverForSong(it.key(), cover);
+    // The newest slide is the song now playing: the desktop shows its cover too.
+    if (index == slideIds.size() - 1)
         emit currentCoverFound(savedPath);
-    }
 }

@@ -9,13 +9,12 @@
 
 class CoverFlow;
 class CoverLookup;
-class SongRecorder;
 
 // The songs of the cover strip: one slide per announced title, each with an identifier of its
 // own, so that a cover found later lands on the slide of the title it was looked up for, and a
 // song the recorder drops as too short takes its own slide with it. The one place that says
-// what happens at a new title: the recorder starts the next song, the strip shows its slide
-// and the cover lookup is asked for it.
+// what happens at a new song: the strip shows its slide and the cover lookup is asked for it;
+// the cover found goes to the song's tag through coverForSong.
 class SongSlides final : public QObject
 {
     Q_OBJECT
@@ -25,15 +24,15 @@ public:
     // Slides the strip keeps; the oldest goes first.
     static constexpr int maxSlides = 15;
 
-    SongSlides(CoverFlow *strip, SongRecorder *recorder, CoverLookup *covers,
-               QObject *parent = nullptr);
+    SongSlides(CoverFlow *strip, CoverLookup *covers, QObject *parent = nullptr);
 
-    // A title announced by the station: a new song, a new slide (shown), a cover lookup.
-    void newTitle(const QString &title, const QUrl &artwork = QUrl());
+    // The recorder started the song numbered `song` for an announced title: a new slide
+    // (shown), a cover lookup.
+    void newSong(quint64 song, const QString &title, const QUrl &artwork = QUrl());
     // The recorder dropped a song as too short; its slide goes too.
     void songDroppedShort(quint64 song);
-    // A cover found for a slide; the song now playing also gets it for its tag, and
-    // currentCoverFound() is emitted for it.
+    // A cover found for a slide; its song gets it for its tag (coverForSong), and for the
+    // song now playing currentCoverFound() is emitted.
     void coverFound(quint64 slideId, const QImage &cover, const QString &savedPath);
 
     int count() const { return int(slideIds.size()); }
@@ -42,12 +41,13 @@ signals:
     // The cover of the song now playing, kept in the cover cache at savedPath (empty when it
     // was not kept).
     void currentCoverFound(const QString &savedPath);
+    // The cover of the song numbered `song`, for its file's tag.
+    void coverForSong(quint64 song, const QImage &cover);
 
 private:
     void removeSlide(int index);
 
     CoverFlow *strip;
-    SongRecorder *recorder;
     CoverLookup *covers;
     // One identifier per slide of the strip, in the strip's order.
     QList<quint64> slideIds;

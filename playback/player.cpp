@@ -1,10 +1,8 @@
 #include "playback/player.h"
 
 #include "playback/audiodecoder.h"
-#include "playback/shoutcastiodevice.h"
-#include "playback/sinktick.h"
+#include "playback/audiooutput.h"
 
-#include <QAudioSink>
 #include <QLoggingCategory>
 #include <QMediaDevices>
 
@@ -36,12 +34,8 @@ qint64 steadyMilliseconds()
 
 Player::Player(QObject *parent)
     : QObject(parent), decoder(makeDecoder(Codec::Mp3)),
-      device(QMediaDevices::defaultAudioOutput()), feedBuffer(new char[size_t(decodeBufferSize)]),
-      policy(steadyMilliseconds)
+      device(QMediaDevices::defaultAudioOutput()), policy(steadyMilliseconds)
 {
-    // The sink's buffer holds a few hundred milliseconds: a coarse timer keeps it filled.
-    feedTimer.setTimerType(Qt::CoarseTimer);
-    connect(&feedTimer, &QTimer::timeout, this, &Player::pump);
     retryTimer.setSingleShot(true);
     connect(&retryTimer, &QTimer::timeout, this, &Player::retry);
     stallTimer.setSingleShot(true);
@@ -81,12 +75,19 @@ void Player::setReconnect(bool on)
 
 qint64 Player::queuedBytes() const
 {
-    return pcmDevice ? pcmDevice->bytesAvailable() : 0;
+    return audioOutput ? audioOutput->bytesBuffered() + carry.size() : 0;
 }
 
 qint64 Player::queueLimit() const
 {
-    return audioOutput ? bytesFor(audioFormat, queueMilliseconds) : 0;
+    return audioOutput ? bytesFor(audioFormat, AudioOutput::bufferMilliseconds) : 0;
+}
+
+void Player::setVolume(float linear)
+{
+    gain = qBound(0.0f, linear, 1.0f);
+    if (audioOutput)
+        audioOutput->setVolume(gain);
 }
 
 void Player::startStream(const QString &url)
@@ -262,24 +263,33 @@ void Player::stallCheck()
 
 void Player::streamRun(const char *data, qint64 len)
 {
+    if (sender() != stream) {
+        // A run of a stream that is no longer played: it belongs to no song of this one.
+        qCDebug(lcPlayback, "Fuck!");
+        return;
+    }
     policy.onAudio();
 
     // The recorder takes every run first, whatever the decoder makes of it.
-    emit audioRun(data, len);
+    emit audioRun(QByteArray(data, qsizetype(len)));
 
     decoder->feed(QByteArrayView(data, qsizetype(len)));
     decodeMore();
 }
 
-// Decodes until the decoder wants more input or the queue is full. In the second case the
-// stream stays paused and the rest is decoded as the sink drains (pump).
+// Decodes until the decoder wants more input or the output is full. In the second case the
+// stream stays paused and the rest is decoded when the output asks for more.
 void Player::decodeMore()
 {
+    if (!writeCarry()) {
+        decodePending = true;
+        holdReading(true);
+        return;
+    }
     bool full = false;
     int reports = 0;
     for (;;) {
-        const qint64 room =
-            audioOutput ? queueLimit() - pcmDevice->bytesAvailable() : decodeBufferSize;
+        const qint64 room = audioOutput ? audioOutput->bytesFree() : decodeBufferSize;
         if (room <= 0) {
             full = true;
             break;
@@ -303,7 +313,13 @@ void Player::decodeMore()
                 return;
             if (status == AudioDecoder::Output) {
                 emit decoded(double(decodedPcm.size()) / double(channels * 2 * sampleRate));
-                pcmDevice->write(decodedPcm);
+                const qint64 n = audioOutput->write(decodedPcm.constData(), decodedPcm.size());
+                if (n < decodedPcm.size()) {
+                    // Kept for the next request: no decoded byte is lost.
+                    carry = decodedPcm.mid(n);
+                    full = true;
+                    break;
+                }
             }
         }
         if (status != AudioDecoder::Output)
@@ -311,7 +327,16 @@ void Player::decodeMore()
     }
     decodePending = full;
     holdReading(full);
-    feedSink();
+}
+
+// Writes what the output did not take last time; true when nothing is left over.
+bool Player::writeCarry()
+{
+    if (carry.isEmpty() || !audioOutput)
+        return true;
+    const qint64 n = audioOutput->write(carry.constData(), carry.size());
+    carry.remove(0, n);
+    return carry.isEmpty();
 }
 
 void Player::holdReading(bool hold)
@@ -324,44 +349,6 @@ void Player::holdReading(bool hold)
     stream->setReadingPaused(hold);
     if (!hold && stream && !stream->isReadingPaused() && !stallTimer.isActive())
         armStallWatch();
-}
-
-void Player::pump()
-{
-    feedSink();
-    if (decodePending && pcmDevice &&
-        pcmDevice->bytesAvailable() <= bytesFor(audioFormat, refillMilliseconds))
-        decodeMore();
-}
-
-// Writes what the sink has room for, in as few writes as that takes.
-void Player::feedSink()
-{
-    if (!audioOutput || !sinkInput || !pcmDevice)
-        return;
-    qint64 room = audioOutput->bytesFree();
-    if (!feedCarry.isEmpty() && room > 0) {
-        const qint64 n =
-            sinkInput->write(feedCarry.constData(), qMin(room, qint64(feedCarry.size())));
-        if (n <= 0)
-            return;
-        feedCarry.remove(0, n);
-        room -= n;
-        if (!feedCarry.isEmpty())
-            return;
-    }
-    while (room > 0) {
-        const qint64 n = pcmDevice->read(feedBuffer.get(), qMin(room, decodeBufferSize));
-        if (n <= 0)
-            break;
-        const qint64 written = qMax<qint64>(0, sinkInput->write(feedBuffer.get(), n));
-        if (written < n) {
-            // Kept for the next feed: no byte of the queue is lost.
-            feedCarry.append(feedBuffer.get() + written, n - written);
-            break;
-        }
-        room -= n;
-    }
 }
 
 void Player::resetDecoder()
@@ -382,10 +369,13 @@ bool Player::openOutputFor(long rate, int channelCount)
     audioFormat.setSampleRate(int(rate));
     audioFormat.setSampleFormat(QAudioFormat::Int16);
     if (device.isFormatSupported(audioFormat)) {
-        startAudio();
-        return true;
+        if (startAudio())
+            return true;
+        // The sound system would not open it (gone, or refusing the stream): handled like
+        // a refused format, so that the station never waits for an output that is not there.
+    } else {
+        qCWarning(lcPlayback) << "raw audio format not supported by backend, cannot play audio.";
     }
-    qCWarning(lcPlayback) << "raw audio format not supported by backend, cannot play audio.";
     if (policy.onFormatRefused() == PlaybackPolicy::FormatDecision::GiveUp) {
         // The device will not take this station's sound: stop instead of asking the directory
         // and the station again and again.
@@ -397,41 +387,29 @@ bool Player::openOutputFor(long rate, int channelCount)
     return false;
 }
 
-void Player::startAudio()
+bool Player::startAudio()
 {
     stopAudio();
-    audioOutput = new QAudioSink(device, audioFormat, this);
-    audioOutput->setBufferSize(bytesFor(audioFormat, sinkBufferMilliseconds));
-    pcmDevice = new ShoutCastIODevice(this);
-    // Push mode: the player writes the sink full a few times a second instead of the sink
-    // pulling 20 ms at a time.
-    sinkInput = audioOutput->start();
-    // Qt's PulseAudio sink lives beside the QAudioSink, as a child of this player.
-    slowPushModeSinkTick(this);
-    const qint64 granted = audioOutput->bufferSize();
-    const qint64 bytesPerSecond = bytesFor(audioFormat, 1000);
-    const int grantedMs = bytesPerSecond > 0 ? int(granted * 1000 / bytesPerSecond) : 0;
-    // A quarter of the buffer between two feeds leaves three quarters to ride out a late one:
-    // the GUI thread that feeds the sink also draws the strip and writes song files.
-    feedTimer.start(qBound(20, grantedMs / 4, 200));
+    audioOutput = makeAudioOutput(device);
+    audioOutput->setVolume(gain);
+    if (!audioOutput->start(audioFormat)) {
+        qCWarning(lcPlayback) << "the audio output could not be opened, cannot play audio.";
+        audioOutput.reset();
+        audioFormat = QAudioFormat();
+        return false;
+    }
+    qCDebug(lcPlayback) << "Player: audio output" << audioOutput->driverName();
+    connect(audioOutput.get(), &AudioOutput::wantsData, this, [this] {
+        if (decodePending)
+            decodeMore();
+    });
     policy.resetFormatRefusals();
+    return true;
 }
 
 void Player::stopAudio()
 {
-    feedTimer.stop();
-    feedCarry.clear();
-    // reset() drops what the sink holds, so the old sound stops at once.
-    if (audioOutput) {
-        audioOutput->reset();
-        audioOutput->stop();
-        delete audioOutput;
-        audioOutput = nullptr;
-        sinkInput = nullptr;
-    }
-    if (pcmDevice) {
-        pcmDevice->close();
-        delete pcmDevice;
-        pcmDevice = nullptr;
-    }
+    carry.clear();
+    // Deleting the output silences it at once, whatever it still holds.
+    audioOutput.reset();
 }

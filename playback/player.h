@@ -13,20 +13,20 @@
 
 #include <memory>
 
-class QAudioSink;
-class QIODevice;
-class ShoutCastIODevice;
 class AudioDecoder;
+class AudioOutput;
 
 // Plays one station at a time: owns the current stream, the MP3 decoder, the audio sink and
 // the PCM queue between them. It takes no decisions about which station to play; it reports
 // what happens (states, titles, audio runs, decoded seconds) and asks for a new address when
 // the output refuses a station's format.
 //
-// Pace: decoded audio waits in a queue of at most queueMilliseconds. While the queue is full
-// the decoder keeps the rest of the run and the stream stops reading its socket, so the
-// kernel's buffer and TCP flow control hold the station back; receiving (and with it the
-// recording, which takes every run before it is decoded) goes on as the sink drains.
+// Pace: decoded audio waits in the output's own buffer (AudioOutput::bufferMilliseconds, asked
+// of the sound server). The player decodes only when the output asks for more, and only as
+// much as it has room for. While it is full the decoder keeps the rest of the run and the
+// stream stops reading its socket, so the kernel's buffer and TCP flow control hold the
+// station back; receiving (and with it the recording, which takes every run before it is
+// decoded) goes on in bursts as the output drains. Between two requests nothing wakes.
 //
 // Reconnect: when a station that played drops (closed, reset, or no byte for the stall
 // timeout), the player connects again to the address it was playing from, after 1, 2, 4, 8
@@ -40,14 +40,6 @@ class Player final : public QObject
 public:
     // How many refused output formats in a row for one station end the retuning.
     static constexpr int maxFormatRefusals = PlaybackPolicy::maxFormatRefusals;
-    // Decoded audio allowed to wait for the sink. Four seconds ride out a slow network or a
-    // busy machine, and cost at most 768 KB (48 kHz stereo).
-    static constexpr int queueMilliseconds = 4000;
-    // A held decoder goes on once the queue is down to this much.
-    static constexpr int refillMilliseconds = 2000;
-    // The sink's own buffer as asked of the audio system, and filled in writes that take all
-    // it has room for; the sound server may grant less.
-    static constexpr int sinkBufferMilliseconds = 1000;
     // PCM made by one decoder call.
     static constexpr qint64 decodeBufferSize = 65536;
     // Tries in a row that bring no audio before reconnecting gives up.
@@ -86,11 +78,16 @@ public:
     bool isReconnecting() const { return retryTimer.isActive() || policy.isRetrying(); }
 
     // The output while one is open, and the format it was opened with.
-    QAudioSink *sink() const { return audioOutput; }
+    AudioOutput *output() const { return audioOutput.get(); }
     QAudioFormat outputFormat() const { return audioFormat; }
-    // Bytes of decoded audio waiting for the sink, and how many may wait (0 without output).
+    // Bytes of decoded audio waiting to be heard, and how many may wait (0 without output).
     qint64 queuedBytes() const;
     qint64 queueLimit() const;
+
+    // Linear gain of the output, 0 to 1; applies at once, also to what is buffered, and to
+    // every later output. Never restarts the stream.
+    void setVolume(float linear);
+    float volume() const { return gain; }
 
     // The user chose a station or pressed Play/Stop: refused formats count from zero again.
     void resetFormatRefusals() { policy.resetFormatRefusals(); }
@@ -111,7 +108,7 @@ signals:
     // artwork: the picture address the station announced with the title, if any.
     void titleChanged(const QString &title, const QUrl &artwork);
     // The station's MP3 bytes of one run, exactly as received, before they are decoded.
-    void audioRun(const char *data, qint64 len);
+    void audioRun(const QByteArray &run);
     // Seconds of audio the decoder made; every decoded second is counted once.
     void decoded(double seconds);
     // A stream was started (true) or stopped by the player's owner (false).
@@ -140,11 +137,10 @@ private:
     void stallCheck();
     void decodeMore();
     void holdReading(bool hold);
-    void pump();
-    void feedSink();
+    bool writeCarry();
     void resetDecoder();
     bool openOutputFor(long rate, int channelCount);
-    void startAudio();
+    bool startAudio();
     void stopAudio();
 
     ShoutCastStream *stream = nullptr;
@@ -152,22 +148,18 @@ private:
     // What one decoder call made.
     QByteArray decodedPcm;
     QAudioDevice device;
-    QAudioSink *audioOutput = nullptr;
-    // The sink's own device, written in push mode.
-    QIODevice *sinkInput = nullptr;
-    ShoutCastIODevice *pcmDevice = nullptr;
+    std::unique_ptr<AudioOutput> audioOutput;
     QAudioFormat audioFormat;
+    float gain = 1.0f;
     long sampleRate = 0;
     int channels = 0;
     bool acceptHttp = false;
     QByteArray titleEncoding;
 
-    // The decoder holds input that waits for room in the queue; the stream is not read.
+    // The decoder holds input that waits for room in the output; the stream is not read.
     bool decodePending = false;
-    // Bytes read from the queue that the sink did not take yet.
-    QByteArray feedCarry;
-    std::unique_ptr<char[]> feedBuffer;
-    QTimer feedTimer;
+    // Decoded bytes the output did not take yet; they go first.
+    QByteArray carry;
 
     PlaybackPolicy policy;
     QTimer retryTimer;

@@ -302,3 +302,25 @@ void SongRecorder::finish()
     countSecondsUpTo(bytesOut);
     endCurrentSong(true);
 }
+
+SongRecorder::Song *SongRecorder::songNumbered(quint64 number)
+{
+    if (current.number == number)
+        return &current;
+    for (Song &song : announced)
+        if (song.number == number)
+            return &song;
+    return nullptr;
+}
+
+void SongRecorder::saveSong(quint64 song)
+{
+    if (Song *s = songNumbered(song))
+        s->keepRequested = true;
+}
+
+void SongRecorder::setCover(quint64 song, const QImage &cover)
+{
+    if (Song *s = songNumbered(song))
+        s->cover = cover;
+}

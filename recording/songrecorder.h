@@ -104,6 +104,10 @@ public slots:
     void saveCurrent() { newest().keepRequested = true; }
     // The cover found for the song announced last; goes into its tag.
     void setCover(const QImage &cover) { newest().cover = cover; }
+    // The same for the song numbered `song` (see startSong), while its file is not closed
+    // yet; a song already decided is left as it is.
+    void saveSong(quint64 song);
+    void setCover(quint64 song, const QImage &cover);
     // The station stopped or gave up: every pending cut is made, the song in progress ends as
     // at a title change, and the audio that follows goes to a fresh "untitled.mp3".
     void endSong();
@@ -147,6 +151,8 @@ private:
     Song &newest() { return announced.empty() ? current : announced.back(); }
     const Song &newest() const { return announced.empty() ? current : announced.back(); }
     Song newSong(const QString &title, const QDateTime &when) const;
+    // The song numbered `number` whose file is still open or to come; null when decided.
+    Song *songNumbered(quint64 number);
     void applyCutOptions();
     void endCurrentSong(bool programEnds);
     void keepFile();

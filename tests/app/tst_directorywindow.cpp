@@ -4,6 +4,7 @@
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "playback/player.h"
+#include "tests/app/enginefixture.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
@@ -116,7 +117,7 @@ void TestDirectory::genreListsItsStations()
     QCOMPARE(listed(window), stations);
     QVERIFY(!window.stationList->currentIndex().isValid());
     QVERIFY(!window.playPauseAct->isEnabled());
-    QVERIFY(window.player->currentStream() == nullptr);
+    QVERIFY(EngineFixture::stream(window) == nullptr);
 }
 
 void TestDirectory::failingQueryKeepsTheList()
@@ -149,13 +150,13 @@ void TestDirectory::stationChoicePlaysFirstAddress()
     chooseStation(window.stationList, 0);
     QVERIFY(window.playPauseAct->isEnabled());
     QCOMPARE(window.stationId, QStringLiteral("1"));
-    QVERIFY(window.player->currentStream() != nullptr);
+    QVERIFY(EngineFixture::stream(window) != nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 10000);
     QVERIFY(server.requests.first().startsWith("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
     // A new genre clears the list; the station plays on; Play/Stop goes off.
     chooseGenre(window, "Blues");
     QVERIFY(!window.playPauseAct->isEnabled());
-    QVERIFY(window.player->currentStream() != nullptr);
+    QVERIFY(EngineFixture::stream(window) != nullptr);
 }
 
 void TestDirectory::stationWithoutAddressPlaysNothing()
@@ -165,7 +166,7 @@ void TestDirectory::stationWithoutAddressPlaysNothing()
     chooseGenre(window, "Jazz");
     chooseStation(window.stationList, 0);
     QVERIFY(window.playPauseAct->isEnabled());
-    QVERIFY(window.player->currentStream() == nullptr);
+    QVERIFY(EngineFixture::stream(window) == nullptr);
     QVERIFY(window.stationId.isEmpty());
 }
 
@@ -211,7 +212,7 @@ void TestDirectory::tuneIn()
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 10000);
         QCOMPARE(boxes.texts.first(), QStringLiteral("This station is temporarily unavailable!"));
         QCOMPARE(boxes.titles.first(), QStringLiteral("Tunecatch"));
-        QVERIFY(window.player->currentStream() == nullptr);
+        QVERIFY(EngineFixture::stream(window) == nullptr);
     }
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(directory.requests(), QStringList({"GET /sbin/tunein-station.pls?id=42 HTTP/1.1"}));
@@ -246,7 +247,7 @@ void TestDirectory::redirectedTuneInPlays()
     window.playPauseAct->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
     QVERIFY(directory.requests().contains("GET /sbin/other.pls HTTP/1.1"));
-    QVERIFY(window.player->currentStream() != nullptr);
+    QVERIFY(EngineFixture::stream(window) != nullptr);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QVERIFY(boxes.texts.isEmpty());
 }
@@ -276,14 +277,14 @@ void TestDirectory::laterChoiceMakesTuneInStale()
     chooseStation(window.stationList, 1);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
-    QPointer<ShoutCastStream> playing = window.player->currentStream();
+    QPointer<ShoutCastStream> playing = EngineFixture::stream(window);
     QVERIFY(playing);
     QCOMPARE(window.stationId, QStringLiteral("2"));
     // The abandoned request's connection is closed rather than left to answer later.
     QTcpSocket *request = silent.nextPendingConnection();
     QVERIFY(request);
     QTRY_COMPARE_WITH_TIMEOUT(request->state(), QAbstractSocket::UnconnectedState, 10000);
-    QCOMPARE(window.player->currentStream(), playing.data());
+    QCOMPARE(EngineFixture::stream(window), playing.data());
 }
 
 // Edit > Update station list... through the window: the download runs in the background,
@@ -360,7 +361,7 @@ void TestDirectory::redirectLoopEnds()
     QTRY_COMPARE_WITH_TIMEOUT(directory.requests().size(), 21, 10000);
     QTest::qWait(500);
     QCOMPARE(directory.requests().size(), 21);
-    QVERIFY(window.player->currentStream() == nullptr);
+    QVERIFY(EngineFixture::stream(window) == nullptr);
     // A chain that never ends is a directory that has no address for the station.
     QCOMPARE(boxes.texts, QStringList({"This station is temporarily unavailable!"}));
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
@@ -410,12 +411,12 @@ void TestDirectory::titleEncodingChosenForStation()
                                       [](const QAction *a) { return a->isChecked(); });
     QVERIFY(checked != choices.end());
     QCOMPARE((*checked)->text(), QStringLiteral("Windows-1251"));
-    QSignalSpy titles(window.player, &Player::titleChanged);
+    QSignalSpy titles(window.audioEngine(), &AudioEngine::songStarted);
     chooseGenre(window, "Jazz");
     chooseStation(window.stationList, 1);
     QCOMPARE(window.stationId, QStringLiteral("3"));
     QTRY_VERIFY_WITH_TIMEOUT(!titles.isEmpty(), 10000);
-    QCOMPARE(titles.first().first().toString(), QStringLiteral("Кино"));
+    QCOMPARE(titles.first().at(1).toString(), QStringLiteral("Кино"));
 }
 
 QTEST_MAIN(TestDirectory)

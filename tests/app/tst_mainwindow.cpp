@@ -4,6 +4,7 @@
 #include "dialogs/optionsdlg.h"
 #include "playback/player.h"
 #include "recording/songrecorder.h"
+#include "tests/app/enginefixture.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/testmode.h"
 
@@ -154,8 +155,8 @@ void TestMainWindow::startsReady()
     QCOMPARE(names(window.helpToolBar->actions()), QStringList({"&About", "&Help"}));
 
     QCOMPARE(WindowFixture::stationCount(window.stationList), 0);
-    QVERIFY(window.player->currentStream() == nullptr);
-    QVERIFY(window.player->sink() == nullptr);
+    QVERIFY(EngineFixture::stream(window) == nullptr);
+    QVERIFY(EngineFixture::output(window) == nullptr);
 }
 
 void TestMainWindow::genreTreeShape()
@@ -192,7 +193,7 @@ void TestMainWindow::musicFolderAndFirstSongFile()
     {
         MainWindow window;
         QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(window.recorder->currentPath(), folder + "/untitled.mp3");
+        QCOMPARE(EngineFixture::songPath(window), folder + "/untitled.mp3");
         QVERIFY(QFile::exists(folder + "untitled.mp3"));
     }
     // Auto Record off, nothing marked: the file is gone after the window.
@@ -219,7 +220,7 @@ void TestMainWindow::existingUntitledIsKept()
     writeIni("[Options]\nDirectory=" + musicDir() + "\nAutoRecord=true\n");
 
     MainWindow window;
-    QCOMPARE(window.recorder->currentPath(), musicDir() + "/untitled (2).mp3");
+    QCOMPARE(EngineFixture::songPath(window), musicDir() + "/untitled (2).mp3");
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("an earlier run's song"));
 }
@@ -251,7 +252,7 @@ void TestMainWindow::readSettings()
     QFETCH(int, skipLength);
     writeIni(ini);
     MainWindow window;
-    QCOMPARE(window.recorder->isAutoRecord(), autoRecord);
+    QCOMPARE(window.audioEngine()->isAutoRecord(), autoRecord);
     QCOMPARE(window.autoRecAct->isChecked(), autoRecord);
     if (folder == QLatin1String("<default>"))
         QVERIFY(window.settings.musicFolder.endsWith("/Tunecatch/"));
@@ -304,7 +305,7 @@ void TestMainWindow::nothingWrittenUntilAutoRecordToggles()
         MainWindow window;
         QVERIFY(!QFile::exists(path));
         window.autoRecAct->trigger();
-        QVERIFY(window.recorder->isAutoRecord());
+        QVERIFY(window.audioEngine()->isAutoRecord());
     }
     QSettings settings;
     QCOMPARE(settings.value("Options/AutoRecord").toBool(), true);
@@ -463,10 +464,11 @@ void TestMainWindow::shutdownKeepsOrDeletesSongFile()
     QString path;
     {
         MainWindow window;
-        path = window.recorder->currentPath();
-        window.recorder->write("abc", 3);
+        path = EngineFixture::songPath(window);
+        EngineFixture::writeAudio(window, "abc", 3);
         if (marked)
-            window.recorder->saveCurrent();
+            EngineFixture::onEngine(window,
+                                    [&] { EngineFixture::recorder(window)->saveCurrent(); });
     }
     QCOMPARE(QFile::exists(path), kept);
     if (kept) {

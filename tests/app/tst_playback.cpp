@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "playback/player.h"
+#include "tests/app/enginefixture.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
@@ -113,14 +114,14 @@ void TestPlayback::statusFollowsTheStream()
     MainWindow window;
     watch(window);
     window.startStream(url);
-    QPointer<ShoutCastStream> stream = window.player->currentStream();
+    QPointer<ShoutCastStream> stream = EngineFixture::stream(window);
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/stop.png"));
-    QTRY_VERIFY_WITH_TIMEOUT(window.player->currentStream() == nullptr, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(EngineFixture::stream(window) == nullptr, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
-    QCOMPARE(messages, expected);
+    QTRY_COMPARE_WITH_TIMEOUT(messages, expected, 1000);
     // A stream that ends by itself leaves the icon at stop: Play/Stop starts it again.
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/stop.png"));
-    QVERIFY(window.player->sink() == nullptr);
+    QVERIFY(EngineFixture::output(window) == nullptr);
 }
 
 void TestPlayback::playStopSilencesAndDeletesStream()
@@ -136,18 +137,21 @@ void TestPlayback::playStopSilencesAndDeletesStream()
     QCOMPARE(stationCount(window.stationList), 1);
     chooseStation(window.stationList, 0);
     QVERIFY(window.playPauseAct->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(window.player->sink() != nullptr, 10000);
-    QPointer<ShoutCastStream> stream = window.player->currentStream();
+    QTRY_VERIFY_WITH_TIMEOUT(EngineFixture::output(window) != nullptr, 10000);
+    QPointer<ShoutCastStream> stream = EngineFixture::stream(window);
     QVERIFY(stream);
 
     window.playPauseAct->trigger();
-    QCOMPARE(window.stateText(), QStringLiteral("Stopped"));
-    QVERIFY(window.player->currentStream() == nullptr);
-    QVERIFY(window.player->sink() == nullptr);
-    QVERIFY(window.player->queuedBytes() == 0);
-    QVERIFY(!window.player->outputFormat().isValid());
+    // The engine has stopped once it answers; its report reaches the window right after.
+    QVERIFY(EngineFixture::stream(window) == nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Stopped"), 1000);
+    QVERIFY(EngineFixture::output(window) == nullptr);
+    QVERIFY(EngineFixture::onEngine(
+                window, [&] { return EngineFixture::player(window)->queuedBytes(); }) == 0);
+    QVERIFY(!EngineFixture::onEngine(window, [&] {
+                 return EngineFixture::player(window)->outputFormat();
+             }).isValid());
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/play.png"));
-    QVERIFY(!stream.isNull()); // deletion waits for the event loop
     QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
 }
 
@@ -155,9 +159,9 @@ void TestPlayback::stopWhileResolvingShowsStopped()
 {
     MainWindow window;
     window.startStream("http://localhost:9/");
-    QCOMPARE(window.stateText(), QStringLiteral("Resolving"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Resolving"), 1000);
     window.playPause();
-    QCOMPARE(window.stateText(), QStringLiteral("Stopped"));
+    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Stopped"), 1000);
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/play.png"));
 }
 
@@ -177,12 +181,13 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
     QCOMPARE(stationText(window.stationList, 0), QStringLiteral("First"));
     chooseStation(window.stationList, 0);
     QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"), 10000);
-    QPointer<ShoutCastStream> old = window.player->currentStream();
+    QPointer<ShoutCastStream> old = EngineFixture::stream(window);
     messages.clear();
     chooseStation(window.stationList, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(messages.size() >= 2, 1000);
     QCOMPARE(messages.mid(0, 2), QStringList({"Stopped", "Resolving"}));
     QCOMPARE(window.stationId, QStringLiteral("2"));
-    QVERIFY(window.player->currentStream() != old);
+    QVERIFY(EngineFixture::stream(window) != old);
     QTRY_VERIFY_WITH_TIMEOUT(old.isNull(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"), 10000);
     QCOMPARE(second.connections, 1);
@@ -204,25 +209,26 @@ void TestPlayback::refusedFormatRetunesThenGivesUp()
     MainWindow window;
     watch(window);
     // A device that takes no format at all, as when there is no sound server.
-    window.player->setAudioDevice(QAudioDevice());
+    EngineFixture::onEngine(window,
+                            [&] { EngineFixture::player(window)->setAudioDevice(QAudioDevice()); });
     QVERIFY(chooseGenre(window.genreTree, "Misc"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("raw audio format not supported"));
     chooseStation(window.stationList, 0);
     // The first refusal and the second retune; the third refusal stops for good.
     QTRY_COMPARE_WITH_TIMEOUT(server.connections, 3, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(
-        window.player->currentStream() == nullptr && messages.last() == "Stopped", 10000);
+        EngineFixture::stream(window) == nullptr && messages.last() == "Stopped", 10000);
     QCOMPARE(directory.requests().filter("tunein-station.pls?id=7").size(), 2);
-    QVERIFY(window.player->sink() == nullptr);
+    QVERIFY(EngineFixture::output(window) == nullptr);
     // Nothing is retried behind the user's back.
     QTest::qWait(1500);
     QCOMPARE(server.connections, 3);
-    QVERIFY(window.player->currentStream() == nullptr);
+    QVERIFY(EngineFixture::stream(window) == nullptr);
 
     // Play/Stop is the user's own choice: it tries again, as often as before.
     window.playPauseAct->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(server.connections, 6, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(window.player->currentStream() == nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(EngineFixture::stream(window) == nullptr, 10000);
     QCOMPARE(directory.requests().filter("tunein-station.pls?id=7").size(), 5);
 }
 

@@ -2,6 +2,7 @@
 #include "coverflow/coverflow.h"
 #include "covers/coverlookup.h"
 #include "recording/songrecorder.h"
+#include "tests/app/enginefixture.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
@@ -102,12 +103,14 @@ void TestRecorder::feedSeconds(MainWindow &window, double seconds)
         if (toneAt + 8192 > tone.size())
             toneAt = 0;
         const qsizetype n = qMin<qsizetype>(8192, left);
-        const qint64 before = QFileInfo(window.recorder->currentPath()).size();
+        const qint64 before = QFileInfo(EngineFixture::songPath(window)).size();
         // The player hands the recorder each run and then the seconds decoded from it; a
         // 128 kbps run holds n / 16000 seconds.
-        window.recorder->write(tone.constData() + toneAt, n);
-        window.recorder->addSeconds(double(n) / 16000.0);
-        QCOMPARE(QFileInfo(window.recorder->currentPath()).size(), before + n);
+        EngineFixture::onEngine(window, [&] {
+            EngineFixture::recorder(window)->write(tone.constData() + toneAt, n);
+            EngineFixture::recorder(window)->addSeconds(double(n) / 16000.0);
+        });
+        QCOMPARE(QFileInfo(EngineFixture::songPath(window)).size(), before + n);
         toneAt += n;
         left -= n;
     }
@@ -153,9 +156,11 @@ void TestRecorder::whichSongsSurvive()
     QVERIFY(!window.saveCurrentAct->isEnabled());
     for (const QString &step : steps) {
         if (step.startsWith("T:")) {
-            window.shoutcastTitle(step.mid(2));
+            EngineFixture::announce(window, step.mid(2));
             QVERIFY(window.saveCurrentAct->isEnabled());
-            QCOMPARE(window.recorder->seconds(), 0.0);
+            QCOMPARE(EngineFixture::onEngine(
+                         window, [&] { return EngineFixture::recorder(window)->seconds(); }),
+                     0.0);
         } else if (step == QLatin1String("mark")) {
             window.saveCurrentAct->trigger();
             QVERIFY(!window.saveCurrentAct->isEnabled());
@@ -175,12 +180,12 @@ void TestRecorder::sameTitleInOneSecondKeepsBoth()
                           .arg(music.path())));
     MainWindow window;
     window.covers->setEnabled(false);
-    window.shoutcastTitle("Same - Song");
+    EngineFixture::announce(window, "Same - Song");
     feedSeconds(window, 6);
-    const QString first = window.recorder->currentPath();
-    window.shoutcastTitle("Same - Song");
+    const QString first = EngineFixture::songPath(window);
+    EngineFixture::announce(window, "Same - Song");
     feedSeconds(window, 1);
-    const QString second = window.recorder->currentPath();
+    const QString second = EngineFixture::songPath(window);
     QVERIFY(first != second);
     QCOMPARE(QFileInfo(first).size(), qint64(6 * 16000));
     QCOMPARE(QFileInfo(second).size(), qint64(16000));
@@ -208,9 +213,9 @@ void TestRecorder::oddTitlesStayInsideTheFolder()
                           .arg(music.path())));
     MainWindow window;
     window.covers->setEnabled(false);
-    window.shoutcastTitle(title);
+    EngineFixture::announce(window, title);
     feedSeconds(window, 6);
-    window.shoutcastTitle("Next - Song");
+    EngineFixture::announce(window, "Next - Song");
     const QStringList names = QDir(music.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(names.size(), 2);
     for (const QString &name : names) {
@@ -253,13 +258,13 @@ void TestRecorder::savedFilesAreTheStreamByteForByte()
     {
         MainWindow window;
         window.covers->setEnabled(false);
-        untitled = window.recorder->currentPath();
+        untitled = EngineFixture::songPath(window);
         window.startStream(server.url());
         QVERIFY(sent.wait(20000));
         // The player plays in real time and holds the station back meanwhile: the last song
         // arrives only as the sound device takes up what went before.
-        QTRY_VERIFY_WITH_TIMEOUT(window.recorder->currentPath().contains("Band J - Song 9") &&
-                                     QFileInfo(window.recorder->currentPath()).size() ==
+        QTRY_VERIFY_WITH_TIMEOUT(EngineFixture::songPath(window).contains("Band J - Song 9") &&
+                                     QFileInfo(EngineFixture::songPath(window)).size() ==
                                          qint64(metaInt),
                                  60000);
     }
@@ -326,24 +331,24 @@ void TestRecorder::slidesAndCovers()
     CoverFlow *strip = window.coverFlow;
     const QImage placeholder(":/img/cover.png");
 
-    window.shoutcastTitle("Red Band - Song (Live)");
+    EngineFixture::announce(window, "Red Band - Song (Live)");
     QCOMPARE(strip->slideCount(), 1);
     QCOMPARE(strip->slideTitle(0), QStringLiteral("Red Band - Song (Live)"));
     QTRY_COMPARE_WITH_TIMEOUT(centreColour(strip->slideImage(0)), QColor(Qt::red), 10000);
 
     feedSeconds(window, 6);
-    window.shoutcastTitle("No separator here");
+    EngineFixture::announce(window, "No separator here");
     QCOMPARE(strip->slideCount(), 2);
     QCOMPARE(strip->slideImage(1), placeholder);
 
     feedSeconds(window, 6);
-    window.shoutcastTitle("Blue - Song");
+    EngineFixture::announce(window, "Blue - Song");
     QTRY_COMPARE_WITH_TIMEOUT(centreColour(strip->slideImage(2)), QColor(Qt::blue), 10000);
     QCOMPARE(strip->slideImage(1), placeholder);
     QCOMPARE(centreColour(strip->slideImage(0)), QColor(Qt::red));
 
     // "Blue - Song" ends too short: its slide goes before the next one is added.
-    window.shoutcastTitle("Last - One");
+    EngineFixture::announce(window, "Last - One");
     QCOMPARE(strip->slideCount(), 3);
     QCOMPARE(strip->slideTitle(2), QStringLiteral("Last - One"));
 
@@ -358,7 +363,7 @@ void TestRecorder::slidesAndCovers()
     // At most 15 slides: the sixteenth title drops the oldest.
     for (int i = 0; i < 14; ++i) {
         feedSeconds(window, 6);
-        window.shoutcastTitle(QStringLiteral("Song %1").arg(i));
+        EngineFixture::announce(window, QStringLiteral("Song %1").arg(i));
     }
     QCOMPARE(strip->slideCount(), 15);
     QCOMPARE(strip->slideTitle(14), QStringLiteral("Song 13"));
@@ -412,9 +417,9 @@ void TestRecorder::lateCoverLandsOnItsOwnSlide()
     MainWindow window;
     CoverFlow *strip = window.coverFlow;
     // The next title comes before the event loop has delivered the first song's answer.
-    window.shoutcastTitle("Slow - Song");
+    EngineFixture::announce(window, "Slow - Song");
     feedSeconds(window, 6);
-    window.shoutcastTitle("Quick - Next");
+    EngineFixture::announce(window, "Quick - Next");
     QCOMPARE(strip->slideCount(), 2);
     // The first song's cover lands on the first song's slide, however late it comes.
     QTRY_COMPARE_WITH_TIMEOUT(centreColour(strip->slideImage(0)), QColor(Qt::green), 20000);
@@ -452,7 +457,7 @@ void TestRecorder::badCoverAnswers()
                           .arg(music.path(), covers.url())));
     MainWindow window;
     QSignalSpy notFound(window.covers, &CoverLookup::notFound);
-    window.shoutcastTitle("Some - Song");
+    EngineFixture::announce(window, "Some - Song");
     QVERIFY(notFound.wait(10000));
     // nginx writes its log line once the answer has gone out, which may be after the client
     // has read it.
@@ -471,8 +476,8 @@ void TestRecorder::albumArtOff()
                           .arg(music.path(), covers.url())));
     MainWindow window;
     window.covers->setEnabled(false);
-    window.shoutcastTitle("Some - Song");
-    window.shoutcastTitle("Other - Song");
+    EngineFixture::announce(window, "Some - Song");
+    EngineFixture::announce(window, "Other - Song");
     QCOMPARE(window.coverFlow->slideCount(), 1); // the first was too short
     QCOMPARE(window.coverFlow->slideTitle(0), QStringLiteral("Other - Song"));
     QTest::qWait(300);

@@ -27,6 +27,8 @@ private slots:
     void droppedSongTakesItsSlide();
 
 private:
+    // A title as the engine hands it on: the recorder starts its song, the slides show it.
+    void announce(const QString &title) { slides->newSong(recorder->startSong(title), title); }
     QStringList titles() const;
     static QImage picture(Qt::GlobalColor colour);
 
@@ -53,7 +55,9 @@ void TestSongSlides::init()
     recorder->begin();
     covers = new CoverLookup(&manager);
     covers->setEnabled(false);
-    slides = new SongSlides(strip, recorder, covers);
+    slides = new SongSlides(strip, covers);
+    connect(slides, &SongSlides::coverForSong, recorder,
+            qOverload<quint64, const QImage &>(&SongRecorder::setCover));
 }
 
 void TestSongSlides::cleanup()
@@ -82,8 +86,8 @@ QImage TestSongSlides::picture(Qt::GlobalColor colour)
 
 void TestSongSlides::newTitleMakesSongSlideAndShowsIt()
 {
-    slides->newTitle("A - One");
-    slides->newTitle("B - Two");
+    announce("A - One");
+    announce("B - Two");
     QCOMPARE(titles(), QStringList({"A - One", "B - Two"}));
     QCOMPARE(slides->count(), 2);
     // The strip moves to the new slide in its own animation.
@@ -97,7 +101,7 @@ void TestSongSlides::oldestSlideGoesPastTheLimit()
 {
     QStringList expected;
     for (int i = 1; i <= SongSlides::maxSlides + 2; ++i) {
-        slides->newTitle(QStringLiteral("Band - Song %1").arg(i));
+        announce(QStringLiteral("Band - Song %1").arg(i));
         expected << QStringLiteral("Band - Song %1").arg(i);
     }
     QCOMPARE(slides->count(), SongSlides::maxSlides);
@@ -122,9 +126,9 @@ void TestSongSlides::coverLandsOnItsOwnSlide()
     QFETCH(bool, current);
     QSignalSpy currentCovers(slides, &SongSlides::currentCoverFound);
     // Slide identifiers are handed out from 1 in the order of the titles.
-    slides->newTitle("Red - Song");
+    announce("Red - Song");
     for (int i = 0; i < titlesAfter; ++i)
-        slides->newTitle(QStringLiteral("Other - %1").arg(i));
+        announce(QStringLiteral("Other - %1").arg(i));
     const QImage red = picture(Qt::red);
     slides->coverFound(1, red, "/cache/red.png");
     const QImage placeholder(":/img/cover.png");
@@ -137,9 +141,9 @@ void TestSongSlides::coverLandsOnItsOwnSlide()
 
 void TestSongSlides::droppedSongTakesItsSlide()
 {
-    slides->newTitle("A - One");
-    slides->newTitle("B - Two");
-    slides->newTitle("C - Three");
+    announce("A - One");
+    announce("B - Two");
+    announce("C - Three");
     // Songs are numbered by the recorder from 1; 0 is the audio before the first title.
     slides->songDroppedShort(0);
     QCOMPARE(slides->count(), 3);

@@ -1,7 +1,7 @@
 // The player on its own: a loopback station (the scripted server) and the sound server's
 // null sink, no window.
+#include "playback/audiooutput.h"
 #include "playback/player.h"
-#include "playback/sinktick.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/soundoutput.h"
 #include "tests/support/testmedia.h"
@@ -30,7 +30,7 @@ private slots:
     void refusedFormatAsksForRetuneThenGivesUp();
     void toneReachesTheSoundDevice();
     void soundComesBackAfterTheQueueRanDry();
-    void sinkIsNotWokenWhilePlaying();
+    void outputAsksRarely();
 
     void fastStationIsHeldBack();
     void fastStationPlaysInFullAndInOrder();
@@ -73,7 +73,7 @@ struct Listener {
     explicit Listener(Player &p) : player(p)
     {
         QObject::connect(&player, &Player::audioRun, &player,
-                         [this](const char *data, qint64 len) { bytes.append(data, len); });
+                         [this](const QByteArray &run) { bytes.append(run); });
         QObject::connect(&player, &Player::titleChanged, &player,
                          [this](const QString &title) { titles.append(title); });
         QObject::connect(&player, &Player::stateChanged, &player,
@@ -164,16 +164,15 @@ void TestPlayer::firstRunOpensOutputInDecodedFormat()
     Player player;
     SecondsCounter seconds(player);
     QByteArray recorded;
-    connect(&player, &Player::audioRun, this,
-            [&](const char *data, qint64 len) { recorded.append(data, len); });
+    connect(&player, &Player::audioRun, this, [&](const QByteArray &run) { recorded.append(run); });
     player.startStream(server.url());
     QVERIFY(sent.wait(10000));
     QTRY_VERIFY_WITH_TIMEOUT(seconds.total > 2.4, 10000);
-    QVERIFY(player.sink());
+    QVERIFY(player.output());
     QCOMPARE(player.outputFormat().sampleRate(), 44100);
     QCOMPARE(player.outputFormat().channelCount(), 2);
     QCOMPARE(player.outputFormat().sampleFormat(), QAudioFormat::Int16);
-    QCOMPARE(player.sink()->format(), player.outputFormat());
+    QCOMPARE(player.output()->format(), player.outputFormat());
     // Every whole interval that went out, at 16000 bytes a second; 176400 bytes of PCM make
     // one second.
     const qsizetype whole = mp3.size() / 8192 * 8192;
@@ -194,13 +193,13 @@ void TestPlayer::formatChangeReopensOutput()
     server.setPacing(1024, 20);
     Player player;
     player.startStream(server.url());
-    QTRY_VERIFY_WITH_TIMEOUT(player.sink() != nullptr, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.output() != nullptr, 10000);
     QCOMPARE(player.outputFormat().channelCount(), 2);
-    QSignalSpy firstClosed(player.sink(), &QObject::destroyed);
-    QTRY_VERIFY_WITH_TIMEOUT(player.sink() && player.outputFormat().channelCount() == 1, 10000);
+    QSignalSpy firstClosed(player.output(), &QObject::destroyed);
+    QTRY_VERIFY_WITH_TIMEOUT(player.output() && player.outputFormat().channelCount() == 1, 10000);
     QCOMPARE(firstClosed.count(), 1);
     QCOMPARE(player.outputFormat().sampleRate(), 22050);
-    QCOMPARE(player.sink()->format().channelCount(), 1);
+    QCOMPARE(player.output()->format().channelCount(), 1);
 }
 
 void TestPlayer::stopWhileResolvingDeletesTheStream()
@@ -262,11 +261,10 @@ void TestPlayer::noOutputBeforeAFormatIsKnown()
     Player player;
     SecondsCounter seconds(player);
     QByteArray recorded;
-    connect(&player, &Player::audioRun, this,
-            [&](const char *data, qint64 len) { recorded.append(data, len); });
+    connect(&player, &Player::audioRun, this, [&](const QByteArray &run) { recorded.append(run); });
     player.startStream(server.url());
     QTRY_COMPARE_WITH_TIMEOUT(recorded.size(), junk.size(), 10000);
-    QVERIFY(player.sink() == nullptr);
+    QVERIFY(player.output() == nullptr);
     QCOMPARE(seconds.total, 0.0);
     QVERIFY(player.isActive());
 }
@@ -292,7 +290,7 @@ void TestPlayer::refusedFormatAsksForRetuneThenGivesUp()
     QCOMPARE(retune.count(), Player::maxFormatRefusals - 1);
     QCOMPARE(server.connections, Player::maxFormatRefusals);
     QVERIFY(!player.isActive());
-    QVERIFY(player.sink() == nullptr);
+    QVERIFY(player.output() == nullptr);
 
     // The owner's reset (the user's own choice) allows as many tries again.
     player.resetFormatRefusals();
@@ -343,7 +341,7 @@ void TestPlayer::soundComesBackAfterTheQueueRanDry()
     SecondsCounter seconds(player);
     player.startStream(server.url());
     QTRY_VERIFY_WITH_TIMEOUT(seconds.total > 1.5, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(player.sink() && player.queuedBytes() == 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.output() && player.queuedBytes() == 0, 10000);
     // The sink's own buffer (at most a second) runs empty too.
     QTest::qWait(2000);
     server.sendAlso(IcyServer::body(intervals.mid(4)));
@@ -360,40 +358,29 @@ void TestPlayer::soundComesBackAfterTheQueueRanDry()
              qPrintable(QStringLiteral("frequency %1").arg(stats.frequency)));
 }
 
-// Counts the timer events an object receives.
-struct TimerEventCounter : QObject {
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Timer)
-            ++count;
-        return false;
-    }
-    int count = 0;
-};
-
-// Qt 6.4's PulseAudio sink runs a 20 ms timer that does nothing in push mode; the player
-// slows it down, so playing a station does not wake the GUI thread fifty times a second.
-void TestPlayer::sinkIsNotWokenWhilePlaying()
+// The output buffers seconds and asks for more only when a good part of it has played: the
+// player's thread is not woken every few milliseconds to feed it.
+void TestPlayer::outputAsksRarely()
 {
     SKIP_WITHOUT_SOUND_OUTPUT();
-    const QByteArray mp3 = TestMedia::toneMp3(440, 4);
+    const QByteArray mp3 = TestMedia::toneMp3(440, 8);
     IcyServer server;
     server.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
     server.setPacing(4096, 250);
     Player player;
     SecondsCounter seconds(player);
     player.startStream(server.url());
-    QTRY_VERIFY_WITH_TIMEOUT(player.sink() && seconds.total > 0.5, 10000);
-    QObject *platformSink = idlyTickingPulseSink(&player);
-    if (!platformSink)
-        QSKIP("the idle sink timer is only known in Qt 6.4's PulseAudio sink");
-    TimerEventCounter ticks;
-    platformSink->installEventFilter(&ticks);
-    // Two seconds of sound arriving and being fed to the sink.
+    QTRY_VERIFY_WITH_TIMEOUT(player.output() && seconds.total > 1.0, 10000);
+    if (qstrcmp(player.output()->driverName(), "pulse") != 0)
+        QSKIP("only the PulseAudio output says how often it asks");
+    QSignalSpy asked(player.output(), &AudioOutput::wantsData);
+    // Three seconds of sound arriving and being played.
     const double from = seconds.total;
-    QTRY_VERIFY_WITH_TIMEOUT(seconds.total > from + 2.0, 10000);
-    platformSink->removeEventFilter(&ticks);
-    QCOMPARE(ticks.count, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(seconds.total > from + 3.0, 10000);
+    // A request every 400 ms at most makes about eight; a sink fed every 20 ms would ask 150
+    // times.
+    QVERIFY2(asked.count() <= 16, qPrintable(QString::number(asked.count())));
+    QVERIFY(asked.count() > 0);
 }
 
 // A station that sends far faster than real time: the queue stays bounded, the socket is no
@@ -503,11 +490,15 @@ void TestPlayer::stopDropsWhatIsBuffered()
     player.startStream(fast.url());
     QTRY_VERIFY_WITH_TIMEOUT(player.currentStream() && player.currentStream()->isReadingPaused(),
                              10000);
-    QVERIFY(player.queuedBytes() > player.queueLimit() / 2);
-    QSignalSpy sinkGone(player.sink(), &QObject::destroyed);
+    // Part of what waits is already in the sound server's device buffer, where the stream's
+    // count no longer sees it.
+    QVERIFY2(
+        player.queuedBytes() > player.queueLimit() / 4,
+        qPrintable(QStringLiteral("%1 of %2").arg(player.queuedBytes()).arg(player.queueLimit())));
+    QSignalSpy sinkGone(player.output(), &QObject::destroyed);
     player.stopStream();
     QCOMPARE(sinkGone.count(), 1);
-    QVERIFY(player.sink() == nullptr);
+    QVERIFY(player.output() == nullptr);
     QCOMPARE(player.queuedBytes(), qint64(0));
 
     IcyServer mono;

@@ -1,0 +1,193 @@
+#include "engine/audioengine.h"
+
+#include "playback/player.h"
+
+#include <QThread>
+
+AudioEngine::AudioEngine(QObject *parent) : QObject(parent)
+{
+    thread = new QThread;
+    thread->setObjectName(QStringLiteral("tunecatch-audio"));
+    worker = new QObject;
+    worker->moveToThread(thread);
+    thread->start();
+    // Made on the engine's thread, so that their timers and sockets belong to it.
+    onEngine([this] {
+        enginePlayer = new Player(worker);
+        engineRecorder = new SongRecorder(worker);
+    });
+    wire();
+}
+
+AudioEngine::~AudioEngine()
+{
+    shutDown();
+}
+
+void AudioEngine::onEngine(const std::function<void()> &f) const
+{
+    if (!thread)
+        return;
+    if (QThread::currentThread() == thread)
+        f();
+    else
+        QMetaObject::invokeMethod(worker, f, Qt::BlockingQueuedConnection);
+}
+
+void AudioEngine::command(std::function<void()> f)
+{
+    if (!thread)
+        return;
+    ++pendingCommands;
+    QMetaObject::invokeMethod(worker, [this, f = std::move(f)] {
+        f();
+        // Whatever the command made the engine report is queued before this.
+        QMetaObject::invokeMethod(
+            this, [this] { --pendingCommands; }, Qt::QueuedConnection);
+    });
+}
+
+void AudioEngine::activityReported(bool nowActive)
+{
+    if (pendingCommands == 0)
+        active = nowActive;
+}
+
+// What the engine's objects say to each other stays on the engine's thread (direct calls);
+// what the window needs goes out through this object's signals, queued to its thread.
+void AudioEngine::wire()
+{
+    Player *p = enginePlayer;
+    SongRecorder *r = engineRecorder;
+    connect(p, &Player::audioRun, r,
+            [r](const QByteArray &run) { r->write(run.constData(), run.size()); });
+    connect(p, &Player::decoded, r, &SongRecorder::addSeconds);
+    connect(p, &Player::titleChanged, r, [this, r](const QString &title, const QUrl &artwork) {
+        const quint64 song = r->startSong(title);
+        emit songStarted(song, title, artwork);
+    });
+    // Giving up ends the song as a title change would.
+    connect(p, &Player::gaveUpReconnecting, r, &SongRecorder::endSong);
+    connect(p, &Player::stateChanged, r, [this, p, r](ShoutCastStream::State state) {
+        const ShoutCastStream *stream = p->currentStream();
+        if (state != ShoutCastStream::Playing || !stream)
+            return;
+        const QString name = stream->stationName();
+        r->setStation(name.isEmpty() ? listedStation : name, stream->currentUrl().toString());
+    });
+
+    connect(p, &Player::stateChanged, this, &AudioEngine::stateChanged);
+    connect(p, &Player::activeChanged, this, &AudioEngine::activeChanged);
+    connect(p, &Player::activeChanged, this, &AudioEngine::activityReported);
+    connect(p, &Player::retuneRequested, this, &AudioEngine::retuneRequested);
+    connect(p, &Player::gaveUp, this, &AudioEngine::gaveUp);
+    connect(p, &Player::reconnecting, this, &AudioEngine::reconnecting);
+    connect(p, &Player::gaveUpReconnecting, this, &AudioEngine::gaveUpReconnecting);
+    connect(p, &Player::gaveUpReconnecting, this, [this] { activityReported(false); });
+    connect(p, &Player::problem, this, &AudioEngine::problem);
+    connect(r, &SongRecorder::problem, this, &AudioEngine::problem);
+    connect(r, &SongRecorder::notice, this, &AudioEngine::notice);
+    connect(r, &SongRecorder::droppedShort, this, &AudioEngine::droppedShort);
+}
+
+void AudioEngine::startStream(const QString &url, const QString &listedName)
+{
+    active = true;
+    command([this, url, listedName] {
+        listedStation = listedName;
+        enginePlayer->startStream(url);
+    });
+}
+
+void AudioEngine::stopStream()
+{
+    active = false;
+    command([this] { enginePlayer->stopStream(); });
+}
+
+void AudioEngine::resetFormatRefusals()
+{
+    command([this] { enginePlayer->resetFormatRefusals(); });
+}
+
+void AudioEngine::setAcceptHttp(bool accept)
+{
+    command([this, accept] { enginePlayer->setAcceptHttp(accept); });
+}
+
+void AudioEngine::setReconnect(bool on)
+{
+    command([this, on] { enginePlayer->setReconnect(on); });
+}
+
+void AudioEngine::setReconnectBaseDelay(int ms)
+{
+    command([this, ms] { enginePlayer->setReconnectBaseDelay(ms); });
+}
+
+void AudioEngine::setTitleEncoding(const QByteArray &encoding)
+{
+    command([this, encoding] { enginePlayer->setTitleEncoding(encoding); });
+}
+
+void AudioEngine::setVolume(float linear)
+{
+    command([this, linear] { enginePlayer->setVolume(linear); });
+}
+
+void AudioEngine::setAutoRecord(bool on)
+{
+    autoRecord = on;
+    command([this, on] { engineRecorder->setAutoRecord(on); });
+}
+
+void AudioEngine::setFolder(const QString &folder)
+{
+    command([this, folder] { engineRecorder->setFolder(folder); });
+}
+
+void AudioEngine::setMinimumSeconds(int seconds)
+{
+    command([this, seconds] { engineRecorder->setMinimumSeconds(seconds); });
+}
+
+void AudioEngine::setRecordOptions(const SongRecorder::RecordOptions &options)
+{
+    command([this, options] { engineRecorder->setRecordOptions(options); });
+}
+
+void AudioEngine::beginRecording()
+{
+    // Waited for: the folder and the first file exist once the window shows.
+    onEngine([this] { engineRecorder->begin(); });
+}
+
+void AudioEngine::saveSong(quint64 song)
+{
+    command([this, song] { engineRecorder->saveSong(song); });
+}
+
+void AudioEngine::setCover(quint64 song, const QImage &cover)
+{
+    command([this, song, cover] { engineRecorder->setCover(song, cover); });
+}
+
+void AudioEngine::shutDown()
+{
+    if (!thread)
+        return;
+    onEngine([this] {
+        // The player goes first: its stream's last states would reach a recorder that is done.
+        delete enginePlayer;
+        enginePlayer = nullptr;
+        engineRecorder->finish();
+        delete engineRecorder;
+        engineRecorder = nullptr;
+    });
+    thread->quit();
+    thread->wait();
+    delete worker;
+    worker = nullptr;
+    delete thread;
+    thread = nullptr;
+}

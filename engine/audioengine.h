@@ -1,0 +1,106 @@
+#pragma once
+
+#include "recording/songrecorder.h"
+#include "stream/shoutcaststream.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class Player;
+class QThread;
+
+// Playing and recording on a thread of their own ("tunecatch-audio"): the station's bytes are
+// received, decoded, played and written to song files there, and so are the silence search,
+// the tag rewrite and the duplicate scan. The window talks to it through this object, which
+// lives on the window's thread: commands are queued to the engine, and what the engine reports
+// comes back as queued signals. The player and the recorder themselves live on the engine's
+// thread and are touched only there (see onEngine).
+//
+// Song numbers are the recorder's (see SongRecorder::startSong): a title starts its song on
+// the engine's thread, and songStarted tells the window which number it got, so that a cover
+// or Save Current found later always reaches its own song, whatever came since.
+class AudioEngine final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(AudioEngine)
+
+public:
+    explicit AudioEngine(QObject *parent = nullptr);
+    // Shuts down (see shutDown) when that was not done.
+    ~AudioEngine() override;
+
+    // Runs f on the engine's thread and waits for it; for tests and shut-down.
+    void onEngine(const std::function<void()> &f) const;
+
+    // The engine's objects; use them only on the engine's thread (onEngine).
+    Player *player() const { return enginePlayer; }
+    SongRecorder *recorder() const { return engineRecorder; }
+
+    // A stream is playing or being reconnected, as far as the commands given and the reports
+    // received so far say.
+    bool isActive() const { return active; }
+    bool isAutoRecord() const { return autoRecord; }
+
+    // Stops what plays and starts the station at the address; its songs name the station by
+    // what the station calls itself, else by listedName.
+    void startStream(const QString &url, const QString &listedName);
+    void stopStream();
+    void resetFormatRefusals();
+    void setAcceptHttp(bool accept);
+    void setReconnect(bool on);
+    void setReconnectBaseDelay(int ms);
+    void setTitleEncoding(const QByteArray &encoding);
+    void setVolume(float linear);
+
+    void setAutoRecord(bool on);
+    void setFolder(const QString &folder);
+    void setMinimumSeconds(int seconds);
+    void setRecordOptions(const SongRecorder::RecordOptions &options);
+    // Opens the file of the audio before the first title, and waits for it.
+    void beginRecording();
+    // Save Current for the song numbered `song`.
+    void saveSong(quint64 song);
+    // The cover found for the song numbered `song`, for its tag.
+    void setCover(quint64 song, const QImage &cover);
+
+    // Stops the station, finishes the songs by the rules and joins the thread. Nothing of the
+    // engine runs afterwards.
+    void shutDown();
+
+signals:
+    void stateChanged(ShoutCastStream::State state);
+    // A title started the song numbered `song` (artwork: the picture the station announced).
+    void songStarted(quint64 song, const QString &title, const QUrl &artwork);
+    void activeChanged(bool active);
+    void retuneRequested();
+    void gaveUp();
+    void reconnecting();
+    void gaveUpReconnecting();
+    // Why the station does not play, or a song could not be recorded.
+    void problem(const QString &message);
+    void notice(const QString &message);
+    void droppedShort(quint64 song, const QString &title);
+
+private:
+    // Queues f to the engine's thread; the activity mirror ignores reports older than it.
+    void command(std::function<void()> f);
+    void wire();
+    void activityReported(bool nowActive);
+
+    QThread *thread = nullptr;
+    // Lives on the engine's thread: the context of everything queued there.
+    QObject *worker = nullptr;
+    Player *enginePlayer = nullptr;
+    SongRecorder *engineRecorder = nullptr;
+    // Read on the engine's thread when a station starts playing.
+    QString listedStation;
+
+    bool active = false;
+    bool autoRecord = false;
+    // Commands queued and not yet carried out: reports sent before them are stale.
+    int pendingCommands = 0;
+};

@@ -337,9 +337,8 @@ def main():
                 raise RuntimeError("repetition %d: the song files differ from what was sent:\n  %s"
                                    % (rep, "\n  ".join(problems[:10])))
             queued = int(fields.get("queued_pcm_bytes", "-1"))
-            played = int(fields.get("played_us", "-1"))
-            # Whatever the output has taken (played) or still holds (queued) was decoded.
-            decoded = queued / 176400.0 + played / 1e6
+            played = int(fields.get("decoded_us", "-1"))
+            decoded = played / 1e6
             if decoded < 0.95 * expected / 16000.0:
                 raise RuntimeError("repetition %d: only %.1f s of audio decoded, expected %.1f s"
                                    % (rep, decoded, expected / 16000.0))

@@ -4,13 +4,15 @@
 //
 //   bench_playback_harness idle  GENRE
 //   bench_playback_harness play  GENRE STATION TIMEOUT_SECONDS [--drain] [--stop-after SECONDS]
+//                                [--linger SECONDS]
 //
 // "idle" builds and shows the window, lists the genre's stations and quits: the start-up cost
 // that the scripts subtract. "play" also chooses the station and quits when the stream ends:
 // the window's state says "Stopped" or "Can't connect", or the player starts to reconnect
 // after the server's close. With --drain it quits only once the decoded audio has been played
 // out (the scripts' station answers no second stream, so a reconnect brings nothing). With
-// --stop-after it presses Play/Stop that many seconds after "Playing" and quits 3 s later.
+// --stop-after it presses Play/Stop that many seconds after "Playing" and quits 3 s later (or
+// --linger seconds later).
 // Either way the window is destroyed as on exit, so the song in progress is closed.
 //
 // While it runs it prints one line per event on standard output, with CLOCK_MONOTONIC
@@ -18,15 +20,16 @@
 // it records from the sound server: "event choose", "event playing", "event title n=N",
 // "event stop", "event ended", "event drained". The last line is a summary.
 #include "app/mainwindow.h"
+#include "engine/audioengine.h"
 #include "playback/player.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QAudioSink>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
+#include <QStandardItemModel>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,7 +44,7 @@ int usage()
     std::fprintf(stderr,
                  "usage: bench_playback_harness idle GENRE\n"
                  "       bench_playback_harness play GENRE STATION TIMEOUT_SECONDS [--drain]\n"
-                 "                                   [--stop-after SECONDS]\n");
+                 "                                   [--stop-after SECONDS] [--linger SECONDS]\n");
     return 2;
 }
 
@@ -82,11 +85,15 @@ int main(int argc, char *argv[])
         return usage();
     bool drain = false;
     double stopAfter = -1;
+    // Seconds the window stays open after Play/Stop (--linger), 3 by default.
+    double linger = 3;
     for (int i = 5; play && i < argc; ++i) {
         if (std::strcmp(argv[i], "--drain") == 0) {
             drain = true;
         } else if (std::strcmp(argv[i], "--stop-after") == 0 && i + 1 < argc) {
             stopAfter = std::atof(argv[++i]);
+        } else if (std::strcmp(argv[i], "--linger") == 0 && i + 1 < argc) {
+            linger = std::atof(argv[++i]);
         } else {
             return usage();
         }
@@ -105,9 +112,10 @@ int main(int argc, char *argv[])
     window->show();
 
     // The dialogs are children of the window too; take the widgets shown in the window itself.
-    auto *genres = inWindow<QTreeWidget>(window);
-    auto *stations = inWindow<QListWidget>(window);
-    auto *player = window->findChild<Player *>();
+    auto *genres = inWindow<QTreeView>(window);
+    auto *stations = inWindow<QListView>(window);
+    AudioEngine *engine = window->audioEngine();
+    Player *player = engine->player();
     QAction *playStop = nullptr;
     for (QAction *action : window->findChildren<QAction *>()) {
         if (action->text() == QLatin1String("Play/Stop"))
@@ -120,8 +128,10 @@ int main(int argc, char *argv[])
     }
 
     const QString genre = QString::fromLocal8Bit(argv[2]);
-    const QList<QTreeWidgetItem *> found =
-        genres->findItems(genre, Qt::MatchExactly | Qt::MatchRecursive);
+    auto *genreModel = qobject_cast<QStandardItemModel *>(genres->model());
+    const QList<QStandardItem *> found =
+        genreModel ? genreModel->findItems(genre, Qt::MatchExactly | Qt::MatchRecursive)
+                   : QList<QStandardItem *>();
     if (found.isEmpty()) {
         std::fprintf(stderr, "harness: no genre \"%s\" in the tree\n", argv[2]);
         return 1;
@@ -130,7 +140,9 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     QString lastMessage;
     qint64 queuedPcm = -1;
-    qint64 playedUs = -1;
+    // Every second the decoder made: played, or still waiting to be.
+    double decodedSeconds = 0;
+    QObject::connect(player, &Player::decoded, window, [&](double s) { decodedSeconds += s; });
     int titles = 0;
     bool stopScheduled = false;
     bool stopPressed = false;
@@ -142,7 +154,7 @@ int main(int argc, char *argv[])
     if (!play) {
         // Once the window has been laid out and painted: list the stations, then quit.
         QTimer::singleShot(0, window, [&] {
-            genres->setCurrentItem(found.first());
+            genres->setCurrentIndex(found.first()->index());
             QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         });
     } else {
@@ -154,30 +166,26 @@ int main(int argc, char *argv[])
                 return;
             ended = true;
             event("ended");
-            // What the decoder produced and the sink has not pulled yet.
-            queuedPcm = player->queuedBytes();
-            if (QAudioSink *sink = player->sink())
-                playedUs = sink->processedUSecs();
+            // What the decoder produced and the output has not played yet.
+            engine->onEngine([&] { queuedPcm = player->queuedBytes(); });
             if (drain)
                 drainPoll.start();
             else
                 QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
         };
-        QObject::connect(player, &Player::titleChanged, window,
+        QObject::connect(engine, &AudioEngine::songStarted, window,
                          [&] { event("title", QStringLiteral("n=%1").arg(++titles)); });
-        // Played out: nothing left in the queue and the sink has taken nothing new for a
-        // second; then 3 s more for what the sound server still holds.
+        // Played out: nothing left in the output for a second; then 3 s more for what the
+        // sound server's device still holds.
         drainPoll.setInterval(100);
         QObject::connect(&drainPoll, &QTimer::timeout, window, [&] {
-            QAudioSink *sink = player->sink();
-            const qint64 processed = sink ? sink->processedUSecs() : -1;
-            stalledPolls = (processed == lastProcessed) ? stalledPolls + 1 : 0;
-            lastProcessed = processed;
-            if (player->queuedBytes() > 0 || stalledPolls < 10)
+            qint64 queued = 0;
+            engine->onEngine([&] { queued = player->queuedBytes(); });
+            stalledPolls = (queued == lastProcessed) ? stalledPolls + 1 : 0;
+            lastProcessed = queued;
+            if (queued > 0 || stalledPolls < 10)
                 return;
             drainPoll.stop();
-            if (sink)
-                playedUs = sink->processedUSecs();
             event("drained");
             QTimer::singleShot(3000, &app, [] { QCoreApplication::exit(0); });
         });
@@ -191,7 +199,8 @@ int main(int argc, char *argv[])
                     stopPressed = true;
                     event("stop");
                     playStop->trigger();
-                    QTimer::singleShot(3000, &app, [] { QCoreApplication::exit(0); });
+                    QTimer::singleShot(int(linger * 1000), &app,
+                                       [] { QCoreApplication::exit(0); });
                 });
                 return;
             }
@@ -203,10 +212,11 @@ int main(int argc, char *argv[])
         });
         // With reconnecting on, the server's close makes the player try again instead: that
         // is the end of the station's stream too.
-        QObject::connect(player, &Player::reconnecting, window, [&] { streamEnded(); });
+        QObject::connect(engine, &AudioEngine::reconnecting, window, [&] { streamEnded(); });
         QTimer::singleShot(0, window, [&, station] {
-            genres->setCurrentItem(found.first());
-            const QList<QListWidgetItem *> items = stations->findItems(station, Qt::MatchExactly);
+            genres->setCurrentIndex(found.first()->index());
+            const QModelIndexList items = stations->model()->match(
+                stations->model()->index(0, 0), Qt::DisplayRole, station, 1, Qt::MatchExactly);
             if (items.isEmpty()) {
                 std::fprintf(stderr, "harness: no station \"%s\" listed under the genre\n",
                              argv[3]);
@@ -215,7 +225,7 @@ int main(int argc, char *argv[])
                 return;
             }
             event("choose");
-            stations->setCurrentItem(items.first());
+            stations->setCurrentIndex(items.first());
         });
         QTimer::singleShot(timeoutSeconds * 1000, &app, [&, timeoutSeconds] {
             std::fprintf(stderr, "harness: the stream did not stop within %d s (last status: %s)\n",
@@ -229,8 +239,9 @@ int main(int argc, char *argv[])
     // As on exit: the stream is closed, the song in progress kept or removed, the sink stopped.
     delete window;
 
-    std::printf("harness: mode=%s status=%s queued_pcm_bytes=%lld played_us=%lld titles=%d\n",
+    std::printf("harness: mode=%s status=%s queued_pcm_bytes=%lld decoded_us=%lld titles=%d\n",
                 play ? "play" : "idle", qPrintable(QString(lastMessage).replace(u' ', u'_')),
-                static_cast<long long>(queuedPcm), static_cast<long long>(playedUs), titles);
+                static_cast<long long>(queuedPcm), static_cast<long long>(decodedSeconds * 1e6),
+                titles);
     return exitCode ? exitCode : loopResult;
 }

@@ -4,9 +4,11 @@
 #include "net/webfetch.h"
 
 #include <QFile>
+#include <QFutureWatcher>
 #include <QLoggingCategory>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 
 Q_LOGGING_CATEGORY(lcCovers, "tunecatch.covers")
 
@@ -75,6 +77,7 @@ CoverLookup::CoverLookup(QNetworkAccessManager *lentManager, QObject *parent)
     musicBrainzTimer.setTimerType(Qt::PreciseTimer);
     connect(&musicBrainzTimer, &QTimer::timeout, this, &CoverLookup::pumpMusicBrainz);
     cache.setLocation(settings.cacheDir, settings.cacheBytes);
+    coverThread.setMaxThreadCount(1);
 }
 
 CoverLookup::~CoverLookup()
@@ -126,24 +129,40 @@ void CoverLookup::start(quint64 slideId, quint64 serial)
     if (!lookup)
         return;
     if (const QString path = cache.find(lookup->key); !path.isEmpty()) {
-        QImage cover;
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            cover = CoverSources::readCover(&file, settings.maxSize);
-        if (!cover.isNull()) {
-            lookups.erase(slideId);
-            emit found(slideId, cover, path);
-            return;
-        }
-        cache.remove(lookup->key);
-    }
-    // The announced picture goes first, even for a title the sources do not know: a miss
-    // says what the sources answered, not what the station shows.
-    if (!lookup->artwork.isEmpty()) {
-        request(*lookup, lookup->artwork, Step::Artwork);
+        const QSize maxSize = settings.maxSize;
+        auto *watcher = new QFutureWatcher<QImage>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [=] {
+            watcher->deleteLater();
+            const QImage cover = watcher->result();
+            Lookup *waiting = lookupFor(slideId, serial);
+            if (!waiting)
+                return;
+            if (!cover.isNull()) {
+                succeed(slideId, cover, path);
+                return;
+            }
+            cache.remove(waiting->key);
+            startRequests(*waiting);
+        });
+        watcher->setFuture(QtConcurrent::run(&coverThread, [path, maxSize] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? CoverSources::readCover(&file, maxSize)
+                                                  : QImage();
+        }));
         return;
     }
-    askSources(*lookup);
+    startRequests(*lookup);
+}
+
+void CoverLookup::startRequests(Lookup &lookup)
+{
+    // The announced picture goes first, even for a title the sources do not know: a miss
+    // says what the sources answered, not what the station shows.
+    if (!lookup.artwork.isEmpty()) {
+        request(lookup, lookup.artwork, Step::Artwork);
+        return;
+    }
+    askSources(lookup);
 }
 
 void CoverLookup::askSources(Lookup &lookup)
@@ -173,11 +192,7 @@ void CoverLookup::artworkFinished(Lookup &lookup, const FetchResult &result)
         askSources(lookup);
         return;
     }
-    const QImage cover = CoverSources::decodeCover(result.body, settings.maxSize);
-    if (cover.isNull())
-        askSources(lookup);
-    else
-        succeed(lookup, cover);
+    decodeOffThread(lookup, result.body, [this](Lookup &l) { askSources(l); });
 }
 
 void CoverLookup::forget(quint64 slideId)
@@ -360,22 +375,50 @@ void CoverLookup::fetchFinished(quint64 slideId, quint64 serial, const FetchResu
     case Step::Artwork:
         return; // handled above
     case Step::Image: {
-        const QImage cover = CoverSources::decodeCover(result.body, settings.maxSize);
-        if (!cover.isNull())
-            succeed(lookup, cover);
-        else
-            releaseImage ? nextRelease(lookup) : nextSource(lookup);
+        decodeOffThread(lookup, result.body, [this, releaseImage](Lookup &l) {
+            releaseImage ? nextRelease(l) : nextSource(l);
+        });
         return;
     }
     }
 }
 
-void CoverLookup::succeed(Lookup &lookup, const QImage &cover)
+void CoverLookup::decodeOffThread(Lookup &lookup, const QByteArray &body,
+                                  std::function<void(Lookup &)> otherwise)
 {
+    struct Decoded {
+        QImage cover;
+        QString path;
+    };
     const quint64 slideId = lookup.slideId;
-    const QString path = cache.store(lookup.key, cover);
+    const quint64 serial = lookup.serial;
+    auto *watcher = new QFutureWatcher<Decoded>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [=] {
+        watcher->deleteLater();
+        const Decoded decoded = watcher->result();
+        Lookup *waiting = lookupFor(slideId, serial);
+        if (!waiting)
+            return;
+        if (decoded.cover.isNull())
+            otherwise(*waiting);
+        else
+            succeed(slideId, decoded.cover, decoded.path);
+    });
+    // The cache is a folder; saving into it from this thread is safe beside the lookups.
+    watcher->setFuture(QtConcurrent::run(&coverThread, [body, maxSize = settings.maxSize,
+                                                        store = cache, key = lookup.key]() mutable {
+        Decoded decoded;
+        decoded.cover = CoverSources::decodeCover(body, maxSize);
+        if (!decoded.cover.isNull())
+            decoded.path = store.store(key, decoded.cover);
+        return decoded;
+    }));
+}
+
+void CoverLookup::succeed(quint64 slideId, const QImage &cover, const QString &savedPath)
+{
     lookups.erase(slideId);
-    emit found(slideId, cover, path);
+    emit found(slideId, cover, savedPath);
 }
 
 void CoverLookup::fail(Lookup &lookup)

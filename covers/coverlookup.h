@@ -10,8 +10,11 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
+
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -80,6 +83,7 @@ private:
 
     Lookup *lookupFor(quint64 slideId, quint64 serial) const;
     void start(quint64 slideId, quint64 serial);
+    void startRequests(Lookup &lookup);
     void artworkFinished(Lookup &lookup, const FetchResult &result);
     void askSources(Lookup &lookup);
     void nextSource(Lookup &lookup);
@@ -87,7 +91,11 @@ private:
     void request(Lookup &lookup, const QUrl &url, Step step);
     void fetchFinished(quint64 slideId, quint64 serial, const FetchResult &result);
     void pumpMusicBrainz();
-    void succeed(Lookup &lookup, const QImage &cover);
+    // Decodes and scales the picture, then keeps it in the cache, on the cover thread; the
+    // lookup succeeds with it, or goes on with `otherwise` when it is no picture.
+    void decodeOffThread(Lookup &lookup, const QByteArray &body,
+                         std::function<void(Lookup &)> otherwise);
+    void succeed(quint64 slideId, const QImage &cover, const QString &savedPath);
     void fail(Lookup &lookup);
 
     QNetworkAccessManager *manager;
@@ -104,4 +112,7 @@ private:
     QList<std::pair<quint64, quint64>> musicBrainzQueue; // slide id, serial
     QTimer musicBrainzTimer;
     QElapsedTimer lastMusicBrainzRequest;
+    // Decoding, scaling and saving pictures of up to 16 MiB would stall the window: one thread
+    // of their own does it, one picture at a time.
+    QThreadPool coverThread;
 };

@@ -199,8 +199,7 @@ int main(int argc, char *argv[])
                     stopPressed = true;
                     event("stop");
                     playStop->trigger();
-                    QTimer::singleShot(int(linger * 1000), &app,
-                                       [] { QCoreApplication::exit(0); });
+                    QTimer::singleShot(int(linger * 1000), &app, [] { QCoreApplication::exit(0); });
                 });
                 return;
             }

@@ -78,12 +78,17 @@ void AudioEngine::wire()
 
     connect(p, &Player::stateChanged, this, &AudioEngine::stateChanged);
     connect(p, &Player::activeChanged, this, &AudioEngine::activeChanged);
-    connect(p, &Player::activeChanged, this, &AudioEngine::activityReported);
+    // After every state the player's own answer: a stream that ended by itself (not retried)
+    // leaves the player inactive without a word of its own.
+    connect(p, &Player::stateChanged, p, [this, p] {
+        const bool nowActive = p->isActive();
+        QMetaObject::invokeMethod(
+            this, [this, nowActive] { activityReported(nowActive); }, Qt::QueuedConnection);
+    });
     connect(p, &Player::retuneRequested, this, &AudioEngine::retuneRequested);
     connect(p, &Player::gaveUp, this, &AudioEngine::gaveUp);
     connect(p, &Player::reconnecting, this, &AudioEngine::reconnecting);
     connect(p, &Player::gaveUpReconnecting, this, &AudioEngine::gaveUpReconnecting);
-    connect(p, &Player::gaveUpReconnecting, this, [this] { activityReported(false); });
     connect(p, &Player::problem, this, &AudioEngine::problem);
     connect(r, &SongRecorder::problem, this, &AudioEngine::problem);
     connect(r, &SongRecorder::notice, this, &AudioEngine::notice);

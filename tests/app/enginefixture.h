@@ -7,6 +7,7 @@
 #include "recording/songrecorder.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QUrl>
 
 #include <type_traits>
@@ -42,6 +43,14 @@ inline SongRecorder *recorder(const MainWindow &window)
 inline ShoutCastStream *stream(const MainWindow &window)
 {
     return onEngine(window, [&] { return player(window)->currentStream(); });
+}
+
+// A guard of the stream the player plays, taken on the engine's thread, where the stream
+// may go at any moment.
+inline QPointer<ShoutCastStream> streamGuard(const MainWindow &window)
+{
+    return onEngine(window,
+                    [&] { return QPointer<ShoutCastStream>(player(window)->currentStream()); });
 }
 
 inline AudioOutput *output(const MainWindow &window)

@@ -15,8 +15,10 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using namespace WindowFixture;
@@ -114,7 +116,7 @@ void TestPlayback::statusFollowsTheStream()
     MainWindow window;
     watch(window);
     window.startStream(url);
-    QPointer<ShoutCastStream> stream = EngineFixture::stream(window);
+    QPointer<ShoutCastStream> stream = EngineFixture::streamGuard(window);
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/stop.png"));
     QTRY_VERIFY_WITH_TIMEOUT(EngineFixture::stream(window) == nullptr, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
@@ -138,8 +140,12 @@ void TestPlayback::playStopSilencesAndDeletesStream()
     chooseStation(window.stationList, 0);
     QVERIFY(window.playPauseAct->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(EngineFixture::output(window) != nullptr, 10000);
-    QPointer<ShoutCastStream> stream = EngineFixture::stream(window);
+    QPointer<ShoutCastStream> stream = EngineFixture::streamGuard(window);
     QVERIFY(stream);
+    // The station is received, decoded and played on the engine's own thread.
+    QVERIFY(stream->thread() != QThread::currentThread());
+    QCOMPARE(stream->thread()->objectName(), QStringLiteral("tunecatch-audio"));
+    QCOMPARE(EngineFixture::player(window)->thread(), stream->thread());
 
     window.playPauseAct->trigger();
     // The engine has stopped once it answers; its report reaches the window right after.
@@ -157,9 +163,14 @@ void TestPlayback::playStopSilencesAndDeletesStream()
 
 void TestPlayback::stopWhileResolvingShowsStopped()
 {
+    // A loopback listener that never accepts: the stream stays at connecting.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    silent.pauseAccepting();
     MainWindow window;
-    window.startStream("http://localhost:9/");
-    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Resolving"), 1000);
+    watch(window);
+    window.startStream(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()));
+    QTRY_VERIFY_WITH_TIMEOUT(messages.contains("Resolving"), 1000);
     window.playPause();
     QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Stopped"), 1000);
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/play.png"));
@@ -181,7 +192,7 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
     QCOMPARE(stationText(window.stationList, 0), QStringLiteral("First"));
     chooseStation(window.stationList, 0);
     QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"), 10000);
-    QPointer<ShoutCastStream> old = EngineFixture::stream(window);
+    QPointer<ShoutCastStream> old = EngineFixture::streamGuard(window);
     messages.clear();
     chooseStation(window.stationList, 1);
     QTRY_VERIFY_WITH_TIMEOUT(messages.size() >= 2, 1000);

@@ -37,6 +37,7 @@ private slots:
     void bigRunIsDecodedInFull_data();
     void bigRunIsDecodedInFull();
     void stopDropsWhatIsBuffered();
+    void runOfAnOldStreamIsDropped();
     void playAgainHandsOnTheFirstInterval_data();
     void playAgainHandsOnTheFirstInterval();
     void webServerAnswersFollowTheOption_data();
@@ -519,6 +520,27 @@ void TestPlayer::stopDropsWhatIsBuffered()
 // right after the stopped station's last run, so the song cut by Stop goes on with it, and the
 // title comes exactly after it. Whether the header and the first interval arrive in one read,
 // and whether reading was held back when Stop came, makes no difference.
+// A run that a stream no longer played still hands out belongs to no song of the new one.
+void TestPlayer::runOfAnOldStreamIsDropped()
+{
+    const QByteArray mp3 = TestMedia::toneMp3(440, 4);
+    IcyServer first, second;
+    first.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
+    second.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
+    first.setPacing(4096, 50);
+    second.setPacing(4096, 50);
+    Player player;
+    Listener heard(player);
+    player.startStream(first.url());
+    QTRY_VERIFY_WITH_TIMEOUT(!heard.bytes.isEmpty(), 10000);
+    QPointer<ShoutCastStream> old = player.currentStream();
+    player.startStream(second.url());
+    QVERIFY(old);
+    const QByteArray before = heard.bytes;
+    emit old->newFrame("old!", 4);
+    QCOMPARE(heard.bytes, before);
+}
+
 void TestPlayer::playAgainHandsOnTheFirstInterval_data()
 {
     QTest::addColumn<int>("firstRead");

@@ -76,11 +76,18 @@ void AudioEngine::wire()
         r->setStation(name.isEmpty() ? listedStation : name, stream->currentUrl().toString());
     });
 
-    connect(p, &Player::stateChanged, this, &AudioEngine::stateChanged);
+    // The steps of every audio run and metadata block are no news for the window: passing
+    // them on would wake its thread twice for every run.
+    connect(p, &Player::stateChanged, p, [this](ShoutCastStream::State state) {
+        if (state != ShoutCastStream::ReadingAudio && state != ShoutCastStream::ReadingMetadata)
+            emit stateChanged(state);
+    });
     connect(p, &Player::activeChanged, this, &AudioEngine::activeChanged);
     // After every state the player's own answer: a stream that ended by itself (not retried)
     // leaves the player inactive without a word of its own.
-    connect(p, &Player::stateChanged, p, [this, p] {
+    connect(p, &Player::stateChanged, p, [this, p](ShoutCastStream::State state) {
+        if (state == ShoutCastStream::ReadingAudio || state == ShoutCastStream::ReadingMetadata)
+            return;
         const bool nowActive = p->isActive();
         QMetaObject::invokeMethod(
             this, [this, nowActive] { activityReported(nowActive); }, Qt::QueuedConnection);

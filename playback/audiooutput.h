@@ -37,6 +37,10 @@ public:
     virtual void setVolume(float linear) = 0;
     // Which sound system this output speaks to, for logs and tests.
     virtual const char *driverName() const = 0;
+    // The writer has more than the output takes now: the next time the output has a good
+    // part of its buffer free, wantsData follows (once). Between two such requests the
+    // writer's thread is not woken at all.
+    virtual void waitForRoom() = 0;
 
     QAudioFormat format() const { return openedFormat; }
 

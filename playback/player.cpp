@@ -283,19 +283,24 @@ void Player::decodeMore()
 {
     if (!writeCarry()) {
         decodePending = true;
+        audioOutput->waitForRoom();
         holdReading(true);
         return;
     }
     bool full = false;
     int reports = 0;
+    // What the output takes now, asked once: everything decoded for it goes in one write,
+    // which wakes the sound system's client thread once.
+    qint64 room = audioOutput ? audioOutput->bytesFree() : 0;
+    batch.clear();
     for (;;) {
-        const qint64 room = audioOutput ? audioOutput->bytesFree() : decodeBufferSize;
-        if (room <= 0) {
+        const qint64 cap = audioOutput ? room - batch.size() : decodeBufferSize;
+        if (cap <= 0) {
             full = true;
             break;
         }
         const AudioDecoder::Status status =
-            decoder->decode(&decodedPcm, qMin(room, decodeBufferSize));
+            decoder->decode(&decodedPcm, qMin(cap, decodeBufferSize));
         // A new station's first bytes can make the decoder report more than one format in a
         // row (a false frame header first, then the real one): follow it to the last report,
         // or the output would play at the wrong rate.
@@ -308,24 +313,35 @@ void Player::decodeMore()
         reports = 0;
         // Until the decoder has reported a format there is nothing to open an output for.
         if (sampleRate > 0 && channels > 0) {
+            const AudioOutput *before = audioOutput.get();
             // Refused: the player asked for a fresh address or stopped.
             if (!openOutputFor(sampleRate, channels))
                 return;
+            if (audioOutput.get() != before) {
+                // A new output for a new format: what was decoded for the old one goes with it.
+                batch.clear();
+                room = audioOutput->bytesFree();
+            }
             if (status == AudioDecoder::Output) {
                 emit decoded(double(decodedPcm.size()) / double(channels * 2 * sampleRate));
-                const qint64 n = audioOutput->write(decodedPcm.constData(), decodedPcm.size());
-                if (n < decodedPcm.size()) {
-                    // Kept for the next request: no decoded byte is lost.
-                    carry = decodedPcm.mid(n);
-                    full = true;
-                    break;
-                }
+                batch.append(decodedPcm);
             }
         }
         if (status != AudioDecoder::Output)
             break;
     }
+    if (audioOutput && !batch.isEmpty()) {
+        const qint64 n = audioOutput->write(batch.constData(), batch.size());
+        if (n < batch.size()) {
+            // Kept for the next request: no decoded byte is lost.
+            carry = batch.mid(n);
+            full = true;
+        }
+    }
+    batch.clear();
     decodePending = full;
+    if (full && audioOutput)
+        audioOutput->waitForRoom();
     holdReading(full);
 }
 

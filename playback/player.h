@@ -160,6 +160,8 @@ private:
     bool decodePending = false;
     // Decoded bytes the output did not take yet; they go first.
     QByteArray carry;
+    // What one decodeMore made, written at once.
+    QByteArray batch;
 
     PlaybackPolicy policy;
     QTimer retryTimer;

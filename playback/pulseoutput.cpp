@@ -65,20 +65,43 @@ void PulseOutput::streamState(pa_stream *, void *self)
     pa_threaded_mainloop_signal(static_cast<PulseOutput *>(self)->loop, 0);
 }
 
+void PulseOutput::streamUnderflow(pa_stream *, void *)
+{
+    // The server ran out of this stream's audio: the listener heard a gap.
+    qCDebug(lcPlayback, "PulseAudio: the output ran dry");
+}
+
 void PulseOutput::streamRequest(pa_stream *, size_t, void *self)
 {
-    // Runs on the library's thread: one request at a time goes to the writer's thread, which
-    // then writes all there is room for.
+    // Runs on the library's thread. A writer that is not waiting writes when its own data
+    // comes in; one that waits is woken once.
     auto *output = static_cast<PulseOutput *>(self);
-    if (output->requestPosted.exchange(true))
+    if (output->writerWaits.exchange(false))
+        output->postRequest();
+}
+
+void PulseOutput::postRequest()
+{
+    QMetaObject::invokeMethod(this, &AudioOutput::wantsData, Qt::QueuedConnection);
+}
+
+void PulseOutput::waitForRoom()
+{
+    if (!stream)
         return;
-    QMetaObject::invokeMethod(
-        output,
-        [output] {
-            output->requestPosted = false;
-            emit output->wantsData();
-        },
-        Qt::QueuedConnection);
+    writerWaits = true;
+    // A request that came before the flag was set would be lost: room enough now is answered
+    // at once.
+    const pa_sample_spec *spec = nullptr;
+    size_t room = 0;
+    {
+        LoopLock lock(loop);
+        spec = pa_stream_get_sample_spec(stream);
+        room = pa_stream_writable_size(stream);
+    }
+    if (spec && room != size_t(-1) && room >= bytesFor(*spec, minimumRequestMilliseconds) &&
+        writerWaits.exchange(false))
+        postRequest();
 }
 
 bool PulseOutput::connectContext()
@@ -124,6 +147,7 @@ bool PulseOutput::start(const QAudioFormat &format)
         return false;
     pa_stream_set_state_callback(stream, &PulseOutput::streamState, this);
     pa_stream_set_write_callback(stream, &PulseOutput::streamRequest, this);
+    pa_stream_set_underflow_callback(stream, &PulseOutput::streamUnderflow, this);
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = bytesFor(spec, bufferMilliseconds);
@@ -161,6 +185,7 @@ void PulseOutput::close()
     if (stream) {
         pa_stream_set_state_callback(stream, nullptr, nullptr);
         pa_stream_set_write_callback(stream, nullptr, nullptr);
+        pa_stream_set_underflow_callback(stream, nullptr, nullptr);
         // Disconnecting removes the stream from the server at once: nothing more is heard.
         pa_stream_disconnect(stream);
         pa_stream_unref(stream);

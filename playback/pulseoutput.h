@@ -14,7 +14,8 @@ struct pa_threaded_mainloop;
 // asks the server for a buffer of bufferMilliseconds and to be woken only when a good part of
 // it has played (minimumRequestMilliseconds), so both the server and the player sleep most of
 // the time. The library's own thread only passes the server's requests on (wantsData, queued
-// to the output's thread); the writer writes on its own thread, under the library's lock.
+// to the output's thread), and only while the writer waits for room; the writer writes on its
+// own thread, under the library's lock.
 class PulseOutput final : public AudioOutput
 {
     Q_OBJECT
@@ -22,9 +23,9 @@ class PulseOutput final : public AudioOutput
 
 public:
     // The server asks for more once this much has room.
-    static constexpr int minimumRequestMilliseconds = 400;
+    static constexpr int minimumRequestMilliseconds = 1000;
     // Playing starts once this much is buffered.
-    static constexpr int startMilliseconds = 250;
+    static constexpr int startMilliseconds = 1000;
 
     explicit PulseOutput(const QAudioDevice &device, QObject *parent = nullptr);
     ~PulseOutput() override;
@@ -38,11 +39,13 @@ public:
     qint64 bytesBuffered() override;
     void setVolume(float linear) override;
     const char *driverName() const override { return "pulse"; }
+    void waitForRoom() override;
 
 private:
     static void contextState(pa_context *context, void *self);
     static void streamState(pa_stream *stream, void *self);
     static void streamRequest(pa_stream *stream, size_t bytes, void *self);
+    static void streamUnderflow(pa_stream *stream, void *self);
     bool connectContext();
     void applyVolume();
     void close();
@@ -53,6 +56,7 @@ private:
     pa_context *context = nullptr;
     pa_stream *stream = nullptr;
     float volume = 1.0f;
-    // A request is on its way to the output's thread.
-    std::atomic<bool> requestPosted{false};
+    // The writer waits for room: the server's next request goes to the writer's thread.
+    std::atomic<bool> writerWaits{false};
+    void postRequest();
 };

@@ -6,6 +6,7 @@ QtAudioOutput::QtAudioOutput(const QAudioDevice &audioDevice, QObject *parent)
     : AudioOutput(parent), device(audioDevice)
 {
     askTimer.setTimerType(Qt::CoarseTimer);
+    askTimer.setSingleShot(true);
     connect(&askTimer, &QTimer::timeout, this, &AudioOutput::wantsData);
 }
 
@@ -31,7 +32,7 @@ bool QtAudioOutput::start(const QAudioFormat &format)
     openedFormat = format;
     const qint64 granted = sink->bufferSize();
     const int grantedMs = bytesPerSecond > 0 ? int(granted * 1000 / bytesPerSecond) : 0;
-    askTimer.start(qBound(20, grantedMs / 4, 500));
+    askTimer.setInterval(qBound(20, grantedMs / 4, 500));
     return true;
 }
 
@@ -47,6 +48,12 @@ void QtAudioOutput::close()
         sinkInput = nullptr;
     }
     openedFormat = QAudioFormat();
+}
+
+void QtAudioOutput::waitForRoom()
+{
+    if (sink)
+        askTimer.start();
 }
 
 qint64 QtAudioOutput::bytesFree()

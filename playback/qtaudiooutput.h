@@ -24,6 +24,7 @@ public:
     qint64 bytesBuffered() override;
     void setVolume(float linear) override;
     const char *driverName() const override { return "qt"; }
+    void waitForRoom() override;
 
 private:
     void close();
@@ -31,6 +32,7 @@ private:
     QAudioDevice device;
     QAudioSink *sink = nullptr;
     QIODevice *sinkInput = nullptr;
+    // Asks again a quarter of the granted buffer after the writer found it full.
     QTimer askTimer;
     float volume = 1.0f;
 };

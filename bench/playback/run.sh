@@ -13,6 +13,8 @@
 #        bench/playback/run.sh quiet            60 s of steady playing vs `mpg123 -o pulse`:
 #                                               CPU with the sound server's, context switches,
 #                                               the main thread's share; then 20 s stopped
+#        bench/playback/run.sh dropout          60 s of a tone beside four CPU hogs, with tags,
+#                                               frame cuts and silence search: the silences
 # Env:   BENCH_BUILD (default build-bench in the repository), BENCH_REPETITIONS (default 3),
 #        BENCH_KEEP=1 keeps the temporary folder with the logs, BENCH_PACED=1 is the same as
 #        "paced", BENCH_FACTOR (default 20) is the fast run's speed, BENCH_HARNESS=PATH
@@ -21,7 +23,7 @@ set -euo pipefail
 
 mode=decode
 case "${1:-}" in
-paced | soak | fast | quiet) mode=$1; shift ;;
+paced | soak | fast | quiet | dropout) mode=$1; shift ;;
 esac
 [ "${BENCH_PACED:-0}" = 1 ] && [ "$mode" = decode ] && mode=paced
 case $mode in
@@ -30,6 +32,7 @@ paced) minutes=${1:-1} ;;
 soak) minutes=${1:-11} ;;
 fast) minutes=${1:-2} ;;
 quiet) minutes=1 ;;
+dropout) minutes=1 ;;
 esac
 if ! [[ $minutes =~ ^[0-9]+([.][0-9]+)?$ ]] || [ "$minutes" = 0 ]; then
     echo "usage: $0 [paced|soak|fast] [MINUTES]   (a positive number)" >&2
@@ -87,6 +90,7 @@ case $mode in
 decode | paced | quiet) mp3=$(make_mp3 "bench-${minutes}min.mp3" "$(seconds_of "$minutes")" \
     sine 200-2000 pinknoise vol 0.5) ;;
 soak) mp3=$(make_mp3 bench-1min.mp3 60 sine 200-2000 pinknoise vol 0.5) ;;
+dropout) mp3=$(make_mp3 tone-1min.mp3 60 sine 440 vol 0.5) ;;
 fast) mp3=$(make_mp3 "tone-${minutes}min.mp3" "$(seconds_of "$minutes")" sine 440 vol 0.5) ;;
 esac
 
@@ -121,6 +125,7 @@ paced) python3 "$here/bench.py" --harness "$harness" --mp3 "$mp3" --work "$work"
     --minutes "$minutes" --repetitions "$repetitions" --paced ;;
 soak) python3 "$here/soak.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
     --minutes "$minutes" ;;
+dropout) python3 "$here/dropout.py" --harness "$harness" --mp3 "$mp3" --work "$work" "$@" ;;
 quiet) python3 "$here/quiet.py" --harness "$harness" --mp3 "$mp3" --work "$work" ;;
 fast) python3 "$here/fast.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
     --factor "${BENCH_FACTOR:-20}" ;;

@@ -126,9 +126,36 @@ struct MonitorRecording {
                         "--rate=44100", "--channels=2", "--format=s16le", path()});
         if (!recorder.waitForStarted(5000))
             return false;
-        // An idle null sink starts slowly; let the recorder settle first.
-        QTest::qWait(2500);
-        return true;
+        // An idle null sink starts slowly: the capture runs once it delivers.
+        return QTest::qWaitFor([this] { return captured().seconds >= 0.5; }, 10000);
+    }
+    // What the capture holds so far: its length, and the stretch from the first to the last
+    // frame of sound in it (seconds from the capture's start).
+    struct Captured {
+        double seconds = 0;
+        double firstSound = -1;
+        double lastSound = -1;
+        double silenceAtEnd() const { return lastSound < 0 ? seconds : seconds - lastSound; }
+    };
+    Captured captured() const
+    {
+        QFile file(path());
+        Captured out;
+        if (!file.open(QIODevice::ReadOnly) || file.size() <= 44)
+            return out;
+        // 16-bit stereo behind a 44-byte header; the header's sizes are written at the end.
+        const QByteArray data = file.readAll().mid(44);
+        const auto *frames = reinterpret_cast<const qint16 *>(data.constData());
+        const qsizetype count = data.size() / 4;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (qAbs(int(frames[2 * i])) > 328) {
+                if (out.firstSound < 0)
+                    out.firstSound = double(i) / 44100.0;
+                out.lastSound = double(i) / 44100.0;
+            }
+        }
+        out.seconds = double(count) / 44100.0;
+        return out;
     }
     bool stop()
     {
@@ -313,8 +340,9 @@ void TestPlayer::toneReachesTheSoundDevice()
     SecondsCounter seconds(player);
     player.startStream(server.url());
     QTRY_VERIFY_WITH_TIMEOUT(seconds.total > 3.0, 10000);
-    // Let the sink play what was decoded.
-    QTest::qWait(4500);
+    // The sink plays what was decoded, and goes quiet after it.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        recording.captured().firstSound >= 0 && recording.captured().silenceAtEnd() > 0.3, 15000);
     QVERIFY(recording.stop());
 
     const TestMedia::ToneStats stats = TestMedia::measureWav(recording.path());
@@ -343,18 +371,24 @@ void TestPlayer::soundComesBackAfterTheQueueRanDry()
     player.startStream(server.url());
     QTRY_VERIFY_WITH_TIMEOUT(seconds.total > 1.5, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(player.output() && player.queuedBytes() == 0, 10000);
-    // The sink's own buffer (at most a second) runs empty too.
-    QTest::qWait(2000);
+    // The sound server's buffers run empty too: the sink goes quiet.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        recording.captured().firstSound >= 0 && recording.captured().silenceAtEnd() > 0.5, 10000);
     server.sendAlso(IcyServer::body(intervals.mid(4)));
     QTRY_VERIFY_WITH_TIMEOUT(seconds.total > 5.5, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(player.queuedBytes() == 0, 10000);
-    QTest::qWait(1500);
+    // All of it heard: more than the 2 s before the pause, and quiet again after it.
+    QTRY_VERIFY_WITH_TIMEOUT(recording.captured().lastSound - recording.captured().firstSound >
+                                     5.0 &&
+                                 recording.captured().silenceAtEnd() > 0.3,
+                             15000);
     QVERIFY(player.isActive());
     QVERIFY(recording.stop());
 
-    // First sound to last: the 2 s, the pause and the 4 s after it.
+    // First sound to last: the 2 s, the pause (at least the 0.5 s of silence waited for) and
+    // the 4 s after it.
     const TestMedia::ToneStats stats = TestMedia::measureWav(recording.path());
-    QVERIFY2(stats.seconds > 7.0, qPrintable(QStringLiteral("sound for %1 s").arg(stats.seconds)));
+    QVERIFY2(stats.seconds > 6.4, qPrintable(QStringLiteral("sound for %1 s").arg(stats.seconds)));
     QVERIFY2(stats.frequency > 430 && stats.frequency < 450,
              qPrintable(QStringLiteral("frequency %1").arg(stats.frequency)));
 }

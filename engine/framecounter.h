@@ -20,8 +20,9 @@ public:
     // Bytes looked at before a stream in which neither format is found counts as neither.
     static constexpr qint64 sniffLimit = 64 * 1024;
 
-    // Seconds of the frames that the bytes fed so far complete (a frame counts once the
-    // header after it confirms it, so the count runs one frame behind the bytes).
+    // Seconds of the frames that these bytes complete (a frame counts once the scanner has
+    // taken it, which may wait for the next header); 0 until the codec is decided, then the
+    // frames found before at once.
     double feed(const char *data, qint64 length);
 
     // The codec once decided; nothing before, and nothing when the bytes are neither.

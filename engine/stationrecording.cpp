@@ -257,11 +257,14 @@ void StationRecording::streamRun(const char *data, qint64 len)
         recorder.addSeconds(seconds);
     noteCuts(false);
     if (frames.isNeither()) {
+        formatRefused = true;
         end(tr("The station sends neither MP3 nor AAC audio."), false);
         return;
     }
-    if (frames.codec() == Codec::Aac && !options.acceptAac)
+    if (frames.codec() == Codec::Aac && !options.acceptAac) {
+        formatRefused = true;
         end(tr("The station sends AAC audio, which is recorded only with the AAC option."), false);
+    }
 }
 
 // The recorder makes a cut at a title, or later when the cut is held back (frame cuts,

@@ -80,8 +80,8 @@ public:
     qint64 bytesRecorded() const { return bytes; }
     // Why the recording stopped; empty before.
     QString reason() const { return stopReason; }
-    // The station's audio reached the recorder at least once.
-    bool hasRecorded() const { return begun; }
+    // The station's audio reached the recorder at least once, in a format that is recorded.
+    bool hasRecorded() const { return begun && !formatRefused; }
 
 signals:
     void stateChanged(StationRecording::State state);
@@ -132,6 +132,7 @@ private:
     QString stopReason;
     QString lastProblem;
     bool begun = false;
+    bool formatRefused = false;
     bool answered = false; // the current connection's header was taken
     int kept = 0;
     qint64 bytes = 0;

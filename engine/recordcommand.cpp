@@ -15,12 +15,6 @@
 namespace
 {
 
-// Texts of the command line, translated in the RecordCommand context.
-QString trc(const char *text)
-{
-    return QCoreApplication::translate("RecordCommand", text);
-}
-
 constexpr qint64 maxPlaylistBytes = 256 * 1024;
 
 struct Switch {
@@ -52,55 +46,54 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        trc("Records internet radio stations into one file per song, without playing them.\n"
-            "Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a "
-            "folder named after its station. The defaults come from Tunecatch's settings."));
+        tr("Records internet radio stations into one file per song, without playing them.\n"
+           "Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a "
+           "folder named after its station. The defaults come from Tunecatch's settings."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  trc("Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"), trc("Show the version and exit."));
+                                  tr("Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"), tr("Show the version and exit."));
     const QCommandLineOption folder(QStringLiteral("folder"),
-                                    trc("Music folder in which each station gets its folder."),
-                                    trc("DIR"));
+                                    tr("Music folder in which each station gets its folder."),
+                                    tr("DIR"));
     const QCommandLineOption duration(
         QStringLiteral("duration"),
-        trc("Stop after this long (seconds, or a number with s, m or h)."), trc("TIME"));
+        tr("Stop after this long (seconds, or a number with s, m or h)."), tr("TIME"));
     const QCommandLineOption minLength(
         QStringLiteral("min-length"),
-        trc("Minimum song length in seconds (5 to 120); shorter songs are not kept."),
-        trc("SECONDS"));
+        tr("Minimum song length in seconds (5 to 120); shorter songs are not kept."),
+        tr("SECONDS"));
     const QCommandLineOption silence(
         QStringLiteral("silence-search"),
-        trc("With frame cuts, cut at the quietest point this many seconds (0 to 10) either "
-            "side of a title change; 0 is off."),
-        trc("SECONDS"));
+        tr("With frame cuts, cut at the quietest point this many seconds (0 to 10) either "
+           "side of a title change; 0 is off."),
+        tr("SECONDS"));
     const QCommandLineOption delay(
         QStringLiteral("reconnect-delay"),
-        trc("Milliseconds before the first reconnect try; each further try waits twice as "
-            "long."),
-        trc("MS"));
+        tr("Milliseconds before the first reconnect try; each further try waits twice as "
+           "long."),
+        tr("MS"));
     const QCommandLineOption aac(QStringLiteral("aac"),
-                                 trc("Also record stations that send AAC (ADTS) audio."));
+                                 tr("Also record stations that send AAC (ADTS) audio."));
     const QList<Switch> switches = {
         {QCommandLineOption(QStringLiteral("tags"),
-                            trc("Write an ID3v2.4 tag into every kept song.")),
-         QCommandLineOption(QStringLiteral("no-tags"), trc("Write no tags."))},
+                            tr("Write an ID3v2.4 tag into every kept song.")),
+         QCommandLineOption(QStringLiteral("no-tags"), tr("Write no tags."))},
         {QCommandLineOption(QStringLiteral("cut-at-frames"),
-                            trc("Cut songs at MP3 frame boundaries.")),
+                            tr("Cut songs at MP3 frame boundaries.")),
          QCommandLineOption(QStringLiteral("no-cut-at-frames"),
-                            trc("Cut songs exactly where the title changes."))},
+                            tr("Cut songs exactly where the title changes."))},
         {QCommandLineOption(QStringLiteral("skip-duplicates"),
-                            trc("Do not keep a song whose title is saved already.")),
+                            tr("Do not keep a song whose title is saved already.")),
          QCommandLineOption(QStringLiteral("no-skip-duplicates"),
-                            trc("Keep songs saved already again."))},
+                            tr("Keep songs saved already again."))},
         {QCommandLineOption(QStringLiteral("http"),
-                            trc("Also record stations that answer as web servers.")),
+                            tr("Also record stations that answer as web servers.")),
          QCommandLineOption(QStringLiteral("no-http"),
-                            trc("Refuse stations that answer as web servers."))},
-        {QCommandLineOption(QStringLiteral("reconnect"),
-                            trc("Connect again when a station drops.")),
+                            tr("Refuse stations that answer as web servers."))},
+        {QCommandLineOption(QStringLiteral("reconnect"), tr("Connect again when a station drops.")),
          QCommandLineOption(QStringLiteral("no-reconnect"),
-                            trc("Stop recording a station when it drops."))},
+                            tr("Stop recording a station when it drops."))},
     };
     parser.addOption(help);
     parser.addOption(version);
@@ -114,7 +107,7 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
     parser.addOption(silence);
     parser.addOption(aac);
     parser.addOption(delay);
-    parser.addPositionalArgument(trc("ADDRESS"), trc("Stations to record."), trc("ADDRESS..."));
+    parser.addPositionalArgument(tr("ADDRESS"), tr("Stations to record."), tr("ADDRESS..."));
 
     const auto usageError = [&](const QString &message) {
         result.action = Action::UsageError;
@@ -147,17 +140,17 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
     };
     StationRecording::Options &o = result.options;
     if (!number(minLength, 5, 120, &o.minimumSeconds))
-        return usageError(trc("--min-length takes a number of seconds from 5 to 120."));
+        return usageError(tr("--min-length takes a number of seconds from 5 to 120."));
     if (!number(silence, 0, 10, &o.record.silenceSeconds))
-        return usageError(trc("--silence-search takes a number of seconds from 0 to 10."));
+        return usageError(tr("--silence-search takes a number of seconds from 0 to 10."));
     if (!number(delay, 1, 600000, &o.reconnectDelayMs))
-        return usageError(trc("--reconnect-delay takes a number of milliseconds from 1."));
+        return usageError(tr("--reconnect-delay takes a number of milliseconds from 1."));
     bool *const flags[] = {&o.record.writeTags, &o.record.cutAtFrames, &o.record.skipDuplicates,
                            &o.acceptHttp, &o.reconnect};
     for (qsizetype i = 0; i < switches.size(); ++i) {
         const Switch &s = switches.at(i);
         if (parser.isSet(s.on) && parser.isSet(s.off))
-            return usageError(trc("--%1 and --%2 cannot be given together.")
+            return usageError(tr("--%1 and --%2 cannot be given together.")
                                   .arg(s.on.names().constFirst(), s.off.names().constFirst()));
         if (parser.isSet(s.on))
             *flags[i] = true;
@@ -169,17 +162,17 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
     if (parser.isSet(folder)) {
         o.musicFolder = parser.value(folder);
         if (o.musicFolder.isEmpty())
-            return usageError(trc("--folder takes a folder."));
+            return usageError(tr("--folder takes a folder."));
     }
     if (parser.isSet(duration)) {
         result.durationMs = parseDuration(parser.value(duration));
         if (result.durationMs <= 0)
             return usageError(
-                trc("--duration takes a time such as 90, 90s, 15m or 2h, more than 0."));
+                tr("--duration takes a time such as 90, 90s, 15m or 2h, more than 0."));
     }
     result.addresses = parser.positionalArguments();
     if (result.addresses.isEmpty())
-        return usageError(trc("No address given."));
+        return usageError(tr("No address given."));
     result.action = Action::Record;
     return result;
 }

@@ -14,6 +14,9 @@ class WebFetch;
 
 // What tunecatch-record is asked to do: the command line read over the user's settings.
 struct RecordCommandLine {
+    Q_DECLARE_TR_FUNCTIONS(RecordCommandLine)
+
+public:
     enum class Action { Record, Help, Version, UsageError };
 
     Action action = Action::UsageError;

@@ -294,9 +294,14 @@ void RecordCommand::notStarted(const QString &address, const QString &reason)
 
 void RecordCommand::recordingStopped(StationRecording *recording, const QString &reason)
 {
+    // While stopping, every recording ends by the stop: one still connecting did not fail.
+    if (stopping) {
+        checkDone();
+        return;
+    }
     if (!recording->hasRecorded())
         notStarted(recording->address().toDisplayString(), reason);
-    else if (!stopping)
+    else
         printLine(err, tr("%1: stopped: %2").arg(recording->stationName(), reason));
     checkDone();
 }

@@ -256,6 +256,7 @@ void StationRecording::streamRun(const char *data, qint64 len)
     if (seconds > 0)
         recorder.addSeconds(seconds);
     noteCuts(false);
+    emit bytesRecordedChanged(bytes);
     if (frames.isNeither()) {
         formatRefused = true;
         end(tr("The station sends neither MP3 nor AAC audio."), false);

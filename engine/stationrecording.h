@@ -86,6 +86,8 @@ public:
 signals:
     void stateChanged(StationRecording::State state);
     void titleChanged(const QString &title);
+    // Audio bytes received so far, after each run the station sent.
+    void bytesRecordedChanged(qint64 bytes);
     // A song ended and was kept in this file.
     void songKept(const QString &title, const QString &path);
     // Something the user should know that does not end the recording (a song that could not

@@ -102,6 +102,7 @@ private slots:
     void recordsStationsAtOnce();
     void refused_data();
     void refused();
+    void givesUpReconnecting();
     void stopBeforeTheHeader();
 };
 
@@ -276,6 +277,40 @@ void TestStationRecording::refused()
     QCOMPARE(recording.state(), StationRecording::State::Stopped);
     QCOMPARE(stopped.size(), 1);
     QCOMPARE(filesIn(music.path()), QStringList());
+}
+
+// A station that drops and then only closes every new connection: after the tries the
+// recording gives up, and the song the drop cut short ends as at a title change (kept, being
+// longer than the minimum), unlike a song cut short by stop().
+void TestStationRecording::givesUpReconnecting()
+{
+    QTemporaryDir music;
+    const Station s = Station::make(QStringLiteral("Gone"), 1);
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setReplies({{s.header() + s.body(0, 28), true}, {QByteArray(), true}});
+    StationRecording::Options options;
+    options.musicFolder = music.path();
+    options.minimumSeconds = 5;
+    options.reconnectDelayMs = 10;
+    StationRecording recording(QUrl(server.url()), options);
+    QSignalSpy stopped(&recording, &StationRecording::stopped);
+    QSignalSpy kept(&recording, &StationRecording::songKept);
+    QSignalSpy received(&recording, &StationRecording::bytesRecordedChanged);
+    recording.start();
+    QVERIFY(stopped.wait(20000));
+    QCOMPARE(recording.reason(), QStringLiteral("Gave up reconnecting."));
+    QCOMPARE(server.connections, 1 + PlaybackPolicy::maxReconnectTries);
+    QVERIFY(recording.hasRecorded());
+    QVERIFY(!received.isEmpty());
+    QCOMPARE(received.last().at(0).toLongLong(), qint64(28 * metaInt));
+    QCOMPARE(recording.bytesRecorded(), qint64(28 * metaInt));
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.at(1).at(0).toString(), QString::fromUtf8(s.songs[2].title));
+    const QStringList files = filesIn(music.path());
+    QCOMPARE(files.size(), 2);
+    QVERIFY(contents(files.at(0)) == s.songBytes(s.songs[0]));
+    QVERIFY(contents(files.at(1)) == s.audio.mid(17 * metaInt, 11 * metaInt));
 }
 
 // Stopped while it still connects: no folder, no file, a single stopped().

@@ -95,6 +95,7 @@ private slots:
     void stopsOnSigterm();
     void unreachableBesideGood();
     void settingsGiveTheDefaults();
+    void playlistOnTheWeb();
 
 private:
     // Starts the built command with a private home, settings and music folder.
@@ -330,6 +331,32 @@ void TestRecordCommand::settingsGiveTheDefaults()
     QVERIFY(QDir(music + QStringLiteral("/Settings Station")).exists());
     QCOMPARE(filesIn(music), QStringList());
     QVERIFY(tool.readAllStandardOutput().isEmpty());
+}
+
+// A .pls address on the web is fetched and its first stream recorded.
+void TestRecordCommand::playlistOnTheWeb()
+{
+    const Station station("Web", 2);
+    IcyServer stream;
+    stream.setPacing(4096, 2);
+    stream.setResponse(station.reply("Web Station"), QByteArray());
+    const QByteArray pls = "[playlist]\r\nNumberOfEntries=1\r\nFile1=" + stream.url().toUtf8() +
+                           "\r\nTitle1=Web Station\r\n";
+    IcyServer web;
+    web.setReplies({{"HTTP/1.0 200 OK\r\nContent-Type: audio/x-scpls\r\nContent-Length: " +
+                         QByteArray::number(pls.size()) + "\r\n\r\n" + pls,
+                     true}});
+    const QString music = home->filePath(QStringLiteral("rec"));
+    QProcess tool;
+    startTool(&tool, {"--folder", music, "--min-length", "5", "--duration", "3",
+                      web.url() + QStringLiteral("tune.pls?id=7")});
+    QTRY_COMPARE_WITH_TIMEOUT(tool.state(), QProcess::NotRunning, 30000);
+    QCOMPARE(tool.exitCode(), 0);
+    QVERIFY(web.requests.value(0).startsWith("GET /tune.pls?id=7 "));
+    const QStringList files = filesIn(music);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(contents(files.first()), station.song(0));
+    QCOMPARE(QFileInfo(files.first()).dir().dirName(), QStringLiteral("Web Station"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordCommand)

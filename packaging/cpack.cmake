@@ -4,7 +4,7 @@
 
 # Debian wants these compressed with gzip -9n: no name or time stamp, so the package is
 # the same however often it is built.
-set(tunecatch_gz_files changelog tunecatch.1 tunecatch-catalog.1)
+set(tunecatch_gz_files changelog tunecatch.1 tunecatch-catalog.1 tunecatch-record.1)
 set(tunecatch_gz_outputs)
 foreach(f IN LISTS tunecatch_gz_files)
     add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${f}.gz
@@ -19,7 +19,9 @@ install(FILES copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tunecatch)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/tunecatch.1.gz
     ${CMAKE_CURRENT_BINARY_DIR}/tunecatch-catalog.1.gz
+    ${CMAKE_CURRENT_BINARY_DIR}/tunecatch-record.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES tunecatch-record.service DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tunecatch/examples)
 
 # The newest changelog entry names the version being packed.
 file(STRINGS changelog tunecatch_changelog_head LIMIT_COUNT 1)
@@ -44,7 +46,8 @@ choices and a minimum length, and shows every song as a slide with its album
 cover in an animated cover-flow strip.
 .
 The package also holds tunecatch-catalog, which builds station catalogues
-from CSV files, playlists and radio-browser.info station lists.")
+from CSV files, playlists and radio-browser.info station lists, and
+tunecatch-record, which records many stations at once without a window.")
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tunecatch.brightfen.org/")

@@ -332,4 +332,275 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Die Senderliste konnte nicht aktualisiert werden: %1</translation>
     </message>
 </context>
+<context>
+    <name>RecordCommand</name>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="214"/>
+        <source>HLS playlists (.m3u8) cannot be recorded yet.</source>
+        <translation>HLS-Wiedergabelisten (.m3u8) können noch nicht aufgenommen werden.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="217"/>
+        <source>Not a stream address (http or https) or a .pls or .m3u playlist.</source>
+        <translation>Weder eine Stream-Adresse (http oder https) noch eine .pls- oder .m3u-Wiedergabeliste.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="256"/>
+        <source>The playlist could not be read: %1</source>
+        <translation>Die Wiedergabeliste konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="261"/>
+        <source>The playlist names no stream address.</source>
+        <translation>Die Wiedergabeliste nennt keine Stream-Adresse.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="265"/>
+        <source>The playlist names %1, which cannot be recorded.</source>
+        <translation>Die Wiedergabeliste nennt %1, das nicht aufgenommen werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="277"/>
+        <source>%1: kept &quot;%2&quot; in %3</source>
+        <translation>%1: „%2“ behalten in %3</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="279"/>
+        <source>(untitled)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="292"/>
+        <source>%1: cannot record: %2</source>
+        <translation>%1: Aufnahme nicht möglich: %2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="300"/>
+        <source>%1: stopped: %2</source>
+        <translation>%1: beendet: %2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="353"/>
+        <source>Recording %1, reconnecting %2, stopped %3; %4 songs kept; %5 MiB received</source>
+        <translation>Aufnahme %1, neu verbinden %2, beendet %3; %4 Titel behalten; %5 MiB empfangen</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommandLine</name>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="49"/>
+        <source>Records internet radio stations into one file per song, without playing them.
+Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
+        <translation>Nimmt Internetradiosender ohne Wiedergabe auf, eine Datei pro Titel.
+Jede ADRESSE (eine Stream-Adresse oder eine .pls- oder .m3u-Wiedergabeliste) wird in einen Ordner mit dem Namen ihres Senders aufgenommen. Die Voreinstellungen kommen aus den Einstellungen von Tunecatch.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="54"/>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="55"/>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="57"/>
+        <source>Music folder in which each station gets its folder.</source>
+        <translation>Musikordner, in dem jeder Sender seinen Ordner bekommt.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="58"/>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="61"/>
+        <source>Stop after this long (seconds, or a number with s, m or h).</source>
+        <translation>Nach dieser Zeit beenden (Sekunden, oder eine Zahl mit s, m oder h).</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="61"/>
+        <source>TIME</source>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="64"/>
+        <source>Minimum song length in seconds (5 to 120); shorter songs are not kept.</source>
+        <translation>Mindestlänge eines Titels in Sekunden (5 bis 120); kürzere Titel werden nicht behalten.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="65"/>
+        <source>SECONDS</source>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="68"/>
+        <source>With frame cuts, cut at the quietest point this many seconds (0 to 10) either side of a title change; 0 is off.</source>
+        <translation>Mit Schnitten an Frames an der leisesten Stelle bis zu so vielen Sekunden (0 bis 10) vor oder nach einem Titelwechsel schneiden; 0 ist aus.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="73"/>
+        <source>Milliseconds before the first reconnect try; each further try waits twice as long.</source>
+        <translation>Millisekunden bis zum ersten Versuch, neu zu verbinden; jeder weitere wartet doppelt so lange.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="75"/>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="77"/>
+        <source>Also record stations that send AAC (ADTS) audio.</source>
+        <translation>Auch Sender aufnehmen, die AAC-Audio (ADTS) senden.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="80"/>
+        <source>Write an ID3v2.4 tag into every kept song.</source>
+        <translation>In jeden behaltenen Titel ein ID3v2.4-Tag schreiben.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="81"/>
+        <source>Write no tags.</source>
+        <translation>Keine Tags schreiben.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="83"/>
+        <source>Cut songs at MP3 frame boundaries.</source>
+        <translation>Titel an MP3-Frame-Grenzen schneiden.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="85"/>
+        <source>Cut songs exactly where the title changes.</source>
+        <translation>Titel genau beim Titelwechsel schneiden.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="87"/>
+        <source>Do not keep a song whose title is saved already.</source>
+        <translation>Keinen Titel behalten, der schon gespeichert ist.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="89"/>
+        <source>Keep songs saved already again.</source>
+        <translation>Schon gespeicherte Titel erneut behalten.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="91"/>
+        <source>Also record stations that answer as web servers.</source>
+        <translation>Auch Sender aufnehmen, die wie Webserver antworten.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="93"/>
+        <source>Refuse stations that answer as web servers.</source>
+        <translation>Sender ablehnen, die wie Webserver antworten.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="94"/>
+        <source>Connect again when a station drops.</source>
+        <translation>Neu verbinden, wenn die Verbindung zu einem Sender abbricht.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="96"/>
+        <source>Stop recording a station when it drops.</source>
+        <translation>Die Aufnahme eines Senders beenden, wenn seine Verbindung abbricht.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <source>ADDRESS</source>
+        <translation>ADRESSE</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <source>Stations to record.</source>
+        <translation>Aufzunehmende Sender.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <source>ADDRESS...</source>
+        <translation>ADRESSE...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="143"/>
+        <source>--min-length takes a number of seconds from 5 to 120.</source>
+        <translation>--min-length erwartet eine Zahl von Sekunden von 5 bis 120.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="145"/>
+        <source>--silence-search takes a number of seconds from 0 to 10.</source>
+        <translation>--silence-search erwartet eine Zahl von Sekunden von 0 bis 10.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="147"/>
+        <source>--reconnect-delay takes a number of milliseconds from 1.</source>
+        <translation>--reconnect-delay erwartet eine Zahl von Millisekunden ab 1.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="153"/>
+        <source>--%1 and --%2 cannot be given together.</source>
+        <translation>--%1 und --%2 können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="165"/>
+        <source>--folder takes a folder.</source>
+        <translation>--folder erwartet einen Ordner.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="171"/>
+        <source>--duration takes a time such as 90, 90s, 15m or 2h, more than 0.</source>
+        <translation>--duration erwartet eine Zeit wie 90, 90s, 15m oder 2h, mehr als 0.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="175"/>
+        <source>No address given.</source>
+        <translation>Keine Adresse angegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>StationRecording</name>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="67"/>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="143"/>
+        <source>The station closed the connection.</source>
+        <translation>Der Sender hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="151"/>
+        <source>The station&apos;s host was not found.</source>
+        <translation>Der Rechner des Senders wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="153"/>
+        <source>The station&apos;s answer was refused: it is not an MP3 stream that can be recorded.</source>
+        <translation>Die Antwort des Senders wurde abgelehnt: Sie ist kein MP3-Stream, der aufgenommen werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="156"/>
+        <source>Could not connect to the station.</source>
+        <translation>Verbindung zum Sender nicht möglich.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="157"/>
+        <source>The station did not answer with a stream.</source>
+        <translation>Der Sender hat nicht mit einem Stream geantwortet.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="173"/>
+        <source>Gave up reconnecting.</source>
+        <translation>Neu verbinden aufgegeben.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="261"/>
+        <source>The station sends neither MP3 nor AAC audio.</source>
+        <translation>Der Sender sendet weder MP3- noch AAC-Audio.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="266"/>
+        <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
+        <translation>Der Sender sendet AAC-Audio, das nur mit der AAC-Option aufgenommen wird.</translation>
+    </message>
+</context>
 </TS>

@@ -332,4 +332,275 @@ Are you sure you want to exit?</source>
         <translation>局リストを更新できませんでした: %1</translation>
     </message>
 </context>
+<context>
+    <name>RecordCommand</name>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="214"/>
+        <source>HLS playlists (.m3u8) cannot be recorded yet.</source>
+        <translation>HLS プレイリスト (.m3u8) はまだ録音できません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="217"/>
+        <source>Not a stream address (http or https) or a .pls or .m3u playlist.</source>
+        <translation>ストリームのアドレス (http または https) でも .pls / .m3u プレイリストでもありません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="256"/>
+        <source>The playlist could not be read: %1</source>
+        <translation>プレイリストを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="261"/>
+        <source>The playlist names no stream address.</source>
+        <translation>プレイリストにストリームのアドレスがありません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="265"/>
+        <source>The playlist names %1, which cannot be recorded.</source>
+        <translation>プレイリストにある %1 は録音できません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="277"/>
+        <source>%1: kept &quot;%2&quot; in %3</source>
+        <translation>%1: 「%2」を %3 に保存しました</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="279"/>
+        <source>(untitled)</source>
+        <translation>(タイトルなし)</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="292"/>
+        <source>%1: cannot record: %2</source>
+        <translation>%1: 録音できません: %2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="300"/>
+        <source>%1: stopped: %2</source>
+        <translation>%1: 停止しました: %2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="353"/>
+        <source>Recording %1, reconnecting %2, stopped %3; %4 songs kept; %5 MiB received</source>
+        <translation>録音中 %1、再接続中 %2、停止 %3、保存した曲 %4、受信 %5 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommandLine</name>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="49"/>
+        <source>Records internet radio stations into one file per song, without playing them.
+Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
+        <translation>インターネットラジオ局を再生せずに、曲ごとに 1 ファイルとして録音します。
+各 ADDRESS (ストリームのアドレス、または .pls / .m3u プレイリスト) は局名のフォルダーに録音されます。既定値は Tunecatch の設定から取られます。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="54"/>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="55"/>
+        <source>Show the version and exit.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="57"/>
+        <source>Music folder in which each station gets its folder.</source>
+        <translation>各局のフォルダーを作る音楽フォルダー。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="58"/>
+        <source>DIR</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="61"/>
+        <source>Stop after this long (seconds, or a number with s, m or h).</source>
+        <translation>この時間が経ったら停止します (秒数、または s / m / h 付きの数)。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="61"/>
+        <source>TIME</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="64"/>
+        <source>Minimum song length in seconds (5 to 120); shorter songs are not kept.</source>
+        <translation>曲の最短の長さ (秒、5〜120)。これより短い曲は保存されません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="65"/>
+        <source>SECONDS</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="68"/>
+        <source>With frame cuts, cut at the quietest point this many seconds (0 to 10) either side of a title change; 0 is off.</source>
+        <translation>フレーム単位の分割で、タイトル変更の前後この秒数 (0〜10) 以内の最も静かな所で分割します。0 はオフです。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="73"/>
+        <source>Milliseconds before the first reconnect try; each further try waits twice as long.</source>
+        <translation>最初の再接続までのミリ秒。以降の試行は毎回 2 倍待ちます。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="75"/>
+        <source>MS</source>
+        <translation>ミリ秒</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="77"/>
+        <source>Also record stations that send AAC (ADTS) audio.</source>
+        <translation>AAC (ADTS) 音声を送る局も録音します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="80"/>
+        <source>Write an ID3v2.4 tag into every kept song.</source>
+        <translation>保存する曲すべてに ID3v2.4 タグを書き込みます。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="81"/>
+        <source>Write no tags.</source>
+        <translation>タグを書き込みません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="83"/>
+        <source>Cut songs at MP3 frame boundaries.</source>
+        <translation>曲を MP3 フレームの境界で分割します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="85"/>
+        <source>Cut songs exactly where the title changes.</source>
+        <translation>曲をタイトルが変わる位置ちょうどで分割します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="87"/>
+        <source>Do not keep a song whose title is saved already.</source>
+        <translation>既に保存したタイトルの曲は保存しません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="89"/>
+        <source>Keep songs saved already again.</source>
+        <translation>既に保存した曲も再び保存します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="91"/>
+        <source>Also record stations that answer as web servers.</source>
+        <translation>Web サーバーとして応答する局も録音します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="93"/>
+        <source>Refuse stations that answer as web servers.</source>
+        <translation>Web サーバーとして応答する局は拒否します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="94"/>
+        <source>Connect again when a station drops.</source>
+        <translation>局との接続が切れたら再接続します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="96"/>
+        <source>Stop recording a station when it drops.</source>
+        <translation>局との接続が切れたらその局の録音を止めます。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <source>ADDRESS</source>
+        <translation>ADDRESS</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <source>Stations to record.</source>
+        <translation>録音する局。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <source>ADDRESS...</source>
+        <translation>ADDRESS...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="143"/>
+        <source>--min-length takes a number of seconds from 5 to 120.</source>
+        <translation>--min-length には 5〜120 の秒数を指定します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="145"/>
+        <source>--silence-search takes a number of seconds from 0 to 10.</source>
+        <translation>--silence-search には 0〜10 の秒数を指定します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="147"/>
+        <source>--reconnect-delay takes a number of milliseconds from 1.</source>
+        <translation>--reconnect-delay には 1 以上のミリ秒数を指定します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="153"/>
+        <source>--%1 and --%2 cannot be given together.</source>
+        <translation>--%1 と --%2 は同時に指定できません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="165"/>
+        <source>--folder takes a folder.</source>
+        <translation>--folder にはフォルダーを指定します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="171"/>
+        <source>--duration takes a time such as 90, 90s, 15m or 2h, more than 0.</source>
+        <translation>--duration には 90、90s、15m、2h のような 0 より大きい時間を指定します。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="175"/>
+        <source>No address given.</source>
+        <translation>アドレスが指定されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>StationRecording</name>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="67"/>
+        <source>Stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="143"/>
+        <source>The station closed the connection.</source>
+        <translation>局が接続を閉じました。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="151"/>
+        <source>The station&apos;s host was not found.</source>
+        <translation>局のホストが見つかりませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="153"/>
+        <source>The station&apos;s answer was refused: it is not an MP3 stream that can be recorded.</source>
+        <translation>局の応答を拒否しました: 録音できる MP3 ストリームではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="156"/>
+        <source>Could not connect to the station.</source>
+        <translation>局に接続できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="157"/>
+        <source>The station did not answer with a stream.</source>
+        <translation>局はストリームで応答しませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="173"/>
+        <source>Gave up reconnecting.</source>
+        <translation>再接続をあきらめました。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="261"/>
+        <source>The station sends neither MP3 nor AAC audio.</source>
+        <translation>局は MP3 でも AAC でもない音声を送っています。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="266"/>
+        <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
+        <translation>局は AAC 音声を送っています。AAC は AAC オプションを付けたときだけ録音します。</translation>
+    </message>
+</context>
 </TS>

@@ -332,4 +332,275 @@ Are you sure you want to exit?</source>
         <translation>Не удалось обновить список станций: %1</translation>
     </message>
 </context>
+<context>
+    <name>RecordCommand</name>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="214"/>
+        <source>HLS playlists (.m3u8) cannot be recorded yet.</source>
+        <translation>Плейлисты HLS (.m3u8) пока нельзя записывать.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="217"/>
+        <source>Not a stream address (http or https) or a .pls or .m3u playlist.</source>
+        <translation>Это не адрес потока (http или https) и не плейлист .pls или .m3u.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="256"/>
+        <source>The playlist could not be read: %1</source>
+        <translation>Не удалось прочитать плейлист: %1</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="261"/>
+        <source>The playlist names no stream address.</source>
+        <translation>В плейлисте нет адреса потока.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="265"/>
+        <source>The playlist names %1, which cannot be recorded.</source>
+        <translation>В плейлисте указан %1, его нельзя записать.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="277"/>
+        <source>%1: kept &quot;%2&quot; in %3</source>
+        <translation>%1: «%2» сохранена в %3</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="279"/>
+        <source>(untitled)</source>
+        <translation>(без названия)</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="292"/>
+        <source>%1: cannot record: %2</source>
+        <translation>%1: запись невозможна: %2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="300"/>
+        <source>%1: stopped: %2</source>
+        <translation>%1: остановлено: %2</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="353"/>
+        <source>Recording %1, reconnecting %2, stopped %3; %4 songs kept; %5 MiB received</source>
+        <translation>Запись %1, переподключение %2, остановлено %3; сохранено песен: %4; получено %5 МиБ</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCommandLine</name>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="49"/>
+        <source>Records internet radio stations into one file per song, without playing them.
+Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
+        <translation>Записывает интернет-радиостанции без воспроизведения, по файлу на песню.
+Каждый АДРЕС (адрес потока или плейлист .pls или .m3u) записывается в папку с названием станции. Значения по умолчанию берутся из настроек Tunecatch.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="54"/>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="55"/>
+        <source>Show the version and exit.</source>
+        <translation>Показать версию и выйти.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="57"/>
+        <source>Music folder in which each station gets its folder.</source>
+        <translation>Папка музыки, в которой каждая станция получает свою папку.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="58"/>
+        <source>DIR</source>
+        <translation>ПАПКА</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="61"/>
+        <source>Stop after this long (seconds, or a number with s, m or h).</source>
+        <translation>Остановиться через это время (секунды или число с s, m или h).</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="61"/>
+        <source>TIME</source>
+        <translation>ВРЕМЯ</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="64"/>
+        <source>Minimum song length in seconds (5 to 120); shorter songs are not kept.</source>
+        <translation>Минимальная длина песни в секундах (от 5 до 120); более короткие не сохраняются.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="65"/>
+        <source>SECONDS</source>
+        <translation>СЕКУНДЫ</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="68"/>
+        <source>With frame cuts, cut at the quietest point this many seconds (0 to 10) either side of a title change; 0 is off.</source>
+        <translation>При резке по кадрам резать в самом тихом месте в пределах стольких секунд (от 0 до 10) до или после смены названия; 0 — выключено.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="73"/>
+        <source>Milliseconds before the first reconnect try; each further try waits twice as long.</source>
+        <translation>Миллисекунды до первой попытки переподключения; каждая следующая ждёт вдвое дольше.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="75"/>
+        <source>MS</source>
+        <translation>МС</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="77"/>
+        <source>Also record stations that send AAC (ADTS) audio.</source>
+        <translation>Записывать также станции, передающие звук AAC (ADTS).</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="80"/>
+        <source>Write an ID3v2.4 tag into every kept song.</source>
+        <translation>Записывать тег ID3v2.4 в каждую сохранённую песню.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="81"/>
+        <source>Write no tags.</source>
+        <translation>Не записывать теги.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="83"/>
+        <source>Cut songs at MP3 frame boundaries.</source>
+        <translation>Резать песни по границам кадров MP3.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="85"/>
+        <source>Cut songs exactly where the title changes.</source>
+        <translation>Резать песни точно там, где меняется название.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="87"/>
+        <source>Do not keep a song whose title is saved already.</source>
+        <translation>Не сохранять песню, название которой уже сохранено.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="89"/>
+        <source>Keep songs saved already again.</source>
+        <translation>Сохранять уже сохранённые песни снова.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="91"/>
+        <source>Also record stations that answer as web servers.</source>
+        <translation>Записывать также станции, отвечающие как веб-серверы.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="93"/>
+        <source>Refuse stations that answer as web servers.</source>
+        <translation>Отклонять станции, отвечающие как веб-серверы.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="94"/>
+        <source>Connect again when a station drops.</source>
+        <translation>Переподключаться, когда станция обрывается.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="96"/>
+        <source>Stop recording a station when it drops.</source>
+        <translation>Прекращать запись станции, когда она обрывается.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <source>ADDRESS</source>
+        <translation>АДРЕС</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <source>Stations to record.</source>
+        <translation>Станции для записи.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <source>ADDRESS...</source>
+        <translation>АДРЕС...</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="143"/>
+        <source>--min-length takes a number of seconds from 5 to 120.</source>
+        <translation>--min-length принимает число секунд от 5 до 120.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="145"/>
+        <source>--silence-search takes a number of seconds from 0 to 10.</source>
+        <translation>--silence-search принимает число секунд от 0 до 10.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="147"/>
+        <source>--reconnect-delay takes a number of milliseconds from 1.</source>
+        <translation>--reconnect-delay принимает число миллисекунд от 1.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="153"/>
+        <source>--%1 and --%2 cannot be given together.</source>
+        <translation>--%1 и --%2 нельзя указывать вместе.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="165"/>
+        <source>--folder takes a folder.</source>
+        <translation>--folder принимает папку.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="171"/>
+        <source>--duration takes a time such as 90, 90s, 15m or 2h, more than 0.</source>
+        <translation>--duration принимает время больше 0, например 90, 90s, 15m или 2h.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/recordcommand.cpp" line="175"/>
+        <source>No address given.</source>
+        <translation>Адрес не указан.</translation>
+    </message>
+</context>
+<context>
+    <name>StationRecording</name>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="67"/>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="143"/>
+        <source>The station closed the connection.</source>
+        <translation>Станция закрыла соединение.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="151"/>
+        <source>The station&apos;s host was not found.</source>
+        <translation>Узел станции не найден.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="153"/>
+        <source>The station&apos;s answer was refused: it is not an MP3 stream that can be recorded.</source>
+        <translation>Ответ станции отклонён: это не поток MP3, который можно записать.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="156"/>
+        <source>Could not connect to the station.</source>
+        <translation>Не удалось подключиться к станции.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="157"/>
+        <source>The station did not answer with a stream.</source>
+        <translation>Станция не ответила потоком.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="173"/>
+        <source>Gave up reconnecting.</source>
+        <translation>Попытки переподключения прекращены.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="261"/>
+        <source>The station sends neither MP3 nor AAC audio.</source>
+        <translation>Станция передаёт звук не в MP3 и не в AAC.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="266"/>
+        <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
+        <translation>Станция передаёт звук AAC, он записывается только с параметром AAC.</translation>
+    </message>
+</context>
 </TS>

@@ -98,13 +98,15 @@ echo "package: $DEB"
 
 # --- What is in it ----------------------------------------------------------------------
 dpkg-deb --contents "$DEB" >"$WORK/contents.txt"
-for f in usr/bin/tunecatch usr/bin/tunecatch-catalog usr/share/tunecatch/stations.db \
-    usr/share/applications/tunecatch.desktop \
+for f in usr/bin/tunecatch usr/bin/tunecatch-catalog usr/bin/tunecatch-record \
+    usr/share/tunecatch/stations.db usr/share/applications/tunecatch.desktop \
     usr/share/metainfo/io.brightfen.Tunecatch.metainfo.xml \
     usr/share/icons/hicolor/256x256/apps/tunecatch.png \
     usr/share/icons/hicolor/scalable/apps/tunecatch.svg \
     usr/share/doc/tunecatch/copyright usr/share/doc/tunecatch/changelog.gz \
-    usr/share/man/man1/tunecatch.1.gz usr/share/man/man1/tunecatch-catalog.1.gz; do
+    usr/share/man/man1/tunecatch.1.gz usr/share/man/man1/tunecatch-catalog.1.gz \
+    usr/share/man/man1/tunecatch-record.1.gz \
+    usr/share/doc/tunecatch/examples/tunecatch-record.service; do
     check "the package holds /$f" grep -q " \./$f\$" "$WORK/contents.txt"
 done
 check "nothing outside /usr" test -z "$(awk '{print $6}' "$WORK/contents.txt" | grep -v -e '^\./$' -e '^\./usr/')"
@@ -147,6 +149,14 @@ for f in /usr/bin/tunecatch /usr/bin/tunecatch-catalog /usr/share/tunecatch/stat
     check "$f is in place" test -s "$f"
 done
 check "the installed catalogue tool runs" /usr/bin/tunecatch-catalog --version
+check "the installed recorder runs without a display" env -u DISPLAY -u WAYLAND_DISPLAY \
+    /usr/bin/tunecatch-record --version
+recorder_usage() { # bad usage: exit status 1 and the usage text
+    local out rc=0
+    out="$(env -u DISPLAY HOME="$WORK/recorder-home" /usr/bin/tunecatch-record 2>&1)" || rc=$?
+    [ "$rc" = 1 ] && grep -q 'Usage:' <<<"$out"
+}
+check "the installed recorder refuses a call without an address" recorder_usage
 check "the installed catalogue lists the demo station" test \
     "$(sqlite3 -readonly /usr/share/tunecatch/stations.db \
         "SELECT name FROM stations WHERE name = 'Tunecatch demo station'" 2>&1)" = "Tunecatch demo station"

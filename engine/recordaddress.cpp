@@ -1,0 +1,112 @@
+#include "engine/recordaddress.h"
+
+#include "directory/playlist.h"
+#include "recording/songfile.h"
+
+#include <QDateTime>
+#include <QList>
+
+#include <map>
+
+namespace RecordAddress
+{
+
+namespace
+{
+
+bool isWeb(const QUrl &url)
+{
+    return url.isValid() &&
+           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+QString suffixOf(const QString &address)
+{
+    const QUrl url(address);
+    const QString path = url.isValid() && !url.scheme().isEmpty() ? url.path() : address;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype slash = path.lastIndexOf(u'/');
+    if (dot < 0 || dot < slash)
+        return QString();
+    return path.mid(dot + 1).toLower();
+}
+
+// The name the file-name rule gives, without the date and the suffix it adds.
+QString safeName(const QString &name)
+{
+    const QDateTime when(QDate(2000, 1, 1), QTime(0, 0));
+    const QString tail = SongFile::nameForTitle(QString(), when);
+    QString safe = SongFile::nameForTitle(name.trimmed(), when);
+    if (safe.endsWith(tail))
+        safe.chop(tail.size());
+    return safe.trimmed();
+}
+
+} // namespace
+
+Kind kindOf(const QString &address)
+{
+    const QString suffix = suffixOf(address);
+    if (suffix == QLatin1String("m3u8"))
+        return Kind::Hls;
+    if (suffix == QLatin1String("pls") || suffix == QLatin1String("m3u"))
+        return Kind::Playlist;
+    return isWeb(QUrl(address)) ? Kind::Stream : Kind::Unsupported;
+}
+
+QUrl playlistUrl(const QString &address)
+{
+    const QUrl url(address);
+    if (isWeb(url) || url.isLocalFile())
+        return url;
+    return QUrl::fromLocalFile(address);
+}
+
+QString firstStream(const QByteArray &playlist, bool pls)
+{
+    if (pls) {
+        // The directory's reading first; a playlist laid out otherwise (other line ends,
+        // entries in any order) by its numbered File lines.
+        const TuneInPlaylist tuneIn = TuneInPlaylist::parse(playlist);
+        if (tuneIn.available() && isWeb(QUrl(tuneIn.address.trimmed())))
+            return tuneIn.address.trimmed();
+        std::map<int, QString> files;
+        for (const QByteArray &raw : playlist.split('\n')) {
+            const QString line = QString::fromUtf8(raw).trimmed();
+            if (!line.startsWith(QLatin1String("file"), Qt::CaseInsensitive))
+                continue;
+            const qsizetype eq = line.indexOf(u'=');
+            bool ok = false;
+            const int n = line.mid(4, eq - 4).toInt(&ok);
+            if (eq > 4 && ok)
+                files.emplace(n, line.mid(eq + 1).trimmed());
+        }
+        for (const auto &[n, file] : files) {
+            if (isWeb(QUrl(file)))
+                return file;
+        }
+        return QString();
+    }
+    for (const QByteArray &raw : playlist.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (isWeb(QUrl(line)))
+            return line;
+    }
+    return QString();
+}
+
+QString stationFolderName(const QString &stationName, const QUrl &address)
+{
+    QString name = safeName(stationName);
+    // "." and ".." are no folder of their own; the rule already turned a leading dot.
+    if (name.isEmpty() || name == QLatin1String("_") || name == QLatin1String("_."))
+        name = safeName(address.host());
+    if (name.isEmpty())
+        name = QStringLiteral("station");
+    return name;
+}
+
+} // namespace RecordAddress

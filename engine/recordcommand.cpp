@@ -1,0 +1,386 @@
+#include "engine/recordcommand.h"
+
+#include "engine/recordaddress.h"
+#include "net/webfetch.h"
+#include "tunecatchversion.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace
+{
+
+constexpr qint64 maxPlaylistBytes = 256 * 1024;
+
+struct Switch {
+    QCommandLineOption on;
+    QCommandLineOption off;
+};
+
+} // namespace
+
+qint64 RecordCommandLine::parseDuration(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,9})([smh]?)$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return -1;
+    const qint64 count = m.captured(1).toLongLong();
+    const QString unit = m.captured(2);
+    const qint64 scale = unit == QLatin1String("h")   ? 3600000
+                         : unit == QLatin1String("m") ? 60000
+                                                      : 1000;
+    return count * scale;
+}
+
+RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
+                                           const StationRecording::Options &defaults)
+{
+    RecordCommandLine result;
+    result.options = defaults;
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        tr("Records internet radio stations into one file per song, without playing them.\n"
+           "Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a "
+           "folder named after its station. The defaults come from Tunecatch's settings."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  tr("Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"), tr("Show the version and exit."));
+    const QCommandLineOption folder(QStringLiteral("folder"),
+                                    tr("Music folder in which each station gets its folder."),
+                                    tr("DIR"));
+    const QCommandLineOption duration(
+        QStringLiteral("duration"),
+        tr("Stop after this long (seconds, or a number with s, m or h)."), tr("TIME"));
+    const QCommandLineOption minLength(
+        QStringLiteral("min-length"),
+        tr("Minimum song length in seconds (5 to 120); shorter songs are not kept."),
+        tr("SECONDS"));
+    const QCommandLineOption silence(
+        QStringLiteral("silence-search"),
+        tr("With frame cuts, cut at the quietest point this many seconds (0 to 10) either "
+           "side of a title change; 0 is off."),
+        tr("SECONDS"));
+    const QCommandLineOption delay(
+        QStringLiteral("reconnect-delay"),
+        tr("Milliseconds before the first reconnect try; each further try waits twice as "
+           "long."),
+        tr("MS"));
+    const QCommandLineOption aac(QStringLiteral("aac"),
+                                 tr("Also record stations that send AAC (ADTS) audio."));
+    const QList<Switch> switches = {
+        {QCommandLineOption(QStringLiteral("tags"),
+                            tr("Write an ID3v2.4 tag into every kept song.")),
+         QCommandLineOption(QStringLiteral("no-tags"), tr("Write no tags."))},
+        {QCommandLineOption(QStringLiteral("cut-at-frames"),
+                            tr("Cut songs at MP3 frame boundaries.")),
+         QCommandLineOption(QStringLiteral("no-cut-at-frames"),
+                            tr("Cut songs exactly where the title changes."))},
+        {QCommandLineOption(QStringLiteral("skip-duplicates"),
+                            tr("Do not keep a song whose title is saved already.")),
+         QCommandLineOption(QStringLiteral("no-skip-duplicates"),
+                            tr("Keep songs saved already again."))},
+        {QCommandLineOption(QStringLiteral("http"),
+                            tr("Also record stations that answer as web servers.")),
+         QCommandLineOption(QStringLiteral("no-http"),
+                            tr("Refuse stations that answer as web servers."))},
+        {QCommandLineOption(QStringLiteral("reconnect"), tr("Connect again when a station drops.")),
+         QCommandLineOption(QStringLiteral("no-reconnect"),
+                            tr("Stop recording a station when it drops."))},
+    };
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(folder);
+    parser.addOption(duration);
+    parser.addOption(minLength);
+    for (const Switch &s : switches) {
+        parser.addOption(s.on);
+        parser.addOption(s.off);
+    }
+    parser.addOption(silence);
+    parser.addOption(aac);
+    parser.addOption(delay);
+    parser.addPositionalArgument(tr("ADDRESS"), tr("Stations to record."), tr("ADDRESS..."));
+
+    const auto usageError = [&](const QString &message) {
+        result.action = Action::UsageError;
+        result.message = message + u'\n' + parser.helpText();
+        return result;
+    };
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help)) {
+        result.action = Action::Help;
+        result.message = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = Action::Version;
+        result.message =
+            QStringLiteral("tunecatch-record %1").arg(QLatin1String(TUNECATCH_VERSION));
+        return result;
+    }
+
+    const auto number = [&](const QCommandLineOption &option, int low, int high, int *value) {
+        if (!parser.isSet(option))
+            return true;
+        bool ok = false;
+        const int n = parser.value(option).toInt(&ok);
+        if (!ok || n < low || n > high)
+            return false;
+        *value = n;
+        return true;
+    };
+    StationRecording::Options &o = result.options;
+    if (!number(minLength, 5, 120, &o.minimumSeconds))
+        return usageError(tr("--min-length takes a number of seconds from 5 to 120."));
+    if (!number(silence, 0, 10, &o.record.silenceSeconds))
+        return usageError(tr("--silence-search takes a number of seconds from 0 to 10."));
+    if (!number(delay, 1, 600000, &o.reconnectDelayMs))
+        return usageError(tr("--reconnect-delay takes a number of milliseconds from 1."));
+    bool *const flags[] = {&o.record.writeTags, &o.record.cutAtFrames, &o.record.skipDuplicates,
+                           &o.acceptHttp, &o.reconnect};
+    for (qsizetype i = 0; i < switches.size(); ++i) {
+        const Switch &s = switches.at(i);
+        if (parser.isSet(s.on) && parser.isSet(s.off))
+            return usageError(tr("--%1 and --%2 cannot be given together.")
+                                  .arg(s.on.names().constFirst(), s.off.names().constFirst()));
+        if (parser.isSet(s.on))
+            *flags[i] = true;
+        if (parser.isSet(s.off))
+            *flags[i] = false;
+    }
+    if (parser.isSet(aac))
+        o.acceptAac = true;
+    if (parser.isSet(folder)) {
+        o.musicFolder = parser.value(folder);
+        if (o.musicFolder.isEmpty())
+            return usageError(tr("--folder takes a folder."));
+    }
+    if (parser.isSet(duration)) {
+        result.durationMs = parseDuration(parser.value(duration));
+        if (result.durationMs <= 0)
+            return usageError(
+                tr("--duration takes a time such as 90, 90s, 15m or 2h, more than 0."));
+    }
+    result.addresses = parser.positionalArguments();
+    if (result.addresses.isEmpty())
+        return usageError(tr("No address given."));
+    result.action = Action::Record;
+    return result;
+}
+
+RecordCommand::RecordCommand(const RecordCommandLine &commandLine, QTextStream *output,
+                             QTextStream *errors, bool showStatusLine, QObject *parent)
+    : QObject(parent), command(commandLine), out(output), err(errors), statusLine(showStatusLine)
+{
+    durationTimer.setSingleShot(true);
+    connect(&durationTimer, &QTimer::timeout, this, &RecordCommand::stop);
+    statusTimer.setTimerType(Qt::CoarseTimer);
+    connect(&statusTimer, &QTimer::timeout, this, &RecordCommand::showStatus);
+}
+
+RecordCommand::~RecordCommand()
+{
+    qDeleteAll(fetches);
+    qDeleteAll(stations);
+}
+
+void RecordCommand::start()
+{
+    if (command.durationMs > 0)
+        durationTimer.start(int(qMin<qint64>(command.durationMs, std::numeric_limits<int>::max())));
+    if (statusLine)
+        statusTimer.start(1000);
+    for (const QString &address : std::as_const(command.addresses))
+        startAddress(address);
+    checkDone();
+}
+
+void RecordCommand::startAddress(const QString &address)
+{
+    switch (RecordAddress::kindOf(address)) {
+    case RecordAddress::Kind::Stream:
+        record(QUrl(address));
+        return;
+    case RecordAddress::Kind::Hls:
+        notStarted(address, tr("HLS playlists (.m3u8) cannot be recorded yet."));
+        return;
+    case RecordAddress::Kind::Unsupported:
+        notStarted(address, tr("Not a stream address (http or https) or a .pls or .m3u playlist."));
+        return;
+    case RecordAddress::Kind::Playlist:
+        break;
+    }
+    const QUrl url = RecordAddress::playlistUrl(address);
+    const bool pls = url.path().endsWith(QLatin1String(".pls"), Qt::CaseInsensitive);
+    if (url.isLocalFile()) {
+        QFile file(url.toLocalFile());
+        if (!file.open(QIODevice::ReadOnly)) {
+            notStarted(address, file.errorString());
+            return;
+        }
+        playlistFetched(address, pls, file.read(maxPlaylistBytes), QString());
+        return;
+    }
+    if (!network) {
+        network = new QNetworkAccessManager(this);
+        network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
+    FetchLimits limits;
+    limits.maxBytes = maxPlaylistBytes;
+    auto *fetch = new WebFetch(network, url, limits);
+    fetches << fetch;
+    connect(fetch, &WebFetch::finished, this, [this, fetch, address, pls](const FetchResult &r) {
+        fetches.removeOne(fetch);
+        fetch->deleteLater();
+        playlistFetched(address, pls, r.body, r.ok ? QString() : r.error);
+        checkDone();
+    });
+    fetch->start();
+}
+
+void RecordCommand::playlistFetched(const QString &address, bool pls, const QByteArray &body,
+                                    const QString &error)
+{
+    if (stopping)
+        return;
+    if (!error.isEmpty()) {
+        notStarted(address, tr("The playlist could not be read: %1").arg(error));
+        return;
+    }
+    const QString stream = RecordAddress::firstStream(body, pls);
+    if (stream.isEmpty()) {
+        notStarted(address, tr("The playlist names no stream address."));
+        return;
+    }
+    if (RecordAddress::kindOf(stream) != RecordAddress::Kind::Stream) {
+        notStarted(address, tr("The playlist names %1, which cannot be recorded.").arg(stream));
+        return;
+    }
+    record(QUrl(stream));
+}
+
+void RecordCommand::record(const QUrl &url)
+{
+    auto *recording = new StationRecording(url, command.options);
+    stations << recording;
+    connect(recording, &StationRecording::songKept, this,
+            [this, recording](const QString &title, const QString &path) {
+                printLine(out, tr("%1: kept \"%2\" in %3")
+                                   .arg(recording->stationName(),
+                                        title.isEmpty() ? tr("(untitled)") : title, path));
+            });
+    connect(recording, &StationRecording::problem, this, [this, recording](const QString &message) {
+        printLine(err, QStringLiteral("%1: %2").arg(recording->stationName(), message));
+    });
+    connect(recording, &StationRecording::stopped, this,
+            [this, recording](const QString &reason) { recordingStopped(recording, reason); });
+    recording->start();
+}
+
+void RecordCommand::notStarted(const QString &address, const QString &reason)
+{
+    ++failedToStart;
+    printLine(err, tr("%1: cannot record: %2").arg(address, reason));
+}
+
+void RecordCommand::recordingStopped(StationRecording *recording, const QString &reason)
+{
+    // While stopping, every recording ends by the stop: one still connecting did not fail.
+    if (stopping) {
+        checkDone();
+        return;
+    }
+    if (!recording->hasRecorded())
+        notStarted(recording->address().toDisplayString(), reason);
+    else
+        printLine(err, tr("%1: stopped: %2").arg(recording->stationName(), reason));
+    checkDone();
+}
+
+void RecordCommand::stop()
+{
+    if (stopping)
+        return;
+    stopping = true;
+    durationTimer.stop();
+    for (WebFetch *fetch : std::as_const(fetches)) {
+        fetch->abort();
+        fetch->deleteLater();
+    }
+    fetches.clear();
+    for (StationRecording *recording : std::as_const(stations))
+        recording->stop();
+    checkDone();
+}
+
+void RecordCommand::printLine(QTextStream *stream, const QString &line)
+{
+    if (statusShown) {
+        // The status line is cleared first, so that the line stands on its own.
+        *out << "\r\033[K";
+        out->flush();
+        statusShown = false;
+    }
+    *stream << line << Qt::endl;
+}
+
+void RecordCommand::showStatus()
+{
+    int recording = 0, reconnecting = 0, ended = 0, kept = 0;
+    qint64 bytes = 0;
+    for (const StationRecording *station : std::as_const(stations)) {
+        switch (station->state()) {
+        case StationRecording::State::Recording:
+            ++recording;
+            break;
+        case StationRecording::State::Reconnecting:
+            ++reconnecting;
+            break;
+        case StationRecording::State::Stopped:
+            ++ended;
+            break;
+        default:
+            break;
+        }
+        kept += station->songsKept();
+        bytes += station->bytesRecorded();
+    }
+    *out << "\r\033[K"
+         << tr("Recording %1, reconnecting %2, stopped %3; %4 songs kept; %5 MiB received")
+                .arg(recording)
+                .arg(reconnecting)
+                .arg(ended)
+                .arg(kept)
+                .arg(double(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
+    out->flush();
+    statusShown = true;
+}
+
+void RecordCommand::checkDone()
+{
+    if (done || !fetches.isEmpty())
+        return;
+    for (const StationRecording *station : std::as_const(stations)) {
+        if (station->state() != StationRecording::State::Stopped)
+            return;
+    }
+    done = true;
+    statusTimer.stop();
+    durationTimer.stop();
+    if (statusShown) {
+        *out << "\r\033[K";
+        statusShown = false;
+    }
+    out->flush();
+    err->flush();
+    emit finished(failedToStart > 0 ? 2 : 0);
+}

@@ -1,0 +1,357 @@
+#include "engine/stationrecording.h"
+
+#include "engine/recordaddress.h"
+#include "recording/songfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSignalBlocker>
+
+#include <chrono>
+
+Q_LOGGING_CATEGORY(lcEngine, "tunecatch.engine")
+
+namespace
+{
+
+bool isFinal(ShoutCastStream::State state)
+{
+    return state == ShoutCastStream::Stopped || state == ShoutCastStream::ConnectFailed ||
+           state == ShoutCastStream::ResolveFailed;
+}
+
+qint64 steadyMilliseconds()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The name SongRecorder gives the file of a title, without its suffix.
+QString fileStem(const QString &title, const QDateTime &announced)
+{
+    QString name = SongFile::nameForTitle(title, announced);
+    name.chop(4); // ".mp3"
+    return name;
+}
+
+} // namespace
+
+StationRecording::StationRecording(const QUrl &address, const Options &recordingOptions,
+                                   QObject *parent)
+    : QObject(parent), url(address), options(recordingOptions), policy(steadyMilliseconds)
+{
+    policy.setReconnect(options.reconnect);
+    policy.setBaseDelay(options.reconnectDelayMs);
+    policy.setStallTimeout(options.stallTimeoutMs);
+    // Without a window there is no one to choose songs: every song of the minimum length is
+    // kept, as with Auto Record.
+    recorder.setAutoRecord(true);
+    recorder.setMinimumSeconds(options.minimumSeconds);
+    recorder.setRecordOptions(options.record);
+    connect(&recorder, &SongRecorder::problem, this, &StationRecording::problem);
+    connect(&recorder, &SongRecorder::notice, this, &StationRecording::problem);
+
+    retryTimer.setSingleShot(true);
+    connect(&retryTimer, &QTimer::timeout, this, &StationRecording::retry);
+    stallTimer.setSingleShot(true);
+    connect(&stallTimer, &QTimer::timeout, this, &StationRecording::stallCheck);
+}
+
+StationRecording::~StationRecording()
+{
+    if (current != State::Idle && current != State::Stopped) {
+        // Whoever owned this is gone or going: the songs are settled without a word.
+        const QSignalBlocker quiet(this);
+        end(tr("Stopped"), false);
+    }
+}
+
+QString StationRecording::stationName() const
+{
+    return name.isEmpty() ? url.host() : name;
+}
+
+void StationRecording::start()
+{
+    if (current != State::Idle)
+        return;
+    policy.startSession();
+    playingUrl = url;
+    setState(State::Connecting);
+    launch(false);
+}
+
+void StationRecording::stop()
+{
+    if (current == State::Stopped)
+        return;
+    end(tr("Stopped"), false);
+}
+
+void StationRecording::launch(bool retrying)
+{
+    stream = new ShoutCastStream;
+    stream->setAcceptHttp(options.acceptHttp);
+    stream->setTitleEncoding(options.titleEncoding);
+    if (!retrying)
+        policy.startConnection();
+    answered = false;
+    connect(stream, &ShoutCastStream::titleChanged, this, &StationRecording::streamTitle);
+    connect(stream, &ShoutCastStream::changedState, this, &StationRecording::streamState);
+    connect(stream, &ShoutCastStream::newFrame, this, &StationRecording::streamRun);
+    connect(stream, &ShoutCastStream::problem, this, [this](const QString &message) {
+        lastProblem = message;
+        emit problem(message);
+    });
+    connect(stream, &ShoutCastStream::dataArrived, this, [this] { policy.onData(); });
+    armStallWatch();
+    stream->connectToUrl(playingUrl);
+}
+
+void StationRecording::detach(ShoutCastStream *s)
+{
+    disconnect(s, nullptr, this, nullptr);
+}
+
+void StationRecording::streamState(ShoutCastStream::State state)
+{
+    auto *from = qobject_cast<ShoutCastStream *>(sender());
+    if (from != stream) {
+        if (from && isFinal(state))
+            from->deleteLater();
+        return;
+    }
+    if (state == ShoutCastStream::Playing)
+        answered = true;
+    if (state == ShoutCastStream::ReadingAudio && !policy.reachedBody()) {
+        playingUrl = stream->currentUrl();
+        policy.onBody();
+        if (!begun)
+            beginSongs();
+        setState(State::Recording);
+        armStallWatch();
+    }
+    if (!isFinal(state))
+        return;
+    const PlaybackPolicy::Decision decision = policy.onEnded();
+    if (decision.kind != PlaybackPolicy::Decision::Report) {
+        currentStreamEnded(decision);
+        return;
+    }
+    end(begun ? tr("The station closed the connection.") : notStartedReason(state), true);
+}
+
+QString StationRecording::notStartedReason(ShoutCastStream::State state) const
+{
+    if (!lastProblem.isEmpty())
+        return lastProblem;
+    if (state == ShoutCastStream::ResolveFailed)
+        return tr("The station's host was not found.");
+    if (answered)
+        return tr("The station's answer was refused: it is not an MP3 stream that can be "
+                  "recorded.");
+    if (state == ShoutCastStream::ConnectFailed)
+        return tr("Could not connect to the station.");
+    return tr("The station did not answer with a stream.");
+}
+
+// The current connection dropped or a try failed: wait and try again, or give up.
+void StationRecording::currentStreamEnded(const PlaybackPolicy::Decision &decision)
+{
+    ShoutCastStream *ended = stream;
+    stream = nullptr;
+    stallTimer.stop();
+    detach(ended);
+    ended->close();
+    ended->deleteLater();
+    if (decision.kind != PlaybackPolicy::Decision::Reconnect) {
+        qCDebug(lcEngine).noquote()
+            << QStringLiteral("StationRecording: Gave up reconnecting to %1")
+                   .arg(playingUrl.toDisplayString());
+        end(tr("Gave up reconnecting."), true);
+        return;
+    }
+    if (decision.dropped)
+        qCDebug(lcEngine).noquote()
+            << QStringLiteral("StationRecording: Station dropped, reconnecting to %1")
+                   .arg(playingUrl.toDisplayString());
+    setState(State::Reconnecting);
+    retryTimer.start(int(qMax<qint64>(0, decision.reconnectAt - steadyMilliseconds())));
+}
+
+void StationRecording::retry()
+{
+    const int tries = policy.startTry();
+    qCDebug(lcEngine).noquote() << QStringLiteral("StationRecording: Reconnect try %1 of %2")
+                                       .arg(tries)
+                                       .arg(PlaybackPolicy::maxReconnectTries);
+    launch(true);
+}
+
+void StationRecording::armStallWatch()
+{
+    if (!stream || !policy.watchesStall()) {
+        stallTimer.stop();
+        return;
+    }
+    policy.onData();
+    stallTimer.start(policy.stallTimeout());
+}
+
+void StationRecording::stallCheck()
+{
+    if (!stream || !policy.reconnects())
+        return;
+    if (!policy.stalled()) {
+        stallTimer.start(int(policy.stallRemaining()));
+        return;
+    }
+    qCDebug(lcEngine).noquote()
+        << QStringLiteral("StationRecording: No data for %1 ms").arg(policy.stallTimeout());
+    currentStreamEnded(policy.onEnded());
+}
+
+// The station's header was read: its name chooses the folder, and the audio before its first
+// title goes to that folder's untitled.mp3.
+void StationRecording::beginSongs()
+{
+    name = stream->stationName().trimmed();
+    songFolder = QDir(options.musicFolder).filePath(RecordAddress::stationFolderName(name, url));
+    recorder.setFolder(songFolder);
+    recorder.setStation(stationName(), url.toString());
+    recorder.begin();
+    begun = true;
+    writingPath = recorder.currentPath();
+    writingTitle.clear();
+}
+
+void StationRecording::streamTitle(const QString &title)
+{
+    if (sender() != stream)
+        return;
+    // The song that was being recorded when the station dropped goes on in the same file.
+    if (!policy.onTitle(title))
+        return;
+    if (!begun)
+        beginSongs();
+    currentTitle = title;
+    const QDateTime announced = QDateTime::currentDateTime();
+    pending.push_back({title, announced});
+    recorder.startSong(title, announced);
+    noteCuts(false);
+    emit titleChanged(title);
+}
+
+void StationRecording::streamRun(const char *data, qint64 len)
+{
+    if (sender() != stream)
+        return;
+    policy.onAudio();
+    bytes += len;
+    // The codec is a parameter of the count: MP3 and ADTS frames both give their seconds.
+    const double seconds = frames.feed(data, len);
+    recorder.write(data, len);
+    if (seconds > 0)
+        recorder.addSeconds(seconds);
+    noteCuts(false);
+    emit bytesRecordedChanged(bytes);
+    if (frames.isNeither()) {
+        formatRefused = true;
+        end(tr("The station sends neither MP3 nor AAC audio."), false);
+        return;
+    }
+    if (frames.codec() == Codec::Aac && !options.acceptAac) {
+        formatRefused = true;
+        end(tr("The station sends AAC audio, which is recorded only with the AAC option."), false);
+    }
+}
+
+// The recorder makes a cut at a title, or later when the cut is held back (frame cuts,
+// silence search): the file it writes to changes then, and the file before is settled. When
+// more than one held cut was made in one step, the songs between are found by their names.
+// After an end of song every title announced is settled and the new file is untitled.
+void StationRecording::noteCuts(bool allTitlesCut)
+{
+    const QString path = recorder.currentPath();
+    if (path == writingPath && !allTitlesCut)
+        return;
+    settle(writingPath, writingTitle);
+    std::size_t newest = 0;
+    if (allTitlesCut) {
+        newest = pending.size();
+    } else {
+        const QString fileName = QFileInfo(path).fileName();
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (fileName.startsWith(fileStem(pending[i].title, pending[i].announced))) {
+                newest = i;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < newest && i < pending.size(); ++i)
+        settle(QDir(songFolder)
+                   .filePath(SongFile::nameForTitle(pending[i].title, pending[i].announced)),
+               pending[i].title);
+    if (allTitlesCut || pending.empty()) {
+        writingTitle.clear();
+        pending.clear();
+    } else {
+        writingTitle = pending[newest].title;
+        pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(newest) + 1);
+    }
+    writingPath = path;
+}
+
+void StationRecording::settle(const QString &path, const QString &title)
+{
+    // A file cut short by a failed write keeps its ".incomplete" name and is no kept song.
+    if (path.isEmpty() || !QFileInfo::exists(path) ||
+        path.endsWith(QLatin1String(SongRecorder::incompleteMark) + QLatin1String(".mp3")))
+        return;
+    ++kept;
+    emit songKept(title, path);
+}
+
+void StationRecording::end(const QString &reason, bool stationEnded)
+{
+    if (current == State::Stopped)
+        return;
+    retryTimer.stop();
+    stallTimer.stop();
+    if (ShoutCastStream *ending = stream) {
+        stream = nullptr;
+        detach(ending);
+        ending->close();
+        ending->deleteLater();
+    }
+    policy.endSession();
+    if (begun) {
+        // The station ended the song in progress: it ends as at a title change.
+        if (stationEnded) {
+            recorder.endSong();
+            noteCuts(true);
+        }
+        recorder.finish();
+        noteCuts(false);
+        // What is left is the song in progress, cut short by the stop: not kept.
+        const QString cutShort = recorder.currentPath();
+        if (!cutShort.isEmpty() && QFileInfo::exists(cutShort))
+            QFile::remove(cutShort);
+        writingPath.clear();
+    }
+    stopReason = reason;
+    qCDebug(lcEngine).noquote()
+        << QStringLiteral("StationRecording: %1 stopped: %2").arg(url.toDisplayString(), reason);
+    setState(State::Stopped);
+    emit stopped(reason);
+}
+
+void StationRecording::setState(State state)
+{
+    if (state == current)
+        return;
+    current = state;
+    emit stateChanged(state);
+}

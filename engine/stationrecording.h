@@ -1,0 +1,145 @@
+#pragma once
+
+#include "engine/framecounter.h"
+#include "playback/playbackpolicy.h"
+#include "recording/songrecorder.h"
+#include "stream/shoutcaststream.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <deque>
+
+// Records one station without playing it: its stream is received and cut into songs by the
+// recorder's rules (every song at least the minimum length is kept), in a folder named after
+// the station inside the music folder. Nothing is decoded: song lengths are counted from the
+// frame headers (the recorder's silence search still decodes around a title change).
+//
+// A station that drops is connected again as the player does it (PlaybackPolicy: backoff,
+// stall watch, the same first title after a reconnect going on in the same file). The folder
+// is chosen once the station's header is read, from its name (icy-name) or else the address's
+// host, and kept for the recording's life.
+//
+// When the recording ends, the songs that ended before are settled by the rules; the song in
+// progress is cut short and is not kept (a stop by the owner, a refused format), except when
+// the station itself ended it: a drop that is not retried or after which reconnecting gave up
+// ends it as a title change would, like the window's recorder does.
+//
+// No widgets: it lives on the thread it is made on and reports through its signals.
+class StationRecording final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(StationRecording)
+
+public:
+    enum class State {
+        Idle,         // not started
+        Connecting,   // the first connection, before the station's audio
+        Recording,    // the station's audio is being recorded
+        Reconnecting, // the station dropped; waiting for or making a new connection
+        Stopped,      // ended; reason() says why
+    };
+    Q_ENUM(State)
+
+    struct Options {
+        // Songs go to musicFolder / the station's folder.
+        QString musicFolder;
+        int minimumSeconds = 30;
+        SongRecorder::RecordOptions record;
+        // "HTTP/1.x 200" answers are recorded like "ICY 200".
+        bool acceptHttp = false;
+        // AAC (ADTS) stations are recorded; off, they are refused.
+        bool acceptAac = false;
+        bool reconnect = true;
+        int reconnectDelayMs = 1000;
+        int stallTimeoutMs = 15000;
+        // The character set of titles; empty reads them by their bytes.
+        QByteArray titleEncoding;
+    };
+
+    StationRecording(const QUrl &address, const Options &options, QObject *parent = nullptr);
+    ~StationRecording() override;
+
+    void start();
+    // Ends the recording: songs that ended are settled by the rules, the song in progress is
+    // not kept. Emits stopped().
+    void stop();
+
+    QUrl address() const { return url; }
+    State state() const { return current; }
+    // The station's name as shown: its icy-name, or the address's host.
+    QString stationName() const;
+    // The folder the songs go to; empty until the station's header was read.
+    QString folder() const { return songFolder; }
+    QString title() const { return currentTitle; }
+    int songsKept() const { return kept; }
+    // Audio bytes received from the station (metadata not counted).
+    qint64 bytesRecorded() const { return bytes; }
+    // Why the recording stopped; empty before.
+    QString reason() const { return stopReason; }
+    // The station's audio reached the recorder at least once, in a format that is recorded.
+    bool hasRecorded() const { return begun && !formatRefused; }
+
+signals:
+    void stateChanged(StationRecording::State state);
+    void titleChanged(const QString &title);
+    // Audio bytes received so far, after each run the station sent.
+    void bytesRecordedChanged(qint64 bytes);
+    // A song ended and was kept in this file.
+    void songKept(const QString &title, const QString &path);
+    // Something the user should know that does not end the recording (a song that could not
+    // be written, a duplicate not kept, a certificate refused).
+    void problem(const QString &message);
+    // The recording ended (State Stopped); reason says why.
+    void stopped(const QString &reason);
+
+private:
+    struct Pending {
+        QString title;
+        QDateTime announced;
+    };
+
+    void launch(bool retry);
+    void detach(ShoutCastStream *s);
+    void streamState(ShoutCastStream::State state);
+    void streamTitle(const QString &title);
+    void streamRun(const char *data, qint64 len);
+    void currentStreamEnded(const PlaybackPolicy::Decision &decision);
+    void retry();
+    void armStallWatch();
+    void stallCheck();
+    void beginSongs();
+    void noteCuts(bool allTitlesCut);
+    void settle(const QString &path, const QString &title);
+    QString notStartedReason(ShoutCastStream::State state) const;
+    void end(const QString &reason, bool stationEnded);
+    void setState(State state);
+
+    QUrl url;
+    QUrl playingUrl; // after redirects: where reconnects go
+    Options options;
+    PlaybackPolicy policy;
+    SongRecorder recorder;
+    FrameCounter frames;
+    ShoutCastStream *stream = nullptr;
+    QTimer retryTimer;
+    QTimer stallTimer;
+    State current = State::Idle;
+    QString name;
+    QString songFolder;
+    QString currentTitle;
+    QString stopReason;
+    QString lastProblem;
+    bool begun = false;
+    bool formatRefused = false;
+    bool answered = false; // the current connection's header was taken
+    int kept = 0;
+    qint64 bytes = 0;
+    // The file being written and the title it belongs to; titles whose cut is still held.
+    QString writingPath;
+    QString writingTitle;
+    std::deque<Pending> pending;
+};

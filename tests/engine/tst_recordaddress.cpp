@@ -1,0 +1,160 @@
+#include "engine/framecounter.h"
+#include "engine/recordaddress.h"
+#include "tests/recording/mpegstream.h"
+#include "tests/support/testmode.h"
+
+#include <QTest>
+
+// The pure parts of the recorder: what an address is, the stream a playlist names, the
+// station's folder name, and the seconds and codec read from frame headers.
+class TestRecordAddress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kindOf_data();
+    void kindOf();
+    void firstStream_data();
+    void firstStream();
+    void stationFolderName_data();
+    void stationFolderName();
+    void frameCounter_data();
+    void frameCounter();
+};
+
+void TestRecordAddress::kindOf_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("kind");
+    using K = RecordAddress::Kind;
+    QTest::newRow("stream") << "http://127.0.0.1:8000/live" << int(K::Stream);
+    QTest::newRow("https stream") << "https://127.0.0.1/" << int(K::Stream);
+    QTest::newRow("pls on the web") << "http://127.0.0.1/tune.pls?id=3" << int(K::Playlist);
+    QTest::newRow("m3u file") << "/home/me/station.M3U" << int(K::Playlist);
+    QTest::newRow("hls") << "http://127.0.0.1/live/index.m3u8" << int(K::Hls);
+    QTest::newRow("hls file") << "list.m3u8" << int(K::Hls);
+    QTest::newRow("dot in a folder name") << "http://127.0.0.1/a.pls/stream" << int(K::Stream);
+    QTest::newRow("no scheme") << "127.0.0.1:8000" << int(K::Unsupported);
+    QTest::newRow("ftp") << "ftp://127.0.0.1/x" << int(K::Unsupported);
+    QTest::newRow("empty") << "" << int(K::Unsupported);
+}
+
+void TestRecordAddress::kindOf()
+{
+    QFETCH(QString, address);
+    QFETCH(int, kind);
+    QCOMPARE(int(RecordAddress::kindOf(address)), kind);
+}
+
+void TestRecordAddress::firstStream_data()
+{
+    QTest::addColumn<QByteArray>("playlist");
+    QTest::addColumn<bool>("pls");
+    QTest::addColumn<QString>("stream");
+    QTest::newRow("pls as the directory sends it")
+        << QByteArray("[playlist]\nnumberofentries=1\nFile1=http://127.0.0.1:8000/a\n") << true
+        << "http://127.0.0.1:8000/a";
+    QTest::newRow("pls with CRLF, entries out of order")
+        << QByteArray("[playlist]\r\nTitle2=B\r\nFile2=http://127.0.0.1/b\r\n"
+                      "File1=http://127.0.0.1/a\r\nNumberOfEntries=2\r\n")
+        << true << "http://127.0.0.1/a";
+    QTest::newRow("pls whose first entry is no web address")
+        << QByteArray("[playlist]\nFile1=/music/x.mp3\nFile2=http://127.0.0.1/b\n") << true
+        << "http://127.0.0.1/b";
+    QTest::newRow("pls with no entry")
+        << QByteArray("[playlist]\nNumberOfEntries=0\n") << true << "";
+    QTest::newRow("m3u with comments")
+        << QByteArray("#EXTM3U\n#EXTINF:-1,Station\n\nhttp://127.0.0.1:9000/s\n"
+                      "http://127.0.0.1/other\n")
+        << false << "http://127.0.0.1:9000/s";
+    QTest::newRow("m3u with a local file first")
+        << QByteArray("song.mp3\r\nhttps://127.0.0.1/s\r\n") << false << "https://127.0.0.1/s";
+    QTest::newRow("empty m3u") << QByteArray("#EXTM3U\n") << false << "";
+}
+
+void TestRecordAddress::firstStream()
+{
+    QFETCH(QByteArray, playlist);
+    QFETCH(bool, pls);
+    QFETCH(QString, stream);
+    QCOMPARE(RecordAddress::firstStream(playlist, pls), stream);
+}
+
+void TestRecordAddress::stationFolderName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "Radio Paradise"
+                           << "Radio Paradise";
+    QTest::newRow("file-name rule") << "Jazz: Live/24 <HQ>?"
+                                    << "Jazz_ Live_24 _HQ__";
+    QTest::newRow("leading dot") << ".hidden fm"
+                                 << "_hidden fm";
+    QTest::newRow("spaces around") << "  Radio  "
+                                   << "Radio";
+    QTest::newRow("empty: the host") << ""
+                                     << "127.0.0.9";
+    QTest::newRow("blank: the host") << "   "
+                                     << "127.0.0.9";
+    QTest::newRow("dot dot: the host") << ".."
+                                       << "127.0.0.9";
+    QTest::newRow("too long") << QString(400, u'x') << QString(255 - 8 - 24, u'x');
+}
+
+void TestRecordAddress::stationFolderName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QCOMPARE(RecordAddress::stationFolderName(name, QUrl("http://127.0.0.9:8000/s")), folder);
+}
+
+void TestRecordAddress::frameCounter_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("codec"); // -1: undecided, -2: neither
+    QTest::addColumn<double>("seconds");
+    const double mp3Frame = 1152.0 / 44100.0;
+    QTest::newRow("mp3") << MpegStream().frames(100, MpegStream::mpeg1L3(), 417).bytes()
+                         << int(Codec::Mp3) << 100 * mp3Frame;
+    QTest::newRow("mp3 after junk")
+        << MpegStream().junk(5000).frames(50, MpegStream::mpeg1L3(), 417).bytes() << int(Codec::Mp3)
+        << 50 * mp3Frame;
+    // ADTS, 44.1 kHz LC stereo: 1024 samples a frame.
+    QByteArray adts;
+    for (int i = 0; i < 60; ++i) {
+        const int length = 300;
+        QByteArray frame(length, '\x21');
+        frame[0] = char(0xFF);
+        frame[1] = char(0xF1);
+        frame[2] = char((1 << 6) | (4 << 2));
+        frame[3] = char((2 << 6) | ((length >> 11) & 3));
+        frame[4] = char((length >> 3) & 0xFF);
+        frame[5] = char(((length & 7) << 5) | 0x1F);
+        frame[6] = char(0xFC);
+        adts += frame;
+    }
+    QTest::newRow("aac") << adts << int(Codec::Aac) << 60 * 1024.0 / 44100.0;
+    QTest::newRow("two frames decide nothing")
+        << MpegStream().frames(2, MpegStream::mpeg1L3(), 417).bytes() << -1 << 0.0;
+    QTest::newRow("junk") << MpegStream().junk(FrameCounter::sniffLimit + 1).bytes() << -2 << 0.0;
+}
+
+void TestRecordAddress::frameCounter()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, codec);
+    QFETCH(double, seconds);
+    // Fed in uneven runs, as a station's reads come.
+    FrameCounter counter;
+    double counted = 0;
+    for (qsizetype at = 0, run = 1; at < bytes.size(); at += run, run = run * 3 % 4097 + 1)
+        counted += counter.feed(bytes.constData() + at, qMin(run, bytes.size() - at));
+    QCOMPARE(counter.isNeither(), codec == -2);
+    QCOMPARE(counter.codec().has_value(), codec >= 0);
+    if (codec >= 0)
+        QCOMPARE(int(*counter.codec()), codec);
+    QVERIFY2(qAbs(counted - seconds) < 1e-9, qPrintable(QString::number(counted)));
+}
+
+QTEST_GUILESS_MAIN(TestRecordAddress)
+#include "tst_recordaddress.moc"

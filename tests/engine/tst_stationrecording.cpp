@@ -1,0 +1,337 @@
+#include "engine/stationrecording.h"
+#include "tests/recording/mpegstream.h"
+#include "tests/support/icyserver.h"
+#include "tests/support/testmode.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace
+{
+
+constexpr int metaInt = 8192;
+
+// One scripted station: made-up MP3 frames (128 kbit/s, so one interval of metaInt bytes is
+// about half a second), cut into songs at interval boundaries so that each song's bytes are
+// known exactly. The audio before the first title is short, one song is shorter than the
+// minimum length, and the last song is still in progress when the recording stops.
+struct Station {
+    QString name;
+    QByteArray audio;
+    // Songs as [first interval, end interval) with their titles.
+    struct Song {
+        QByteArray title;
+        int first = 0;
+        int end = 0;
+    };
+    QList<Song> songs;
+
+    static Station make(const QString &name, int seed)
+    {
+        Station s;
+        s.name = name;
+        const QByteArray tag = QByteArray::number(seed);
+        s.songs = {{"Band " + tag + " - Long One", 1, 13},
+                   {"Band " + tag + " - Short", 13, 17},
+                   {"Band " + tag + " - Long Two", 17, 29},
+                   {"Band " + tag + " - In Progress", 29, 32}};
+        MpegStream stream;
+        // Different stations, different bytes: a few junk bytes shift every frame.
+        stream.junk(seed * 7);
+        while (stream.bytes().size() < 32 * metaInt)
+            stream.frame(MpegStream::mpeg1L3(), 417);
+        s.audio = stream.bytes().left(32 * metaInt);
+        return s;
+    }
+    QByteArray header() const
+    {
+        return "ICY 200 OK\r\nicy-name:" + name.toUtf8() +
+               "\r\ncontent-type:audio/mpeg\r\nicy-metaint:" + QByteArray::number(metaInt) +
+               "\r\n\r\n";
+    }
+    // The body of intervals [from, to); a title block after the interval before each song's
+    // first, and the title heard last again in the first block when from > 0 (a reconnect).
+    QByteArray body(int from, int to) const
+    {
+        QMap<int, QByteArray> titles;
+        for (const Song &song : songs) {
+            if (song.first - 1 >= from && song.first - 1 < to)
+                titles.insert(song.first - 1 - from, song.title);
+            if (from > 0 && song.first <= from && from < song.end)
+                titles.insert(0, song.title);
+        }
+        return IcyServer::body(
+            IcyServer::split(audio.mid(from * metaInt, (to - from) * metaInt), metaInt, titles));
+    }
+    QByteArray songBytes(const Song &song) const
+    {
+        return audio.mid(song.first * metaInt, (song.end - song.first) * metaInt);
+    }
+};
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestStationRecording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordsStationsAtOnce_data();
+    void recordsStationsAtOnce();
+    void refused_data();
+    void refused();
+    void givesUpReconnecting();
+    void stopBeforeTheHeader();
+};
+
+void TestStationRecording::recordsStationsAtOnce_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("dropped"); // the station that drops and is reconnected; -1: none
+    QTest::addColumn<bool>("cutAtFrames");
+    QTest::newRow("two at once") << 2 << -1 << false;
+    QTest::newRow("three at once") << 3 << -1 << false;
+    QTest::newRow("three, one dropped and reconnected") << 3 << 1 << false;
+    QTest::newRow("two, frame cuts, one dropped") << 2 << 0 << true;
+}
+
+// Every station's songs land byte-exact in a folder named after it; the short song, the
+// audio before the first title and the song in progress at the stop are not kept. A station
+// that drops mid-song is connected again and its song goes on in the same file, while the
+// others record on undisturbed.
+void TestStationRecording::recordsStationsAtOnce()
+{
+    QFETCH(int, count);
+    QFETCH(int, dropped);
+    QFETCH(bool, cutAtFrames);
+    QTemporaryDir music;
+    QVERIFY(music.isValid());
+
+    const QStringList names = {QStringLiteral("Station One"), QStringLiteral("Jazz: Live/24"),
+                               QStringLiteral("Third")};
+    const QStringList folders = {QStringLiteral("Station One"), QStringLiteral("Jazz_ Live_24"),
+                                 QStringLiteral("Third")};
+    constexpr int dropAt = 23; // inside "Long Two"
+    std::vector<std::unique_ptr<IcyServer>> servers;
+    std::vector<std::unique_ptr<StationRecording>> recordings;
+    QList<Station> stations;
+    QList<QStringList> keptTitles(count);
+    QList<QList<StationRecording::State>> states(count);
+    StationRecording::Options options;
+    options.musicFolder = music.path();
+    options.minimumSeconds = 5;
+    options.reconnectDelayMs = 20;
+    options.record.cutAtFrames = cutAtFrames;
+    for (int i = 0; i < count; ++i) {
+        stations << Station::make(names.at(i), i + 1);
+        const Station &s = stations.last();
+        auto server = std::make_unique<IcyServer>();
+        server->setPacing(4096, 2);
+        if (i == dropped)
+            server->setReplies(
+                {{s.header() + s.body(0, dropAt), true}, {s.header() + s.body(dropAt, 32), false}});
+        else
+            server->setResponse(s.header(), s.body(0, 32));
+        auto recording = std::make_unique<StationRecording>(QUrl(server->url()), options);
+        connect(recording.get(), &StationRecording::songKept, this,
+                [&keptTitles, i](const QString &title) { keptTitles[i] << title; });
+        connect(recording.get(), &StationRecording::stateChanged, this,
+                [&states, i](StationRecording::State state) { states[i] << state; });
+        servers.push_back(std::move(server));
+        recordings.push_back(std::move(recording));
+    }
+    for (auto &recording : recordings)
+        recording->start();
+
+    const qint64 total = 32 * metaInt;
+    for (int i = 0; i < count; ++i)
+        QTRY_COMPARE_WITH_TIMEOUT(recordings[i]->bytesRecorded(), total, 20000);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(recordings[i]->state(), StationRecording::State::Recording);
+        QCOMPARE(recordings[i]->title(), QString::fromUtf8(stations[i].songs.last().title));
+        recordings[i]->stop();
+        QCOMPARE(recordings[i]->state(), StationRecording::State::Stopped);
+    }
+
+    for (int i = 0; i < count; ++i) {
+        const Station &s = stations.at(i);
+        const QString folder = QDir(music.path()).filePath(folders.at(i));
+        QCOMPARE(recordings[i]->folder(), folder);
+        QCOMPARE(recordings[i]->stationName(), names.at(i));
+        const QStringList expected = {QString::fromUtf8(s.songs[0].title),
+                                      QString::fromUtf8(s.songs[2].title)};
+        QCOMPARE(keptTitles[i], expected);
+        QCOMPARE(recordings[i]->songsKept(), 2);
+        const QStringList files = filesIn(folder);
+        QCOMPARE(files.size(), 2);
+        for (int k = 0; k < 2; ++k) {
+            const Station::Song &song = s.songs[k * 2];
+            const QString path = files.at(k);
+            QVERIFY2(QFileInfo(path).fileName().startsWith(QString::fromUtf8(song.title)),
+                     qPrintable(path));
+            const QByteArray bytes = contents(path);
+            if (!cutAtFrames) {
+                QVERIFY2(bytes == s.songBytes(song), qPrintable(path));
+            } else {
+                // The cut moves to the next frame header: within one frame of the title.
+                QCOMPARE(quint8(bytes.at(0)), quint8(0xFF));
+                QVERIFY(qAbs(bytes.size() - s.songBytes(song).size()) < 2 * 418);
+                QVERIFY(s.audio.contains(bytes));
+            }
+        }
+        QCOMPARE(states[i].contains(StationRecording::State::Reconnecting), i == dropped);
+        QCOMPARE(servers[i]->connections, i == dropped ? 2 : 1);
+        QVERIFY(recordings[i]->hasRecorded());
+        // Nothing else went anywhere: one folder per station.
+        QCOMPARE(filesIn(music.path()).filter(folder).size(), 2);
+    }
+    QCOMPARE(filesIn(music.path()).size(), 2 * count);
+}
+
+void TestStationRecording::refused_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("acceptAac");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("recorded");
+
+    QByteArray adts;
+    for (int i = 0; i < 400; ++i) {
+        const int length = 371;
+        QByteArray frame(length, '\x21');
+        frame[0] = char(0xFF);
+        frame[1] = char(0xF1);
+        frame[2] = char((1 << 6) | (4 << 2));
+        frame[3] = char((2 << 6) | ((length >> 11) & 3));
+        frame[4] = char((length >> 3) & 0xFF);
+        frame[5] = char(((length & 7) << 5) | 0x1F);
+        frame[6] = char(0xFC);
+        adts += frame;
+    }
+    const QByteArray icy = "ICY 200 OK\r\nicy-name:Refused\r\ncontent-type:audio/mpeg\r\n\r\n";
+    QTest::newRow("aac bytes without the option") << icy + adts << false << "AAC" << false;
+    QTest::newRow("aac bytes with the option") << icy + adts << true << "" << true;
+    QTest::newRow("neither mp3 nor aac")
+        << icy + QByteArray(FrameCounter::sniffLimit + 4096, 'x') << false << "neither" << false;
+    QTest::newRow("web server answer")
+        << QByteArray("HTTP/1.0 200 OK\r\ncontent-type:audio/mpeg\r\n\r\n") + adts << false
+        << "web server" << false;
+    QTest::newRow("other content type")
+        << QByteArray("ICY 200 OK\r\ncontent-type:text/html\r\n\r\n<html></html>") << false
+        << "not an MP3 stream" << false;
+    QTest::newRow("not found") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n") << false
+                               << "did not answer with a stream" << false;
+}
+
+// A station whose answer or audio is not recorded ends with a reason and leaves no file.
+void TestStationRecording::refused()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, acceptAac);
+    QFETCH(QString, reason);
+    QFETCH(bool, recorded);
+    QTemporaryDir music;
+    IcyServer server;
+    server.setPacing(8192, 2);
+    server.setResponse(reply, QByteArray());
+    StationRecording::Options options;
+    options.musicFolder = music.path();
+    options.acceptAac = acceptAac;
+    StationRecording recording(QUrl(server.url()), options);
+    QSignalSpy stopped(&recording, &StationRecording::stopped);
+    recording.start();
+    if (recorded) {
+        QTRY_COMPARE_WITH_TIMEOUT(recording.bytesRecorded(),
+                                  qint64(reply.size() - reply.indexOf("\r\n\r\n") - 4), 10000);
+        QVERIFY(stopped.isEmpty());
+        QVERIFY(recording.hasRecorded());
+        recording.stop();
+    } else {
+        QVERIFY(stopped.wait(10000));
+        QVERIFY2(recording.reason().contains(reason, Qt::CaseInsensitive),
+                 qPrintable(recording.reason()));
+        QVERIFY(!recording.hasRecorded());
+    }
+    QCOMPARE(recording.state(), StationRecording::State::Stopped);
+    QCOMPARE(stopped.size(), 1);
+    QCOMPARE(filesIn(music.path()), QStringList());
+}
+
+// A station that drops and then only closes every new connection: after the tries the
+// recording gives up, and the song the drop cut short ends as at a title change (kept, being
+// longer than the minimum), unlike a song cut short by stop().
+void TestStationRecording::givesUpReconnecting()
+{
+    QTemporaryDir music;
+    const Station s = Station::make(QStringLiteral("Gone"), 1);
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setReplies({{s.header() + s.body(0, 28), true}, {QByteArray(), true}});
+    StationRecording::Options options;
+    options.musicFolder = music.path();
+    options.minimumSeconds = 5;
+    options.reconnectDelayMs = 10;
+    StationRecording recording(QUrl(server.url()), options);
+    QSignalSpy stopped(&recording, &StationRecording::stopped);
+    QSignalSpy kept(&recording, &StationRecording::songKept);
+    QSignalSpy received(&recording, &StationRecording::bytesRecordedChanged);
+    recording.start();
+    QVERIFY(stopped.wait(20000));
+    QCOMPARE(recording.reason(), QStringLiteral("Gave up reconnecting."));
+    QCOMPARE(server.connections, 1 + PlaybackPolicy::maxReconnectTries);
+    QVERIFY(recording.hasRecorded());
+    QVERIFY(!received.isEmpty());
+    QCOMPARE(received.last().at(0).toLongLong(), qint64(28 * metaInt));
+    QCOMPARE(recording.bytesRecorded(), qint64(28 * metaInt));
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.at(1).at(0).toString(), QString::fromUtf8(s.songs[2].title));
+    const QStringList files = filesIn(music.path());
+    QCOMPARE(files.size(), 2);
+    QVERIFY(contents(files.at(0)) == s.songBytes(s.songs[0]));
+    QVERIFY(contents(files.at(1)) == s.audio.mid(17 * metaInt, 11 * metaInt));
+}
+
+// Stopped while it still connects: no folder, no file, a single stopped().
+void TestStationRecording::stopBeforeTheHeader()
+{
+    QTemporaryDir music;
+    ScriptedServer server;
+    QVERIFY(server.listening);
+    StationRecording::Options options;
+    options.musicFolder = music.path();
+    StationRecording recording(server.url(), options);
+    QSignalSpy stopped(&recording, &StationRecording::stopped);
+    recording.start();
+    QCOMPARE(recording.state(), StationRecording::State::Connecting);
+    QVERIFY(server.waitForRequest());
+    recording.stop();
+    QCOMPARE(stopped.size(), 1);
+    QVERIFY(!recording.hasRecorded());
+    QCOMPARE(recording.folder(), QString());
+    QCOMPARE(QDir(music.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestStationRecording)
+#include "tst_stationrecording.moc"

@@ -205,12 +205,17 @@ void TestAacRecording::cutsOnAdtsFrames_data()
     QTest::addColumn<double>("titleAt");
     QTest::addColumn<double>("endsFrom");
     QTest::addColumn<double>("endsBy");
+    // Bytes that are no frame, with false sync words, put into the stream right after the
+    // frame the title comes in.
+    QTest::addColumn<bool>("junk");
 
-    QTest::newRow("at the title, mid-frame") << false << 0 << 7.3 << 7.2 << 7.4;
-    QTest::newRow("frame cut") << true << 0 << 7.3 << 7.25 << 7.35;
+    QTest::newRow("at the title, mid-frame") << false << 0 << 7.3 << 7.2 << 7.4 << false;
+    QTest::newRow("frame cut") << true << 0 << 7.3 << 7.25 << 7.35 << false;
+    QTest::newRow("frame cut, junk after the title") << true << 0 << 7.3 << 7.25 << 7.35 << true;
     // The silence lies from 6 s to 7 s: the cut moves into it.
-    QTest::newRow("silence search") << true << 3 << 7.3 << 6.1 << 6.9;
-    QTest::newRow("silence search, title before the silence") << true << 3 << 5.2 << 6.1 << 6.9;
+    QTest::newRow("silence search") << true << 3 << 7.3 << 6.1 << 6.9 << false;
+    QTest::newRow("silence search, title before the silence")
+        << true << 3 << 5.2 << 6.1 << 6.9 << false;
 }
 
 void TestAacRecording::cutsOnAdtsFrames()
@@ -220,8 +225,26 @@ void TestAacRecording::cutsOnAdtsFrames()
     QFETCH(double, titleAt);
     QFETCH(double, endsFrom);
     QFETCH(double, endsBy);
+    QFETCH(bool, junk);
 
-    const QByteArray stream = toneSilenceTone();
+    QByteArray stream = toneSilenceTone();
+    if (junk) {
+        // Bytes that are no header where the next frame was due, sync words with a header that
+        // leads nowhere, and a header cut short.
+        QByteArray noise("no frame");
+        for (int i = 0; i < 40; ++i)
+            noise += QByteArray::fromHex("fff15080ffe0") + char(i);
+        noise += QByteArray::fromHex("fff150");
+        // Where the frame after the title's frame starts.
+        const qint64 titleFrame = offsetAt(stream, titleAt);
+        qint64 next = stream.size();
+        for (const qint64 offset : scan(stream).offsets)
+            if (offset > titleFrame) {
+                next = offset;
+                break;
+            }
+        stream.insert(next, noise);
+    }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     SongRecorder recorder;
@@ -263,7 +286,8 @@ void TestAacRecording::cutsOnAdtsFrames()
         QCOMPARE(after.offsets.first(), 0);
         QCOMPARE(scan(untitled).offsets.size() + after.offsets.size(), scan(stream).offsets.size());
         QCOMPARE(decodeErrors(first), QString());
-        QCOMPARE(decodeErrors(dir.filePath("untitled.aac")), QString());
+        if (!junk)
+            QCOMPARE(decodeErrors(dir.filePath("untitled.aac")), QString());
     } else {
         QCOMPARE(untitled.size(), titleOffset);
     }

@@ -222,11 +222,12 @@ void SongRecorder::keepFile()
     // and its name already says it is incomplete.
     if (failed)
         return;
-    const bool mp4 = current.codec == Codec::Aac && current.aacInMp4;
-    if (mp4) {
-        path = remuxToMp4(path);
-        if (path.isEmpty())
-            return;
+    // The MP4 copy gets MP4 items; an ADTS file, also one the copy failed for, the ID3 tag.
+    bool mp4 = false;
+    if (current.codec == Codec::Aac && current.aacInMp4) {
+        const QString copy = remuxToMp4(path);
+        mp4 = copy != path;
+        path = copy;
     }
     if (!current.writeTags)
         return;
@@ -249,9 +250,8 @@ void SongRecorder::keepFile()
     }
 }
 
-// The kept song's ADTS file becomes an MP4 file of the same name; the path of the song's file
-// afterwards, the ADTS file's when the copy failed (which stays, and is named in a notice),
-// empty when it is gone.
+// The kept song's ADTS file becomes an MP4 file of the same name. Returns the path of the
+// song's file afterwards: the ADTS file's when the copy failed (it stays, named in a notice).
 QString SongRecorder::remuxToMp4(const QString &path)
 {
     const QFileInfo file(path);

@@ -181,6 +181,7 @@ private slots:
     void cutsOnAdtsFrames();
     void tagsAndContainer_data();
     void tagsAndContainer();
+    void mp4CopyFailureKeepsTheAac();
     void codecChoosesTheSuffix();
     void duplicateOfAnotherSuffix();
 
@@ -377,6 +378,41 @@ void TestAacRecording::tagsAndContainer()
              QString("TPE1=Band\nTIT2=Größe\nTRSN=Tone FM\nTDRC=2011-05-03 14:07:09"));
     QCOMPARE(probeField(kept, "format_tags=title"), QString("Größe"));
     QCOMPARE(probeField(kept, "format_tags=artist"), QString("Band"));
+}
+
+// A song whose bytes hold no AAC (the station sent something else) cannot become an MP4
+// file: its ADTS file stays, and a notice names it.
+void TestAacRecording::mp4CopyFailureKeepsTheAac()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SongRecorder recorder;
+    QSignalSpy notices(&recorder, &SongRecorder::notice);
+    recorder.setFolder(dir.path());
+    recorder.setAutoRecord(true);
+    recorder.setMinimumSeconds(0);
+    SongRecorder::RecordOptions options;
+    options.aacInMp4 = true;
+    options.writeTags = true;
+    recorder.setRecordOptions(options);
+    recorder.setCodec(Codec::Aac);
+    recorder.begin();
+    recorder.startSong("Not AAC", when);
+    const QByteArray text = QByteArray("<html>no audio here</html>\n").repeated(200);
+    recorder.write(text.constData(), text.size());
+    recorder.addSeconds(5);
+    recorder.finish();
+
+    const QString name = "Not AAC 2011-05-03 14-07-09.aac";
+    QCOMPARE(files(dir.path()), QStringList{name});
+    // Tagged as any AAC song is.
+    const QByteArray kept = readFile(dir.filePath(name));
+    QVERIFY(kept.startsWith("ID3\x04"));
+    QVERIFY(kept.endsWith(text));
+    QCOMPARE(notices.count(), 1);
+    const QString notice = notices.at(0).at(0).toString();
+    QVERIFY2(notice.startsWith(QStringLiteral("Cannot make an MP4 file of \"%1\"").arg(name)),
+             qPrintable(notice));
 }
 
 void TestAacRecording::codecChoosesTheSuffix()

@@ -27,17 +27,17 @@ public:
 //   on at once.
 // - cutAtFrames: the song that ends keeps the rest of the audio frame the title came in (an
 //   MPEG audio frame, or an ADTS frame of AAC), and the next one starts at the next frame
-//   header. The bytes from the title on are held
-//   until that header is confirmed; when no frame starts within waitForFrameBytes of the
-//   title (no MP3 there), the cut stays at the title.
+//   header. The bytes from the title on are held until that header is confirmed; when no
+//   frame starts within waitForFrameBytes of the title (no audio of that codec there), the
+//   cut stays at the title.
 // - silenceSeconds > 0 (only with cutAtFrames): the cut moves to the middle of the longest
 //   (then quietest) run of frames quieter than silenceLevel lasting at least minSilenceSeconds,
 //   among the frames within silenceSeconds before and after that frame cut; without such a
 //   run it stays at the frame cut. The frames are decoded (libmpg123 for MP3, libavcodec for
-//   AAC) to measure them.
-//   About silenceSeconds of audio is always held back, and after a title until silenceSeconds
-//   of audio have followed it, so at most twice that (and never more than
-//   holdLimit(silenceSeconds) bytes, past which the oldest bytes are decided and passed on).
+//   AAC) to measure them. About silenceSeconds of audio is always held back, and after a
+//   title until silenceSeconds of audio have followed it, so at most twice that (and never
+//   more than holdLimit(silenceSeconds) bytes, past which the oldest bytes are decided and
+//   passed on).
 class SongCutter final
 {
 public:

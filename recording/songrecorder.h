@@ -48,7 +48,7 @@ public:
     struct RecordOptions {
         // A kept song gets an ID3v2.4 tag when its file is closed.
         bool writeTags = false;
-        // Songs start at an MP3 frame header...
+        // Songs start at a frame header (MP3, or ADTS for AAC)...
         bool cutAtFrames = false;
         // ...in the quietest stretch within this many seconds of it (0 to 10; 0: off; only
         // with cutAtFrames).

@@ -184,9 +184,11 @@ float rmsLevel(const qint16 *samples, size_t count)
 }
 } // namespace
 
-// The AAC decoder hands out one frame's audio for each ADTS frame fed, so the audio decoded
-// right after a frame went in is that frame's. A frame it cannot decode gets no level and is
-// taken as loud once later frames are decoded.
+// The audio decoded right after an ADTS frame went in is taken as that frame's: the parser
+// knows a frame's length from its header and passes it on whole, and AAC decodes frame by
+// frame (were the decoder a frame late, the levels would move by one frame, some 23 ms, well
+// inside a silence). A frame it cannot decode gets no level and is taken as loud once later
+// frames are decoded.
 void SongCutter::decodeAac(const QByteArray &frameData)
 {
     AudioDecoder &aac = *m_decoder->aac;

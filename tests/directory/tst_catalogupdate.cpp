@@ -282,7 +282,7 @@ void TestCatalogUpdate::unusableRecordIsSkipped()
         return out;
     }();
     QCOMPARE(names, (QStringList{"Radio Colon|http://colon.example:8000/stream",
-                                 "Token FM|https://edge.token.example/live.mp3?session=AbC123&"
+                                 "Token FM|https://edge.token.example/live.mp3?token=AbC123&"
                                  "expires=1750000000",
                                  "Playlist One|https://hls.example/one/master.m3u8",
                                  "Plain AAC|http://aac.example/aac",

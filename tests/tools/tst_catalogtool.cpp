@@ -208,7 +208,7 @@ QByteArray page(const QList<QByteArray> &records)
 }
 
 // Records shaped like a real answer: MP3 beside AAC, AAC+, HLS and Opus, a malformed
-// url_resolved beside a usable url, a session token in url_resolved, a record with no usable
+// url_resolved beside a usable url, an expiring token in url_resolved, a record with no usable
 // address at all, tags separated by semicolons, and a lone "smooth".
 const QString mixedFixture =
     QStringLiteral(TUNECATCH_SOURCE_DIR "/tests/tools/radio-browser-mixed.json");
@@ -573,7 +573,7 @@ void TestCatalogTool::radioBrowserMixedFormats()
         "1|Radio Colon|audio/mpeg|3500|Pop;Rock|http://colon.example:8000/stream",
         // A lone "smooth" says nothing of jazz.
         "2|Token FM|audio/mpeg|1400|Misc|"
-        "https://edge.token.example/live.mp3?session=AbC123&expires=1750000000",
+        "https://edge.token.example/live.mp3?token=AbC123&expires=1750000000",
         "3|Playlist One|application/vnd.apple.mpegurl|810|News;Talk|"
         "https://hls.example/one/master.m3u8",
         "4|Plain AAC|audio/aac|700|Smooth Jazz|http://aac.example/aac",

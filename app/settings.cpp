@@ -34,6 +34,11 @@ Options loadOptions()
         options.skipLength = settings.value(QStringLiteral("SkipLength")).toInt();
     options.playHttpStations =
         settings.value(QStringLiteral("PlayHttpStations"), options.playHttpStations).toBool();
+    options.playAac = settings.value(QStringLiteral("PlayAac"), options.playAac).toBool();
+    // "aac" (the default) or "m4a"; anything else is taken as the default.
+    options.aacInMp4 =
+        settings.value(QStringLiteral("AacContainer")).toString().trimmed().toLower() ==
+        QLatin1String("m4a");
     options.reconnect = settings.value(QStringLiteral("Reconnect"), options.reconnect).toBool();
     options.writeTags = settings.value(QStringLiteral("WriteTags"), options.writeTags).toBool();
     options.cutAtFrames =
@@ -61,6 +66,9 @@ void saveOptions(const Options &options, bool autoRecord)
     settings.setValue(QStringLiteral("Directory"), options.musicFolder);
     settings.setValue(QStringLiteral("SkipLength"), options.skipLength);
     settings.setValue(QStringLiteral("PlayHttpStations"), options.playHttpStations);
+    settings.setValue(QStringLiteral("PlayAac"), options.playAac);
+    settings.setValue(QStringLiteral("AacContainer"),
+                      options.aacInMp4 ? QStringLiteral("m4a") : QStringLiteral("aac"));
     settings.setValue(QStringLiteral("Reconnect"), options.reconnect);
     settings.setValue(QStringLiteral("WriteTags"), options.writeTags);
     settings.setValue(QStringLiteral("CutAtFrames"), options.cutAtFrames);

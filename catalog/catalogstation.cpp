@@ -8,3 +8,18 @@ bool isStreamAddress(const QString &text)
 {
     return isWebUrl(QUrl(text, QUrl::StrictMode));
 }
+
+bool isPlayableFormat(const QString &format)
+{
+    const QString type = format.trimmed();
+    return type.compare(MpegFormat, Qt::CaseInsensitive) == 0 || isAacFormat(type);
+}
+
+bool isAacFormat(const QString &format)
+{
+    const QString type = format.trimmed();
+    for (const QLatin1String known : {AacFormat, AacPlusFormat, HlsFormat})
+        if (type.compare(known, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}

@@ -12,6 +12,18 @@ inline constexpr QLatin1String ClassicSource("classic");
 inline constexpr QLatin1String RadioBrowserSource("radio-browser");
 inline constexpr QLatin1String UserSource("user");
 
+// The formats of the stations Tunecatch plays: MP3, AAC (ADTS), AAC+ (HE-AAC in ADTS), and
+// HLS (an HTTP Live Streaming playlist, whose segments carry AAC; its own MIME type).
+inline constexpr QLatin1String MpegFormat("audio/mpeg");
+inline constexpr QLatin1String AacFormat("audio/aac");
+inline constexpr QLatin1String AacPlusFormat("audio/aacp");
+inline constexpr QLatin1String HlsFormat("application/vnd.apple.mpegurl");
+
+// Whether the format is one of those (its case and spaces ignored).
+bool isPlayableFormat(const QString &format);
+// Of those, whether it is AAC or HLS, which the player plays only when asked to.
+bool isAacFormat(const QString &format);
+
 struct CatalogStation {
     qint64 id = 0; // 0: the writer assigns one
     QString name;

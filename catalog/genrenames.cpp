@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <vector>
 
 namespace
@@ -249,7 +250,9 @@ QStringList genresForTags(const QString &tags)
         if (!genres.contains(genre))
             genres.append(genre);
     };
-    for (const QString &raw : tags.split(QLatin1Char(','))) {
+    // Directories separate tags with commas; some stations use semicolons instead.
+    static const QRegularExpression separators(QStringLiteral("[,;]"));
+    for (const QString &raw : tags.split(separators)) {
         const QString tag = foldTag(raw);
         if (tag.isEmpty())
             continue;

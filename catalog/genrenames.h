@@ -23,9 +23,10 @@ QString canonicalGenre(const QString &name);
 // written (with a warning through warn), since a newer tree may list them.
 QStringList normaliseGenres(const QStringList &names, const std::function<void(QString)> &warn);
 
-// The genres of the tree that a directory's free-form, comma-separated tags stand for: a tag
-// that is a genre's name (in any case), or a tag of the synonym table built into the tool
-// (data/genre-synonyms.csv). Tags that match nothing are dropped; the result may be empty.
+// The genres of the tree that a directory's free-form tags (separated by commas or semicolons)
+// stand for: a tag that is a genre's name (in any case), or a tag of the synonym table built
+// into the tool (data/genre-synonyms.csv). Tags that match nothing are dropped; the result may be
+// empty.
 QStringList genresForTags(const QString &tags);
 
 // What is wrong with the built-in synonym table ("line n: ..."), for its test; empty when

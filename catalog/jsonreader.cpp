@@ -33,12 +33,14 @@ bool readRadioBrowserJson(const QString &path, QList<CatalogStation> *stations, 
         return false;
     }
 
-    InputMessages errors(path, diag);
+    // One unusable record costs that station, not the list: it is skipped with a warning.
+    InputMessages warnings(path, diag);
     QList<CatalogStation> accepted;
     int skipped = 0;
+    int refused = 0;
     int underMisc = 0;
     const bool showProgress = array.size() >= ProgressEvery;
-    for (qsizetype i = 0; i < array.size() && !errors.tooMany(); ++i) {
+    for (qsizetype i = 0; i < array.size(); ++i) {
         if (showProgress && i > 0 && i % ProgressEvery == 0)
             diag->progress(
                 QStringLiteral("%1: %2 of %3 records").arg(path).arg(i).arg(array.size()));
@@ -50,8 +52,11 @@ bool readRadioBrowserJson(const QString &path, QList<CatalogStation> *stations, 
             ++skipped;
             break;
         case RecordKind::Refused:
-            for (const QString &problem : std::as_const(problems))
-                errors.error(where, problem);
+            ++refused;
+            warnings.warning(station.name.isEmpty()
+                                 ? where
+                                 : QStringLiteral("%1 (\"%2\")").arg(where, station.name),
+                             problems.join(QLatin1String("; ")) + QStringLiteral("; skipped"));
             break;
         case RecordKind::Station:
             if (station.genres == QStringList{QStringLiteral("Misc")})
@@ -61,13 +66,16 @@ bool readRadioBrowserJson(const QString &path, QList<CatalogStation> *stations, 
             break;
         }
     }
-    if (errors.count())
+    if (accepted.isEmpty() && refused > 0) {
+        diag->error(path, QStringLiteral("no usable station among %1 records").arg(array.size()));
         return false;
+    }
     diag->progress(QStringLiteral("%1: %2 stations read, %3 skipped as broken (lastcheckok 0), "
-                                  "%4 listed under Misc")
+                                  "%4 skipped as unusable, %5 listed under Misc")
                        .arg(path)
                        .arg(accepted.size())
                        .arg(skipped)
+                       .arg(refused)
                        .arg(underMisc));
     stations->append(accepted);
     return true;

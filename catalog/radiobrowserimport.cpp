@@ -32,7 +32,6 @@ QUrl RadioBrowserImport::searchUrl(const QUrl &base, int pageSize, int offset)
     // one after another; click counts move with every listener and would shift stations
     // between pages.
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("codec"), QStringLiteral("MP3"));
     query.addQueryItem(QStringLiteral("hidebroken"), QStringLiteral("true"));
     query.addQueryItem(QStringLiteral("order"), QStringLiteral("votes"));
     query.addQueryItem(QStringLiteral("reverse"), QStringLiteral("true"));
@@ -84,11 +83,18 @@ RadioBrowserImport::run(const QUrl &base, int limit,
             case RecordKind::Broken:
                 break;
             case RecordKind::Refused:
+                ++result.skipped;
                 if (m_warn)
-                    m_warn(station.origin,
+                    m_warn(station.name.isEmpty()
+                               ? station.origin
+                               : QStringLiteral("%1 (\"%2\")").arg(station.origin, station.name),
                            problems.join(QLatin1String("; ")) + QStringLiteral("; skipped"));
                 break;
             case RecordKind::Station:
+                if (!isPlayableFormat(station.format)) {
+                    ++result.otherFormats;
+                    break;
+                }
                 // A station that moved up a place while we paged comes twice.
                 if (!station.uuid.isEmpty()) {
                     if (uuids.contains(station.uuid))

@@ -12,13 +12,14 @@ class QNetworkAccessManager;
 // The public radio-browser API server the tool asks when given no other.
 inline constexpr char RadioBrowserDefaultServer[] = "https://de1.api.radio-browser.info";
 
-// Downloads radio-browser's MP3 stations that its own check does not mark broken, page by
-// page, most voted first, and makes catalogue stations of them (radiobrowserrecord.h).
+// Downloads radio-browser's stations that its own check does not mark broken, page by page,
+// most voted first, and makes catalogue stations of those Tunecatch plays (MP3, AAC, AAC+
+// and HLS, see isPlayableFormat; the rest are counted and left out) with radiobrowserrecord.h.
 //
 // run() blocks in a local event loop; it may run on any thread that owns the network access
-// manager given. Records that cannot be stations are skipped and reported through the
-// warning handler; a page that does not arrive whole, or is no station list, ends the run
-// with an error naming the page, and no stations.
+// manager given. Records that cannot be stations are skipped, counted and reported through
+// the warning handler, by their place and name; a page that does not arrive whole, or is no station
+// list, ends the run with an error naming the page, and no stations.
 class RadioBrowserImport final
 {
 public:
@@ -30,8 +31,10 @@ public:
 
     struct Result {
         QList<CatalogStation> stations;
-        int pages = 0; // pages received whole
-        QString error; // empty on success
+        int pages = 0;        // pages received whole
+        int skipped = 0;      // records refused (each reported through the warning handler)
+        int otherFormats = 0; // stations of a format Tunecatch does not play
+        QString error;        // empty on success
         bool cancelled = false;
         bool ok() const { return error.isEmpty(); }
     };

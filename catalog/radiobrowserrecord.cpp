@@ -68,6 +68,16 @@ QString formatForCodec(const QString &codec)
     return types.value(codec.trimmed().toUpper(), QStringLiteral("application/octet-stream"));
 }
 
+QString formatForRecord(const QJsonObject &record)
+{
+    const QJsonValue hls = record.value(QLatin1String("hls"));
+    const bool isHls = (hls.isDouble() && hls.toDouble() == 1) || (hls.isBool() && hls.toBool()) ||
+                       (hls.isString() && hls.toString().trimmed() == QLatin1String("1"));
+    if (isHls)
+        return HlsFormat;
+    return formatForCodec(record.value(QLatin1String("codec")).toString());
+}
+
 bool parseStationList(const QByteArray &data, QJsonArray *records, QString *why, int *offset)
 {
     QJsonParseError parseError;
@@ -106,18 +116,28 @@ RecordKind stationFromRecord(const QJsonValue &value, CatalogStation *station,
     if (station->name.isEmpty())
         problems->append(QStringLiteral("missing name"));
 
-    QString url = record.value(QLatin1String("url_resolved")).toString().trimmed();
-    if (url.isEmpty())
-        url = record.value(QLatin1String("url")).toString().trimmed();
-    if (url.isEmpty())
-        problems->append(QStringLiteral("missing url_resolved and url"));
-    else if (!isStreamAddress(url))
-        problems->append(
-            QStringLiteral("\"%1\" is not an http or https address").arg(url.left(200)));
-    else
-        station->urls = QStringList{url};
+    // The resolved address first; the address as entered when that one is unusable.
+    QString unusable;
+    for (const char *key : {"url_resolved", "url"}) {
+        const QString url = record.value(QLatin1String(key)).toString().trimmed();
+        if (url.isEmpty())
+            continue;
+        if (isStreamAddress(url)) {
+            station->urls = QStringList{url};
+            break;
+        }
+        if (unusable.isEmpty())
+            unusable = url;
+    }
+    if (station->urls.isEmpty()) {
+        if (unusable.isEmpty())
+            problems->append(QStringLiteral("missing url_resolved and url"));
+        else
+            problems->append(
+                QStringLiteral("\"%1\" is not an http or https address").arg(unusable.left(200)));
+    }
 
-    station->format = formatForCodec(record.value(QLatin1String("codec")).toString());
+    station->format = formatForRecord(record);
 
     qint64 figures[2] = {0, 0};
     const char *const names[2] = {"votes", "clickcount"};

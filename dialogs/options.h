@@ -13,6 +13,10 @@ struct Options {
     bool loadAlbumArt = true;
     // A station that answers "HTTP/1.x 200" is played like one that answers "ICY 200".
     bool playHttpStations = false;
+    // AAC and HLS stations are listed, played and recorded too.
+    bool playAac = false;
+    // A kept AAC song is copied into an MP4 file (".m4a") rather than kept as ADTS (".aac").
+    bool aacInMp4 = false;
     // A station that drops after it played is connected again.
     bool reconnect = true;
     // Kept songs get an ID3v2.4 tag.

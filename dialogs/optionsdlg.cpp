@@ -26,6 +26,7 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     skipSpin->setMaximum(120);
 
     httpCheck = new QCheckBox(tr("Also play stations that answer as web servers"));
+    aacCheck = new QCheckBox(tr("Also play AAC and HLS stations"));
     reconnectCheck = new QCheckBox(tr("Reconnect when a station drops"));
     tagsCheck = new QCheckBox(tr("Write tags into saved songs"));
     framesCheck = new QCheckBox(tr("Cut songs at MP3 frame boundaries"));
@@ -52,6 +53,7 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     form->addRow(tr("Don't save songs less than (sec)"), skipSpin);
     form->addRow(tr("First cover source"), coverSourceCombo);
     form->addRow(new QLabel, httpCheck);
+    form->addRow(new QLabel, aacCheck);
     form->addRow(new QLabel, reconnectCheck);
     form->addRow(new QLabel, tagsCheck);
     form->addRow(new QLabel, framesCheck);
@@ -82,6 +84,7 @@ void OptionsDlg::fill(const Options &options)
     skipSpin->setValue(options.skipLength);
     folderLabel->setText(options.musicFolder);
     httpCheck->setChecked(options.playHttpStations);
+    aacCheck->setChecked(options.playAac);
     reconnectCheck->setChecked(options.reconnect);
     tagsCheck->setChecked(options.writeTags);
     framesCheck->setChecked(options.cutAtFrames);
@@ -100,6 +103,7 @@ Options OptionsDlg::options() const
     edited.musicFolder = folderLabel->text();
     edited.skipLength = skipSpin->value();
     edited.playHttpStations = httpCheck->isChecked();
+    edited.playAac = aacCheck->isChecked();
     edited.reconnect = reconnectCheck->isChecked();
     edited.writeTags = tagsCheck->isChecked();
     edited.cutAtFrames = framesCheck->isChecked();

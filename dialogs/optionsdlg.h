@@ -41,6 +41,7 @@ private:
     QCheckBox *albumArtCheck = nullptr;
     QSpinBox *skipSpin = nullptr;
     QCheckBox *httpCheck = nullptr;
+    QCheckBox *aacCheck = nullptr;
     QCheckBox *reconnectCheck = nullptr;
     QCheckBox *tagsCheck = nullptr;
     QCheckBox *framesCheck = nullptr;

@@ -145,6 +145,9 @@ CatalogUpdate::Outcome CatalogUpdate::run(const Job &job)
         return result;
     }
     result.ok = true;
-    result.message = QStringLiteral("%1 stations from %2 pages").arg(imported).arg(download.pages);
+    result.message = QStringLiteral("%1 stations from %2 pages, %3 skipped as unusable")
+                         .arg(imported)
+                         .arg(download.pages)
+                         .arg(download.skipped);
     return result;
 }

@@ -45,14 +45,18 @@ QString sqlString(const QSqlDatabase &db, const QString &text)
 }
 
 bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<StationRow> *rows,
-                        QSqlError *error)
+                        QSqlError *error, bool withAac)
 {
     Q_ASSERT(rows);
+    QString formats = sqlString(db, MpegFormat);
+    if (withAac)
+        for (const QLatin1String format : {AacFormat, AacPlusFormat, HlsFormat})
+            formats += u',' + sqlString(db, format);
     const QString statement =
         QStringLiteral("SELECT s.id,s.name FROM stations s, stations_genres sg, genres g where "
-                       "g.genre=%1 and s.format='audio/mpeg' and sg.genre_id=g.id and "
+                       "g.genre=%1 and s.format in (%2) and sg.genre_id=g.id and "
                        "s.id=sg.station_id order by s.popularity desc")
-            .arg(sqlString(db, genre));
+            .arg(sqlString(db, genre), formats);
 
     QSqlQuery query(db);
     // Forward-only keeps the driver from caching every row a second time.

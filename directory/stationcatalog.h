@@ -29,11 +29,12 @@ struct StationRow {
 // embedded quotes doubled), so a genre name can never end the literal early.
 QString sqlString(const QSqlDatabase &db, const QString &text);
 
-// The MP3 stations of a genre, most popular first. On success *rows holds the stations
-// (possibly none) and the result is true; on failure (no tables, broken file ...) *rows is
-// left as it was, *error (if given) says why and the result is false.
+// The MP3 stations of a genre, most popular first (stored formats compared exactly). On success
+// *rows holds the stations (possibly none) and the result is true; on failure (no tables, broken
+// file ...) *rows is left as it was, *error (if given) says why and the result is false. With
+// withAac the AAC, AAC+ and HLS stations are listed beside the MP3 ones.
 bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<StationRow> *rows,
-                        QSqlError *error);
+                        QSqlError *error, bool withAac = false);
 
 // The stored stream address of a station. True with the first address found, or with an
 // empty *url when the station has none; false with *error (if given) when the query fails.

@@ -115,13 +115,22 @@ bool StationDirectory::listGenre(const QString &name)
         return false;
     QList<StationRow> rows;
     QSqlError error;
-    if (!queryGenreStations(database(), name, &rows, &error)) {
+    if (!queryGenreStations(database(), name, &rows, &error, listAac)) {
         qCDebug(lcDirectory) << error;
         return false;
     }
     genre = name;
     stations->setRows(std::move(rows));
     return true;
+}
+
+void StationDirectory::setListAac(bool on)
+{
+    if (on == listAac)
+        return;
+    listAac = on;
+    if (!genre.isEmpty())
+        listGenre(genre);
 }
 
 QString StationDirectory::stationId(int row) const

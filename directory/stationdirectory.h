@@ -65,9 +65,12 @@ public:
     QStandardItemModel *genreModel() const { return genres; }
     StationListModel *stationModel() const { return stations; }
 
-    // Lists the MP3 stations of the genre, most popular first. A failing query keeps the list
-    // as it was and returns false.
+    // Lists the MP3 stations of the genre (and, with setListAac, the AAC and HLS ones), most
+    // popular first. A failing query keeps the list as it was and returns false.
     bool listGenre(const QString &genre);
+    // Whether AAC and HLS stations are listed; a change lists the genre listed last again.
+    void setListAac(bool on);
+    bool listsAac() const { return listAac; }
     // The genre listed last; empty before the first.
     QString listedGenre() const { return genre; }
 
@@ -89,6 +92,7 @@ private:
     QString catalogPath;
     QString lastError;
     QString genre;
+    bool listAac = false;
     QStandardItemModel *genres = nullptr;
     StationListModel *stations = nullptr;
 };

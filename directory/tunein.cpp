@@ -9,13 +9,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QUuid>
 
 Q_LOGGING_CATEGORY(lcDirectory, "tunecatch.directory")
 
 TuneIn::TuneIn(QNetworkAccessManager *networkManager, QObject *parent)
-    : QObject(parent), manager(networkManager)
+    : QObject(parent), manager(networkManager), deadline(new QTimer(this))
 {
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, &TuneIn::lookupTimedOut);
 }
 
 TuneIn::~TuneIn()
@@ -88,7 +91,9 @@ void TuneIn::tuneIn(const QString &id, const StationOrigin &origin, const QStrin
             this, [this, mine, storedAddress] { replay(mine, storedAddress); },
             Qt::QueuedConnection);
     } else if (!radioBrowser.isEmpty()) {
+        fallbackAddress = storedAddress;
         fetch(radioBrowser, Kind::RadioBrowser);
+        deadline->start(radioBrowserTimeout);
     } else {
         // Classic, and any source this version does not know.
         fetch(requestUrl(id), Kind::Classic);
@@ -109,6 +114,7 @@ void TuneIn::drop()
 {
     ++ticket;
     replaying = false;
+    deadline->stop();
     if (pending) {
         pending->abort();
         pending->deleteLater();
@@ -136,6 +142,7 @@ void TuneIn::answered(const FetchResult &result)
     // Only the pending request is connected; an aborted one reports nothing.
     WebFetch *done = pending;
     pending = nullptr;
+    deadline->stop();
     if (done)
         done->deleteLater();
     emit pendingChanged(false);
@@ -143,7 +150,10 @@ void TuneIn::answered(const FetchResult &result)
         qCDebug(lcDirectory).noquote() << "Tune-in failed:" << result.error;
     const QByteArray body = result.ok ? result.body : QByteArray();
     if (pendingKind == Kind::RadioBrowser) {
-        report(parseRadioBrowserAnswer(body));
+        const QString address = parseRadioBrowserAnswer(body);
+        if (address.isEmpty())
+            qCDebug(lcDirectory) << "radio-browser gave no address; playing the stored one";
+        report(address.isEmpty() ? storedOrNothing(fallbackAddress) : address);
         return;
     }
     const TuneInPlaylist playlist = TuneInPlaylist::parse(body);
@@ -154,13 +164,31 @@ void TuneIn::answered(const FetchResult &result)
     emit addressFound(playlist.address);
 }
 
+// radio-browser did not answer in time: the lookup is given up and the stored address plays.
+void TuneIn::lookupTimedOut()
+{
+    if (!pending)
+        return;
+    qCDebug(lcDirectory) << "radio-browser did not answer within" << radioBrowserTimeout
+                         << "ms; playing the stored address";
+    const QString address = fallbackAddress;
+    drop();
+    emit pendingChanged(false);
+    report(storedOrNothing(address));
+}
+
+QString TuneIn::storedOrNothing(const QString &address)
+{
+    return isWebUrl(QUrl(address, QUrl::StrictMode)) ? address : QString();
+}
+
 void TuneIn::replay(quint64 forTicket, const QString &address)
 {
     if (!replaying || forTicket != ticket)
         return;
     replaying = false;
     emit pendingChanged(false);
-    report(isWebUrl(QUrl(address, QUrl::StrictMode)) ? address : QString());
+    report(storedOrNothing(address));
 }
 
 void TuneIn::report(const QString &address)

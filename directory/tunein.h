@@ -7,15 +7,18 @@
 #include <QUrl>
 
 class QNetworkAccessManager;
+class QTimer;
 class WebFetch;
 struct FetchResult;
 
 // Finds a station's current address the way its origin calls for: a classic station's
 // tune-in playlist from the station directory service, a radio-browser station's address
-// from radio-browser (which also counts the listen), and a station of the user's own by its
-// stored address. One tune-in is pending at most: a new tune-in, or cancel(), makes the
-// pending one stale, and a stale answer is never reported. Every answer, even the stored
-// address, arrives from the event loop, never inside tuneIn().
+// from radio-browser (which also counts the listen, as the service asks of its clients), and a
+// station of the user's own by its stored address. A radio-browser station whose lookup
+// brings no address (no answer within radioBrowserTimeout, an error, an answer without a
+// usable address) plays its stored address. One tune-in is pending at most: a new tune-in, or
+// cancel(), makes the pending one stale, and a stale answer is never reported. Every answer, even
+// the stored address, arrives from the event loop, never inside tuneIn().
 class TuneIn final : public QObject
 {
     Q_OBJECT
@@ -24,6 +27,8 @@ class TuneIn final : public QObject
 public:
     // Largest answer read; anything longer is not a tune-in playlist or a url answer.
     static constexpr qint64 maxPlaylistBytes = 64 * 1024;
+    // How long radio-browser's url lookup may take before the stored address is played.
+    static constexpr int defaultRadioBrowserTimeoutMs = 3000;
 
     explicit TuneIn(QNetworkAccessManager *manager, QObject *parent = nullptr);
     ~TuneIn() override;
@@ -32,6 +37,7 @@ public:
     void setDirectoryUrl(const QString &url);
     // radio-browser's API server, in the same form.
     void setRadioBrowserUrl(const QString &url);
+    void setRadioBrowserTimeout(int milliseconds) { radioBrowserTimeout = milliseconds; }
     // The classic request address for a station identifier.
     QUrl requestUrl(const QString &id) const;
     // The radio-browser request address for a station uuid; empty when uuid is no UUID.
@@ -47,7 +53,7 @@ public slots:
     // A classic station by its identifier.
     void tuneIn(const QString &id);
     // A station of any origin. A radio-browser station without a usable uuid, like a user
-    // station, replays storedAddress.
+    // station, replays storedAddress; so does one whose lookup fails.
     void tuneIn(const QString &id, const StationOrigin &origin, const QString &storedAddress);
     void cancel();
 
@@ -65,6 +71,8 @@ private:
     void drop();
     void fetch(const QUrl &url, Kind kind);
     void answered(const FetchResult &result);
+    void lookupTimedOut();
+    static QString storedOrNothing(const QString &address);
     void replay(quint64 forTicket, const QString &address);
     void report(const QString &address);
 
@@ -72,6 +80,9 @@ private:
     QString directoryUrl;
     QString radioBrowserUrl;
     WebFetch *pending = nullptr;
+    QTimer *deadline = nullptr;
+    int radioBrowserTimeout = defaultRadioBrowserTimeoutMs;
+    QString fallbackAddress; // the stored address of the radio-browser station looked up
     Kind pendingKind = Kind::Classic;
     // A stored address on its way through the event loop; ticket tells it from a stale one.
     bool replaying = false;

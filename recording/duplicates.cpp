@@ -1,5 +1,7 @@
 #include "recording/duplicates.h"
 
+#include "recording/songfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -9,15 +11,21 @@ namespace Duplicates
 
 namespace
 {
-const QString mp3Suffix = QStringLiteral(".mp3");
 const QString incompleteMark = QStringLiteral(".incomplete");
 
 QString withoutSuffix(const QString &fileName)
 {
     QString stem = fileName;
-    if (stem.endsWith(mp3Suffix, Qt::CaseInsensitive))
-        stem.chop(mp3Suffix.size());
+    stem.chop(SongFile::songSuffixOf(fileName).size());
     return stem;
+}
+
+QStringList songPatterns()
+{
+    QStringList patterns;
+    for (const QString &suffix : SongFile::songSuffixes())
+        patterns.append(u'*' + suffix);
+    return patterns;
 }
 } // namespace
 
@@ -48,7 +56,7 @@ bool isDuplicate(const QString &folder, const QString &title, const QString &own
     const QFileInfo own(ownPath);
     // Name filters match regardless of case unless QDir::CaseSensitive is given.
     const QFileInfoList files =
-        QDir(folder).entryInfoList({QStringLiteral("*.mp3")}, QDir::Files | QDir::Readable);
+        QDir(folder).entryInfoList(songPatterns(), QDir::Files | QDir::Readable);
     for (const QFileInfo &file : files) {
         if (own.exists() ? file.canonicalFilePath() == own.canonicalFilePath()
                          : file.absoluteFilePath() == own.absoluteFilePath())

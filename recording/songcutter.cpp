@@ -1,6 +1,8 @@
 #include "recording/songcutter.h"
 
 #include "playback/mpg123decoder.h"
+#include "recording/adtsframe.h"
+#include "recording/mp3frame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +13,63 @@ namespace
 // Frames decoded after a frame before its level is given up as unknown (and taken as loud):
 // the decoder may wait for the next header before it hands out a frame.
 constexpr qint64 decoderLagFrames = 4;
-// Highest byte rate of MPEG audio (layer I at 448 kbit/s), for the hold limit.
+// Highest byte rate of MPEG audio (layer I at 448 kbit/s), for the hold limit; stations send
+// AAC at far lower rates.
 constexpr qint64 maxBytesPerSecond = 448000 / 8;
+// Most bytes a frame scanner looks ahead of its frontier: a frame and the next header.
+constexpr qint64 maxLookahead =
+    std::max<qint64>(2 * Mp3Frame::FrameScanner::maxFreeFrameBytes, 2 * AdtsFrame::maxFrameBytes);
+
+// Frames as the cutter needs them, whatever the format.
+struct ScannedFrame {
+    qint64 offset = 0;
+    int length = 0;
+    double seconds = 0;
+    QByteArray data;
+};
 } // namespace
 
+class SongCutter::Scanner
+{
+public:
+    virtual ~Scanner() = default;
+    virtual void feed(const char *data, qint64 length) = 0;
+    virtual void finish() = 0;
+    virtual bool next(ScannedFrame *frame) = 0;
+    virtual qint64 frontier() const = 0;
+};
+
+template <typename FormatScanner, typename FormatFrame>
+class SongCutter::ScannerOf final : public SongCutter::Scanner
+{
+public:
+    explicit ScannerOf(bool keepData) : m_scanner(keepData) {}
+    void feed(const char *data, qint64 length) override { m_scanner.feed(data, length); }
+    void finish() override { m_scanner.finish(); }
+    bool next(ScannedFrame *out) override
+    {
+        FormatFrame frame;
+        if (!m_scanner.next(&frame))
+            return false;
+        out->offset = frame.offset;
+        out->length = frame.length;
+        out->seconds = frame.header.seconds();
+        out->data = std::move(frame.data);
+        return true;
+    }
+    qint64 frontier() const override { return m_scanner.frontier(); }
+
+private:
+    FormatScanner m_scanner;
+};
+
 // An MPEG audio decoder that counts every frame fed, info frames too, so that its frame
-// numbers are the scanner's frame indexes.
+// numbers are the scanner's frame indexes. AAC goes through the codec's own decoder, fed one
+// ADTS frame at a time.
 struct SongCutter::Decoder {
     Mpg123Decoder mpeg{Mpg123Decoder::DecodeInfoFrame};
+    std::unique_ptr<AudioDecoder> aac;
+    QByteArray pcm;
     std::deque<Known> *frames = nullptr;
 };
 
@@ -29,8 +80,7 @@ qint64 SongCutter::holdLimit(const Options &options)
     const int seconds = std::clamp(options.silenceSeconds, 0, maxSilenceSeconds);
     // The title's wait for a header plus what the scanner looks ahead, and the search window
     // on both sides.
-    return waitForFrameBytes + 2 * Mp3Frame::FrameScanner::maxFreeFrameBytes +
-           2 * seconds * maxBytesPerSecond;
+    return waitForFrameBytes + maxLookahead + 2 * seconds * maxBytesPerSecond;
 }
 
 SongCutter::SongCutter(SongSink *sink, Options options) : m_sink(sink), m_options(options)
@@ -56,10 +106,17 @@ void SongCutter::reset()
     m_decoder.reset();
     if (passThrough())
         return;
-    m_scanner = std::make_unique<Mp3Frame::FrameScanner>(searchSilence());
+    if (m_options.codec == Codec::Aac)
+        m_scanner =
+            std::make_unique<ScannerOf<AdtsFrame::FrameScanner, AdtsFrame::Frame>>(searchSilence());
+    else
+        m_scanner =
+            std::make_unique<ScannerOf<Mp3Frame::FrameScanner, Mp3Frame::Frame>>(searchSilence());
     if (searchSilence()) {
         m_decoder = std::make_unique<Decoder>();
         m_decoder->frames = &m_frames;
+        if (m_options.codec == Codec::Aac)
+            m_decoder->aac = makeDecoder(Codec::Aac);
     }
 }
 
@@ -100,13 +157,13 @@ void SongCutter::flush()
 
 void SongCutter::takeFrames()
 {
-    Mp3Frame::Frame frame;
+    ScannedFrame frame;
     while (m_scanner->next(&frame)) {
         Known known;
         known.offset = frame.offset;
         known.length = frame.length;
         known.start = m_timeEnd;
-        known.seconds = frame.header.seconds();
+        known.seconds = frame.seconds;
         known.index = m_nextIndex++;
         m_timeEnd += known.seconds;
         m_frames.push_back(known);
@@ -115,8 +172,56 @@ void SongCutter::takeFrames()
     }
 }
 
+namespace
+{
+// Root mean square of 16-bit samples, as a fraction of full scale.
+float rmsLevel(const qint16 *samples, size_t count)
+{
+    double sum = 0;
+    for (size_t i = 0; i < count; ++i)
+        sum += double(samples[i]) * samples[i];
+    return count ? float(std::sqrt(sum / double(count)) / 32768.0) : 0.f;
+}
+} // namespace
+
+// The audio decoded right after an ADTS frame went in is taken as that frame's: the parser
+// knows a frame's length from its header and passes it on whole, and AAC decodes frame by
+// frame (were the decoder a frame late, the levels would move by one frame, some 23 ms, well
+// inside a silence). A frame it cannot decode gets no level and is taken as loud once later
+// frames are decoded.
+void SongCutter::decodeAac(const QByteArray &frameData)
+{
+    AudioDecoder &aac = *m_decoder->aac;
+    if (!aac.isValid() || m_frames.empty())
+        return;
+    aac.feed(QByteArrayView(frameData));
+    double sum = 0;
+    size_t count = 0;
+    for (;;) {
+        const AudioDecoder::Status status = aac.decode(&m_decoder->pcm, 1 << 20);
+        if (status == AudioDecoder::NewFormat || status == AudioDecoder::Error)
+            continue;
+        if (status != AudioDecoder::Output)
+            break;
+        const auto *samples = reinterpret_cast<const qint16 *>(m_decoder->pcm.constData());
+        const size_t n = size_t(m_decoder->pcm.size()) / sizeof(qint16);
+        const float level = rmsLevel(samples, n);
+        sum += double(level) * level * double(n);
+        count += n;
+    }
+    if (count == 0)
+        return;
+    Known &known = m_frames.back();
+    known.level = float(std::sqrt(sum / double(count)));
+    known.levelKnown = true;
+}
+
 void SongCutter::decode(const QByteArray &frameData)
 {
+    if (m_decoder->aac) {
+        decodeAac(frameData);
+        return;
+    }
     Mpg123Decoder &mpeg = m_decoder->mpeg;
     if (!mpeg.isValid())
         return;
@@ -134,12 +239,8 @@ void SongCutter::decode(const QByteArray &frameData)
         if (m_frames.empty() || number < m_frames.front().index || number > m_frames.back().index)
             continue;
         Known &known = m_frames[size_t(number - m_frames.front().index)];
-        const auto *samples = reinterpret_cast<const qint16 *>(audio.data());
-        const size_t count = size_t(audio.size()) / sizeof(qint16);
-        double sum = 0;
-        for (size_t i = 0; i < count; ++i)
-            sum += double(samples[i]) * samples[i];
-        known.level = count ? float(std::sqrt(sum / double(count)) / 32768.0) : 0.f;
+        known.level = rmsLevel(reinterpret_cast<const qint16 *>(audio.data()),
+                               size_t(audio.size()) / sizeof(qint16));
         known.levelKnown = true;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recording/mp3frame.h"
+#include "playback/audiodecoder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,23 +25,26 @@ public:
 //
 // - Neither option: each song starts exactly where its title came, and every byte is passed
 //   on at once.
-// - cutAtFrames: the song that ends keeps the rest of the MPEG audio frame the title came in,
-//   and the next one starts at the next frame header. The bytes from the title on are held
-//   until that header is confirmed; when no frame starts within waitForFrameBytes of the
-//   title (no MP3 there), the cut stays at the title.
+// - cutAtFrames: the song that ends keeps the rest of the audio frame the title came in (an
+//   MPEG audio frame, or an ADTS frame of AAC), and the next one starts at the next frame
+//   header. The bytes from the title on are held until that header is confirmed; when no
+//   frame starts within waitForFrameBytes of the title (no audio of that codec there), the
+//   cut stays at the title.
 // - silenceSeconds > 0 (only with cutAtFrames): the cut moves to the middle of the longest
 //   (then quietest) run of frames quieter than silenceLevel lasting at least minSilenceSeconds,
 //   among the frames within silenceSeconds before and after that frame cut; without such a
-//   run it stays at the frame cut. The frames are decoded with libmpg123 to measure them.
-//   About silenceSeconds of audio is always held back, and after a title until silenceSeconds
-//   of audio have followed it, so at most twice that (and never more than
-//   holdLimit(silenceSeconds) bytes, past which the oldest bytes are decided and passed on).
+//   run it stays at the frame cut. The frames are decoded (libmpg123 for MP3, libavcodec for
+//   AAC) to measure them. About silenceSeconds of audio is always held back, and after a
+//   title until silenceSeconds of audio have followed it, so at most twice that (and never
+//   more than holdLimit(silenceSeconds) bytes, past which the oldest bytes are decided and
+//   passed on).
 class SongCutter final
 {
 public:
     struct Options {
         bool cutAtFrames = false;
-        int silenceSeconds = 0; // 0 (off) to maxSilenceSeconds
+        int silenceSeconds = 0;   // 0 (off) to maxSilenceSeconds
+        Codec codec = Codec::Mp3; // the framing the frame cuts look for
     };
 
     static constexpr int maxSilenceSeconds = 10;
@@ -85,6 +88,7 @@ private:
     void reset();
     void takeFrames();
     void decode(const QByteArray &frameData);
+    void decodeAac(const QByteArray &frameData);
     void process(bool finishing);
     std::optional<qint64> decide(const Pending &pending, const Pending *following, bool force);
     std::optional<qint64> quietestCut(const Known &frameCut, qint64 upTo) const;
@@ -98,7 +102,9 @@ private:
     QByteArray m_held;
     qint64 m_heldStart = 0; // stream offset of m_held's first byte: all before went out
     qint64 m_fed = 0;
-    std::unique_ptr<Mp3Frame::FrameScanner> m_scanner;
+    class Scanner;
+    template <typename FormatScanner, typename FormatFrame> class ScannerOf;
+    std::unique_ptr<Scanner> m_scanner;
     std::deque<Known> m_frames; // the frames from m_heldStart on
     qint64 m_nextIndex = 0;
     double m_timeEnd = 0;

@@ -6,10 +6,26 @@
 namespace SongFile
 {
 
+const QString mp3Suffix = QStringLiteral(".mp3");
+const QString aacSuffix = QStringLiteral(".aac");
+const QString m4aSuffix = QStringLiteral(".m4a");
+
+const QStringList &songSuffixes()
+{
+    static const QStringList suffixes{mp3Suffix, aacSuffix, m4aSuffix};
+    return suffixes;
+}
+
+QString songSuffixOf(const QString &fileName)
+{
+    for (const QString &suffix : songSuffixes())
+        if (fileName.endsWith(suffix, Qt::CaseInsensitive))
+            return fileName.right(suffix.size());
+    return QString();
+}
+
 namespace
 {
-
-const QString suffix = QStringLiteral(".mp3");
 // Room kept for the " (N)" that uniquePath may add before ".mp3".
 constexpr int counterReserve = 8;
 
@@ -38,7 +54,7 @@ QString fitPrefix(const QString &text, int budget)
 
 } // namespace
 
-QString nameForTitle(const QString &title, const QDateTime &when)
+QString nameForTitle(const QString &title, const QDateTime &when, const QString &suffix)
 {
     QString safe = title;
     for (QChar c : {u'*', u'?', u'<', u'>', u'/', u'\\', u':', u'|'})
@@ -58,11 +74,8 @@ QString uniquePath(const QString &folder, const QString &fileName)
     if (!QFileInfo::exists(candidate))
         return candidate;
     QString stem = fileName;
-    QString ext;
-    if (stem.endsWith(suffix, Qt::CaseInsensitive)) {
-        ext = stem.right(suffix.size());
-        stem.chop(suffix.size());
-    }
+    const QString ext = songSuffixOf(fileName);
+    stem.chop(ext.size());
     for (int n = 2;; ++n) {
         candidate = base + stem + QStringLiteral(" (%1)").arg(n) + ext;
         if (!QFileInfo::exists(candidate))

@@ -1,6 +1,7 @@
 #include "recording/songrecorder.h"
 
 #include "recording/duplicates.h"
+#include "recording/mp4remux.h"
 #include "recording/songfile.h"
 #include "recording/songtags.h"
 
@@ -16,14 +17,20 @@ Q_LOGGING_CATEGORY(lcRecording, "tunecatch.recording")
 
 namespace
 {
-SongCutter::Options cutterOptions(const SongRecorder::RecordOptions &options)
+SongCutter::Options cutterOptions(const SongRecorder::RecordOptions &options, Codec codec)
 {
     SongCutter::Options out;
+    out.codec = codec;
     out.cutAtFrames = options.cutAtFrames;
     out.silenceSeconds = options.cutAtFrames
                              ? std::clamp(options.silenceSeconds, 0, SongCutter::maxSilenceSeconds)
                              : 0;
     return out;
+}
+
+const QString &suffixFor(Codec codec)
+{
+    return codec == Codec::Aac ? SongFile::aacSuffix : SongFile::mp3Suffix;
 }
 } // namespace
 
@@ -68,16 +75,43 @@ SongRecorder::Song SongRecorder::newSong(const QString &title, const QDateTime &
     song.address = stationAddress;
     song.writeTags = requestedOptions.writeTags;
     song.skipDuplicates = requestedOptions.skipDuplicates;
+    song.aacInMp4 = requestedOptions.aacInMp4;
+    song.codec = requestedCodec;
     return song;
+}
+
+QString SongRecorder::untitledName() const
+{
+    return QStringLiteral("untitled") + suffixFor(requestedCodec);
+}
+
+void SongRecorder::setCodec(Codec codec)
+{
+    if (codec == requestedCodec)
+        return;
+    requestedCodec = codec;
+    // Nothing of the song being written has arrived yet: it takes the new codec now. The file
+    // it opened is empty and is made again under the new suffix.
+    if (finished || !announced.empty() || bytesIn != bytesOut || !songFile->isOpen() ||
+        songFile->size() != 0 || failed)
+        return;
+    current.codec = codec;
+    applyCutOptions();
+    const QString name =
+        current.title.isEmpty()
+            ? untitledName()
+            : SongFile::nameForTitle(current.title, current.announced, suffixFor(codec));
+    songFile->remove();
+    openSongFile(name);
 }
 
 // A different cut needs a new cutter. The old one makes its pending cuts first (with what it
 // has seen so far) and passes every byte on, so nothing is lost or doubled between the two.
 void SongRecorder::applyCutOptions()
 {
-    const SongCutter::Options wanted = cutterOptions(requestedOptions);
+    const SongCutter::Options wanted = cutterOptions(requestedOptions, requestedCodec);
     if (wanted.cutAtFrames == cutOptions.cutAtFrames &&
-        wanted.silenceSeconds == cutOptions.silenceSeconds)
+        wanted.silenceSeconds == cutOptions.silenceSeconds && wanted.codec == cutOptions.codec)
         return;
     cutter->flush();
     cutOptions = wanted;
@@ -89,7 +123,7 @@ void SongRecorder::begin()
     applyCutOptions();
     QDir().mkpath(QDir(musicFolder).absolutePath());
     current = newSong(QString(), QDateTime::currentDateTime());
-    openSongFile(QStringLiteral("untitled.mp3"));
+    openSongFile(untitledName());
     songSeconds = 0.0;
 }
 
@@ -141,7 +175,8 @@ void SongRecorder::songStarts(const QString &title)
 
     if (!QDir(musicFolder).exists())
         QDir().mkpath(QDir(musicFolder).absolutePath());
-    openSongFile(SongFile::nameForTitle(current.title, current.announced));
+    openSongFile(
+        SongFile::nameForTitle(current.title, current.announced, suffixFor(current.codec)));
     songSeconds = 0.0;
 }
 
@@ -170,7 +205,7 @@ void SongRecorder::endCurrentSong(bool programEnds)
 
 void SongRecorder::keepFile()
 {
-    const QString path = songFile->fileName();
+    QString path = songFile->fileName();
     if (path.isEmpty())
         return;
     // The audio before the first title has no title to compare; Save Current overrides.
@@ -185,7 +220,16 @@ void SongRecorder::keepFile()
     }
     // A file cut short by a failed write is left as it is: the disk is likely still full,
     // and its name already says it is incomplete.
-    if (!current.writeTags || failed)
+    if (failed)
+        return;
+    // The MP4 copy gets MP4 items; an ADTS file, also one the copy failed for, the ID3 tag.
+    bool mp4 = false;
+    if (current.codec == Codec::Aac && current.aacInMp4) {
+        const QString copy = remuxToMp4(path);
+        mp4 = copy != path;
+        path = copy;
+    }
+    if (!current.writeTags)
         return;
     SongTags::Info info;
     const SongTags::ArtistTitle split = SongTags::splitTitle(current.title);
@@ -199,10 +243,30 @@ void SongRecorder::keepFile()
             tr("Recorded from %1").arg(QUrl(current.address).toString(QUrl::RemoveUserInfo));
     info.coverImage = current.cover;
     QString error;
-    if (!SongTags::writeTags(path, info, &error)) {
+    if (!(mp4 ? SongTags::writeMp4Tags(path, info, &error)
+              : SongTags::writeTags(path, info, &error))) {
         qCDebug(lcRecording) << "Tagging failed" << path << error;
         emit notice(error);
     }
+}
+
+// The kept song's ADTS file becomes an MP4 file of the same name. Returns the path of the
+// song's file afterwards: the ADTS file's when the copy failed (it stays, named in a notice).
+QString SongRecorder::remuxToMp4(const QString &path)
+{
+    const QFileInfo file(path);
+    QString name = file.fileName();
+    name.chop(SongFile::songSuffixOf(name).size());
+    const QString target = SongFile::uniquePath(file.path(), name + SongFile::m4aSuffix);
+    QString error;
+    if (!Mp4Remux::adtsToMp4(path, target, &error)) {
+        qCDebug(lcRecording) << "MP4 copy failed" << path << error;
+        emit notice(
+            tr("Cannot make an MP4 file of \"%1\": %2; kept as AAC").arg(file.fileName(), error));
+        return path;
+    }
+    QFile::remove(path);
+    return target;
 }
 
 void SongRecorder::write(const char *data, qint64 len)
@@ -266,9 +330,9 @@ void SongRecorder::writeFailed()
     qCDebug(lcRecording) << "Writing song file failed" << path << reason;
 
     QString incomplete = path;
-    if (incomplete.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive))
-        incomplete.chop(4);
-    incomplete += QLatin1String(incompleteMark) + QLatin1String(".mp3");
+    const QString suffix = SongFile::songSuffixOf(path);
+    incomplete.chop(suffix.size());
+    incomplete += QLatin1String(incompleteMark) + suffix;
     incomplete =
         SongFile::uniquePath(QFileInfo(incomplete).path(), QFileInfo(incomplete).fileName());
     if (songFile->rename(incomplete)) {
@@ -289,7 +353,7 @@ void SongRecorder::endSong()
     applyCutOptions();
     current = newSong(QString(), QDateTime::currentDateTime());
     QDir().mkpath(QDir(musicFolder).absolutePath());
-    openSongFile(QStringLiteral("untitled.mp3"));
+    openSongFile(untitledName());
     songSeconds = 0.0;
 }
 

@@ -19,7 +19,12 @@ class QFile;
 //
 // A song that cannot be written (no folder, no rights, a full disk) is reported once through
 // problem() and the player plays on; a file cut short by a failed write is renamed to
-// "NAME.incomplete.mp3" so that it never looks complete. The next title tries again.
+// "NAME.incomplete.mp3" (".aac") so that it never looks complete. The next title tries again.
+//
+// The stream's codec (setCodec) decides the file's suffix, the frames the cuts look for, the
+// decoder of the silence search and the tag: ".mp3" with an ID3v2.4 tag, or for AAC ".aac"
+// (the station's ADTS frames, an ID3v2.4 tag in front) or, with aacInMp4, an MP4 file made
+// from those frames when the song is kept, with MP4 tags.
 //
 // The station's bytes go through a SongCutter. With every option off it passes them on at
 // once and each file is exactly the bytes between two titles. With frame cuts (and a silence
@@ -37,24 +42,29 @@ class SongRecorder final : public QObject, private SongSink
     Q_DISABLE_COPY(SongRecorder)
 
 public:
-    // Put before ".mp3" in the name of a file whose writing failed.
+    // Put before ".mp3" (".aac") in the name of a file whose writing failed.
     static constexpr char incompleteMark[] = ".incomplete";
 
     struct RecordOptions {
         // A kept song gets an ID3v2.4 tag when its file is closed.
         bool writeTags = false;
-        // Songs start at an MP3 frame header...
+        // Songs start at a frame header (MP3, or ADTS for AAC)...
         bool cutAtFrames = false;
         // ...in the quietest stretch within this many seconds of it (0 to 10; 0: off; only
         // with cutAtFrames).
         int silenceSeconds = 0;
-        // A song whose title names a complete file in the folder already is not kept again.
+        // A song whose title names a complete file in the folder already (of any suffix) is
+        // not kept again.
         bool skipDuplicates = false;
+        // A kept AAC song is copied, frames as they are, into an MP4 file (".m4a") that
+        // replaces its ADTS file.
+        bool aacInMp4 = false;
 
         bool operator==(const RecordOptions &o) const
         {
             return writeTags == o.writeTags && cutAtFrames == o.cutAtFrames &&
-                   silenceSeconds == o.silenceSeconds && skipDuplicates == o.skipDuplicates;
+                   silenceSeconds == o.silenceSeconds && skipDuplicates == o.skipDuplicates &&
+                   aacInMp4 == o.aacInMp4;
         }
         bool operator!=(const RecordOptions &o) const { return !(*this == o); }
     };
@@ -73,6 +83,12 @@ public:
     // cut already pending is made the way it was begun.
     void setRecordOptions(const RecordOptions &options) { requestedOptions = options; }
     RecordOptions recordOptions() const { return requestedOptions; }
+    // The codec of the station's bytes. Takes effect from the next title (or begin()/endSong()),
+    // and at once while the song being written has had no byte yet, so that the audio before
+    // the first title of a station whose format became known after it connected goes to an
+    // "untitled" file of the right suffix.
+    void setCodec(Codec codec);
+    Codec codec() const { return requestedCodec; }
     // The station now playing, for the tag (TRSN and the comment) of the songs announced from
     // now on, and of the audio before its first title.
     void setStation(const QString &name, const QString &address);
@@ -137,6 +153,8 @@ private:
         bool keepRequested = false;
         bool writeTags = false;
         bool skipDuplicates = false;
+        bool aacInMp4 = false;
+        Codec codec = Codec::Mp3;
     };
     // Decoded seconds reported when the stream had reached byte `end` (counted in bytes given
     // to write()); not yet counted for a song because those bytes are still held.
@@ -156,7 +174,9 @@ private:
     void applyCutOptions();
     void endCurrentSong(bool programEnds);
     void keepFile();
+    QString remuxToMp4(const QString &path);
     void openSongFile(const QString &fileName);
+    QString untitledName() const;
     void writeFailed();
     void countSecondsUpTo(qint64 offset);
 
@@ -164,6 +184,7 @@ private:
     std::unique_ptr<SongCutter> cutter;
     SongCutter::Options cutOptions;
     RecordOptions requestedOptions;
+    Codec requestedCodec = Codec::Mp3;
     QString musicFolder;
     QString stationName;
     QString stationAddress;

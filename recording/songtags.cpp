@@ -9,8 +9,12 @@
 #include <taglib/attachedpictureframe.h>
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
+#include <taglib/mp4coverart.h>
+#include <taglib/mp4file.h>
+#include <taglib/mp4tag.h>
 #include <taglib/textidentificationframe.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace SongTags
@@ -165,6 +169,60 @@ bool writeTags(const QString &path, const Info &info, QString *error)
     audio.close();
     if (!out.commit())
         return failure(out.errorString());
+    return true;
+}
+
+bool writeMp4Tags(const QString &path, const Info &info, QString *error)
+{
+    const auto failure = [&](const QString &reason) {
+        return fail(error,
+                    QCoreApplication::translate("SongTags", "Cannot tag %1: %2").arg(path, reason));
+    };
+    // TagLib rewrites the file in place: the copy takes the tag, so that a failure part way
+    // leaves the song as it was.
+    const QString copy = path + QStringLiteral(".tagging");
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy))
+        return failure(QCoreApplication::translate("SongTags", "cannot copy the file"));
+    bool saved = false;
+    {
+        TagLib::MP4::File file(QFile::encodeName(copy).constData());
+        TagLib::MP4::Tag *tag = file.isValid() ? file.tag() : nullptr;
+        if (tag) {
+            if (!info.artist.isEmpty())
+                tag->setItem("\251ART", TagLib::StringList(toTag(info.artist)));
+            if (!info.title.isEmpty())
+                tag->setItem("\251nam", TagLib::StringList(toTag(info.title)));
+            if (info.recordedAt.isValid())
+                tag->setItem("\251day", TagLib::StringList(toTag(info.recordedAt.toString(
+                                            QStringLiteral("yyyy-MM-ddTHH:mm:ss")))));
+            if (!info.comment.isEmpty())
+                tag->setItem("\251cmt", TagLib::StringList(toTag(info.comment)));
+            if (!info.station.isEmpty())
+                tag->setItem("----:com.apple.iTunes:RADIOSTATION",
+                             TagLib::StringList(toTag(info.station)));
+            QString mime;
+            const QByteArray cover = coverBytes(info, &mime);
+            if (!cover.isEmpty()) {
+                const auto format = mime == QLatin1String("image/png")
+                                        ? TagLib::MP4::CoverArt::PNG
+                                        : TagLib::MP4::CoverArt::JPEG;
+                TagLib::MP4::CoverArtList covers;
+                covers.append(TagLib::MP4::CoverArt(format, toVector(cover)));
+                tag->setItem("covr", covers);
+            }
+            saved = file.save();
+        }
+    }
+    if (!saved) {
+        QFile::remove(copy);
+        return failure(QCoreApplication::translate("SongTags", "not an MP4 file TagLib can write"));
+    }
+    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        QFile::remove(copy);
+        return failure(QCoreApplication::translate("SongTags", "cannot replace the file"));
+    }
     return true;
 }
 

@@ -35,4 +35,9 @@ struct Info {
 // error (when given) says why.
 bool writeTags(const QString &path, const Info &info, QString *error = nullptr);
 
+// The same fields as MP4 items of an MP4 (.m4a) file: ©ART, ©nam, ©day, ©cmt, covr, and the
+// station's name as the free-form item "----:com.apple.iTunes:RADIOSTATION". The tagged file
+// is made as a copy beside it and replaces it only when complete.
+bool writeMp4Tags(const QString &path, const Info &info, QString *error = nullptr);
+
 } // namespace SongTags

@@ -1,8 +1,11 @@
 // Cost of the clean-song-file steps on a 128 kbit/s station: cutting 60 s of audio in 8 KiB
 // runs (a title every 15 s) with each option, against decoding the same bytes with libmpg123
 // (what playing them costs anyway) and against copying them (what recording them as sent
-// costs); and tagging a 5 MiB song with a cover, against copying the file.
+// costs); and tagging a 5 MiB song with a cover, against copying the file. The same cuts on
+// the same audio as AAC in ADTS (128 kbit/s), against decoding it with libavcodec, and the MP4
+// copy of a 60 s AAC song, against copying its file.
 #include "playback/mpg123decoder.h"
+#include "recording/mp4remux.h"
 #include "recording/songcutter.h"
 #include "recording/songrecorder.h"
 #include "recording/songtags.h"
@@ -17,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -54,6 +58,22 @@ const QByteArray &stationAudio()
     if (run("sox", parts + QStringList{wav}) &&
         run("lame", {"--quiet", "-b", "128", "--cbr", "-t", wav, mp3})) {
         QFile file(mp3);
+        if (file.open(QIODevice::ReadOnly))
+            audio = file.readAll();
+    }
+    return audio;
+}
+
+// The same 60 s as AAC LC in ADTS, 128 kbit/s, made once with ffmpeg.
+const QByteArray &stationAac()
+{
+    static QByteArray audio;
+    if (!audio.isEmpty() || stationAudio().isEmpty())
+        return audio;
+    const QString aac = workDir().filePath("station.aac");
+    if (run("ffmpeg", {"-v", "error", "-y", "-i", workDir().filePath("station.wav"), "-c:a", "aac",
+                       "-b:a", "128k", "-f", "adts", aac})) {
+        QFile file(aac);
         if (file.open(QIODevice::ReadOnly))
             audio = file.readAll();
     }
@@ -130,6 +150,64 @@ void BM_Decode(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
 }
 BENCHMARK(BM_Decode)->Unit(benchmark::kMillisecond);
+
+// The cuts on the AAC version: range(0) as for BM_Cut; the titles come every 15 s of audio.
+void BM_CutAac(benchmark::State &state)
+{
+    const QByteArray &audio = stationAac();
+    if (audio.isEmpty()) {
+        state.SkipWithError("ffmpeg failed");
+        return;
+    }
+    SongCutter::Options options;
+    options.codec = Codec::Aac;
+    options.cutAtFrames = state.range(0) > 0;
+    options.silenceSeconds = int(qMax<int64_t>(0, state.range(0) - 1));
+    const qint64 titleEvery = audio.size() / 4;
+    qint64 maxHeld = 0;
+    for (auto _ : state) {
+        CountingSink sink;
+        SongCutter cutter(&sink, options);
+        qint64 nextTitle = titleEvery;
+        for (qint64 at = 0; at < audio.size(); at += runSize) {
+            cutter.feed(audio.constData() + at, qMin(runSize, audio.size() - at));
+            if (at + runSize >= nextTitle) {
+                cutter.markTitle(QStringLiteral("Band - Song"));
+                nextTitle += titleEvery;
+            }
+            maxHeld = qMax(maxHeld, cutter.heldBytes());
+        }
+        cutter.flush();
+        if (sink.bytes != audio.size())
+            state.SkipWithError("bytes lost");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
+    state.counters["max_held_KiB"] = double(maxHeld) / 1024;
+}
+BENCHMARK(BM_CutAac)->Arg(0)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// Baseline: libavcodec decoding the same AAC bytes in the same runs.
+void BM_DecodeAac(benchmark::State &state)
+{
+    const QByteArray &audio = stationAac();
+    QByteArray pcm;
+    for (auto _ : state) {
+        const std::unique_ptr<AudioDecoder> decoder = makeDecoder(Codec::Aac);
+        for (qint64 at = 0; at < audio.size(); at += runSize) {
+            decoder->feed(QByteArrayView(audio.constData() + at, qMin(runSize, audio.size() - at)));
+            for (;;) {
+                const AudioDecoder::Status status = decoder->decode(&pcm, 1 << 20);
+                if (status == AudioDecoder::NewFormat)
+                    continue;
+                if (status != AudioDecoder::Output)
+                    break;
+                benchmark::DoNotOptimize(pcm.data());
+            }
+        }
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
+}
+BENCHMARK(BM_DecodeAac)->Unit(benchmark::kMillisecond);
 
 // Baseline: copying the same bytes in the same runs.
 void BM_Copy(benchmark::State &state)
@@ -263,6 +341,28 @@ void BM_FileCopy(benchmark::State &state)
     state.SetBytesProcessed(int64_t(state.iterations()) * song.size());
 }
 BENCHMARK(BM_FileCopy)->Unit(benchmark::kMillisecond);
+
+// A kept 60 s AAC song copied into an MP4 file (what Options/AacContainer m4a adds).
+void BM_Mp4Copy(benchmark::State &state)
+{
+    const QString source = workDir().filePath("song.aac");
+    const QString target = workDir().filePath("song.m4a");
+    QFile file(source);
+    if (stationAac().isEmpty() || !file.open(QIODevice::WriteOnly) ||
+        file.write(stationAac()) != stationAac().size()) {
+        state.SkipWithError("no AAC song");
+        return;
+    }
+    file.close();
+    for (auto _ : state) {
+        QFile::remove(target);
+        QString error;
+        if (!Mp4Remux::adtsToMp4(source, target, &error))
+            state.SkipWithError(qPrintable(error));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * stationAac().size());
+}
+BENCHMARK(BM_Mp4Copy)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

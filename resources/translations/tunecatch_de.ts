@@ -257,6 +257,11 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <source>Options</source>
         <translation>Einstellungen</translation>
     </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
+        <source>Also play AAC and HLS stations</source>
+        <translation>Auch AAC- und HLS-Sender abspielen</translation>
+    </message>
 </context>
 <context>
     <name>ShoutCastStream</name>
@@ -294,6 +299,11 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <source>Recorded from %1</source>
         <translation>Aufgenommen von %1</translation>
     </message>
+    <message>
+        <location filename="../../recording/songrecorder.cpp" line="265"/>
+        <source>Cannot make an MP4 file of &quot;%1&quot;: %2; kept as AAC</source>
+        <translation>Aus „%1“ konnte keine MP4-Datei erstellt werden: %2; als AAC behalten</translation>
+    </message>
 </context>
 <context>
     <name>SongTags</name>
@@ -306,6 +316,21 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <location filename="../../recording/songtags.cpp" line="148"/>
         <source>not all of it could be written</source>
         <translation>nicht alles konnte geschrieben werden</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="186"/>
+        <source>cannot copy the file</source>
+        <translation>die Datei konnte nicht kopiert werden</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="219"/>
+        <source>not an MP4 file TagLib can write</source>
+        <translation>keine MP4-Datei, die TagLib schreiben kann</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="224"/>
+        <source>cannot replace the file</source>
+        <translation>die Datei konnte nicht ersetzt werden</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,11 @@ Are you sure you want to exit?</source>
         <source>Options</source>
         <translation>オプション</translation>
     </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
+        <source>Also play AAC and HLS stations</source>
+        <translation>AAC および HLS の局も再生する</translation>
+    </message>
 </context>
 <context>
     <name>ShoutCastStream</name>
@@ -294,6 +299,11 @@ Are you sure you want to exit?</source>
         <source>Recorded from %1</source>
         <translation>%1 から録音</translation>
     </message>
+    <message>
+        <location filename="../../recording/songrecorder.cpp" line="265"/>
+        <source>Cannot make an MP4 file of &quot;%1&quot;: %2; kept as AAC</source>
+        <translation>「%1」から MP4 ファイルを作成できません: %2。AAC のまま保存しました</translation>
+    </message>
 </context>
 <context>
     <name>SongTags</name>
@@ -306,6 +316,21 @@ Are you sure you want to exit?</source>
         <location filename="../../recording/songtags.cpp" line="148"/>
         <source>not all of it could be written</source>
         <translation>すべてを書き込めませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="186"/>
+        <source>cannot copy the file</source>
+        <translation>ファイルをコピーできません</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="219"/>
+        <source>not an MP4 file TagLib can write</source>
+        <translation>TagLib が書き込める MP4 ファイルではありません</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="224"/>
+        <source>cannot replace the file</source>
+        <translation>ファイルを置き換えられません</translation>
     </message>
 </context>
 <context>

@@ -257,6 +257,11 @@ Are you sure you want to exit?</source>
         <source>Options</source>
         <translation>Параметры</translation>
     </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
+        <source>Also play AAC and HLS stations</source>
+        <translation>Воспроизводить также станции AAC и HLS</translation>
+    </message>
 </context>
 <context>
     <name>ShoutCastStream</name>
@@ -294,6 +299,11 @@ Are you sure you want to exit?</source>
         <source>Recorded from %1</source>
         <translation>Записано с %1</translation>
     </message>
+    <message>
+        <location filename="../../recording/songrecorder.cpp" line="265"/>
+        <source>Cannot make an MP4 file of &quot;%1&quot;: %2; kept as AAC</source>
+        <translation>Не удалось создать файл MP4 из «%1»: %2; сохранено как AAC</translation>
+    </message>
 </context>
 <context>
     <name>SongTags</name>
@@ -306,6 +316,21 @@ Are you sure you want to exit?</source>
         <location filename="../../recording/songtags.cpp" line="148"/>
         <source>not all of it could be written</source>
         <translation>записать удалось не всё</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="186"/>
+        <source>cannot copy the file</source>
+        <translation>не удалось скопировать файл</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="219"/>
+        <source>not an MP4 file TagLib can write</source>
+        <translation>это не файл MP4, который TagLib может записать</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="224"/>
+        <source>cannot replace the file</source>
+        <translation>не удалось заменить файл</translation>
     </message>
 </context>
 <context>

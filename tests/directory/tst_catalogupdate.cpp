@@ -128,6 +128,7 @@ private slots:
     void init();
     void writesBundledPlusImport_data();
     void writesBundledPlusImport();
+    void unusableRecordIsSkipped();
     void failureKeepsOldCatalogue_data();
     void failureKeepsOldCatalogue();
     void dialogShowsProgressAndFailure();
@@ -163,6 +164,11 @@ void TestCatalogUpdate::initTestCase()
                     page({record("Night Owl Jazz", uuid1, "http://127.0.0.1:18001/jazz", "jazz"),
                           record("Beat Street", uuid2, "http://127.0.0.1:18002/beat", "hiphop")}));
     m_nginx.addFile(QStringLiteral("empty/offset-0.json"), "[]");
+    // A page shaped like a real answer: a malformed url_resolved beside a usable url, AAC, AAC+,
+    // HLS and Opus stations, and a record with no usable address.
+    QFile mixed(QStringLiteral(TUNECATCH_SOURCE_DIR "/tests/tools/radio-browser-mixed.json"));
+    QVERIFY(mixed.open(QIODevice::ReadOnly));
+    m_nginx.addFile(QStringLiteral("mixed/offset-0.json"), mixed.readAll());
     QVERIFY2(m_nginx.start(QStringLiteral("location ~ ^/(\\w+)/json/stations/search$ {\n"
                                           "  default_type application/json;\n"
                                           "  try_files /$1/offset-$arg_offset.json =404;\n"
@@ -253,6 +259,34 @@ void TestCatalogUpdate::writesBundledPlusImport()
     QCOMPARE(stationCatalogPath(), userCatalogPath());
     QCOMPARE(QDir(QFileInfo(userCatalogPath()).path()).entryList(QDir::Files),
              QStringList{QStringLiteral("stations.db")});
+}
+
+// One unusable record costs its station, not the update; the others come in, the AAC and HLS
+// ones among them, and the summary counts what was skipped.
+void TestCatalogUpdate::unusableRecordIsSkipped()
+{
+    CatalogUpdate update;
+    update.setServerUrl(server(QStringLiteral("mixed")));
+    update.setBundledCatalog(path(QStringLiteral("missing.db")));
+    update.setPageSize(10);
+    QSignalSpy finished(&update, &CatalogUpdate::finished);
+    QVERIFY(update.start());
+    QVERIFY(finished.wait(20000));
+    QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
+    QCOMPARE(finished.at(0).at(1).toString(),
+             QStringLiteral("5 stations from 1 pages, 1 skipped as unusable"));
+    const QStringList names = [] {
+        QStringList out;
+        for (const QString &row : stationsIn(userCatalogPath()))
+            out << row.section(u'|', 1, 1) + u'|' + row.section(u'|', 4);
+        return out;
+    }();
+    QCOMPARE(names, (QStringList{"Radio Colon|http://colon.example:8000/stream",
+                                 "Token FM|https://edge.token.example/live.mp3?token=AbC123&"
+                                 "expires=1750000000",
+                                 "Playlist One|https://hls.example/one/master.m3u8",
+                                 "Plain AAC|http://aac.example/aac",
+                                 "Plus AAC|http://aacp.example/aacp"}));
 }
 
 void TestCatalogUpdate::failureKeepsOldCatalogue_data()

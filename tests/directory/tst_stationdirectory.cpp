@@ -22,6 +22,7 @@ struct Row {
     QString genre;
     int popularity;
     QString url;
+    QString format = QStringLiteral("audio/mpeg");
 };
 
 bool writeCatalogue(const QString &path, const QList<Row> &rows)
@@ -46,9 +47,10 @@ bool writeCatalogue(const QString &path, const QList<Row> &rows)
                 q.addBindValue(row.genre);
                 ok = ok && q.exec();
             }
-            q.prepare("INSERT INTO stations VALUES (?, ?, 'audio/mpeg', ?)");
+            q.prepare("INSERT INTO stations VALUES (?, ?, ?, ?)");
             q.addBindValue(row.id);
             q.addBindValue(row.name);
+            q.addBindValue(row.format);
             q.addBindValue(row.popularity);
             ok = ok && q.exec();
             q.prepare("INSERT INTO stations_genres VALUES (?, ?)");
@@ -87,6 +89,7 @@ private slots:
     void openNeverCreatesTheCatalogue_data();
     void openNeverCreatesTheCatalogue();
     void listsGenreIntoTheModel();
+    void listsAacStationsWhenAsked();
     void failingQueryKeepsTheList();
     void reopenReadsTheNewFileAndListsAgain();
     void connectionIsItsOwnAndGoesWithIt();
@@ -152,6 +155,31 @@ void TestStationDirectory::listsGenreIntoTheModel()
     QCOMPARE(listed(model), QStringList());
     // Read-only: listing leaves the file as it was.
     QCOMPARE(QFileInfo(path).lastModified(), modified);
+}
+
+// AAC, AAC+ and HLS stations are listed beside the MP3 ones only when asked; other formats
+// never are.
+void TestStationDirectory::listsAacStationsWhenAsked()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stations.db");
+    QVERIFY(writeCatalogue(
+        path,
+        {{1, "Mp3", "Jazz", 50, "http://127.0.0.1:1/mp3"},
+         {2, "Aac", "Jazz", 60, "http://127.0.0.1:1/aac", "audio/aac"},
+         {3, "AacPlus", "Jazz", 40, "http://127.0.0.1:1/aacp", "audio/aacp"},
+         {4, "Hls", "Jazz", 30, "http://127.0.0.1:1/hls.m3u8", "application/vnd.apple.mpegurl"},
+         {5, "Opus", "Jazz", 90, "http://127.0.0.1:1/opus", "audio/ogg"}}));
+    StationDirectory directory;
+    QVERIFY2(directory.open(path), qPrintable(directory.errorText()));
+    QAbstractItemModel *model = directory.stationModel();
+    QVERIFY(directory.listGenre("Jazz"));
+    QCOMPARE(listed(model), QStringList{"Mp3#1"});
+    // Switching lists the genre again.
+    directory.setListAac(true);
+    QCOMPARE(listed(model), QStringList({"Aac#2", "Mp3#1", "AacPlus#3", "Hls#4"}));
+    directory.setListAac(false);
+    QCOMPARE(listed(model), QStringList{"Mp3#1"});
 }
 
 void TestStationDirectory::failingQueryKeepsTheList()

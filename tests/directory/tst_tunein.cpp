@@ -4,10 +4,12 @@
 #include "tests/support/nginxserver.h"
 #include "tunecatchversion.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,6 +50,8 @@ private slots:
     void laterTuneInMakesEarlierStale();
     void cancelSilencesEveryKind_data();
     void cancelSilencesEveryKind();
+    void silentServiceFallsBackToStoredAddress_data();
+    void silentServiceFallsBackToStoredAddress();
 
 private:
     // Requests nginx has logged since init().
@@ -113,30 +117,37 @@ void TestTuneIn::init()
 void TestTuneIn::radioBrowserLookup_data()
 {
     QTest::addColumn<QString>("uuid");
+    QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("address"); // empty: unavailable
 
-    QTest::newRow("ok") << okUuid << "http://127.0.0.1:18000/jazz";
-    QTest::newRow("ok as a string") << oldOkUuid << "https://127.0.0.1:18443/old";
+    const QString stored = QStringLiteral("http://127.0.0.1:18000/stored");
+    QTest::newRow("ok") << okUuid << stored << "http://127.0.0.1:18000/jazz";
+    QTest::newRow("ok as a string") << oldOkUuid << stored << "https://127.0.0.1:18443/old";
     QTest::newRow("upper-case uuid asked in canonical form")
-        << okUuid.toUpper() << "http://127.0.0.1:18000/jazz";
-    QTest::newRow("not a web address") << ftpUuid << "";
-    QTest::newRow("not ok") << notOkUuid << "";
-    QTest::newRow("not JSON") << notJsonUuid << "";
-    QTest::newRow("server error") << failingUuid << "";
-    QTest::newRow("not found") << unknownUuid << "";
+        << okUuid.toUpper() << stored << "http://127.0.0.1:18000/jazz";
+    // No usable answer: the stored address plays.
+    QTest::newRow("not a web address") << ftpUuid << stored << stored;
+    QTest::newRow("not ok") << notOkUuid << stored << stored;
+    QTest::newRow("not JSON") << notJsonUuid << stored << stored;
+    QTest::newRow("server error") << failingUuid << stored << stored;
+    QTest::newRow("not found") << unknownUuid << stored << stored;
+    QTest::newRow("server error, nothing stored") << failingUuid << ""
+                                                  << "";
+    QTest::newRow("not found, stored is no web address") << unknownUuid << "ftp://127.0.0.1/x.mp3"
+                                                         << "";
 }
 
 void TestTuneIn::radioBrowserLookup()
 {
     QFETCH(QString, uuid);
+    QFETCH(QString, stored);
     QFETCH(QString, address);
     QSignalSpy found(m_tuner.get(), &TuneIn::addressFound);
     QSignalSpy unavailable(m_tuner.get(), &TuneIn::unavailable);
     QSignalSpy pending(m_tuner.get(), &TuneIn::pendingChanged);
 
-    // The stored address is never used for a station radio-browser can be asked about.
-    m_tuner->tuneIn(QStringLiteral("42"), origin(RadioBrowserSource, uuid),
-                    QStringLiteral("http://127.0.0.1:18000/stored"));
+    // radio-browser is always asked first (the request counts the listen).
+    m_tuner->tuneIn(QStringLiteral("42"), origin(RadioBrowserSource, uuid), stored);
     QVERIFY(m_tuner->isPending());
     QTRY_COMPARE_WITH_TIMEOUT(found.size() + unavailable.size(), 1, 10000);
     if (address.isEmpty()) {
@@ -287,6 +298,52 @@ void TestTuneIn::cancelSilencesEveryKind()
     m_tuner->tuneIn(QStringLiteral("3"), origin(RadioBrowserSource, notOkUuid), QString());
     QTRY_COMPARE_WITH_TIMEOUT(unavailable.size(), 1, 10000);
     QCOMPARE(found.size(), 0);
+}
+
+void TestTuneIn::silentServiceFallsBackToStoredAddress_data()
+{
+    QTest::addColumn<bool>("stale");
+    QTest::newRow("falls back") << false;
+    QTest::newRow("a later tune-in makes the timeout stale") << true;
+}
+
+// A radio-browser server that takes the connection and never answers: after the lookup's
+// timeout the stored address plays, and the request is given up.
+void TestTuneIn::silentServiceFallsBackToStoredAddress()
+{
+    QFETCH(bool, stale);
+    QTcpServer silent;
+    // Connections wait in the listen backlog: never accepted, never read.
+    QVERIFY(silent.listen(QHostAddress::LocalHost));
+    silent.pauseAccepting();
+    m_tuner->setRadioBrowserUrl(QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()));
+    m_tuner->setRadioBrowserTimeout(300);
+    QSignalSpy found(m_tuner.get(), &TuneIn::addressFound);
+    QSignalSpy unavailable(m_tuner.get(), &TuneIn::unavailable);
+    QSignalSpy pending(m_tuner.get(), &TuneIn::pendingChanged);
+
+    QElapsedTimer clock;
+    clock.start();
+    m_tuner->tuneIn(QStringLiteral("42"), origin(RadioBrowserSource, okUuid),
+                    QStringLiteral("http://127.0.0.1:18000/stored"));
+    if (stale) {
+        // A user station chosen meanwhile: only its address is reported, once.
+        m_tuner->tuneIn(QStringLiteral("43"), origin(UserSource),
+                        QStringLiteral("http://127.0.0.1:18000/mine"));
+        QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, 5000);
+        // Past the first lookup's timeout nothing more comes.
+        QVERIFY(!found.wait(600));
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.at(0).at(0).toString(), QStringLiteral("http://127.0.0.1:18000/mine"));
+        QCOMPARE(unavailable.size(), 0);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(found.size(), 1, 5000);
+    QVERIFY2(clock.elapsed() >= 250, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(found.at(0).at(0).toString(), QStringLiteral("http://127.0.0.1:18000/stored"));
+    QCOMPARE(unavailable.size(), 0);
+    QVERIFY(!m_tuner->isPending());
+    QCOMPARE(pending.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestTuneIn)

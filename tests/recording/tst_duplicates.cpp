@@ -52,6 +52,14 @@ void TestDuplicates::cleanedTitle_data()
         << "Band - Song.incomplete live" << false;
     QTest::newRow("empty title") << " 2011-05-03 14-07-09.mp3"
                                  << "" << false;
+    QTest::newRow("aac") << "Band - Song 2011-05-03 14-07-09 (2).aac"
+                         << "Band - Song" << false;
+    QTest::newRow("incomplete aac") << "Band - Song 2011-05-03 14-07-09.incomplete.aac"
+                                    << "Band - Song" << true;
+    QTest::newRow("m4a") << "Band - Song 2011-05-03 14-07-09.M4A"
+                         << "Band - Song" << false;
+    QTest::newRow("other suffix stays") << "Band - Song 2011-05-03 14-07-09.ogg"
+                                        << "Band - Song 2011-05-03 14-07-09.ogg" << false;
 }
 
 void TestDuplicates::cleanedTitle()
@@ -95,6 +103,12 @@ void TestDuplicates::isDuplicate_data()
                                 << false;
     QTest::newRow("in a subfolder")
         << QStringList{"old/Band - Song 2011-05-03 14-07-09.mp3"} << own << false;
+    QTest::newRow("saved as AAC, now MP3")
+        << QStringList{"Band - Song 2011-05-03 14-07-09.aac"} << own << true;
+    QTest::newRow("saved as MP4, now AAC") << QStringList{"Band - Song 2011-05-03 14-07-09.m4a"}
+                                           << "Band - Song 2020-01-01 10-00-00.aac" << true;
+    QTest::newRow("only an incomplete AAC copy")
+        << QStringList{"Band - Song 2011-05-03 14-07-09.incomplete.aac"} << own << false;
     QTest::newRow("own file is a counter copy")
         << QStringList{} << "Band - Song 2020-01-01 10-00-00 (2).mp3" << false;
     QTest::newRow("own file and the same name with counter")

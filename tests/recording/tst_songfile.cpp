@@ -105,6 +105,17 @@ void TestSongFile::uniquePathNeverPicksAnExistingFile()
         f.write("keep");
     }
     QCOMPARE(SongFile::uniquePath(dir.path(), "untitled.mp3"), base + "untitled (3).mp3");
+    // The counter goes before every suffix the recorder writes.
+    for (const char *taken : {"Song.incomplete.aac", "Song.m4a"}) {
+        QFile f(base + taken);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+    }
+    QCOMPARE(SongFile::uniquePath(dir.path(), "Song.incomplete.aac"),
+             base + "Song.incomplete (2).aac");
+    QCOMPARE(SongFile::uniquePath(dir.path(), "Song.m4a"), base + "Song (2).m4a");
+    QCOMPARE(SongFile::nameForTitle("A: B", when, SongFile::aacSuffix),
+             QString("A_ B 2011-05-03 14-07-09.aac"));
     // A folder given with its trailing separator keeps it, as the settings store it.
     QCOMPARE(SongFile::uniquePath(dir.path() + "/", "a.mp3"), base + "/a.mp3");
 }

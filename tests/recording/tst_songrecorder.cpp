@@ -260,13 +260,16 @@ void TestSongRecorder::unwritableFolderIsReportedOncePerSong()
 void TestSongRecorder::fullDiskMarksTheSongIncomplete_data()
 {
     QTest::addColumn<bool>("autoRecord");
-    QTest::newRow("kept: the incomplete file stays, marked") << true;
-    QTest::newRow("not kept: the incomplete file goes") << false;
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("kept: the incomplete file stays, marked") << true << ".mp3";
+    QTest::newRow("not kept: the incomplete file goes") << false << ".mp3";
+    QTest::newRow("AAC, kept: the incomplete file stays, marked") << true << ".aac";
 }
 
 void TestSongRecorder::fullDiskMarksTheSongIncomplete()
 {
     QFETCH(bool, autoRecord);
+    QFETCH(QString, suffix);
     if (geteuid() != 0)
         QSKIP("mounting a small file system needs root");
     QTemporaryDir dir;
@@ -281,6 +284,8 @@ void TestSongRecorder::fullDiskMarksTheSongIncomplete()
     recorder.setFolder(music + "/");
     recorder.setAutoRecord(autoRecord);
     recorder.setMinimumSeconds(0);
+    if (suffix == ".aac")
+        recorder.setCodec(Codec::Aac);
     recorder.begin();
     recorder.startSong("Big - Song", when);
     const QByteArray run(8192, 'x');
@@ -288,16 +293,16 @@ void TestSongRecorder::fullDiskMarksTheSongIncomplete()
         recorder.write(run.constData(), run.size());
     QCOMPARE(problems.count(), 1);
     const QString message = problems.at(0).at(0).toString();
-    QVERIFY2(message.contains("Big - Song 2011-05-03 14-07-09.mp3"), qPrintable(message));
+    QVERIFY2(message.contains("Big - Song 2011-05-03 14-07-09" + suffix), qPrintable(message));
     QVERIFY(!recorder.isWriting());
     // No file of that name looks complete.
     QCOMPARE(files(music).filter("Big - Song"),
-             QStringList({"Big - Song 2011-05-03 14-07-09.incomplete.mp3"}));
+             QStringList({"Big - Song 2011-05-03 14-07-09.incomplete" + suffix}));
 
     recorder.startSong("Small - One", when);
     if (autoRecord) {
         QCOMPARE(files(music).filter("Big - Song"),
-                 QStringList({"Big - Song 2011-05-03 14-07-09.incomplete.mp3"}));
+                 QStringList({"Big - Song 2011-05-03 14-07-09.incomplete" + suffix}));
     } else {
         QVERIFY(!files(music).join(' ').contains("Big - Song"));
         // With the room back, the next song is recorded.

@@ -157,6 +157,7 @@ private slots:
     void refusedInput();
     void playlists();
     void radioBrowserJson();
+    void radioBrowserMixedFormats();
     void megabyteOfJunk_data();
     void megabyteOfJunk();
     void mergeAddsAfterTheLargestId();
@@ -206,6 +207,12 @@ QByteArray page(const QList<QByteArray> &records)
     return "[\n  " + records.join(",\n  ") + "\n]\n";
 }
 
+// Records shaped like a real answer: MP3 beside AAC, AAC+, HLS and Opus, a malformed
+// url_resolved beside a usable url, an expiring token in url_resolved, a record with no usable
+// address at all, tags separated by semicolons, and a lone "smooth".
+const QString mixedFixture =
+    QStringLiteral(TUNECATCH_SOURCE_DIR "/tests/tools/radio-browser-mixed.json");
+
 const QByteArray firstPage =
     page({stationRecord("Night Owl Jazz", stationUuid1, "http://jazz.example/live",
                         "jazz,Smooth Jazz", 120, 45),
@@ -240,6 +247,7 @@ void TestCatalogTool::initTestCase()
     m_nginx.addFile(QStringLiteral("truncated/offset-2.json"), firstPage.left(150));
     m_nginx.addFile(QStringLiteral("notalist/offset-0.json"), R"({"error": "busy"})");
     m_nginx.addFile(QStringLiteral("empty/offset-0.json"), "[]");
+    m_nginx.addFile(QStringLiteral("mixed/offset-0.json"), readBytes(mixedFixture));
     QVERIFY2(m_nginx.start(QStringLiteral("access_log %1/access.log combined;\n"
                                           "location = /error500/json/stations/search {\n"
                                           "  if ($arg_offset = 2) { return 500; }\n"
@@ -492,36 +500,99 @@ void TestCatalogTool::radioBrowserJson()
     QVERIFY(queryGenreStations(catalogue.db(), QStringLiteral("Rock"), &rows, nullptr));
     QCOMPARE(rows.size(), 1); // the AAC station is stored, not listed
 
+    // A record that cannot be a station is skipped with a warning that names it; the others
+    // are kept. A list with no usable record, or a file that is no list, is refused.
     struct Bad {
-        QByteArray json;
+        QByteArray record;
         const char *message;
     };
     const Bad bad[] = {
-        {R"([{"name":"A","url":"http://a/"}, {"url":"http://b/"}])",
-         "bad.json: record 2: error: missing name"},
-        {R"([{"name":"A","url":"http://a/","clickcount":"lots"}])",
-         "bad.json: record 1: error: clickcount \"lots\""},
-        {R"([{"name":"A","url":"http://a/","clickcount":-3}])",
-         "bad.json: record 1: error: clickcount -3"},
-        {R"([{"name":"A","url":"http://a/","votes":1.5}])",
-         "bad.json: record 1: error: votes 1.5 is not a whole number"},
-        {R"([{"name":"A","url":"http://a/","stationuuid":"not-a-uuid"}])",
-         "bad.json: record 1: error: stationuuid \"not-a-uuid\" is not a UUID"},
-        {R"([{"name":"A"}])", "bad.json: record 1: error: missing url_resolved and url"},
-        {R"j([{"name":"A","url":"javascript:alert(1)"}])j",
-         "bad.json: record 1: error: \"javascript:alert(1)\""},
-        {R"([1, {"name":"A","url":"http://a/"}])", "bad.json: record 1: error: not a JSON object"},
-        {R"({"name":"A","url":"http://a/"})", "bad.json: error: expected a JSON array"},
-        {"[\n{\"name\":\"A\",\n\"url\" \"http://a/\"}]", "bad.json:3: error: not JSON"},
+        {R"({"url":"http://b/"})", "bad.json: record 1: warning: missing name; skipped"},
+        {R"({"name":"A","url":"http://a/","clickcount":"lots"})",
+         "bad.json: record 1 (\"A\"): warning: clickcount \"lots\""},
+        {R"({"name":"A","url":"http://a/","clickcount":-3})",
+         "bad.json: record 1 (\"A\"): warning: clickcount -3"},
+        {R"({"name":"A","url":"http://a/","votes":1.5})",
+         "bad.json: record 1 (\"A\"): warning: votes 1.5 is not a whole number"},
+        {R"({"name":"A","url":"http://a/","stationuuid":"not-a-uuid"})",
+         "bad.json: record 1 (\"A\"): warning: stationuuid \"not-a-uuid\" is not a UUID"},
+        {R"({"name":"A"})", "bad.json: record 1 (\"A\"): warning: missing url_resolved and url"},
+        {R"j({"name":"A","url":"javascript:alert(1)"})j",
+         "bad.json: record 1 (\"A\"): warning: \"javascript:alert(1)\""},
+        {R"(1)", "bad.json: record 1: warning: not a JSON object"},
     };
     writeFile(path(QStringLiteral("keep.db")), "keep");
     for (const Bad &b : bad) {
-        writeFile(path(QStringLiteral("bad.json")), b.json);
+        writeFile(path(QStringLiteral("bad.json")),
+                  "[" + b.record + R"(, {"name":"Good","url":"http://good.example/"}])");
+        const Run skipped = runTool({"-o", "skip.db", "bad.json"}, m_dir->path());
+        QVERIFY2(skipped.exitCode == 0, qPrintable(skipped.err));
+        QVERIFY2(skipped.err.contains(QLatin1String(b.message)), qPrintable(skipped.err));
+        QVERIFY2(skipped.err.contains(QLatin1String("1 stations read, 0 skipped as broken "
+                                                    "(lastcheckok 0), 1 skipped as unusable")),
+                 qPrintable(skipped.err));
+        QCOMPARE(CatalogueReader(path(QStringLiteral("skip.db"))).stations(),
+                 QStringList{"1|Good|application/octet-stream|0|Misc|http://good.example/"});
+        QVERIFY(QFile::remove(path(QStringLiteral("skip.db"))));
+
+        // Alone, it leaves no station: the list is refused and the output stays as it was.
+        writeFile(path(QStringLiteral("bad.json")), "[" + b.record + "]");
+        const Run refused = runTool({"-o", "keep.db", "bad.json"}, m_dir->path());
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(QLatin1String("bad.json: error: no usable station")),
+                 qPrintable(refused.err));
+        QCOMPARE(readBytes(path(QStringLiteral("keep.db"))), QByteArray("keep"));
+    }
+    const Bad notAList[] = {
+        {R"({"name":"A","url":"http://a/"})", "bad.json: error: expected a JSON array"},
+        {"[\n{\"name\":\"A\",\n\"url\" \"http://a/\"}]", "bad.json:3: error: not JSON"},
+    };
+    for (const Bad &b : notAList) {
+        writeFile(path(QStringLiteral("bad.json")), b.record);
         const Run refused = runTool({"-o", "keep.db", "bad.json"}, m_dir->path());
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains(QLatin1String(b.message)), qPrintable(refused.err));
         QCOMPARE(readBytes(path(QStringLiteral("keep.db"))), QByteArray("keep"));
     }
+}
+
+void TestCatalogTool::radioBrowserMixedFormats()
+{
+    const Run run = runTool({"-o", "mixed.db", mixedFixture}, m_dir->path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY2(run.err.contains(QLatin1String("record 7 (\"Nowhere\"): warning: "
+                                            "\"http:nowhere.example/stream\" is not an http or "
+                                            "https address; skipped")),
+             qPrintable(run.err));
+    QVERIFY2(run.err.contains(QLatin1String("6 stations read, 0 skipped as broken (lastcheckok 0), "
+                                            "1 skipped as unusable")),
+             qPrintable(run.err));
+    CatalogueReader catalogue(path(QStringLiteral("mixed.db")));
+    const QStringList expected = {
+        // The malformed url_resolved gives way to the usable url.
+        "1|Radio Colon|audio/mpeg|3500|Pop;Rock|http://colon.example:8000/stream",
+        // A lone "smooth" says nothing of jazz.
+        "2|Token FM|audio/mpeg|1400|Misc|"
+        "https://edge.token.example/live.mp3?token=AbC123&expires=1750000000",
+        "3|Playlist One|application/vnd.apple.mpegurl|810|News;Talk|"
+        "https://hls.example/one/master.m3u8",
+        "4|Plain AAC|audio/aac|700|Smooth Jazz|http://aac.example/aac",
+        "5|Plus AAC|audio/aacp|601|Dance;House|http://aacp.example/aacp",
+        "6|Opus Only|audio/ogg|500|Jazz|http://opus.example/opus"};
+    QCOMPARE(catalogue.stations(), expected);
+
+    // The download keeps what the player plays and leaves the rest out.
+    const Run download = runTool({"-o", "rb.db", "--radio-browser",
+                                  m_nginx.url() + QStringLiteral("/mixed"), "--page-size", "10"},
+                                 m_dir->path());
+    QVERIFY2(download.exitCode == 0, qPrintable(download.err));
+    QVERIFY2(download.err.contains(QLatin1String("page 1, record 7 (\"Nowhere\"): warning:")),
+             qPrintable(download.err));
+    QVERIFY2(download.err.contains(QLatin1String("radio-browser: 5 stations from 1 pages, 1 "
+                                                 "skipped as unusable, 1 of other formats left "
+                                                 "out")),
+             qPrintable(download.err));
+    QCOMPARE(CatalogueReader(path(QStringLiteral("rb.db"))).stations(), expected.mid(0, 5));
 }
 
 void TestCatalogTool::megabyteOfJunk_data()
@@ -793,9 +864,10 @@ void TestCatalogTool::radioBrowserDownload()
         "radio-browser: 3 stations so far, 2 pages",
         "radio-browser: 3 stations so far, 3 pages",
         "radio-browser: 4 stations so far, 4 pages",
-        "radio-browser: page 3, record 1: warning: \"ftp://files.example/\" is not an http or "
-        "https address; skipped",
-        "radio-browser: 4 stations from 4 pages"};
+        "radio-browser: page 3, record 1 (\"Bad Address\"): warning: \"ftp://files.example/\" is "
+        "not an http or https address; skipped",
+        "radio-browser: 4 stations from 4 pages, 1 skipped as unusable, 0 of other formats left "
+        "out"};
     for (const QString &line : expectedLines)
         QVERIFY2(run.err.contains(line), qPrintable(run.err));
 
@@ -818,9 +890,13 @@ void TestCatalogTool::radioBrowserDownload()
         QVERIFY2(line.endsWith("\"Tunecatch/" TUNECATCH_VERSION " (tunecatch-catalog)\""),
                  line.constData());
         const qsizetype start = line.indexOf("\"GET ") + 5;
-        requests.append(QString::fromLatin1(line.mid(start, line.indexOf(' ', start) - start)));
+        const QString request =
+            QString::fromLatin1(line.mid(start, line.indexOf(' ', start) - start));
+        // Other scenarios share the log.
+        if (request.startsWith(QLatin1String("/ok/")))
+            requests.append(request);
     }
-    const QString query = QStringLiteral("/ok/json/stations/search?codec=MP3&hidebroken=true&"
+    const QString query = QStringLiteral("/ok/json/stations/search?hidebroken=true&"
                                          "order=votes&reverse=true&limit=2&offset=");
     QCOMPARE(requests, (QStringList{query + "0", query + "2", query + "4", query + "6", query + "0",
                                     query + "2"}));
@@ -868,7 +944,7 @@ void TestCatalogTool::radioBrowserFailure()
         QCOMPARE(run.exitStatus, QProcess::NormalExit);
         QCOMPARE(run.exitCode, 1);
         const QString named =
-            QStringLiteral("radio-browser: error: page %1 (%2/json/stations/search?codec=MP3&"
+            QStringLiteral("radio-browser: error: page %1 (%2/json/stations/search?"
                            "hidebroken=true&order=votes&reverse=true&limit=2&offset=%3): ")
                 .arg(page)
                 .arg(server)

@@ -3,6 +3,7 @@
 
 #include "catalog/genrenames.h"
 #include "catalog/radiobrowserimport.h"
+#include "catalog/radiobrowserrecord.h"
 
 #include <QNetworkAccessManager>
 #include <QStandardPaths>
@@ -21,6 +22,8 @@ private slots:
     void synonymTableIsSound();
     void tagsMapOntoTheTree_data();
     void tagsMapOntoTheTree();
+    void recordFormatAndAddress_data();
+    void recordFormatAndAddress();
     void silentServer_data();
     void silentServer();
     void refusesWhatIsNoWebServer();
@@ -45,6 +48,80 @@ void TestRadioBrowserImport::tagsMapOntoTheTree_data()
     QTest::newRow("each genre once") << "80s,eighties,1980s" << QStringList{"80s"};
     QTest::newRow("nothing known") << "nonsense,,local,fm" << QStringList{};
     QTest::newRow("a synonym is no prefix") << "hip" << QStringList{};
+    // "smooth" alone names no genre (Smooth FM plays pop); "smooth jazz" does.
+    QTest::newRow("a lone smooth") << "smooth" << QStringList{};
+    QTest::newRow("smooth jazz") << "Smooth Jazz,smooth" << QStringList{"Smooth Jazz"};
+    QTest::newRow("semicolons") << "jazz;blues; rock" << QStringList{"Jazz", "Blues", "Rock"};
+    QTest::newRow("semicolons and commas")
+        << "jazz;hiphop,pop" << QStringList{"Jazz", "Hip Hop", "Rap", "Pop"};
+}
+
+void TestRadioBrowserImport::recordFormatAndAddress_data()
+{
+    QTest::addColumn<QByteArray>("fields");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("address"); // empty: refused
+
+    const QByteArray ok = R"("url": "http://a.example/", "url_resolved": "http://b.example/")";
+    QTest::newRow("mp3") << ok + R"(, "codec": "MP3")"
+                         << "audio/mpeg"
+                         << "http://b.example/";
+    QTest::newRow("aac") << ok + R"(, "codec": "AAC")"
+                         << "audio/aac"
+                         << "http://b.example/";
+    QTest::newRow("aac+") << ok + R"(, "codec": "aac+")"
+                          << "audio/aacp"
+                          << "http://b.example/";
+    QTest::newRow("opus") << ok + R"(, "codec": "OPUS")"
+                          << "audio/ogg"
+                          << "http://b.example/";
+    QTest::newRow("hls 1") << ok + R"(, "codec": "AAC", "hls": 1)"
+                           << "application/vnd.apple.mpegurl"
+                           << "http://b.example/";
+    QTest::newRow("hls true") << ok + R"(, "codec": "MP3", "hls": true)"
+                              << "application/vnd.apple.mpegurl"
+                              << "http://b.example/";
+    QTest::newRow("hls as text") << ok + R"(, "codec": "UNKNOWN", "hls": "1")"
+                                 << "application/vnd.apple.mpegurl"
+                                 << "http://b.example/";
+    QTest::newRow("hls 0") << ok + R"(, "codec": "MP3", "hls": 0)"
+                           << "audio/mpeg"
+                           << "http://b.example/";
+    QTest::newRow("malformed url_resolved, usable url")
+        << QByteArray(
+               R"("url": "http://a.example:8000/s", "url_resolved": "http:a.example:8000/s",)"
+               R"( "codec": "MP3")")
+        << "audio/mpeg"
+        << "http://a.example:8000/s";
+    QTest::newRow("empty url_resolved")
+        << QByteArray(R"("url": "http://a.example/", "codec": "MP3")") << "audio/mpeg"
+        << "http://a.example/";
+    QTest::newRow("neither usable")
+        << QByteArray(R"("url": "ftp://a.example/", "url_resolved": "http:a.example/")") << ""
+        << "";
+}
+
+void TestRadioBrowserImport::recordFormatAndAddress()
+{
+    QFETCH(QByteArray, fields);
+    QFETCH(QString, format);
+    QFETCH(QString, address);
+    QJsonArray records;
+    QString why;
+    QVERIFY2(parseStationList("[{\"name\": \"A\", " + fields + "}]", &records, &why),
+             qPrintable(why));
+    CatalogStation station;
+    QStringList problems;
+    const RecordKind kind = stationFromRecord(records.at(0), &station, &problems);
+    if (address.isEmpty()) {
+        QCOMPARE(kind, RecordKind::Refused);
+        // The message names the address tried first.
+        QCOMPARE(problems, QStringList{"\"http:a.example/\" is not an http or https address"});
+        return;
+    }
+    QVERIFY2(kind == RecordKind::Station, qPrintable(problems.join(u';')));
+    QCOMPARE(station.format, format);
+    QCOMPARE(station.urls, QStringList{address});
 }
 
 void TestRadioBrowserImport::tagsMapOntoTheTree()

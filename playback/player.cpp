@@ -402,6 +402,7 @@ void Player::startAudio()
     stopAudio();
     audioOutput = new QAudioSink(device, audioFormat, this);
     audioOutput->setBufferSize(bytesFor(audioFormat, sinkBufferMilliseconds));
+    audioOutput->setVolume(outputVolume);
     pcmDevice = new ShoutCastIODevice(this);
     // Push mode: the player writes the sink full a few times a second instead of the sink
     // pulling 20 ms at a time.
@@ -415,6 +416,13 @@ void Player::startAudio()
     // the GUI thread that feeds the sink also draws the strip and writes song files.
     feedTimer.start(qBound(20, grantedMs / 4, 200));
     policy.resetFormatRefusals();
+}
+
+void Player::setVolume(float linear)
+{
+    outputVolume = qBound(0.0f, linear, 1.0f);
+    if (audioOutput)
+        audioOutput->setVolume(outputVolume);
 }
 
 void Player::stopAudio()

@@ -60,6 +60,11 @@ public:
     void setAudioDevice(const QAudioDevice &device);
     QAudioDevice audioDevice() const { return device; }
 
+    // The output volume, 0 (silent) to 1 (full), linear. Applied to the sink now open and to
+    // every sink opened later; the stream goes on undisturbed.
+    void setVolume(float linear);
+    float volume() const { return outputVolume; }
+
     // Applied to every stream started from then on (see ShoutCastStream::setAcceptHttp).
     void setAcceptHttp(bool accept) { acceptHttp = accept; }
     bool acceptsHttp() const { return acceptHttp; }
@@ -174,4 +179,5 @@ private:
     QTimer stallTimer;
     // Where the station played from, after redirects.
     QUrl playingUrl;
+    float outputVolume = 1.0f;
 };

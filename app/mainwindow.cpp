@@ -104,9 +104,11 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     setCentralWidget(central);
 
     createActions();
+    createFindActions();
     createMenus();
     createToolBars();
     createStatusBar();
+    createFindWidgets(left);
 
     settings = Settings::loadOptions();
     recorder->setAutoRecord(Settings::loadAutoRecord());
@@ -127,6 +129,7 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     bundledCatalog = bundledCatalogPath();
 
     connectObjects();
+    connectFind();
 
     recorder->begin();
 }
@@ -334,8 +337,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     question.addButton(tr("No"), QMessageBox::ActionRole);
     question.setDefaultButton(yes);
     question.exec();
-    if (question.clickedButton() == yes)
+    if (question.clickedButton() == yes) {
+        Settings::saveWindowGeometry(saveGeometry());
         event->accept();
+    }
     else
         event->ignore();
 }

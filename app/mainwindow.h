@@ -124,6 +124,7 @@ private:
     void leaveSearch();
     void listKept(Listing which);
     void relistKept();
+    void listReplaced();
     void addFavouriteEntries(QMenu *menu, int row);
     void setFavourite(const KeptStation &station, bool keep);
     void toggleFavourite();

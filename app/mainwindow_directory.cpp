@@ -30,7 +30,7 @@ void MainWindow::currentGenreChanged(const QModelIndex &current)
         return;
     listing = Listing::Genre;
     // A new list has no current station, and a reset model says nothing of it.
-    playPauseAct->setEnabled(false);
+    listReplaced();
 }
 
 void MainWindow::currentStationChanged(const QModelIndex &current)
@@ -92,7 +92,7 @@ void MainWindow::catalogUpdated()
         qCDebug(lcApp) << directory->errorText();
         return;
     }
-    playPauseAct->setEnabled(false);
+    listReplaced();
     // The listener's own stations are matched to the new catalogue's rows.
     relistKept();
 }

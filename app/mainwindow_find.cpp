@@ -116,7 +116,7 @@ void MainWindow::createFindWidgets(QVBoxLayout *stationColumn)
     auto *sleepGroup = new QActionGroup(sleepMenu);
     for (const int minutes : sleepChoices) {
         QAction *action =
-            sleepMenu->addAction(minutes == 0 ? tr("Off") : tr("%n minute(s)", nullptr, minutes));
+            sleepMenu->addAction(minutes == 0 ? tr("Off") : tr("%1 minutes").arg(minutes));
         action->setCheckable(true);
         action->setChecked(minutes == 0);
         action->setData(minutes);
@@ -161,6 +161,16 @@ void MainWindow::createFindWidgets(QVBoxLayout *stationColumn)
 
 void MainWindow::connectFind()
 {
+    // Play/Stop starts the station chosen in the list; with none chosen, a station opened by
+    // its address starts again from it.
+    disconnect(playPauseAct, &QAction::triggered, this, &MainWindow::playPause);
+    connect(playPauseAct, &QAction::triggered, this, [this] {
+        if (!player->isActive() && !stationList->currentIndex().isValid() &&
+            !playedAddress.isEmpty())
+            tuneIn(QString());
+        else
+            playPause();
+    });
     connect(searchField, &QLineEdit::textChanged, this, &MainWindow::searchTextChanged);
     connect(searchField, &QLineEdit::returnPressed, this, [this] {
         if (stationList->model()->rowCount() > 0) {
@@ -211,7 +221,7 @@ void MainWindow::searchTextChanged(const QString &text)
         return;
     }
     listing = Listing::Search;
-    playPauseAct->setEnabled(false);
+    listReplaced();
 }
 
 // Back to what the genre tree shows.
@@ -225,7 +235,7 @@ void MainWindow::leaveSearch()
         currentGenreChanged(current);
     } else {
         directory->stationModel()->setRows({});
-        playPauseAct->setEnabled(false);
+        listReplaced();
     }
 }
 
@@ -260,7 +270,14 @@ void MainWindow::listKept(Listing which)
     listing = which;
     directory->listKept(which == Listing::Favourites ? stationPrefs->favourites()
                                                      : stationPrefs->recent());
-    playPauseAct->setEnabled(false);
+    listReplaced();
+}
+
+// A new list has no station chosen: Play/Stop has nothing to start, except a station opened by
+// its address, which no list holds.
+void MainWindow::listReplaced()
+{
+    playPauseAct->setEnabled(!playedAddress.isEmpty());
 }
 
 void MainWindow::relistKept()
@@ -437,7 +454,7 @@ void MainWindow::exportFavourites()
                                  .arg(path, file.errorString()));
         return;
     }
-    showNotice(tr("%n favourite(s) written to %1.", nullptr, int(entries.size())).arg(path));
+    showNotice(tr("Favourites written to %1: %2").arg(path).arg(entries.size()));
 }
 
 void MainWindow::importFavourites()
@@ -460,7 +477,7 @@ void MainWindow::importFavourites()
         if (!stationPrefs->isFavourite(station.key) && stationPrefs->addFavourite(station))
             ++added;
     }
-    showNotice(tr("%n favourite(s) added from %1.", nullptr, added).arg(path));
+    showNotice(tr("Favourites added from %1: %2").arg(path).arg(added));
     relistKept();
 }
 
@@ -488,7 +505,7 @@ void MainWindow::setSleepTimer(int minutes)
         return;
     }
     sleepTimer->start(minutes * sleepMinuteMs);
-    showNotice(tr("Playback stops in %n minute(s).", nullptr, minutes));
+    showNotice(tr("Playback stops in %1 minutes.").arg(minutes));
 }
 
 void MainWindow::fadeStep()

@@ -15,6 +15,7 @@
 #include <QAudioSink>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
@@ -253,7 +254,7 @@ void TestFind::openAddress()
     IcyServer station;
     keepSending(station);
     QVERIFY(writeCatalogue({{1, "Other", "Jazz", 50, {"http://127.0.0.1:1/x"}}}));
-    const QString streamUrl = station.url() + "/live";
+    const QString streamUrl = station.url() + "live";
     NginxServer web;
     web.addFile("list.m3u", "#EXTM3U\n#EXTINF:-1,Remote Radio\n" + streamUrl.toUtf8() + "\n");
     QString typed = streamUrl;
@@ -283,14 +284,21 @@ void TestFind::openAddress()
         window.openAddressDlg->favouriteBox()->setChecked(true);
         QTest::keyClick(window.openAddressDlg->addressField(), Qt::Key_Return);
         QVERIFY(!window.openAddressDlg->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
-        QVERIFY(station.requests.first().startsWith("GET /live HTTP/1.1\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(station.requests.size(), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(station.requests.first().contains("\r\n\r\n"), 10000);
+        QVERIFY2(station.requests.first().startsWith("GET /live HTTP/1.1\r\n"),
+                 station.requests.first().constData());
         QCOMPARE(window.stationName, name);
         QVERIFY(window.stationId.isEmpty());
         QVERIFY(boxes.texts.isEmpty());
         // Play/Stop stops it and starts it again from its address.
+        // Whatever list is shown meanwhile, Play/Stop stops it.
+        QVERIFY(window.playPauseAct->isEnabled());
         window.playPauseAct->trigger();
-        QVERIFY(!window.player->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.player->isActive(), 5000);
+        // Stopped, it starts again from its address when no station is chosen in the list.
+        window.stationList->setCurrentIndex(QModelIndex());
+        QVERIFY(window.playPauseAct->isEnabled());
         window.playPauseAct->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(station.connections, 2, 10000);
     }
@@ -446,15 +454,14 @@ void TestFind::volumeThroughPlayerctl()
     QVERIFY(window.mpris->isRegistered());
     window.volumeSlider->setValue(80);
     const auto playerctl = [this](const QStringList &args) {
-        const ProgramResult result = runOnBus(
-            *bus, "playerctl", QStringList{"-p", "tunecatch", "volume"} + args);
-        return result.finished && result.exitCode == 0 ? result.out.trimmed() : QString();
+        return runOnBus(*bus, "playerctl", QStringList{"-p", "tunecatch", "volume"} + args);
     };
-    QCOMPARE(playerctl({}).toDouble(), 0.8);
-    QVERIFY(!playerctl({"0.25"}).isNull());
+    QCOMPARE(playerctl({}).out.trimmed().toDouble(), 0.8);
+    const ProgramResult set = playerctl({"0.25"});
+    QVERIFY2(set.finished && set.exitCode == 0, qPrintable(set.err));
     QTRY_COMPARE_WITH_TIMEOUT(window.volumeSlider->value(), 25, 5000);
     QCOMPARE(window.player->volume(), 0.25f);
-    QCOMPARE(playerctl({}).toDouble(), 0.25);
+    QCOMPARE(playerctl({}).out.trimmed().toDouble(), 0.25);
     QTRY_COMPARE_WITH_TIMEOUT(QSettings().value("Options/Volume").toInt(), 25, 5000);
 }
 

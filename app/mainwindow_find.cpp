@@ -112,6 +112,7 @@ void MainWindow::createFindWidgets(QVBoxLayout *stationColumn)
     editMenu->insertAction(optionsAct, findAct);
     editMenu->insertAction(optionsAct, favouriteAct);
     editMenu->insertSeparator(optionsAct);
+    editMenu->addSeparator();
     sleepMenu = editMenu->addMenu(tr("Sleep timer"));
     auto *sleepGroup = new QActionGroup(sleepMenu);
     for (const int minutes : sleepChoices) {
@@ -130,7 +131,7 @@ void MainWindow::createFindWidgets(QVBoxLayout *stationColumn)
     muteButton->setCheckable(true);
     muteButton->setText(tr("Mute"));
     muteButton->setToolTip(tr("Mute"));
-    editToolBar->addWidget(muteButton);
+    editToolBar->addWidget(muteButton)->setText(tr("Mute"));
     volumeSlider = new QSlider(Qt::Horizontal, this);
     volumeSlider->setObjectName(QStringLiteral("volumeSlider"));
     volumeSlider->setRange(0, 100);
@@ -138,7 +139,7 @@ void MainWindow::createFindWidgets(QVBoxLayout *stationColumn)
     volumeSlider->setMaximumWidth(120);
     volumeSlider->setToolTip(tr("Volume"));
     volumeSlider->setAccessibleName(tr("Volume"));
-    editToolBar->addWidget(volumeSlider);
+    editToolBar->addWidget(volumeSlider)->setText(tr("Volume"));
 
     stationLabel = new QLabel(this);
     statusBar()->addWidget(stationLabel);

@@ -340,9 +340,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (question.clickedButton() == yes) {
         Settings::saveWindowGeometry(saveGeometry());
         event->accept();
-    }
-    else
+    } else {
         event->ignore();
+    }
 }
 
 QString MainWindow::stateText() const

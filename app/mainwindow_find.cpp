@@ -313,8 +313,8 @@ void MainWindow::addFavouriteEntries(QMenu *menu, int row)
 
 void MainWindow::setFavourite(const KeptStation &station, bool keep)
 {
-    const bool ok = keep ? stationPrefs->addFavourite(station)
-                         : stationPrefs->removeFavourite(station.key);
+    const bool ok =
+        keep ? stationPrefs->addFavourite(station) : stationPrefs->removeFavourite(station.key);
     if (!ok) {
         showNotice(tr("The favourites could not be kept: %1").arg(stationPrefs->path()));
         return;
@@ -339,8 +339,8 @@ void MainWindow::toggleFavourite()
     if (current.isValid()) {
         station = directory->keptStation(current.row());
     } else if (!playedAddress.isEmpty()) {
-        station = KeptStation{QStringLiteral("address:") + playedAddress, stationName,
-                              playedAddress};
+        station =
+            KeptStation{QStringLiteral("address:") + playedAddress, stationName, playedAddress};
     }
     if (station.key.isEmpty())
         return;
@@ -365,9 +365,9 @@ void MainWindow::addressChosen(const QString &address, bool addToFavourites)
     case OpenAddress::LocalPlaylist: {
         QFile file(chosen.localPath);
         if (!file.open(QIODevice::ReadOnly)) {
-            QMessageBox::warning(this, QStringLiteral("Tunecatch"),
-                                 tr("The playlist %1 cannot be read: %2")
-                                     .arg(chosen.localPath, file.errorString()));
+            QMessageBox::warning(
+                this, QStringLiteral("Tunecatch"),
+                tr("The playlist %1 cannot be read: %2").arg(chosen.localPath, file.errorString()));
             return;
         }
         playPlaylist(file.read(maxPlaylistBytes), chosen.localPath, addToFavourites);
@@ -405,9 +405,9 @@ void MainWindow::playPlaylist(const QByteArray &body, const QString &source, boo
 {
     const QList<PlaylistEntry> entries = parsePlaylist(body);
     if (entries.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Tunecatch"),
-                             tr("The playlist %1 holds no http or https stream address.")
-                                 .arg(source));
+        QMessageBox::warning(
+            this, QStringLiteral("Tunecatch"),
+            tr("The playlist %1 holds no http or https stream address.").arg(source));
         return;
     }
     playAddress(entries.first().address, entries.first().title, addToFavourites);
@@ -440,9 +440,8 @@ void MainWindow::rememberPlayed(const KeptStation &station)
 
 void MainWindow::exportFavourites()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export favourites"),
-                                                      QStringLiteral("favourites.m3u"),
-                                                      tr("Playlists (*.m3u)"));
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export favourites"), QStringLiteral("favourites.m3u"), tr("Playlists (*.m3u)"));
     if (path.isEmpty())
         return;
     QList<PlaylistEntry> entries;
@@ -450,9 +449,9 @@ void MainWindow::exportFavourites()
         entries.append(PlaylistEntry{station.address, station.name});
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(writeM3u(entries)) < 0 || !file.commit()) {
-        QMessageBox::warning(this, QStringLiteral("Tunecatch"),
-                             tr("The favourites could not be written to %1: %2")
-                                 .arg(path, file.errorString()));
+        QMessageBox::warning(
+            this, QStringLiteral("Tunecatch"),
+            tr("The favourites could not be written to %1: %2").arg(path, file.errorString()));
         return;
     }
     showNotice(tr("Favourites written to %1: %2").arg(path).arg(entries.size()));
@@ -466,8 +465,9 @@ void MainWindow::importFavourites()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(this, QStringLiteral("Tunecatch"),
-                             tr("The playlist %1 cannot be read: %2").arg(path, file.errorString()));
+        QMessageBox::warning(
+            this, QStringLiteral("Tunecatch"),
+            tr("The playlist %1 cannot be read: %2").arg(path, file.errorString()));
         return;
     }
     const QList<PlaylistEntry> entries = parsePlaylist(file.read(maxPlaylistBytes));
@@ -533,7 +533,8 @@ void MainWindow::showStationDetails()
     if (!stationId.isEmpty() && current.isValid() &&
         current.data(StationListModel::IdRole).toString() == stationId)
         detail = current.data(StationListModel::DetailRole).toString();
-    const QString text = detail.isEmpty() ? stationName : stationName + QStringLiteral(" \u2014 ") + detail;
+    const QString text =
+        detail.isEmpty() ? stationName : stationName + QStringLiteral(" \u2014 ") + detail;
     stationLabel->setText(text);
     coverFlow->setToolTip(text);
 }

@@ -15,8 +15,8 @@ OpenAddressDlg::OpenAddressDlg(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Open address"));
     auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(tr("Stream address, playlist address (.pls, .m3u) or playlist file:"),
-                             this);
+    auto *label =
+        new QLabel(tr("Stream address, playlist address (.pls, .m3u) or playlist file:"), this);
     layout->addWidget(label);
     auto *row = new QHBoxLayout;
     address = new QLineEdit(this);
@@ -77,8 +77,8 @@ void OpenAddressDlg::accept()
 
 void OpenAddressDlg::browse()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open playlist"), QString(), tr("Playlists (*.pls *.m3u *.m3u8)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open playlist"), QString(),
+                                                      tr("Playlists (*.pls *.m3u *.m3u8)"));
     if (!path.isEmpty())
         address->setText(path);
 }

@@ -42,8 +42,8 @@ OpenAddress OpenAddress::classify(const QString &typed)
             result.error = tr("Only http and https addresses can be played: %1").arg(text);
             return result;
         } else {
-            result.error = tr("%1 is neither a web address (http://...) nor a playlist file.")
-                               .arg(text);
+            result.error =
+                tr("%1 is neither a web address (http://...) nor a playlist file.").arg(text);
             return result;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -42,8 +43,8 @@ bool hasWordCharacter(const QString &word)
 QString ftsQuery(const QString &typed)
 {
     QStringList terms;
-    const QStringList words = typed.split(QRegularExpression(QStringLiteral("\\s+")),
-                                          Qt::SkipEmptyParts);
+    const QStringList words =
+        typed.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     for (QString word : words) {
         if (!hasWordCharacter(word))
             continue;
@@ -96,6 +97,10 @@ bool StationSearch::openIndex()
     if (!db.open())
         return fail(db.lastError().text());
     QSqlQuery query(db);
+    // The index is made again from the catalogue whenever it is missing or damaged: it needs
+    // no journal and no waiting for the disk.
+    query.exec(QStringLiteral("PRAGMA journal_mode=OFF"));
+    query.exec(QStringLiteral("PRAGMA synchronous=OFF"));
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS meta "
                                    "(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"))) {
         db.close();
@@ -111,7 +116,7 @@ bool StationSearch::prepare(const QString &catalogPath, bool force)
     const QFileInfo info(catalogPath);
     if (!info.isFile())
         return fail(QStringLiteral("no catalogue file: ") + catalogPath);
-    if (!openIndex())
+    if (!openIndex() && !(discardIndexFile() && openIndex()))
         return false;
     const QString stamp = QStringLiteral("%1|%2|%3|%4")
                               .arg(QLatin1String(indexVersion), info.absoluteFilePath())
@@ -119,7 +124,19 @@ bool StationSearch::prepare(const QString &catalogPath, bool force)
                               .arg(info.lastModified().toMSecsSinceEpoch());
     if (!force && stamp == builtStamp)
         return true;
-    return build(info.absoluteFilePath(), stamp);
+    if (build(info.absoluteFilePath(), stamp))
+        return true;
+    // An index file left damaged (the program ended while making it) is made anew.
+    return discardIndexFile() && openIndex() && build(info.absoluteFilePath(), stamp);
+}
+
+bool StationSearch::discardIndexFile()
+{
+    if (filePath == QLatin1String(":memory:") || !QFileInfo::exists(filePath))
+        return false;
+    QSqlDatabase::database(connectionName, false).close();
+    builtStamp.clear();
+    return QFile::remove(filePath);
 }
 
 bool StationSearch::build(const QString &catalogPath, const QString &stamp)
@@ -136,9 +153,7 @@ bool StationSearch::build(const QString &catalogPath, const QString &stamp)
     query.addBindValue(uri.toString(QUrl::FullyEncoded));
     if (!query.exec())
         return fail(query.lastError().text());
-    const auto detach = [&db] {
-        QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE catalogue"));
-    };
+    const auto detach = [&db] { QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE catalogue")); };
 
     QSet<QString> columns;
     if (!query.exec(QStringLiteral("PRAGMA catalogue.table_info(stations)"))) {
@@ -164,11 +179,14 @@ bool StationSearch::build(const QString &catalogPath, const QString &stamp)
                        "tokenize='unicode61 remove_diacritics 2', prefix='1 2')"),
         QStringLiteral(
             "INSERT INTO station (id, name, genres, tags, country, language, format, bitrate) "
-            "SELECT s.id, s.name, (SELECT group_concat(g.genre, ' ') FROM "
-            "catalogue.stations_genres sg JOIN catalogue.genres g ON g.id = sg.genre_id "
-            "WHERE sg.station_id = s.id), %1, %2, %3, s.format, %4 "
-            "FROM catalogue.stations s WHERE s.format = 'audio/mpeg' "
-            "ORDER BY s.popularity DESC, s.id")
+            "SELECT s.id, s.name, sg.genres, %1, %2, %3, s.format, %4 "
+            "FROM catalogue.stations s LEFT JOIN "
+            // The genre links are keyed by genre first: one pass over them, grouped by
+            // station, not one search per station.
+            "(SELECT l.station_id AS station_id, group_concat(g.genre, ' ') AS genres "
+            "FROM catalogue.stations_genres l JOIN catalogue.genres g ON g.id = l.genre_id "
+            "GROUP BY l.station_id) sg ON sg.station_id = s.id "
+            "WHERE s.format = 'audio/mpeg' ORDER BY s.popularity DESC, s.id")
             .arg(optionalText(columns, "tags"), optionalText(columns, "country"),
                  optionalText(columns, "language"),
                  columns.contains(QStringLiteral("bitrate")) ? QStringLiteral("s.bitrate")

@@ -44,6 +44,8 @@ private:
     bool openIndex();
     bool build(const QString &catalogPath, const QString &stamp);
     bool fail(const QString &what);
+    // Removes the index file (to be made anew); false when there is none to remove.
+    bool discardIndexFile();
 
     QString filePath;
     QString connectionName;

@@ -216,9 +216,7 @@ BENCHMARK(BM_SearchIndexBuild)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(BM_Search)
-    ->ArgsProduct({{1000, 100000}, {0, 1, 2, 3, 4}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Search)->ArgsProduct({{1000, 100000}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_GenreListing)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenreQuery)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

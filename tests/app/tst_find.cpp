@@ -316,14 +316,24 @@ void TestFind::openAddressRefusesBadInput_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("inDialog"); // the dialog's own message, or empty
     QTest::addColumn<QString>("inBox");    // else the message box's
-    QTest::newRow("empty") << "" << "Enter a stream address" << "";
-    QTest::newRow("other scheme") << "ftp://127.0.0.1/x" << "Only http and https" << "";
-    QTest::newRow("not an address") << "radio please" << "neither a web address" << "";
-    QTest::newRow("missing file") << "/nonexistent/list.pls" << ""
+    QTest::newRow("empty") << ""
+                           << "Enter a stream address"
+                           << "";
+    QTest::newRow("other scheme") << "ftp://127.0.0.1/x"
+                                  << "Only http and https"
+                                  << "";
+    QTest::newRow("not an address") << "radio please"
+                                    << "neither a web address"
+                                    << "";
+    QTest::newRow("missing file") << "/nonexistent/list.pls"
+                                  << ""
                                   << "The playlist /nonexistent/list.pls cannot be read";
-    QTest::newRow("playlist without stations") << "@empty.m3u" << ""
+    QTest::newRow("playlist without stations") << "@empty.m3u"
+                                               << ""
                                                << "holds no http or https stream address";
-    QTest::newRow("unreachable playlist") << "@closed" << "" << "could not be fetched";
+    QTest::newRow("unreachable playlist") << "@closed"
+                                          << ""
+                                          << "could not be fetched";
 }
 
 void TestFind::openAddressRefusesBadInput()
@@ -392,7 +402,8 @@ void TestFind::stationDetailsAndMenu()
     QCOMPARE(detailed.data(StationListModel::DetailRole).toString(),
              QStringLiteral("MP3 \u00b7 192 kbit/s \u00b7 AT"));
     chooseStation(window.stationList, 1);
-    QCOMPARE(window.coverFlow->toolTip(), QStringLiteral("Detailed \u2014 MP3 \u00b7 192 kbit/s \u00b7 AT"));
+    QCOMPARE(window.coverFlow->toolTip(),
+             QStringLiteral("Detailed \u2014 MP3 \u00b7 192 kbit/s \u00b7 AT"));
     QCOMPARE(window.stationLabel->text(), window.coverFlow->toolTip());
 
     std::unique_ptr<QMenu> menu(window.stationMenu(QStringLiteral("2"), 1));
@@ -412,8 +423,8 @@ void TestFind::volumeKeptAndNeverRestartsTheStream()
     IcyServer station;
     keepSending(station);
     QVERIFY(writeCatalogue({{1, "Loud", "Jazz", 5, {station.url()}}}));
-    QVERIFY(writeSettings(
-        QStringLiteral("[Options]\nDirectory=%1/\nVolume=40\n").arg(music.path())));
+    QVERIFY(
+        writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nVolume=40\n").arg(music.path())));
     {
         MainWindow window;
         QCOMPARE(window.volumeSlider->value(), 40);

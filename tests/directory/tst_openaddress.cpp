@@ -29,26 +29,40 @@ void TestOpenAddress::classify_data()
     const int local = OpenAddress::LocalPlaylist;
     const int invalid = OpenAddress::Invalid;
     QTest::newRow("http stream") << "http://127.0.0.1:8000/live" << stream
-                                 << "http://127.0.0.1:8000/live" << "";
-    QTest::newRow("https, spaces around") << "  https://127.0.0.1/a.mp3 \n" << stream
-                                          << "https://127.0.0.1/a.mp3" << "";
-    QTest::newRow("m3u8 is a stream") << "https://127.0.0.1/live/index.m3u8" << stream
-                                      << "https://127.0.0.1/live/index.m3u8" << "";
+                                 << "http://127.0.0.1:8000/live"
+                                 << "";
+    QTest::newRow("https, spaces around") << "  https://127.0.0.1/a.mp3 \n"
+                                          << stream << "https://127.0.0.1/a.mp3"
+                                          << "";
+    QTest::newRow("m3u8 is a stream")
+        << "https://127.0.0.1/live/index.m3u8" << stream << "https://127.0.0.1/live/index.m3u8"
+        << "";
     QTest::newRow("pls address") << "http://127.0.0.1/listen.pls?sid=1" << remote
-                                 << "http://127.0.0.1/listen.pls?sid=1" << "";
-    QTest::newRow("M3U address, any case") << "HTTP://127.0.0.1/Radio.M3U" << remote
-                                           << "http://127.0.0.1/Radio.M3U" << "";
-    QTest::newRow("local pls") << "/tmp/station.pls" << local << "/tmp/station.pls" << "";
-    QTest::newRow("file address") << "file:///tmp/list.m3u" << local << "/tmp/list.m3u" << "";
-    QTest::newRow("local m3u8") << "/tmp/list.m3u8" << local << "/tmp/list.m3u8" << "";
-    QTest::newRow("home folder") << "~/x.pls" << local << QDir::homePath() + "/x.pls" << "";
-    QTest::newRow("empty") << "   " << invalid << "" << "Enter a stream address";
+                                 << "http://127.0.0.1/listen.pls?sid=1"
+                                 << "";
+    QTest::newRow("M3U address, any case")
+        << "HTTP://127.0.0.1/Radio.M3U" << remote << "http://127.0.0.1/Radio.M3U"
+        << "";
+    QTest::newRow("local pls") << "/tmp/station.pls" << local << "/tmp/station.pls"
+                               << "";
+    QTest::newRow("file address") << "file:///tmp/list.m3u" << local << "/tmp/list.m3u"
+                                  << "";
+    QTest::newRow("local m3u8") << "/tmp/list.m3u8" << local << "/tmp/list.m3u8"
+                                << "";
+    QTest::newRow("home folder") << "~/x.pls" << local << QDir::homePath() + "/x.pls"
+                                 << "";
+    QTest::newRow("empty") << "   " << invalid << ""
+                           << "Enter a stream address";
     QTest::newRow("other scheme") << "ftp://127.0.0.1/a.mp3" << invalid << ""
                                   << "Only http and https";
-    QTest::newRow("no scheme") << "127.0.0.1:8000" << invalid << "" << "neither a web address";
-    QTest::newRow("words") << "my station" << invalid << "" << "neither a web address";
-    QTest::newRow("no host") << "http:///stream" << invalid << "" << "names no server";
-    QTest::newRow("local mp3") << "/tmp/song.mp3" << invalid << "" << "Only .pls and .m3u";
+    QTest::newRow("no scheme") << "127.0.0.1:8000" << invalid << ""
+                               << "neither a web address";
+    QTest::newRow("words") << "my station" << invalid << ""
+                           << "neither a web address";
+    QTest::newRow("no host") << "http:///stream" << invalid << ""
+                             << "names no server";
+    QTest::newRow("local mp3") << "/tmp/song.mp3" << invalid << ""
+                               << "Only .pls and .m3u";
 }
 
 void TestOpenAddress::classify()

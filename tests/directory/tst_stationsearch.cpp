@@ -113,6 +113,7 @@ private slots:
     void catalogueWithoutOptionalColumns();
     void changedCatalogueIsIndexedAgain();
     void missingCatalogueFails();
+    void damagedIndexIsMadeAnew();
     void directorySearchListsAndReturns();
 
 private:
@@ -129,16 +130,26 @@ void TestStationSearch::query_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("query");
-    QTest::newRow("one word") << "rock" << "\"rock\"*";
-    QTest::newRow("words and spaces") << "  jazz   lounge " << "\"jazz\"* \"lounge\"*";
-    QTest::newRow("operators are words") << "a AND b OR NOT" << "\"a\"* \"AND\"* \"b\"* \"OR\"* \"NOT\"*";
-    QTest::newRow("quote doubled") << "say\"hi" << "\"say\"\"hi\"*";
-    QTest::newRow("star and caret") << "ro* ^x" << "\"ro*\"* \"^x\"*";
-    QTest::newRow("column filter") << "name:rock" << "\"name:rock\"*";
-    QTest::newRow("brackets") << "NEAR(a b)" << "\"NEAR(a\"* \"b)\"*";
-    QTest::newRow("only punctuation") << "\" * - ( )" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("tab and newline") << "a\tb\nc" << "\"a\"* \"b\"* \"c\"*";
+    QTest::newRow("one word") << "rock"
+                              << "\"rock\"*";
+    QTest::newRow("words and spaces") << "  jazz   lounge "
+                                      << "\"jazz\"* \"lounge\"*";
+    QTest::newRow("operators are words") << "a AND b OR NOT"
+                                         << "\"a\"* \"AND\"* \"b\"* \"OR\"* \"NOT\"*";
+    QTest::newRow("quote doubled") << "say\"hi"
+                                   << "\"say\"\"hi\"*";
+    QTest::newRow("star and caret") << "ro* ^x"
+                                    << "\"ro*\"* \"^x\"*";
+    QTest::newRow("column filter") << "name:rock"
+                                   << "\"name:rock\"*";
+    QTest::newRow("brackets") << "NEAR(a b)"
+                              << "\"NEAR(a\"* \"b)\"*";
+    QTest::newRow("only punctuation") << "\" * - ( )"
+                                      << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("tab and newline") << "a\tb\nc"
+                                     << "\"a\"* \"b\"* \"c\"*";
 }
 
 void TestStationSearch::query()
@@ -166,7 +177,8 @@ void TestStationSearch::search_data()
     QTest::newRow("with accents") << "Hōsō" << QStringList{"Nihon Hōsō"};
     QTest::newRow("operators as text") << "and or not" << QStringList{"AND OR NOT"};
     QTest::newRow("NOT does not exclude") << "rock NOT" << QStringList{};
-    QTest::newRow("quote in the text") << "\"radio\"" << QStringList{"Radio Paradise", "Quote \"Radio\""};
+    QTest::newRow("quote in the text")
+        << "\"radio\"" << QStringList{"Radio Paradise", "Quote \"Radio\""};
     QTest::newRow("unclosed quote") << "quote \"rad" << QStringList{"Quote \"Radio\""};
     QTest::newRow("column filter is text") << "name:rock" << QStringList{};
     QTest::newRow("star alone") << "*" << QStringList{};
@@ -258,6 +270,20 @@ void TestStationSearch::missingCatalogueFails()
     junk.close();
     QVERIFY(!search.prepare(junk.fileName()));
     QVERIFY(!search.errorText().isEmpty());
+}
+
+void TestStationSearch::damagedIndexIsMadeAnew()
+{
+    const QString index = dir.filePath("damaged-index.db");
+    QFile file(index);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'x'));
+    file.close();
+    StationSearch search(index);
+    QVERIFY2(search.prepare(dir.filePath("stations.db")), qPrintable(search.errorText()));
+    QList<StationRow> rows;
+    QVERIFY(search.search("jazz", 10, &rows));
+    QCOMPARE(names(rows), QStringList({"Jazz Lounge"}));
 }
 
 void TestStationSearch::directorySearchListsAndReturns()

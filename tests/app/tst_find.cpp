@@ -205,14 +205,24 @@ void TestFind::favouritesKeptAcrossRestartAndUpdate()
     chooseStation(window.stationList, 0);
     QCOMPARE(window.stationId, QStringLiteral("7"));
     QTRY_COMPARE_WITH_TIMEOUT(station.connections, 2, 10000);
-    std::unique_ptr<QMenu> menu(window.stationMenu(QStringLiteral("7"), 0));
+    // An update while the program runs writes the user's catalogue and reopens it: the list
+    // shown follows the new ids.
+    QVERIFY(QDir().mkpath(QFileInfo(userCatalogPath()).path()));
+    QVERIFY(writeCatalogue({{12, "Keeper FM (updated)", "Jazz", 5, {station.url()}},
+                            {13, "Other", "Jazz", 50, {"http://127.0.0.1:1/x"}}},
+                           userCatalogPath()));
+    window.catalogUpdated();
+    QCOMPARE(listed(window), QStringList({"Keeper FM (updated)"}));
+    QCOMPARE(window.stationList->model()->index(0, 0).data(StationListModel::IdRole).toString(),
+             QStringLiteral("12"));
+    std::unique_ptr<QMenu> menu(window.stationMenu(QStringLiteral("12"), 0));
     QAction *remove = menuAction(menu.get(), "Remove from favourites");
     QVERIFY(remove);
     QVERIFY(!menuAction(menu.get(), "Add to favourites"));
     remove->trigger();
     QCOMPARE(listed(window), QStringList());
     QVERIFY(chooseGenre(window.genreTree, "Jazz"));
-    menu.reset(window.stationMenu(QStringLiteral("8"), 0));
+    menu.reset(window.stationMenu(QStringLiteral("13"), 0));
     QVERIFY(menuAction(menu.get(), "Add to favourites"));
 }
 

@@ -128,6 +128,7 @@ private:
     void addFavouriteEntries(QMenu *menu, int row);
     void setFavourite(const KeptStation &station, bool keep);
     void toggleFavourite();
+    void updateFavouriteAction();
     void openAddress();
     void addressChosen(const QString &address, bool addToFavourites);
     void playlistFetched(const FetchResult &result, bool addToFavourites);

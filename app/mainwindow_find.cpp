@@ -185,6 +185,9 @@ void MainWindow::connectFind()
             currentStationChanged(index);
     });
     connect(openAddressDlg, &OpenAddressDlg::addressChosen, this, &MainWindow::addressChosen);
+    // Ctrl+D's menu entry says what it will do to the station chosen.
+    connect(stationList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &MainWindow::updateFavouriteAction);
 
     volumeSlider->setValue(Settings::loadVolume());
     mpris->setVolume(volumeSlider->value() / 100.0);
@@ -319,6 +322,7 @@ void MainWindow::setFavourite(const KeptStation &station, bool keep)
         showNotice(tr("The favourites could not be kept: %1").arg(stationPrefs->path()));
         return;
     }
+    updateFavouriteAction();
     showNotice(keep ? tr("%1 is now among the favourites.").arg(station.name)
                     : tr("%1 is no longer among the favourites.").arg(station.name));
     if (listing == Listing::Favourites) {
@@ -329,6 +333,14 @@ void MainWindow::setFavourite(const KeptStation &station, bool keep)
         if (rows > 0 && row >= 0)
             stationList->setCurrentIndex(stationList->model()->index(qMin(row, rows - 1), 0));
     }
+}
+
+void MainWindow::updateFavouriteAction()
+{
+    const QModelIndex current = stationList->currentIndex();
+    const bool kept =
+        current.isValid() && stationPrefs->isFavourite(directory->keptStation(current.row()).key);
+    favouriteAct->setText(kept ? tr("Remove from favourites") : tr("Add to favourites"));
 }
 
 // Ctrl+D: the station chosen in the list, else the one playing from an address.

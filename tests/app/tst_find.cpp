@@ -188,7 +188,9 @@ void TestFind::favouritesKeptAcrossRestartAndUpdate()
         QVERIFY(chooseGenre(window.genreTree, "Jazz"));
         chooseStation(window.stationList, 1);
         window.stationList->setFocus();
+        QCOMPARE(window.favouriteAct->text(), QStringLiteral("Add to favourites"));
         QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(window.favouriteAct->text(), QStringLiteral("Remove from favourites"));
         QVERIFY(chooseGenre(window.genreTree, "Favourites"));
         QCOMPARE(listed(window), QStringList({"Keeper FM"}));
         QCOMPARE(window.genreTree->model()->index(0, 0).data().toString(),

@@ -137,6 +137,11 @@ private:
     void rememberPlayed(const KeptStation &station);
     void exportFavourites();
     void importFavourites();
+    // The favourites to an .m3u playlist at path; false (after saying why) when not written.
+    bool exportFavouritesTo(const QString &path);
+    // Adds the stations of an .m3u or .pls playlist not yet kept; how many, or -1 when the
+    // file cannot be read (after saying why).
+    int importFavouritesFrom(const QString &path);
     void setVolumePercent(int percent);
     void applyVolume();
     void setSleepTimer(int minutes);

@@ -454,8 +454,12 @@ void MainWindow::exportFavourites()
 {
     const QString path = QFileDialog::getSaveFileName(
         this, tr("Export favourites"), QStringLiteral("favourites.m3u"), tr("Playlists (*.m3u)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        exportFavouritesTo(path);
+}
+
+bool MainWindow::exportFavouritesTo(const QString &path)
+{
     QList<PlaylistEntry> entries;
     for (const KeptStation &station : stationPrefs->favourites())
         entries.append(PlaylistEntry{station.address, station.name});
@@ -464,23 +468,28 @@ void MainWindow::exportFavourites()
         QMessageBox::warning(
             this, QStringLiteral("Tunecatch"),
             tr("The favourites could not be written to %1: %2").arg(path, file.errorString()));
-        return;
+        return false;
     }
     showNotice(tr("Favourites written to %1: %2").arg(path).arg(entries.size()));
+    return true;
 }
 
 void MainWindow::importFavourites()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Import favourites"), QString(),
                                                       tr("Playlists (*.m3u *.m3u8 *.pls)"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        importFavouritesFrom(path);
+}
+
+int MainWindow::importFavouritesFrom(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         QMessageBox::warning(
             this, QStringLiteral("Tunecatch"),
             tr("The playlist %1 cannot be read: %2").arg(path, file.errorString()));
-        return;
+        return -1;
     }
     const QList<PlaylistEntry> entries = parsePlaylist(file.read(maxPlaylistBytes));
     int added = 0;
@@ -492,6 +501,7 @@ void MainWindow::importFavourites()
     }
     showNotice(tr("Favourites added from %1: %2").arg(path).arg(added));
     relistKept();
+    return added;
 }
 
 void MainWindow::setVolumePercent(int percent)

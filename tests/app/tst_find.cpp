@@ -41,6 +41,7 @@ private slots:
     void searchEscapeReturnsToTheGenre();
     void favouritesKeptAcrossRestartAndUpdate();
     void recentlyPlayedNewestFirst();
+    void favouritesExportedAndImported();
     void openAddress_data();
     void openAddress();
     void openAddressRefusesBadInput_data();
@@ -248,6 +249,43 @@ void TestFind::recentlyPlayedNewestFirst()
     chooseStation(window.stationList, 2);
     QCOMPARE(window.stationId, QStringLiteral("3"));
     QCOMPARE(listed(window), QStringList({"First", "Second", "Third"}));
+}
+
+// The favourites go out as an .m3u playlist and come back from it, kept by their address,
+// also into a program that has none; what is kept already is not added twice.
+void TestFind::favouritesExportedAndImported()
+{
+    QVERIFY(writeCatalogue({{1, "Jazz One", "Jazz", 50, {"http://127.0.0.1:1/jazz"}},
+                            {2, "Rock, Two", "Jazz", 40, {"http://127.0.0.1:1/rock"}}}));
+    const QString playlist = QDir::current().absoluteFilePath("favourites.m3u");
+    {
+        MainWindow window;
+        QVERIFY(chooseGenre(window.genreTree, "Jazz"));
+        chooseStation(window.stationList, 0);
+        window.favouriteAct->trigger();
+        chooseStation(window.stationList, 1);
+        window.favouriteAct->trigger();
+        QVERIFY(window.exportFavouritesTo(playlist));
+    }
+    QFile written(playlist);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), QByteArray("#EXTM3U\n#EXTINF:-1,Jazz One\nhttp://127.0.0.1:1/jazz\n"
+                                           "#EXTINF:-1,Rock, Two\nhttp://127.0.0.1:1/rock\n"));
+    written.close();
+
+    QVERIFY(QFile::remove(StationPreferences::defaultPath()));
+    QVERIFY(writeCatalogue({{5, "Elsewhere", "Rock", 5, {"http://127.0.0.1:1/else"}}}));
+    MessageBoxWatcher boxes;
+    MainWindow window;
+    QVERIFY(chooseGenre(window.genreTree, "Favourites"));
+    QCOMPARE(listed(window), QStringList());
+    QCOMPARE(window.importFavouritesFrom(playlist), 2);
+    QCOMPARE(listed(window), QStringList({"Jazz One", "Rock, Two"}));
+    QCOMPARE(window.importFavouritesFrom(playlist), 0);
+    QCOMPARE(listed(window), QStringList({"Jazz One", "Rock, Two"}));
+    QCOMPARE(window.importFavouritesFrom(QDir::current().absoluteFilePath("none.m3u")), -1);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 5000);
+    QVERIFY2(boxes.texts.first().contains("cannot be read"), qPrintable(boxes.texts.first()));
 }
 
 void TestFind::openAddress_data()

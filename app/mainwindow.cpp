@@ -103,9 +103,11 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     setCentralWidget(central);
 
     createActions();
+    createFindActions();
     createMenus();
     createToolBars();
     createStatusBar();
+    createFindWidgets(left);
 
     settings = Settings::loadOptions();
     engine->setAutoRecord(Settings::loadAutoRecord());
@@ -124,6 +126,7 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     bundledCatalog = bundledCatalogPath();
 
     connectObjects();
+    connectFind();
 
     engine->beginRecording();
 }
@@ -320,10 +323,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     question.addButton(tr("No"), QMessageBox::ActionRole);
     question.setDefaultButton(yes);
     question.exec();
-    if (question.clickedButton() == yes)
+    if (question.clickedButton() == yes) {
+        Settings::saveWindowGeometry(saveGeometry());
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 QString MainWindow::stateText() const

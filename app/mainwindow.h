@@ -15,13 +15,19 @@ class CoverFlow;
 class CoverLookup;
 class DesktopNotifier;
 class MprisService;
+class OpenAddressDlg;
 class OptionsDlg;
 class QAction;
 class QCloseEvent;
 class QLabel;
+class QLineEdit;
 class QListView;
 class QMenu;
 class QModelIndex;
+class QSlider;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
 class QToolBar;
 class QTreeView;
 class AudioEngine;
@@ -30,6 +36,8 @@ class StationDirectory;
 class StationPreferences;
 class TuneIn;
 class UpdateDlg;
+struct FetchResult;
+struct KeptStation;
 
 // The one top-level window. It builds the widgets, owns the objects that do the work (the
 // audio engine that plays and records, the song slides, the cover lookup, the station directory and
@@ -90,11 +98,12 @@ private:
     void tuneIn(const QString &id);
     void startStream(const QString &url);
     void stopStream();
-    // The station list's context menu for a station, owned by the caller.
-    QMenu *stationMenu(const QString &id);
+    // The station list's context menu for a station, owned by the caller; with the row of the
+    // list it stands on, also the favourites, the address and the home page.
+    QMenu *stationMenu(const QString &id, int row = -1);
     // Keeps the title encoding chosen for a station and applies it from the next title when
     // the station plays; empty is automatic.
-    void setStationTitleEncoding(const QString &id, const QByteArray &encoding);
+    void setStationTitleEncoding(const QString &id, const QString &key, const QByteArray &encoding);
     void showState(const QString &text);
     // A message that goes away by itself: an error or a hint beside the state.
     void showNotice(const QString &text);
@@ -103,7 +112,69 @@ private:
     // The name of the station now chosen, as the station list shows it.
     QString currentStationName() const;
 
+    // Finding and keeping stations, opening an address, the volume and the sleep timer
+    // (mainwindow_find.cpp).
+    enum class Listing { Genre, Search, Favourites, Recent };
+    // The genre tree's own nodes (Favourites, Recently played) carry their Listing here.
+    static constexpr int ListingRole = Qt::UserRole + 40;
+    void createFindActions();
+    void createFindWidgets(QVBoxLayout *stationColumn);
+    void connectFind();
+    void findStation();
+    void searchTextChanged(const QString &text);
+    void leaveSearch();
+    void listKept(Listing which);
+    void relistKept();
+    void listReplaced();
+    void addFavouriteEntries(QMenu *menu, int row);
+    void setFavourite(const KeptStation &station, bool keep);
+    void toggleFavourite();
+    void updateFavouriteAction();
+    void openAddress();
+    void addressChosen(const QString &address, bool addToFavourites);
+    void playlistFetched(const FetchResult &result, bool addToFavourites);
+    void playPlaylist(const QByteArray &body, const QString &source, bool addToFavourites);
+    void playAddress(const QString &address, const QString &name, bool addToFavourites);
+    void rememberPlayed(const KeptStation &station);
+    void exportFavourites();
+    void importFavourites();
+    // The favourites to an .m3u playlist at path; false (after saying why) when not written.
+    bool exportFavouritesTo(const QString &path);
+    // Adds the stations of an .m3u or .pls playlist not yet kept; how many, or -1 when the
+    // file cannot be read (after saying why).
+    int importFavouritesFrom(const QString &path);
+    void setVolumePercent(int percent);
+    void applyVolume();
+    void setSleepTimer(int minutes);
+    void fadeStep();
+    void showStationDetails();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    Listing listing = Listing::Genre;
+    // The address of a station played from an address, not from the catalogue.
+    QString playedAddress;
+    QLineEdit *searchField = nullptr;
+    QSlider *volumeSlider = nullptr;
+    QToolButton *muteButton = nullptr;
+    QLabel *stationLabel = nullptr;
+    OpenAddressDlg *openAddressDlg = nullptr;
+    QAction *findAct = nullptr;
+    QAction *openAddressAct = nullptr;
+    QAction *favouriteAct = nullptr;
+    QAction *exportFavouritesAct = nullptr;
+    QAction *importFavouritesAct = nullptr;
+    QMenu *sleepMenu = nullptr;
+    // A burst of volume changes is written once, when it has settled.
+    QTimer *volumeSaveTimer = nullptr;
+    QTimer *sleepTimer = nullptr;
+    QTimer *fadeTimer = nullptr;
+    int fadeStepsLeft = 0;
+    // One minute of the sleep timer and the fade's length; tests shorten them.
+    int sleepMinuteMs = 60000;
+    int fadeMs = 10000;
+
     friend class TestMainWindow;
+    friend class TestFind;
     friend class TestDirectory;
     friend class TestPlayback;
     friend class TestRecorder;

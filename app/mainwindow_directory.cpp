@@ -17,14 +17,20 @@
 
 void MainWindow::currentGenreChanged(const QModelIndex &current)
 {
+    const QVariant own = current.data(ListingRole);
+    if (own.isValid()) {
+        listKept(Listing(own.toInt()));
+        return;
+    }
     const QString genre = current.data().toString();
     if (genre.isEmpty())
         return;
     // A failing query keeps the list as it was.
     if (!directory->listGenre(genre))
         return;
+    listing = Listing::Genre;
     // A new list has no current station, and a reset model says nothing of it.
-    playPauseAct->setEnabled(false);
+    listReplaced();
 }
 
 void MainWindow::currentStationChanged(const QModelIndex &current)
@@ -35,21 +41,34 @@ void MainWindow::currentStationChanged(const QModelIndex &current)
     }
     playPauseAct->setEnabled(true);
     const QString id = current.data(StationListModel::IdRole).toString();
-    const QString url = directory->stationAddress(id);
+    // A kept station the catalogue does not know plays from the address kept with it.
+    const QString url = id.isEmpty() ? current.data(StationListModel::AddressRole).toString()
+                                     : directory->stationAddress(id);
     if (url.isEmpty())
         return;
+    const KeptStation kept = directory->keptStation(current.row());
     engine->resetFormatRefusals();
-    engine->setTitleEncoding(stationPrefs->titleEncoding(directory->stationKey(id)));
+    engine->setTitleEncoding(stationPrefs->titleEncoding(kept.key));
     stationId = id;
+    playedAddress = id.isEmpty() ? url : QString();
     stationName = current.data().toString();
     // The user's choice wins over a tune-in still on its way.
     tuner->cancel();
     stopStream();
     startStream(url);
+    rememberPlayed(kept);
+    showStationDetails();
 }
 
 void MainWindow::tuneIn(const QString &id)
 {
+    // A station opened by its address has nobody to ask for a newer one.
+    if (id.isEmpty() && !playedAddress.isEmpty()) {
+        stopStream();
+        startStream(playedAddress);
+        return;
+    }
+    playedAddress.clear();
     if (id != stationId || stationName.isEmpty())
         stationName = currentStationName();
     stationId = id;
@@ -73,7 +92,9 @@ void MainWindow::catalogUpdated()
         qCDebug(lcApp) << directory->errorText();
         return;
     }
-    playPauseAct->setEnabled(false);
+    listReplaced();
+    // The listener's own stations are matched to the new catalogue's rows.
+    relistKept();
 }
 
 QString MainWindow::currentStationName() const
@@ -100,16 +121,20 @@ void MainWindow::stationContextMenu(const QPoint &pos)
     const QModelIndex index = stationList->indexAt(pos);
     if (!index.isValid())
         return;
-    std::unique_ptr<QMenu> menu(stationMenu(index.data(StationListModel::IdRole).toString()));
+    std::unique_ptr<QMenu> menu(
+        stationMenu(index.data(StationListModel::IdRole).toString(), index.row()));
     menu->exec(stationList->viewport()->mapToGlobal(pos));
 }
 
-QMenu *MainWindow::stationMenu(const QString &id)
+QMenu *MainWindow::stationMenu(const QString &id, int row)
 {
     auto *menu = new QMenu(this);
+    if (row >= 0)
+        addFavouriteEntries(menu, row);
     QMenu *encodings = menu->addMenu(tr("Title encoding"));
     auto *group = new QActionGroup(encodings);
-    const QByteArray chosen = stationPrefs->titleEncoding(directory->stationKey(id));
+    const QString key = row >= 0 ? directory->keptStation(row).key : directory->stationKey(id);
+    const QByteArray chosen = stationPrefs->titleEncoding(key);
     const auto add = [&](const QString &label, const QByteArray &name) {
         QAction *action = encodings->addAction(label);
         action->setCheckable(true);
@@ -117,7 +142,7 @@ QMenu *MainWindow::stationMenu(const QString &id)
         action->setData(name);
         group->addAction(action);
         connect(action, &QAction::triggered, this,
-                [this, id, name] { setStationTitleEncoding(id, name); });
+                [this, id, key, name] { setStationTitleEncoding(id, key, name); });
     };
     add(tr("Automatic"), QByteArray());
     encodings->addSeparator();
@@ -126,13 +151,13 @@ QMenu *MainWindow::stationMenu(const QString &id)
     return menu;
 }
 
-void MainWindow::setStationTitleEncoding(const QString &id, const QByteArray &encoding)
+void MainWindow::setStationTitleEncoding(const QString &id, const QString &key,
+                                         const QByteArray &encoding)
 {
-    const QString key = directory->stationKey(id);
     if (key.isEmpty() || !stationPrefs->setTitleEncoding(key, encoding)) {
         showNotice(tr("The title encoding could not be kept: %1").arg(stationPrefs->path()));
         return;
     }
-    if (id == stationId)
+    if (id == stationId && (!id.isEmpty() || key == QLatin1String("address:") + playedAddress))
         engine->setTitleEncoding(encoding);
 }

@@ -40,8 +40,12 @@ void MainWindow::playPause()
         return;
     }
     const QModelIndex current = stationList->currentIndex();
-    if (!current.isValid())
+    // With no station chosen in the list, a station opened by its address starts again.
+    if (!current.isValid()) {
+        if (!playedAddress.isEmpty())
+            tuneIn(QString());
         return;
+    }
     tuneIn(current.data(StationListModel::IdRole).toString());
 }
 

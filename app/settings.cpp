@@ -102,4 +102,26 @@ Services loadServices()
     return services;
 }
 
+int loadVolume()
+{
+    bool ok = false;
+    const int volume = QSettings().value(QStringLiteral("Options/Volume"), 100).toInt(&ok);
+    return ok ? qBound(0, volume, 100) : 100;
+}
+
+void saveVolume(int percent)
+{
+    QSettings().setValue(QStringLiteral("Options/Volume"), qBound(0, percent, 100));
+}
+
+QByteArray loadWindowGeometry()
+{
+    return QSettings().value(QStringLiteral("Window/Geometry")).toByteArray();
+}
+
+void saveWindowGeometry(const QByteArray &geometry)
+{
+    QSettings().setValue(QStringLiteral("Window/Geometry"), geometry);
+}
+
 } // namespace Settings

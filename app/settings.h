@@ -31,4 +31,11 @@ struct Services {
 };
 Services loadServices();
 
+// "Options/Volume", 0 to 100; 100 when unset or unreadable.
+int loadVolume();
+void saveVolume(int percent);
+// The main window's geometry (QWidget::saveGeometry), "Window/Geometry"; empty when unset.
+QByteArray loadWindowGeometry();
+void saveWindowGeometry(const QByteArray &geometry);
+
 } // namespace Settings

@@ -5,6 +5,8 @@
 
 #include <QDBusMessage>
 
+#include <cmath>
+
 namespace
 {
 const QString rootInterface = QStringLiteral("org.mpris.MediaPlayer2");
@@ -116,6 +118,20 @@ void MprisService::setArtUrl(const QUrl &fileUrl)
         return;
     m_artUrl = fileUrl;
     propertiesChanged(playerInterface, {{QStringLiteral("Metadata"), metadata()}});
+}
+
+void MprisService::setVolume(double volume)
+{
+    volume = qBound(0.0, volume, 1.0);
+    if (qFuzzyCompare(volume + 1.0, m_volume + 1.0))
+        return;
+    m_volume = volume;
+    propertiesChanged(playerInterface, {{QStringLiteral("Volume"), m_volume}});
+}
+
+void MprisService::requestVolume(double volume)
+{
+    emit volumeRequested(std::isnan(volume) ? m_volume : qBound(0.0, volume, 1.0));
 }
 
 // Raise and Quit answer the caller first: the window may ask the user to confirm quitting in

@@ -46,6 +46,9 @@ public:
     void setTrack(const QString &streamTitle, const QString &stationName);
     // A file URL of the current title's cover; an empty URL removes it.
     void setArtUrl(const QUrl &fileUrl);
+    // The output volume the window applies, 0 to 1.
+    void setVolume(double volume);
+    double volume() const { return m_volume; }
 
     bool isPlaying() const { return m_playing; }
     // Play is always offered; with no station chosen the window does nothing.
@@ -59,8 +62,11 @@ public:
     void requestPlay();
     void requestStop();
     void requestPlayPause();
+    // A volume set from the bus; below 0 is 0 and above 1 is 1, as the protocol asks.
+    void requestVolume(double volume);
 
 signals:
+    void volumeRequested(double volume);
     void raiseRequested();
     void quitRequested();
     void playRequested();
@@ -75,6 +81,7 @@ private:
     QString m_station;
     QUrl m_artUrl;
     quint64 m_trackNumber = 0;
+    double m_volume = 1.0;
 };
 
 // org.mpris.MediaPlayer2: the application as a whole.
@@ -121,7 +128,7 @@ class MprisPlayerAdaptor final : public QDBusAbstractAdaptor
     Q_PROPERTY(double MinimumRate READ rate)
     Q_PROPERTY(double MaximumRate READ rate)
     Q_PROPERTY(QVariantMap Metadata READ metadata)
-    Q_PROPERTY(double Volume READ volume)
+    Q_PROPERTY(double Volume READ volume WRITE setVolume)
     Q_PROPERTY(qlonglong Position READ position)
     Q_PROPERTY(bool CanGoNext READ no)
     Q_PROPERTY(bool CanGoPrevious READ no)
@@ -136,7 +143,8 @@ public:
     QString playbackStatus() const { return m_service->playbackStatus(); }
     double rate() const { return 1.0; }
     QVariantMap metadata() const { return m_service->metadata(); }
-    double volume() const { return 1.0; }
+    double volume() const { return m_service->volume(); }
+    void setVolume(double volume) { m_service->requestVolume(volume); }
     qlonglong position() const { return 0; }
     bool canPlay() const { return m_service->canPlay(); }
     bool yes() const { return true; }

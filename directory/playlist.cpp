@@ -1,6 +1,11 @@
 #include "directory/playlist.h"
 
 #include <QList>
+#include <QMap>
+#include <QStringDecoder>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace
 {
@@ -42,4 +47,111 @@ TuneInPlaylist TuneInPlaylist::parse(const QByteArray &body)
             result.address = QString::fromLatin1(entry.mid(at + marker.size()));
     }
     return result;
+}
+
+namespace
+{
+QString playlistText(const QByteArray &body)
+{
+    QByteArray bytes = body;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+bool isStreamAddress(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+           !url.host().isEmpty();
+}
+
+QStringList playlistLines(const QByteArray &body)
+{
+    QStringList lines = playlistText(body).split(u'\n');
+    for (QString &line : lines)
+        line = line.trimmed();
+    return lines;
+}
+} // namespace
+
+QList<PlaylistEntry> parsePlaylist(const QByteArray &body)
+{
+    const QStringList lines = playlistLines(body);
+    QList<PlaylistEntry> entries;
+    const bool pls = std::any_of(lines.begin(), lines.end(), [](const QString &line) {
+        return line.compare(QLatin1String("[playlist]"), Qt::CaseInsensitive) == 0;
+    });
+    if (pls) {
+        QMap<int, PlaylistEntry> numbered;
+        for (const QString &line : lines) {
+            const qsizetype eq = line.indexOf(u'=');
+            if (eq < 0)
+                continue;
+            const QString key = line.left(eq).trimmed().toLower();
+            const QString value = line.mid(eq + 1).trimmed();
+            bool ok = false;
+            if (key.startsWith(QLatin1String("file"))) {
+                const int n = key.mid(4).toInt(&ok);
+                if (ok)
+                    numbered[n].address = value;
+            } else if (key.startsWith(QLatin1String("title"))) {
+                const int n = key.mid(5).toInt(&ok);
+                if (ok)
+                    numbered[n].title = value;
+            }
+        }
+        for (const PlaylistEntry &entry : std::as_const(numbered)) {
+            if (isStreamAddress(entry.address))
+                entries.append(entry);
+        }
+        return entries;
+    }
+    QString title;
+    for (const QString &line : lines) {
+        if (line.isEmpty())
+            continue;
+        if (line.startsWith(u'#')) {
+            if (line.startsWith(QLatin1String("#EXTINF:"), Qt::CaseInsensitive)) {
+                const qsizetype comma = line.indexOf(u',');
+                title = comma < 0 ? QString() : line.mid(comma + 1).trimmed();
+            }
+            continue;
+        }
+        if (isStreamAddress(line))
+            entries.append(PlaylistEntry{line, title});
+        title.clear();
+    }
+    return entries;
+}
+
+bool looksLikePlaylist(const QByteArray &body)
+{
+    const QStringList lines = playlistLines(body.left(64 * 1024));
+    bool any = false;
+    for (const QString &line : lines) {
+        if (line.isEmpty())
+            continue;
+        if (!any && (line.compare(QLatin1String("[playlist]"), Qt::CaseInsensitive) == 0 ||
+                     line.startsWith(QLatin1String("#EXTM3U"), Qt::CaseInsensitive)))
+            return true;
+        any = true;
+        if (!line.startsWith(u'#') && !isStreamAddress(line))
+            return false;
+    }
+    return any;
+}
+
+QByteArray writeM3u(const QList<PlaylistEntry> &entries)
+{
+    QString text = QStringLiteral("#EXTM3U\n");
+    for (const PlaylistEntry &entry : entries) {
+        QString title = entry.title;
+        title.replace(u'\n', u' ').replace(u'\r', u' ');
+        text += QStringLiteral("#EXTINF:-1,") + title + u'\n' + entry.address + u'\n';
+    }
+    return text.toUtf8();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 // What a tune-in playlist (PLS) says, read the way the directory service's answers are
@@ -14,3 +15,22 @@ struct TuneInPlaylist {
 
     static TuneInPlaylist parse(const QByteArray &body);
 };
+
+// One station of a general playlist: its stream address and, when the playlist gives one,
+// its title.
+struct PlaylistEntry {
+    QString address;
+    QString title;
+};
+
+// The entries of a .pls ("[playlist]", FileN= and TitleN= in any order, numbered entries
+// sorted by number) or .m3u/.m3u8 playlist ("#EXTINF:length,title" before an address line;
+// other "#" lines are comments), told apart by their text. Lines end in LF or CR LF; a UTF-8
+// byte order mark is skipped; text that is not UTF-8 is read as Latin-1. Only http and https
+// addresses are kept, in the playlist's order.
+QList<PlaylistEntry> parsePlaylist(const QByteArray &body);
+// True when the text reads as a playlist rather than a stream: a "[playlist]" section or an
+// "#EXTM3U" line first, or only addresses and comments.
+bool looksLikePlaylist(const QByteArray &body);
+// An extended M3U playlist of the entries, UTF-8.
+QByteArray writeM3u(const QList<PlaylistEntry> &entries);

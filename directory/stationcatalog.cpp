@@ -44,19 +44,31 @@ QString sqlString(const QSqlDatabase &db, const QString &text)
     return db.driver()->formatValue(field, false);
 }
 
+namespace
+{
+// An optional column of the stations table as a select expression, NULL when it is missing.
+QString optionalColumn(const QSqlRecord &columns, const char *name)
+{
+    const QString column = QLatin1String(name);
+    return columns.contains(column) ? QStringLiteral("s.") + column : QStringLiteral("NULL");
+}
+} // namespace
+
 bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<StationRow> *rows,
                         QSqlError *error, bool withAac)
 {
     Q_ASSERT(rows);
+    const QSqlRecord columns = db.record(QStringLiteral("stations"));
     QString formats = sqlString(db, MpegFormat);
     if (withAac)
         for (const QLatin1String format : {AacFormat, AacPlusFormat, HlsFormat})
             formats += u',' + sqlString(db, format);
     const QString statement =
-        QStringLiteral("SELECT s.id,s.name FROM stations s, stations_genres sg, genres g where "
-                       "g.genre=%1 and s.format in (%2) and sg.genre_id=g.id and "
-                       "s.id=sg.station_id order by s.popularity desc")
-            .arg(sqlString(db, genre), formats);
+        QStringLiteral("SELECT s.id,s.name,s.format,%3,%4 FROM stations s, stations_genres sg, "
+                       "genres g where g.genre=%1 and s.format in (%2) and "
+                       "sg.genre_id=g.id and s.id=sg.station_id order by s.popularity desc")
+            .arg(sqlString(db, genre), formats, optionalColumn(columns, "bitrate"),
+                 optionalColumn(columns, "country"));
 
     QSqlQuery query(db);
     // Forward-only keeps the driver from caching every row a second time.
@@ -68,8 +80,11 @@ bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<Stat
     }
 
     QList<StationRow> found;
-    while (query.next())
-        found.append(StationRow{query.value(0).toString(), query.value(1).toString()});
+    while (query.next()) {
+        found.append(StationRow{query.value(0).toString(), query.value(1).toString(),
+                                query.value(2).toString(), query.value(3).toInt(),
+                                query.value(4).toString()});
+    }
     if (query.lastError().isValid()) {
         // A step can fail part-way (corrupt page, I/O error): a half list is no answer.
         if (error)
@@ -78,6 +93,18 @@ bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<Stat
     }
     *rows = std::move(found);
     return true;
+}
+
+QString queryStationHomePage(const QSqlDatabase &db, const QString &stationId)
+{
+    if (!db.record(QStringLiteral("stations")).contains(QStringLiteral("homepage")))
+        return QString();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT homepage FROM stations WHERE id = ?"));
+    query.addBindValue(stationId);
+    if (!query.exec() || !query.next())
+        return QString();
+    return query.value(0).toString();
 }
 
 bool queryStationAddress(const QSqlDatabase &db, const QString &stationId, QString *url,

@@ -20,10 +20,21 @@ QString userCatalogPath();
 // The bundled catalogue in the working folder, as an absolute path.
 QString bundledCatalogPath();
 
+// A station as the station list shows it. id is the catalogue's; a station kept by the
+// listener that the catalogue does not know (an address opened by hand) has no id and plays
+// from address. format, bitrate (kbit/s, 0 unknown) and country come from the catalogue's
+// optional columns and are empty where it has none.
 struct StationRow {
     QString id;
     QString name;
+    QString format = QString();
+    int bitrate = 0;
+    QString country = QString();
+    QString address = QString();
 };
+
+// What the context menu offers beside a station: its home page, when the catalogue has one.
+QString queryStationHomePage(const QSqlDatabase &db, const QString &stationId);
 
 // The text as an SQL string literal, quoted by the connection's own driver (single quotes,
 // embedded quotes doubled), so a genre name can never end the literal early.

@@ -2,11 +2,14 @@
 
 #include "directory/genretree.h"
 #include "directory/stationprefs.h"
+#include "directory/stationsearch.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardItemModel>
 
 Q_DECLARE_LOGGING_CATEGORY(lcDirectory)
@@ -33,9 +36,33 @@ QVariant StationListModel::data(const QModelIndex &index, int role) const
         return icon;
     case IdRole:
         return row.id;
+    case DetailRole:
+        return detailText(row);
+    case Qt::ToolTipRole: {
+        const QString detail = detailText(row);
+        return detail.isEmpty() ? row.name : row.name + u'\n' + detail;
+    }
+    case AddressRole:
+        return row.address;
     default:
         return QVariant();
     }
+}
+
+QString StationListModel::detailText(const StationRow &row)
+{
+    QStringList parts;
+    if (row.format == QLatin1String("audio/mpeg"))
+        parts << QStringLiteral("MP3");
+    else if (row.format == QLatin1String("audio/aac") || row.format == QLatin1String("audio/aacp"))
+        parts << QStringLiteral("AAC");
+    else if (!row.format.isEmpty())
+        parts << row.format;
+    if (row.bitrate > 0)
+        parts << tr("%1 kbit/s").arg(row.bitrate);
+    if (!row.country.isEmpty())
+        parts << row.country;
+    return parts.join(QStringLiteral(" \u00b7 "));
 }
 
 void StationListModel::setRows(QList<StationRow> newRows)
@@ -55,6 +82,7 @@ StationDirectory::StationDirectory(QObject *parent)
 
 StationDirectory::~StationDirectory()
 {
+    searchIndex.reset();
     if (QSqlDatabase::contains(connectionName)) {
         QSqlDatabase::database(connectionName, false).close();
         QSqlDatabase::removeDatabase(connectionName);
@@ -86,6 +114,7 @@ bool StationDirectory::open(const QString &path)
         return false;
     }
     lastError.clear();
+    searchStale = true;
     return true;
 }
 
@@ -93,7 +122,9 @@ bool StationDirectory::reopen()
 {
     if (!open())
         return false;
-    if (!genre.isEmpty())
+    if (!searched.isEmpty())
+        search(searched);
+    else if (!genre.isEmpty())
         listGenre(genre);
     return true;
 }
@@ -120,6 +151,7 @@ bool StationDirectory::listGenre(const QString &name)
         return false;
     }
     genre = name;
+    searched.clear();
     stations->setRows(std::move(rows));
     return true;
 }
@@ -167,4 +199,103 @@ StationOrigin StationDirectory::stationOrigin(const QString &id) const
 QString StationDirectory::stationKey(const QString &id) const
 {
     return isOpen() ? ::stationKey(database(), id) : QString();
+}
+
+QString StationDirectory::homePage(const QString &id) const
+{
+    return isOpen() && !id.isEmpty() ? queryStationHomePage(database(), id) : QString();
+}
+
+void StationDirectory::setSearchIndexPath(const QString &path)
+{
+    searchIndexPath = path;
+    searchIndex.reset();
+    searchStale = true;
+}
+
+bool StationDirectory::search(const QString &typed)
+{
+    if (!isOpen())
+        return false;
+    if (!searchIndex)
+        searchIndex = std::make_unique<StationSearch>(searchIndexPath);
+    // A station list update renames a new file over the catalogue: the index is checked
+    // against the file once after every (re)open, not at every key press.
+    if (searchStale) {
+        if (!searchIndex->prepare(catalogPath))
+            return false;
+        searchStale = false;
+    }
+    QList<StationRow> rows;
+    if (!searchIndex->search(typed, searchLimit, &rows))
+        return false;
+    searched = typed;
+    genre.clear();
+    stations->setRows(std::move(rows));
+    return true;
+}
+
+void StationDirectory::listKept(const QList<KeptStation> &kept)
+{
+    QList<StationRow> rows;
+    const QSqlDatabase db = database();
+    const bool open = isOpen();
+    const bool hasUuid =
+        open && db.record(QStringLiteral("stations")).contains(QStringLiteral("uuid"));
+    for (const KeptStation &station : kept) {
+        QString id;
+        if (open && station.key.startsWith(QLatin1String("radio-browser:")) && hasUuid) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT id FROM stations WHERE uuid = ?"));
+            query.addBindValue(station.key.mid(14));
+            if (query.exec() && query.next())
+                id = query.value(0).toString();
+        } else if (open && station.key.startsWith(QLatin1String("address:"))) {
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("SELECT station_id FROM stations_addr WHERE url = ?"));
+            query.addBindValue(station.key.mid(8));
+            if (query.exec() && query.next())
+                id = query.value(0).toString();
+        }
+        StationRow row{id, station.name};
+        row.address = station.address;
+        if (!id.isEmpty()) {
+            QSqlQuery query(db);
+            const QSqlRecord columns = db.record(QStringLiteral("stations"));
+            query.prepare(
+                QStringLiteral("SELECT name, format, %1, %2 FROM stations WHERE id = ?")
+                    .arg(columns.contains(QStringLiteral("bitrate")) ? QStringLiteral("bitrate")
+                                                                     : QStringLiteral("NULL"),
+                         columns.contains(QStringLiteral("country")) ? QStringLiteral("country")
+                                                                     : QStringLiteral("NULL")));
+            query.addBindValue(id);
+            if (query.exec() && query.next()) {
+                row.name = query.value(0).toString();
+                row.format = query.value(1).toString();
+                row.bitrate = query.value(2).toInt();
+                row.country = query.value(3).toString();
+            }
+        }
+        rows.append(row);
+    }
+    genre.clear();
+    searched.clear();
+    stations->setRows(std::move(rows));
+}
+
+KeptStation StationDirectory::keptStation(int row) const
+{
+    if (row < 0 || row >= stations->stationRows().size())
+        return KeptStation();
+    const StationRow &station = stations->stationRows().at(row);
+    KeptStation kept{QString(), station.name, station.address};
+    if (!station.id.isEmpty()) {
+        kept.key = stationKey(station.id);
+        const QString address = stationAddress(station.id);
+        if (!address.isEmpty())
+            kept.address = address;
+    }
+    if (kept.key.isEmpty() && !kept.address.isEmpty())
+        kept.key = QStringLiteral("address:") + kept.address;
+    return kept;
 }

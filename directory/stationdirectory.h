@@ -1,6 +1,7 @@
 #pragma once
 
 #include "directory/stationcatalog.h"
+#include "directory/stationprefs.h"
 
 #include <QAbstractListModel>
 #include <QIcon>
@@ -8,19 +9,25 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
 class QSqlDatabase;
 class QStandardItemModel;
+class StationSearch;
 
-// The stations of one genre as a list model: the name as text, the radio icon, the station id
-// under IdRole. The rows are handed over whole, so listing a genre costs one reset.
+// The stations of one genre, of a search, or the listener's own as a list model: the name as
+// text, the radio icon, the station id under IdRole, the format, bit rate and country as one
+// short text under DetailRole (and in the tooltip), and, for a station the catalogue does not
+// know, its address under AddressRole. The rows are handed over whole, so listing a genre
+// costs one reset.
 class StationListModel final : public QAbstractListModel
 {
     Q_OBJECT
     Q_DISABLE_COPY(StationListModel)
 
 public:
-    enum Role { IdRole = Qt::UserRole };
+    enum Role { IdRole = Qt::UserRole, DetailRole, AddressRole };
 
     explicit StationListModel(QObject *parent = nullptr);
 
@@ -30,6 +37,9 @@ public:
     // Replaces every row; views lose their current row.
     void setRows(QList<StationRow> rows);
     const QList<StationRow> &stationRows() const { return rows; }
+
+    // "MP3 · 128 kbit/s · DE": what is known of the station's stream, empty when nothing.
+    static QString detailText(const StationRow &row);
 
 private:
     QList<StationRow> rows;
@@ -71,8 +81,26 @@ public:
     // Whether AAC and HLS stations are listed; a change lists the genre listed last again.
     void setListAac(bool on);
     bool listsAac() const { return listAac; }
-    // The genre listed last; empty before the first.
+    // The genre listed last; empty before the first and while a search or the listener's
+    // own stations are listed.
     QString listedGenre() const { return genre; }
+
+    // Lists the MP3 stations whose name, genres, tags, country or language match the typed
+    // words (see StationSearch), most popular first, at most searchLimit. The index is made
+    // or renewed from the catalogue first when needed. False when it cannot be searched; the
+    // list stays as it was.
+    static constexpr int searchLimit = 500;
+    bool search(const QString &typed);
+    // Where the search index is kept; call before the first search. Empty: the default.
+    void setSearchIndexPath(const QString &path);
+    // The last text searched for; empty while a genre is listed.
+    QString searchedText() const { return searched; }
+
+    // Lists the listener's own stations: those the catalogue knows as its own rows (by
+    // uuid or address), the rest by the name and address kept.
+    void listKept(const QList<KeptStation> &kept);
+    // The kept station a row stands for, as the listener's data keeps it.
+    KeptStation keptStation(int row) const;
 
     // The station id and name of a row of the station list; empty for a row that is not there.
     QString stationId(int row) const;
@@ -84,6 +112,8 @@ public:
     StationOrigin stationOrigin(const QString &id) const;
     // The key under which the station's own choices are kept (stationKey()).
     QString stationKey(const QString &id) const;
+    // The station's home page when the catalogue has one.
+    QString homePage(const QString &id) const;
 
 private:
     QSqlDatabase database() const;
@@ -93,6 +123,11 @@ private:
     QString lastError;
     QString genre;
     bool listAac = false;
+    QString searched;
+    QString searchIndexPath;
+    std::unique_ptr<StationSearch> searchIndex;
+    // The catalogue changed since the index was last made.
+    bool searchStale = true;
     QStandardItemModel *genres = nullptr;
     StationListModel *stations = nullptr;
 };

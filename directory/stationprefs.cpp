@@ -15,8 +15,14 @@ Q_DECLARE_LOGGING_CATEGORY(lcDirectory)
 
 namespace
 {
-const char schema[] = "CREATE TABLE IF NOT EXISTS station_settings ("
-                      "station TEXT PRIMARY KEY NOT NULL, title_encoding TEXT NOT NULL)";
+const char *const schema[] = {
+    "CREATE TABLE IF NOT EXISTS station_settings ("
+    "station TEXT PRIMARY KEY NOT NULL, title_encoding TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS favourites (station TEXT PRIMARY KEY NOT NULL, "
+    "name TEXT NOT NULL, address TEXT NOT NULL, position INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS recent (station TEXT PRIMARY KEY NOT NULL, "
+    "name TEXT NOT NULL, address TEXT NOT NULL, position INTEGER NOT NULL)",
+};
 } // namespace
 
 StationPreferences::StationPreferences(const QString &path)
@@ -60,10 +66,12 @@ bool StationPreferences::open(bool create) const
         return false;
     }
     QSqlQuery query(db);
-    if (!query.exec(QLatin1String(schema))) {
-        qCDebug(lcDirectory) << query.lastError();
-        db.close();
-        return false;
+    for (const char *statement : schema) {
+        if (!query.exec(QLatin1String(statement))) {
+            qCDebug(lcDirectory) << query.lastError();
+            db.close();
+            return false;
+        }
     }
     return true;
 }
@@ -99,6 +107,105 @@ bool StationPreferences::setTitleEncoding(const QString &stationKey, const QByte
         query.addBindValue(stationKey);
         query.addBindValue(QString::fromLatin1(encoding));
     }
+    if (!query.exec()) {
+        qCDebug(lcDirectory) << query.lastError();
+        return false;
+    }
+    return true;
+}
+
+QList<KeptStation> StationPreferences::kept(const QString &statement) const
+{
+    QList<KeptStation> found;
+    if (!open(false))
+        return found;
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (!query.exec(statement)) {
+        qCDebug(lcDirectory) << query.lastError();
+        return found;
+    }
+    while (query.next())
+        found.append(KeptStation{query.value(0).toString(), query.value(1).toString(),
+                                 query.value(2).toString()});
+    return found;
+}
+
+QList<KeptStation> StationPreferences::favourites() const
+{
+    return kept(QStringLiteral("SELECT station, name, address FROM favourites ORDER BY position"));
+}
+
+bool StationPreferences::isFavourite(const QString &stationKey) const
+{
+    if (stationKey.isEmpty() || !open(false))
+        return false;
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("SELECT 1 FROM favourites WHERE station=?"));
+    query.addBindValue(stationKey);
+    return query.exec() && query.next();
+}
+
+bool StationPreferences::addFavourite(const KeptStation &station)
+{
+    if (station.key.isEmpty() || !open(true))
+        return false;
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral(
+        "INSERT INTO favourites (station, name, address, position) VALUES "
+        "(?, ?, ?, (SELECT COALESCE(MAX(position), 0) + 1 FROM favourites)) "
+        "ON CONFLICT(station) DO UPDATE SET name=excluded.name, address=excluded.address"));
+    query.addBindValue(station.key);
+    query.addBindValue(station.name);
+    query.addBindValue(station.address);
+    if (!query.exec()) {
+        qCDebug(lcDirectory) << query.lastError();
+        return false;
+    }
+    return true;
+}
+
+bool StationPreferences::removeFavourite(const QString &stationKey)
+{
+    if (stationKey.isEmpty())
+        return false;
+    if (!open(false))
+        return true;
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("DELETE FROM favourites WHERE station=?"));
+    query.addBindValue(stationKey);
+    if (!query.exec()) {
+        qCDebug(lcDirectory) << query.lastError();
+        return false;
+    }
+    return true;
+}
+
+QList<KeptStation> StationPreferences::recent() const
+{
+    return kept(QStringLiteral("SELECT station, name, address FROM recent "
+                               "ORDER BY position DESC LIMIT %1")
+                    .arg(recentLimit));
+}
+
+bool StationPreferences::addRecent(const KeptStation &station)
+{
+    if (station.key.isEmpty() || !open(true))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO recent (station, name, address, position) "
+                                 "VALUES (?, ?, ?, (SELECT COALESCE(MAX(position), 0) + 1 "
+                                 "FROM recent))"));
+    query.addBindValue(station.key);
+    query.addBindValue(station.name);
+    query.addBindValue(station.address);
+    if (!query.exec()) {
+        qCDebug(lcDirectory) << query.lastError();
+        return false;
+    }
+    query.prepare(QStringLiteral("DELETE FROM recent WHERE station NOT IN "
+                                 "(SELECT station FROM recent ORDER BY position DESC LIMIT ?)"));
+    query.addBindValue(recentLimit);
     if (!query.exec()) {
         qCDebug(lcDirectory) << query.lastError();
         return false;

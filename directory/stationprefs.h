@@ -1,9 +1,19 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 class QSqlDatabase;
+
+// A station the listener keeps (a favourite) or played lately: its key (stationKey()), and
+// the name and address it had then, so that it can be listed and played also when the
+// catalogue no longer has it or never had it (an address opened by hand).
+struct KeptStation {
+    QString key;
+    QString name;
+    QString address;
+};
 
 // What the listener chose for single stations, kept in "user.db" in the application data
 // folder: beside the station catalogue, not in it, so that a station list update (which
@@ -30,7 +40,23 @@ public:
     // written.
     bool setTitleEncoding(const QString &stationKey, const QByteArray &encoding);
 
+    // The favourites, in the order they were added; empty also when the file cannot be read.
+    QList<KeptStation> favourites() const;
+    bool isFavourite(const QString &stationKey) const;
+    // Adds the station (a station already kept keeps its place, with the new name and
+    // address). False when it could not be written.
+    bool addFavourite(const KeptStation &station);
+    bool removeFavourite(const QString &stationKey);
+
+    // The stations played last, newest first, at most recentLimit.
+    static constexpr int recentLimit = 20;
+    QList<KeptStation> recent() const;
+    // Puts the station first among the recent ones, dropping the oldest beyond recentLimit.
+    bool addRecent(const KeptStation &station);
+
 private:
+    QList<KeptStation> kept(const QString &statement) const;
+
     // The connection, opened on first use; with create, the folder and file are made.
     bool open(bool create) const;
 

@@ -5,6 +5,7 @@
 #include "catalog/catalogbuilder.h"
 #include "directory/stationcatalog.h"
 #include "directory/stationdirectory.h"
+#include "directory/stationsearch.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -155,6 +156,67 @@ void BM_ListFill(benchmark::State &state)
     reportPerStation(state, rows.size());
     stationList->setModel(nullptr);
 }
+
+// Search words against the synthetic names ("Synthetic station N") and genres: one letter
+// that every station matches, two words that every station matches, a genre, a number
+// prefix that a handful match, and a word that none does.
+const char *const searchWords[] = {"s", "synthetic station", "rock", "station 4217", "zzz"};
+
+// The index made from the catalogue, as the first search after a station list update does.
+void BM_SearchIndexBuild(benchmark::State &state)
+{
+    const QString path = catalogues->path(int(state.range(0)));
+    if (path.isEmpty() && !catalogues->get(int(state.range(0))).isOpen()) {
+        state.SkipWithError("catalogue not built");
+        return;
+    }
+    QTemporaryDir dir;
+    StationSearch search(dir.filePath(QStringLiteral("index.db")));
+    for (auto _ : state) {
+        if (!search.prepare(catalogues->path(int(state.range(0))), true)) {
+            state.SkipWithError(qPrintable(search.errorText()));
+            break;
+        }
+    }
+    state.counters["stations"] = double(search.size());
+}
+
+// What a key press in the search field costs, up to the screen: the index query, the model
+// reset and the shown list's layout and painting. range(1) picks the words.
+void BM_Search(benchmark::State &state)
+{
+    if (!catalogues->get(int(state.range(0))).isOpen()) {
+        state.SkipWithError("catalogue not built");
+        return;
+    }
+    QTemporaryDir dir;
+    StationDirectory directory;
+    directory.setSearchIndexPath(dir.filePath(QStringLiteral("index.db")));
+    if (!directory.open(catalogues->path(int(state.range(0)))) ||
+        !directory.search(QStringLiteral("warm"))) {
+        state.SkipWithError("no index");
+        return;
+    }
+    const QString words = QString::fromLatin1(searchWords[state.range(1)]);
+    state.SetLabel(words.toStdString());
+    stationList->setModel(directory.stationModel());
+    for (auto _ : state) {
+        if (!directory.search(words)) {
+            state.SkipWithError("search failed");
+            break;
+        }
+        QCoreApplication::processEvents();
+    }
+    state.counters["listed"] = double(directory.stationModel()->rowCount());
+    stationList->setModel(nullptr);
+}
+
+BENCHMARK(BM_SearchIndexBuild)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_Search)->ArgsProduct({{1000, 100000}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_GenreListing)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GenreQuery)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);

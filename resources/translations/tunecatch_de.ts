@@ -178,6 +178,242 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="64"/>
+        <source>Find station...</source>
+        <translation>Sender suchen...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="66"/>
+        <source>Find a station by its name, genre, tags, country or language</source>
+        <translation>Einen Sender nach Name, Genre, Schlagwörtern, Land oder Sprache suchen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="69"/>
+        <source>Open address...</source>
+        <translation>Adresse öffnen...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="71"/>
+        <source>Play a stream address or a playlist</source>
+        <translation>Eine Stream-Adresse oder eine Playlist abspielen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="74"/>
+        <source>Add to favourites</source>
+        <translation>Zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="76"/>
+        <source>Add the chosen station to the favourites, or remove it</source>
+        <translation>Den gewählten Sender zu den Favoriten hinzufügen oder daraus entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="79"/>
+        <source>Export favourites...</source>
+        <translation>Favoriten exportieren...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="81"/>
+        <source>Import favourites...</source>
+        <translation>Favoriten importieren...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="89"/>
+        <source>Find station</source>
+        <translation>Sender suchen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="104"/>
+        <source>Recently played</source>
+        <translation>Zuletzt gehört</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="105"/>
+        <source>Favourites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="115"/>
+        <source>Sleep timer</source>
+        <translation>Einschlaf-Timer</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="119"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="119"/>
+        <source>%1 minutes</source>
+        <translation>%1 Minuten</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="131"/>
+        <source>Mute</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="139"/>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="210"/>
+        <source>The station list cannot be searched.</source>
+        <translation>Die Senderliste kann nicht durchsucht werden.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="277"/>
+        <source>Remove from favourites</source>
+        <translation>Aus den Favoriten entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="282"/>
+        <source>Copy stream address</source>
+        <translation>Stream-Adresse kopieren</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="290"/>
+        <source>Open home page</source>
+        <translation>Homepage öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="301"/>
+        <source>The favourites could not be kept: %1</source>
+        <translation>Die Favoriten konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="304"/>
+        <source>%1 is now among the favourites.</source>
+        <translation>%1 ist jetzt unter den Favoriten.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="305"/>
+        <source>%1 is no longer among the favourites.</source>
+        <translation>%1 ist nicht mehr unter den Favoriten.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="351"/>
+        <source>The playlist %1 cannot be read: %2</source>
+        <translation>Die Playlist %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="379"/>
+        <source>The playlist %1 could not be fetched: %2</source>
+        <translation>Die Playlist %1 konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="391"/>
+        <source>The playlist %1 holds no http or https stream address.</source>
+        <translation>Die Playlist %1 enthält keine http- oder https-Stream-Adresse.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="425"/>
+        <source>Export favourites</source>
+        <translation>Favoriten exportieren</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="427"/>
+        <source>Playlists (*.m3u)</source>
+        <translation>Playlists (*.m3u)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="436"/>
+        <source>The favourites could not be written to %1: %2</source>
+        <translation>Die Favoriten konnten nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="440"/>
+        <source>Favourites written to %1: %2</source>
+        <translation>Favoriten in %1 geschrieben: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="445"/>
+        <source>Import favourites</source>
+        <translation>Favoriten importieren</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="446"/>
+        <source>Playlists (*.m3u *.m3u8 *.pls)</source>
+        <translation>Playlists (*.m3u *.m3u8 *.pls)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="463"/>
+        <source>Favourites added from %1: %2</source>
+        <translation>Favoriten aus %1 hinzugefügt: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="491"/>
+        <source>Playback stops in %1 minutes.</source>
+        <translation>Die Wiedergabe endet in %1 Minuten.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAddress</name>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="21"/>
+        <source>Enter a stream address, a playlist address or a playlist file.</source>
+        <translation>Geben Sie eine Stream-Adresse, eine Playlist-Adresse oder eine Playlist-Datei ein.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="35"/>
+        <source>The address %1 names no server.</source>
+        <translation>Die Adresse %1 nennt keinen Server.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="42"/>
+        <source>Only http and https addresses can be played: %1</source>
+        <translation>Nur http- und https-Adressen können abgespielt werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="45"/>
+        <source>%1 is neither a web address (http://...) nor a playlist file.</source>
+        <translation>%1 ist weder eine Webadresse (http://...) noch eine Playlist-Datei.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="52"/>
+        <source>Only .pls and .m3u playlists can be opened from a file: %1</source>
+        <translation>Aus einer Datei können nur .pls- und .m3u-Playlists geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAddressDlg</name>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="16"/>
+        <source>Open address</source>
+        <translation>Adresse öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="18"/>
+        <source>Stream address, playlist address (.pls, .m3u) or playlist file:</source>
+        <translation>Stream-Adresse, Playlist-Adresse (.pls, .m3u) oder Playlist-Datei:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="27"/>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="30"/>
+        <source>Add to favourites</source>
+        <translation>Zu den Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="38"/>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="81"/>
+        <source>Open playlist</source>
+        <translation>Playlist öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="81"/>
+        <source>Playlists (*.pls *.m3u *.m3u8)</source>
+        <translation>Playlists (*.pls *.m3u *.m3u8)</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDlg</name>
@@ -331,6 +567,14 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <location filename="../../recording/songtags.cpp" line="224"/>
         <source>cannot replace the file</source>
         <translation>die Datei konnte nicht ersetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>StationListModel</name>
+    <message>
+        <location filename="../../directory/stationdirectory.cpp" line="62"/>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
     </message>
 </context>
 <context>

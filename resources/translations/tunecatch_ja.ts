@@ -178,6 +178,242 @@ Are you sure you want to exit?</source>
         <source>Stopped</source>
         <translation>停止しました</translation>
     </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="64"/>
+        <source>Find station...</source>
+        <translation>放送局を検索...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="66"/>
+        <source>Find a station by its name, genre, tags, country or language</source>
+        <translation>名前・ジャンル・タグ・国・言語で放送局を検索します</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="69"/>
+        <source>Open address...</source>
+        <translation>アドレスを開く...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="71"/>
+        <source>Play a stream address or a playlist</source>
+        <translation>ストリームのアドレスまたはプレイリストを再生します</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="74"/>
+        <source>Add to favourites</source>
+        <translation>お気に入りに追加</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="76"/>
+        <source>Add the chosen station to the favourites, or remove it</source>
+        <translation>選択した放送局をお気に入りに追加、または削除します</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="79"/>
+        <source>Export favourites...</source>
+        <translation>お気に入りをエクスポート...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="81"/>
+        <source>Import favourites...</source>
+        <translation>お気に入りをインポート...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="89"/>
+        <source>Find station</source>
+        <translation>放送局を検索</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="104"/>
+        <source>Recently played</source>
+        <translation>最近再生した放送局</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="105"/>
+        <source>Favourites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="115"/>
+        <source>Sleep timer</source>
+        <translation>スリープタイマー</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="119"/>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="119"/>
+        <source>%1 minutes</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="131"/>
+        <source>Mute</source>
+        <translation>ミュート</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="139"/>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="210"/>
+        <source>The station list cannot be searched.</source>
+        <translation>放送局リストを検索できません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="277"/>
+        <source>Remove from favourites</source>
+        <translation>お気に入りから削除</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="282"/>
+        <source>Copy stream address</source>
+        <translation>ストリームのアドレスをコピー</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="290"/>
+        <source>Open home page</source>
+        <translation>ホームページを開く</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="301"/>
+        <source>The favourites could not be kept: %1</source>
+        <translation>お気に入りを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="304"/>
+        <source>%1 is now among the favourites.</source>
+        <translation>%1 をお気に入りに追加しました。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="305"/>
+        <source>%1 is no longer among the favourites.</source>
+        <translation>%1 をお気に入りから削除しました。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="351"/>
+        <source>The playlist %1 cannot be read: %2</source>
+        <translation>プレイリスト %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="379"/>
+        <source>The playlist %1 could not be fetched: %2</source>
+        <translation>プレイリスト %1 を取得できませんでした: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="391"/>
+        <source>The playlist %1 holds no http or https stream address.</source>
+        <translation>プレイリスト %1 には http または https のストリームアドレスがありません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="425"/>
+        <source>Export favourites</source>
+        <translation>お気に入りをエクスポート</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="427"/>
+        <source>Playlists (*.m3u)</source>
+        <translation>プレイリスト (*.m3u)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="436"/>
+        <source>The favourites could not be written to %1: %2</source>
+        <translation>お気に入りを %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="440"/>
+        <source>Favourites written to %1: %2</source>
+        <translation>お気に入りを %1 に書き込みました: %2 件</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="445"/>
+        <source>Import favourites</source>
+        <translation>お気に入りをインポート</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="446"/>
+        <source>Playlists (*.m3u *.m3u8 *.pls)</source>
+        <translation>プレイリスト (*.m3u *.m3u8 *.pls)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="463"/>
+        <source>Favourites added from %1: %2</source>
+        <translation>%1 からお気に入りに追加しました: %2 件</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="491"/>
+        <source>Playback stops in %1 minutes.</source>
+        <translation>%1 分後に再生を停止します。</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAddress</name>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="21"/>
+        <source>Enter a stream address, a playlist address or a playlist file.</source>
+        <translation>ストリームのアドレス、プレイリストのアドレス、またはプレイリストファイルを入力してください。</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="35"/>
+        <source>The address %1 names no server.</source>
+        <translation>アドレス %1 にサーバーが指定されていません。</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="42"/>
+        <source>Only http and https addresses can be played: %1</source>
+        <translation>再生できるのは http と https のアドレスだけです: %1</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="45"/>
+        <source>%1 is neither a web address (http://...) nor a playlist file.</source>
+        <translation>%1 はウェブアドレス (http://...) でもプレイリストファイルでもありません。</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="52"/>
+        <source>Only .pls and .m3u playlists can be opened from a file: %1</source>
+        <translation>ファイルから開けるのは .pls と .m3u のプレイリストだけです: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAddressDlg</name>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="16"/>
+        <source>Open address</source>
+        <translation>アドレスを開く</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="18"/>
+        <source>Stream address, playlist address (.pls, .m3u) or playlist file:</source>
+        <translation>ストリームのアドレス、プレイリストのアドレス (.pls, .m3u)、またはプレイリストファイル:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="27"/>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="30"/>
+        <source>Add to favourites</source>
+        <translation>お気に入りに追加</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="38"/>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="81"/>
+        <source>Open playlist</source>
+        <translation>プレイリストを開く</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="81"/>
+        <source>Playlists (*.pls *.m3u *.m3u8)</source>
+        <translation>プレイリスト (*.pls *.m3u *.m3u8)</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDlg</name>
@@ -331,6 +567,14 @@ Are you sure you want to exit?</source>
         <location filename="../../recording/songtags.cpp" line="224"/>
         <source>cannot replace the file</source>
         <translation>ファイルを置き換えられません</translation>
+    </message>
+</context>
+<context>
+    <name>StationListModel</name>
+    <message>
+        <location filename="../../directory/stationdirectory.cpp" line="62"/>
+        <source>%1 kbit/s</source>
+        <translation>%1 kbit/s</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,242 @@ Are you sure you want to exit?</source>
         <source>Stopped</source>
         <translation>Остановлено</translation>
     </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="64"/>
+        <source>Find station...</source>
+        <translation>Найти станцию...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="66"/>
+        <source>Find a station by its name, genre, tags, country or language</source>
+        <translation>Найти станцию по названию, жанру, тегам, стране или языку</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="69"/>
+        <source>Open address...</source>
+        <translation>Открыть адрес...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="71"/>
+        <source>Play a stream address or a playlist</source>
+        <translation>Воспроизвести адрес потока или плейлист</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="74"/>
+        <source>Add to favourites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="76"/>
+        <source>Add the chosen station to the favourites, or remove it</source>
+        <translation>Добавить выбранную станцию в избранное или убрать её оттуда</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="79"/>
+        <source>Export favourites...</source>
+        <translation>Экспортировать избранное...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="81"/>
+        <source>Import favourites...</source>
+        <translation>Импортировать избранное...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="89"/>
+        <source>Find station</source>
+        <translation>Найти станцию</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="104"/>
+        <source>Recently played</source>
+        <translation>Недавно прослушанные</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="105"/>
+        <source>Favourites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="115"/>
+        <source>Sleep timer</source>
+        <translation>Таймер сна</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="119"/>
+        <source>Off</source>
+        <translation>Выключен</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="119"/>
+        <source>%1 minutes</source>
+        <translation>%1 минут</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="131"/>
+        <source>Mute</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="139"/>
+        <source>Volume</source>
+        <translation>Громкость</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="210"/>
+        <source>The station list cannot be searched.</source>
+        <translation>Поиск по списку станций невозможен.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="277"/>
+        <source>Remove from favourites</source>
+        <translation>Убрать из избранного</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="282"/>
+        <source>Copy stream address</source>
+        <translation>Копировать адрес потока</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="290"/>
+        <source>Open home page</source>
+        <translation>Открыть домашнюю страницу</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="301"/>
+        <source>The favourites could not be kept: %1</source>
+        <translation>Не удалось сохранить избранное: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="304"/>
+        <source>%1 is now among the favourites.</source>
+        <translation>%1 теперь в избранном.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="305"/>
+        <source>%1 is no longer among the favourites.</source>
+        <translation>%1 больше не в избранном.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="351"/>
+        <source>The playlist %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать плейлист %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="379"/>
+        <source>The playlist %1 could not be fetched: %2</source>
+        <translation>Не удалось загрузить плейлист %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="391"/>
+        <source>The playlist %1 holds no http or https stream address.</source>
+        <translation>В плейлисте %1 нет адреса потока http или https.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="425"/>
+        <source>Export favourites</source>
+        <translation>Экспорт избранного</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="427"/>
+        <source>Playlists (*.m3u)</source>
+        <translation>Плейлисты (*.m3u)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="436"/>
+        <source>The favourites could not be written to %1: %2</source>
+        <translation>Не удалось записать избранное в %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="440"/>
+        <source>Favourites written to %1: %2</source>
+        <translation>Избранное записано в %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="445"/>
+        <source>Import favourites</source>
+        <translation>Импорт избранного</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="446"/>
+        <source>Playlists (*.m3u *.m3u8 *.pls)</source>
+        <translation>Плейлисты (*.m3u *.m3u8 *.pls)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="463"/>
+        <source>Favourites added from %1: %2</source>
+        <translation>Добавлено в избранное из %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="491"/>
+        <source>Playback stops in %1 minutes.</source>
+        <translation>Воспроизведение остановится через %1 минут.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAddress</name>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="21"/>
+        <source>Enter a stream address, a playlist address or a playlist file.</source>
+        <translation>Введите адрес потока, адрес плейлиста или файл плейлиста.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="35"/>
+        <source>The address %1 names no server.</source>
+        <translation>В адресе %1 не указан сервер.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="42"/>
+        <source>Only http and https addresses can be played: %1</source>
+        <translation>Воспроизводить можно только адреса http и https: %1</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="45"/>
+        <source>%1 is neither a web address (http://...) nor a playlist file.</source>
+        <translation>%1 не является ни веб-адресом (http://...), ни файлом плейлиста.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/openaddress.cpp" line="52"/>
+        <source>Only .pls and .m3u playlists can be opened from a file: %1</source>
+        <translation>Из файла можно открыть только плейлисты .pls и .m3u: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OpenAddressDlg</name>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="16"/>
+        <source>Open address</source>
+        <translation>Открыть адрес</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="18"/>
+        <source>Stream address, playlist address (.pls, .m3u) or playlist file:</source>
+        <translation>Адрес потока, адрес плейлиста (.pls, .m3u) или файл плейлиста:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="27"/>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="30"/>
+        <source>Add to favourites</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="38"/>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="81"/>
+        <source>Open playlist</source>
+        <translation>Открыть плейлист</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/openaddressdlg.cpp" line="81"/>
+        <source>Playlists (*.pls *.m3u *.m3u8)</source>
+        <translation>Плейлисты (*.pls *.m3u *.m3u8)</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDlg</name>
@@ -331,6 +567,14 @@ Are you sure you want to exit?</source>
         <location filename="../../recording/songtags.cpp" line="224"/>
         <source>cannot replace the file</source>
         <translation>не удалось заменить файл</translation>
+    </message>
+</context>
+<context>
+    <name>StationListModel</name>
+    <message>
+        <location filename="../../directory/stationdirectory.cpp" line="62"/>
+        <source>%1 kbit/s</source>
+        <translation>%1 кбит/с</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,12 @@ inline AudioOutput *output(const MainWindow &window)
     return onEngine(window, [&] { return player(window)->output(); });
 }
 
+// The player's volume, once the commands given before have reached it.
+inline float volume(const MainWindow &window)
+{
+    return onEngine(window, [&] { return player(window)->volume(); });
+}
+
 inline QString songPath(const MainWindow &window)
 {
     return onEngine(window, [&] { return recorder(window)->currentPath(); });

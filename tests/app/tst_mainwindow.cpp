@@ -143,14 +143,17 @@ void TestMainWindow::startsReady()
             out << (a->isSeparator() ? QStringLiteral("|") : a->text());
         return out;
     };
-    QCOMPARE(names(window.fileMenu->actions()), QStringList({"E&xit"}));
+    QCOMPARE(names(window.fileMenu->actions()),
+             QStringList({"Open address...", "|", "Import favourites...", "Export favourites...",
+                          "|", "E&xit"}));
     QCOMPARE(names(window.editMenu->actions()),
-             QStringList({"&Options", "Update station list...", "|", "Play/Stop", "Auto Record",
-                          "|", "Save Current song"}));
+             QStringList({"Find station...", "Add to favourites", "|", "&Options",
+                          "Update station list...", "|", "Play/Stop", "Auto Record", "|",
+                          "Save Current song", "|", "Sleep timer"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
     QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));
     QCOMPARE(names(window.editToolBar->actions()),
-             QStringList({"Play/Stop", "Auto Record", "Save Current song"}));
+             QStringList({"Play/Stop", "Auto Record", "Save Current song", "|", "Mute", "Volume"}));
     QCOMPARE(window.helpToolBar->windowTitle(), QStringLiteral("Help"));
     QCOMPARE(names(window.helpToolBar->actions()), QStringList({"&About", "&Help"}));
 
@@ -166,7 +169,10 @@ void TestMainWindow::genreTreeShape()
     QVERIFY(view->isHeaderHidden());
     const auto *tree = qobject_cast<const QStandardItemModel *>(view->model());
     QVERIFY(tree);
-    QCOMPARE(tree->rowCount(), 25);
+    // The genres, after the listener's own stations.
+    QCOMPARE(tree->rowCount(), 27);
+    QCOMPARE(tree->item(0)->text(), QStringLiteral("Favourites"));
+    QCOMPARE(tree->item(1)->text(), QStringLiteral("Recently played"));
     int children = 0;
     const QStandardItem *misc = nullptr;
     for (int i = 0; i < tree->rowCount(); ++i) {
@@ -179,8 +185,8 @@ void TestMainWindow::genreTreeShape()
     QCOMPARE(children, 276);
     QVERIFY(misc);
     QCOMPARE(misc->rowCount(), 0);
-    QCOMPARE(tree->item(0)->text(), QStringLiteral("Alternative"));
-    QCOMPARE(tree->item(24)->text(), QStringLiteral("Themes"));
+    QCOMPARE(tree->item(2)->text(), QStringLiteral("Alternative"));
+    QCOMPARE(tree->item(26)->text(), QStringLiteral("Themes"));
     QCOMPARE(tree->findItems("R&B/Urban", Qt::MatchExactly).size(), 1);
     QCOMPARE(tree->findItems("Rock & Roll", Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
     QVERIFY(!view->currentIndex().isValid());

@@ -53,6 +53,8 @@ private slots:
     void playerctlFollowSeesTitleChange();
     void properties_data();
     void properties();
+    void playerctlVolume_data();
+    void playerctlVolume();
     void raiseAndQuit_data();
     void raiseAndQuit();
     void propertiesChangedCarriesOnlyTheChange();
@@ -288,6 +290,7 @@ void TestMprisService::properties_data()
     QTest::newRow("CanGoPrevious") << player << "CanGoPrevious" << QVariant(false);
     QTest::newRow("CanSeek") << player << "CanSeek" << QVariant(false);
     QTest::newRow("Rate") << player << "Rate" << QVariant(1.0);
+    QTest::newRow("Volume") << player << "Volume" << QVariant(1.0);
 }
 
 void TestMprisService::properties()
@@ -302,6 +305,38 @@ void TestMprisService::properties()
     if (name == QLatin1String("DesktopEntry"))
         QVERIFY(QFileInfo::exists(QStringLiteral(TUNECATCH_PACKAGING_DIR "/") + value.toString() +
                                   QStringLiteral(".desktop")));
+}
+
+void TestMprisService::playerctlVolume_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<double>("requested");
+    QTest::newRow("a third") << "0.33" << 0.33;
+    QTest::newRow("silent") << "0" << 0.0;
+    QTest::newRow("above full is full") << "1.7" << 1.0;
+    // playerctl reads a leading minus as an option; "0.2-" lowers by 0.2 from 0.5.
+    QTest::newRow("relative down") << "0.2-" << 0.3;
+    QTest::newRow("relative below silent is silent") << "0.9-" << 0.0;
+}
+
+// The window's volume is read as the Volume property; a volume set through playerctl reaches
+// the window as a request, and the property keeps the window's value until it applies one.
+void TestMprisService::playerctlVolume()
+{
+    QFETCH(QString, set);
+    QFETCH(double, requested);
+    m_service->setVolume(0.5);
+    QCOMPARE(playerctl({QStringLiteral("volume")}).toDouble(), 0.5);
+    QSignalSpy requests(m_service.get(), &MprisService::volumeRequested);
+    const ProgramResult result = runOnBus(
+        *m_bus, QStringLiteral("playerctl"),
+        {QStringLiteral("-p"), QStringLiteral("tunecatch"), QStringLiteral("volume"), set});
+    QVERIFY2(result.finished && result.exitCode == 0, qPrintable(result.err));
+    QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 1, 5000);
+    QVERIFY(qAbs(requests.first().first().toDouble() - requested) < 1e-9);
+    QCOMPARE(m_service->volume(), 0.5);
+    m_service->setVolume(requested);
+    QCOMPARE(playerctl({QStringLiteral("volume")}).toDouble(), requested);
 }
 
 void TestMprisService::raiseAndQuit_data()

@@ -1,3 +1,4 @@
+#include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 
 #include <QFile>
@@ -72,6 +73,9 @@ private slots:
     void keyOutlivesAnUpdate();
     void stationKeys_data();
     void stationKeys();
+    void favouritesKeptInOrder();
+    void recentKeepsTheLastOnes();
+    void keptStationsFoundInTheCatalogue();
 };
 
 void TestStationPreferences::keptAcrossInstances()
@@ -191,6 +195,104 @@ void TestStationPreferences::stationKeys()
                         "(3, 'http://c/')")}));
     Catalogue c(catalogue);
     QCOMPARE(stationKey(c.db(), id), key);
+}
+
+void TestStationPreferences::favouritesKeptInOrder()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("user.db"));
+    const QString odd = QStringLiteral("address:http://x/'); DROP TABLE favourites; --");
+    {
+        StationPreferences prefs(path);
+        QVERIFY(prefs.favourites().isEmpty());
+        QVERIFY(!prefs.isFavourite(QStringLiteral("radio-browser:u1")));
+        QVERIFY(prefs.removeFavourite(QStringLiteral("radio-browser:u1")));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(prefs.addFavourite({QStringLiteral("radio-browser:u1"), "One", "http://a/1"}));
+        QVERIFY(prefs.addFavourite({odd, "Odd", "http://x/"}));
+        QVERIFY(prefs.addFavourite({QStringLiteral("address:http://c/"), "Three", "http://c/"}));
+        // Kept again: the new name, the old place.
+        QVERIFY(prefs.addFavourite({QStringLiteral("radio-browser:u1"), "One new", "http://a/2"}));
+        QVERIFY(!prefs.addFavourite({QString(), "No key", "http://d/"}));
+    }
+    StationPreferences prefs(path);
+    QList<KeptStation> kept = prefs.favourites();
+    QCOMPARE(kept.size(), 3);
+    QCOMPARE(kept.at(0).key, QStringLiteral("radio-browser:u1"));
+    QCOMPARE(kept.at(0).name, QStringLiteral("One new"));
+    QCOMPARE(kept.at(0).address, QStringLiteral("http://a/2"));
+    QCOMPARE(kept.at(1).key, odd);
+    QCOMPARE(kept.at(2).name, QStringLiteral("Three"));
+    QVERIFY(prefs.isFavourite(odd));
+    QVERIFY(prefs.removeFavourite(odd));
+    QVERIFY(!prefs.isFavourite(odd));
+    kept = prefs.favourites();
+    QCOMPARE(kept.size(), 2);
+    // Re-added, it goes last.
+    QVERIFY(prefs.addFavourite({odd, "Odd", "http://x/"}));
+    QCOMPARE(prefs.favourites().last().key, odd);
+    // The title encodings share the file and are left alone.
+    QVERIFY(prefs.setTitleEncoding(odd, "Big5"));
+    QCOMPARE(prefs.favourites().size(), 3);
+}
+
+void TestStationPreferences::recentKeepsTheLastOnes()
+{
+    QTemporaryDir dir;
+    StationPreferences prefs(dir.filePath(QStringLiteral("user.db")));
+    QVERIFY(prefs.recent().isEmpty());
+    const int played = StationPreferences::recentLimit + 5;
+    for (int i = 1; i <= played; ++i) {
+        const QString address = QStringLiteral("http://s/%1").arg(i);
+        QVERIFY(prefs.addRecent({"address:" + address, QStringLiteral("S%1").arg(i), address}));
+    }
+    // Played again: first, and only once.
+    QVERIFY(prefs.addRecent({"address:http://s/10", "S10 again", "http://s/10"}));
+    const QList<KeptStation> recent = prefs.recent();
+    QCOMPARE(recent.size(), StationPreferences::recentLimit);
+    QCOMPARE(recent.at(0).name, QStringLiteral("S10 again"));
+    QCOMPARE(recent.at(1).name, QStringLiteral("S%1").arg(played));
+    QStringList names;
+    for (const KeptStation &station : recent)
+        names << station.name;
+    QCOMPARE(names.count(QStringLiteral("S10")), 0);
+    // The oldest ones went: 1 to 5; playing 10 again dropped none.
+    QVERIFY(!names.contains(QStringLiteral("S5")));
+    QCOMPARE(names.last(), QStringLiteral("S6"));
+}
+
+// The listener's stations are matched to the catalogue's rows by uuid or address, so that a
+// new catalogue with other ids still lists them; a station the catalogue does not know is
+// listed by what was kept.
+void TestStationPreferences::keptStationsFoundInTheCatalogue()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stations.db"));
+    QVERIFY(writeCatalogue(
+        path, {"INSERT INTO stations VALUES (41, 'Browser Jazz', 'audio/mpeg', 5, "
+               "'radio-browser', 'u-41')",
+               "INSERT INTO stations VALUES (42, 'Own Rock', 'audio/mpeg', 5, 'user', NULL)",
+               "INSERT INTO stations_addr VALUES (42, 'http://own/rock')"}));
+    StationDirectory directory;
+    QVERIFY(directory.open(path));
+    directory.listKept({{"address:http://gone/", "Gone FM", "http://gone/"},
+                        {"radio-browser:u-41", "Old name", "http://old/"},
+                        {"address:http://own/rock", "Own Rock", "http://own/rock"}});
+    StationListModel *model = directory.stationModel();
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(directory.stationId(0), QString());
+    QCOMPARE(directory.stationName(0), QStringLiteral("Gone FM"));
+    QCOMPARE(model->index(0).data(StationListModel::AddressRole).toString(),
+             QStringLiteral("http://gone/"));
+    QCOMPARE(directory.stationId(1), QStringLiteral("41"));
+    QCOMPARE(directory.stationName(1), QStringLiteral("Browser Jazz"));
+    QCOMPARE(directory.stationId(2), QStringLiteral("42"));
+    // Back from a row: the same keys.
+    QCOMPARE(directory.keptStation(0).key, QStringLiteral("address:http://gone/"));
+    QCOMPARE(directory.keptStation(1).key, QStringLiteral("radio-browser:u-41"));
+    QCOMPARE(directory.keptStation(2).key, QStringLiteral("address:http://own/rock"));
+    QCOMPARE(directory.keptStation(2).address, QStringLiteral("http://own/rock"));
+    QCOMPARE(directory.keptStation(3).key, QString());
 }
 
 QTEST_MAIN(TestStationPreferences)

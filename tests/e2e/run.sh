@@ -256,10 +256,11 @@ visible_windows() { x search --onlyvisible --pid "$APP_PID" 2>/dev/null | wc -l;
 
 # The genre by keyboard navigation in the tree.
 choose_genre() {
-    # The tree has the focus first. Home makes "Alternative" current; six entries down
-    # is "Electronic", whose second sub-genre is "Ambient".
+    # The tree has the focus first. Home makes "Favourites" current; "Recently played"
+    # follows, then "Alternative"; six entries further down is "Electronic", whose second
+    # sub-genre is "Ambient".
     keys Home
-    keys Down Down Down Down Down Down
+    keys Down Down Down Down Down Down Down Down
     keys Right Down Down
 }
 
@@ -288,16 +289,16 @@ click_auto_record() {
     sleep 0.3
 }
 
-# Edit menu by keyboard: Options, Update station list..., Play/Stop, Auto Record, Save Current
-# song (Down skips the separators).
+# Edit menu by keyboard: Find station..., Add to favourites, Options, Update station list...,
+# Play/Stop, Auto Record, Save Current song, Sleep timer (Down skips the separators).
 edit_menu() { # edit_menu DOWNS
     local i
     keys alt+e
     for ((i = 0; i < $1; i++)); do keys Down; done
     keys Return
 }
-menu_play_stop() { edit_menu 2; }
-menu_save_current() { edit_menu 4; }
+menu_play_stop() { edit_menu 4; }
+menu_save_current() { edit_menu 6; }
 
 # app_quit: Ctrl+Q closes the window; the question is answered with Return (Yes).
 app_quit() {

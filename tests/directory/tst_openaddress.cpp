@@ -1,0 +1,146 @@
+#include "directory/openaddress.h"
+#include "directory/playlist.h"
+#include "tests/support/testmode.h"
+
+#include <QDir>
+#include <QtTest>
+
+class TestOpenAddress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void classify_data();
+    void classify();
+    void parsePlaylist_data();
+    void parsePlaylist();
+    void m3uRoundTrip();
+};
+
+void TestOpenAddress::classify_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("target"); // the url or the local path
+    QTest::addColumn<QString>("error");  // a part of the message, for Invalid
+
+    const int stream = OpenAddress::Stream;
+    const int remote = OpenAddress::RemotePlaylist;
+    const int local = OpenAddress::LocalPlaylist;
+    const int invalid = OpenAddress::Invalid;
+    QTest::newRow("http stream") << "http://127.0.0.1:8000/live" << stream
+                                 << "http://127.0.0.1:8000/live"
+                                 << "";
+    QTest::newRow("https, spaces around") << "  https://127.0.0.1/a.mp3 \n"
+                                          << stream << "https://127.0.0.1/a.mp3"
+                                          << "";
+    QTest::newRow("m3u8 is a stream")
+        << "https://127.0.0.1/live/index.m3u8" << stream << "https://127.0.0.1/live/index.m3u8"
+        << "";
+    QTest::newRow("pls address") << "http://127.0.0.1/listen.pls?sid=1" << remote
+                                 << "http://127.0.0.1/listen.pls?sid=1"
+                                 << "";
+    QTest::newRow("M3U address, any case")
+        << "HTTP://127.0.0.1/Radio.M3U" << remote << "http://127.0.0.1/Radio.M3U"
+        << "";
+    QTest::newRow("local pls") << "/tmp/station.pls" << local << "/tmp/station.pls"
+                               << "";
+    QTest::newRow("file address") << "file:///tmp/list.m3u" << local << "/tmp/list.m3u"
+                                  << "";
+    QTest::newRow("local m3u8") << "/tmp/list.m3u8" << local << "/tmp/list.m3u8"
+                                << "";
+    QTest::newRow("home folder") << "~/x.pls" << local << QDir::homePath() + "/x.pls"
+                                 << "";
+    QTest::newRow("empty") << "   " << invalid << ""
+                           << "Enter a stream address";
+    QTest::newRow("other scheme") << "ftp://127.0.0.1/a.mp3" << invalid << ""
+                                  << "Only http and https";
+    QTest::newRow("no scheme") << "127.0.0.1:8000" << invalid << ""
+                               << "neither a web address";
+    QTest::newRow("words") << "my station" << invalid << ""
+                           << "neither a web address";
+    QTest::newRow("no host") << "http:///stream" << invalid << ""
+                             << "names no server";
+    QTest::newRow("local mp3") << "/tmp/song.mp3" << invalid << ""
+                               << "Only .pls and .m3u";
+}
+
+void TestOpenAddress::classify()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(QString, target);
+    QFETCH(QString, error);
+    const OpenAddress result = OpenAddress::classify(typed);
+    QCOMPARE(int(result.kind), kind);
+    if (kind == OpenAddress::LocalPlaylist)
+        QCOMPARE(result.localPath, target);
+    else if (kind != OpenAddress::Invalid)
+        QCOMPARE(result.url.toString(), target);
+    QVERIFY2(result.error.contains(error), qPrintable(result.error));
+    QCOMPARE(result.error.isEmpty(), kind != OpenAddress::Invalid);
+}
+
+void TestOpenAddress::parsePlaylist_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("entries"); // "address|title"
+    QTest::newRow("pls") << QByteArray("[playlist]\nNumberOfEntries=2\nFile1=http://127.0.0.1/a\n"
+                                       "Title1=First\nFile2=http://127.0.0.1/b\nLength2=-1\n")
+                         << QStringList{"http://127.0.0.1/a|First", "http://127.0.0.1/b|"};
+    QTest::newRow("pls out of order, CR LF, any case")
+        << QByteArray("[Playlist]\r\ntitle2=Two\r\nfile2=http://127.0.0.1/2\r\n"
+                      "File1=http://127.0.0.1/1\r\n")
+        << QStringList{"http://127.0.0.1/1|", "http://127.0.0.1/2|Two"};
+    QTest::newRow("pls skips what is not http")
+        << QByteArray("[playlist]\nFile1=ftp://127.0.0.1/x\nFile2=https://127.0.0.1/y\n")
+        << QStringList{"https://127.0.0.1/y|"};
+    QTest::newRow("extended m3u") << QByteArray("#EXTM3U\n#EXTINF:-1,Jazz, Live\n"
+                                                "http://127.0.0.1/jazz\n#EXTINF:-1,Rock\n"
+                                                "http://127.0.0.1/rock\n")
+                                  << QStringList{"http://127.0.0.1/jazz|Jazz, Live",
+                                                 "http://127.0.0.1/rock|Rock"};
+    QTest::newRow("plain m3u with comments and a file")
+        << QByteArray("# my list\n/home/me/song.mp3\nhttp://127.0.0.1/one\n\n")
+        << QStringList{"http://127.0.0.1/one|"};
+    QTest::newRow("byte order mark, UTF-8 title")
+        << QByteArray("\xEF\xBB\xBF#EXTM3U\n#EXTINF:-1,Caf\xC3\xA9\nhttp://127.0.0.1/c\n")
+        << QStringList{QStringLiteral("http://127.0.0.1/c|Café")};
+    QTest::newRow("Latin-1 title") << QByteArray("#EXTINF:-1,Caf\xE9\nhttp://127.0.0.1/c\n")
+                                   << QStringList{QStringLiteral("http://127.0.0.1/c|Café")};
+    QTest::newRow("a title stays with its address only")
+        << QByteArray("#EXTINF:-1,Lost\nnot an address\nhttp://127.0.0.1/x\n")
+        << QStringList{"http://127.0.0.1/x|"};
+    QTest::newRow("empty") << QByteArray() << QStringList{};
+    QTest::newRow("binary") << QByteArray("\xFF\xFB\x90\x00\x00", 5) << QStringList{};
+}
+
+void TestOpenAddress::parsePlaylist()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, entries);
+    QStringList found;
+    for (const PlaylistEntry &entry : ::parsePlaylist(body))
+        found << entry.address + u'|' + entry.title;
+    QCOMPARE(found, entries);
+}
+
+void TestOpenAddress::m3uRoundTrip()
+{
+    const QList<PlaylistEntry> entries = {
+        {"http://127.0.0.1/a", QStringLiteral("Über, alles")},
+        {"https://127.0.0.1/b?x=1", "Line\nbreak"},
+        {"http://127.0.0.1/c", ""},
+    };
+    const QByteArray text = writeM3u(entries);
+    QVERIFY(text.startsWith("#EXTM3U\n"));
+    const QList<PlaylistEntry> back = ::parsePlaylist(text);
+    QCOMPARE(back.size(), 3);
+    QCOMPARE(back.at(0).title, QStringLiteral("Über, alles"));
+    QCOMPARE(back.at(1).title, QStringLiteral("Line break"));
+    QCOMPARE(back.at(1).address, QStringLiteral("https://127.0.0.1/b?x=1"));
+    QCOMPARE(back.at(2).title, QString());
+}
+
+QTEST_GUILESS_MAIN(TestOpenAddress)
+#include "tst_openaddress.moc"

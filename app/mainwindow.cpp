@@ -380,12 +380,15 @@ void MainWindow::optionsAccepted(const Options &edited)
 void MainWindow::applyOptions()
 {
     engine->setAcceptHttp(settings.playHttpStations);
+    engine->setAcceptAac(settings.playAac);
+    directory->setListAac(settings.playAac);
     engine->setReconnect(settings.reconnect);
     SongRecorder::RecordOptions record;
     record.writeTags = settings.writeTags;
     record.cutAtFrames = settings.cutAtFrames;
     record.silenceSeconds = settings.cutAtFrames ? settings.silenceSearch : 0;
     record.skipDuplicates = settings.skipDuplicates;
+    record.aacInMp4 = settings.aacInMp4;
     engine->setRecordOptions(record);
     engine->setFolder(settings.musicFolder);
     engine->setMinimumSeconds(settings.skipLength);

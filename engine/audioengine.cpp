@@ -62,6 +62,8 @@ void AudioEngine::wire()
     connect(p, &Player::audioRun, r,
             [r](const QByteArray &run) { r->write(run.constData(), run.size()); });
     connect(p, &Player::decoded, r, &SongRecorder::addSeconds);
+    // The recorder names, cuts and tags the songs from the next title on by the codec.
+    connect(p, &Player::codecChanged, r, &SongRecorder::setCodec);
     connect(p, &Player::titleChanged, r, [this, r](const QString &title, const QUrl &artwork) {
         const quint64 song = r->startSong(title);
         emit songStarted(song, title, artwork);
@@ -125,6 +127,11 @@ void AudioEngine::resetFormatRefusals()
 void AudioEngine::setAcceptHttp(bool accept)
 {
     command([this, accept] { enginePlayer->setAcceptHttp(accept); });
+}
+
+void AudioEngine::setAcceptAac(bool accept)
+{
+    command([this, accept] { enginePlayer->setAcceptAac(accept); });
 }
 
 void AudioEngine::setReconnect(bool on)

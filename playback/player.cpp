@@ -104,6 +104,7 @@ void Player::launch(const QUrl &url, bool retry)
 {
     stream = new ShoutCastStream;
     stream->setAcceptHttp(acceptHttp);
+    stream->setAcceptAac(acceptAac);
     stream->setTitleEncoding(titleEncoding);
     if (!retry)
         policy.startConnection();
@@ -157,6 +158,19 @@ void Player::streamState(ShoutCastStream::State state)
         if (from && isFinal(state))
             from->deleteLater();
         return;
+    }
+    if (state == ShoutCastStream::ReadingAudio) {
+        // The answer says what the runs that follow are: the decoder (and the recorder) must
+        // know before the first of them.
+        const Codec codec = stream->isAac() ? Codec::Aac : Codec::Mp3;
+        if (codec != currentCodec) {
+            currentCodec = codec;
+            decoder = makeDecoder(codec);
+            sampleRate = 0;
+            channels = 0;
+            decodePending = false;
+            emit codecChanged(codec);
+        }
     }
     if (state == ShoutCastStream::ReadingAudio && !policy.reachedBody()) {
         playingUrl = stream->currentUrl();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/audiodecoder.h"
 #include "playback/playbackpolicy.h"
 #include "stream/shoutcaststream.h"
 
@@ -13,7 +14,6 @@
 
 #include <memory>
 
-class AudioDecoder;
 class AudioOutput;
 
 // Plays one station at a time: owns the current stream, the MP3 decoder, the audio sink and
@@ -55,6 +55,10 @@ public:
     // Applied to every stream started from then on (see ShoutCastStream::setAcceptHttp).
     void setAcceptHttp(bool accept) { acceptHttp = accept; }
     bool acceptsHttp() const { return acceptHttp; }
+    // AAC stations play (see ShoutCastStream::setAcceptAac); applies as setAcceptHttp does.
+    void setAcceptAac(bool accept) { acceptAac = accept; }
+    // The codec of the station now playing (MP3 until a stream says otherwise).
+    Codec codec() const { return currentCodec; }
 
     // The character set of the station's titles (see ShoutCastStream::setTitleEncoding);
     // applies to the stream now playing from its next title, and to every later stream.
@@ -107,7 +111,10 @@ signals:
     // heard: the song goes on.
     // artwork: the picture address the station announced with the title, if any.
     void titleChanged(const QString &title, const QUrl &artwork);
-    // The station's MP3 bytes of one run, exactly as received, before they are decoded.
+    // A stream's audio turned out to be in another codec than the one before: the runs that
+    // follow are in it.
+    void codecChanged(Codec codec);
+    // The station's audio bytes of one run, exactly as received, before they are decoded.
     void audioRun(const QByteArray &run);
     // Seconds of audio the decoder made; every decoded second is counted once.
     void decoded(double seconds);
@@ -154,6 +161,8 @@ private:
     long sampleRate = 0;
     int channels = 0;
     bool acceptHttp = false;
+    bool acceptAac = false;
+    Codec currentCodec = Codec::Mp3;
     QByteArray titleEncoding;
 
     // The decoder holds input that waits for room in the output; the stream is not read.

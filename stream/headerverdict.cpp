@@ -14,6 +14,23 @@ HeaderVerdict refused(HeaderVerdict verdict, HeaderVerdict::Reason reason,
 
 const QLatin1String mpeg("audio/mpeg");
 
+bool isAacType(const QString &type)
+{
+    return type == QLatin1String("audio/aac") || type == QLatin1String("audio/aacp") ||
+           type == QLatin1String("audio/x-aac");
+}
+
+// The name of a codec that is never played, for the user; empty for any other type.
+QString neverPlayedCodec(const QString &type)
+{
+    if (type == QLatin1String("audio/ogg") || type == QLatin1String("application/ogg") ||
+        type == QLatin1String("audio/vorbis"))
+        return QStringLiteral("Ogg Vorbis");
+    if (type == QLatin1String("audio/opus") || type == QLatin1String("audio/ogg; codecs=opus"))
+        return QStringLiteral("Opus");
+    return QString();
+}
+
 } // namespace
 
 HeaderVerdict judgeHeader(const ShoutCastHeader &header, const JudgeContext &context)
@@ -24,8 +41,13 @@ HeaderVerdict judgeHeader(const ShoutCastHeader &header, const JudgeContext &con
 
     if (status == 200 && (header.isIcy() || (context.acceptHttp && header.isHttp()))) {
         verdict.playing = true;
-        if (header.contentType() != mpeg)
+        const QString type = header.contentType();
+        verdict.aac = isAacType(type);
+        if (type != mpeg && !(verdict.aac && context.acceptAac)) {
+            verdict.pointToAacOption = verdict.aac;
+            verdict.refusedCodec = neverPlayedCodec(type);
             return refused(verdict, HeaderVerdict::Reason::WrongContentType);
+        }
         qint64 metaInt = header.metaInt();
         if (metaInt > HeaderVerdict::MaxMetaInt)
             return refused(

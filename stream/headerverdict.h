@@ -14,6 +14,8 @@ struct JudgeContext {
     bool acceptHttp = false;
     // Redirects followed so far in the life of the stream.
     int redirects = 0;
+    // AAC (audio/aac, audio/aacp, audio/x-aac) is played as well as MP3.
+    bool acceptAac = false;
 };
 
 // The judgement of one response header: play it, follow it elsewhere, or refuse it. The
@@ -47,12 +49,19 @@ struct HeaderVerdict {
     // Accept: the interval between metadata blocks (0: audio alone) and the transfer coding.
     qint64 metaInt = 0;
     bool chunked = false;
+    // Accept: the audio is AAC in ADTS frames (else MP3).
+    bool aac = false;
     // Redirect: where to.
     QUrl target;
     // Redirects counted after this answer.
     int redirects = 0;
     // Refuse: the user is told that the web-server option would play this station.
     bool pointToHttpOption = false;
+    // Refuse: the user is told that the AAC option would play this station.
+    bool pointToAacOption = false;
+    // Refuse: the codec the station sends, named for the user, when it is one that is never
+    // played (Ogg Vorbis, Opus); empty otherwise.
+    QString refusedCodec;
     // The diagnostic line for the log (tunecatch.stream); empty when there is none.
     QString debugLine;
 };

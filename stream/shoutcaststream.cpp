@@ -326,6 +326,7 @@ bool ShoutCastStream::judgeHeader()
     JudgeContext context;
     context.url = url;
     context.acceptHttp = acceptHttp;
+    context.acceptAac = acceptAac;
     context.redirects = redirects;
     const HeaderVerdict verdict = ::judgeHeader(headerReader.header(), context);
     redirects = verdict.redirects;
@@ -343,6 +344,7 @@ bool ShoutCastStream::judgeHeader()
             buffer.consume(buffer.size());
         }
         interleaver.restart(verdict.metaInt);
+        aacAudio = verdict.aac;
         setState(ReadingAudio);
         return true;
     case HeaderVerdict::Action::Redirect: {
@@ -360,6 +362,12 @@ bool ShoutCastStream::judgeHeader()
     if (verdict.pointToHttpOption)
         emit problem(tr("This station answers as a web server. To play it, turn on \"Also "
                         "play stations that answer as web servers\" in the options."));
+    if (verdict.pointToAacOption)
+        emit problem(tr("This station sends AAC. To play it, turn on \"Also play AAC and HLS "
+                        "stations\" in the options."));
+    if (!verdict.refusedCodec.isEmpty())
+        emit problem(
+            tr("This station sends %1, which Tunecatch does not play.").arg(verdict.refusedCodec));
     setState(Stopped);
     return false;
 }

@@ -65,6 +65,11 @@ public:
     // (the default) it is refused, with a problem() when the option would have played it.
     void setAcceptHttp(bool accept) { acceptHttp = accept; }
     bool acceptsHttp() const { return acceptHttp; }
+    // AAC stations (audio/aac, audio/aacp, audio/x-aac) are played when on; when off (the
+    // default) they are refused, with a problem() that names the option.
+    void setAcceptAac(bool accept) { acceptAac = accept; }
+    // The accepted answer's audio is AAC in ADTS frames (else MP3); known from ReadingAudio on.
+    bool isAac() const { return aacAudio; }
 
     // The character set of the station's titles and name (see decodeStationText); empty,
     // the default, reads UTF-8 or Latin-1 by the bytes. Applies from the next title.
@@ -140,6 +145,8 @@ private:
     ChunkedDecoder chunks;
     bool chunkedBody = false;
     bool acceptHttp = false;
+    bool acceptAac = false;
+    bool aacAudio = false;
     QByteArray titleEncoding;
     QUrl artwork;
     bool readingPaused = false;

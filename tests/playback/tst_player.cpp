@@ -29,6 +29,8 @@ private slots:
     void noOutputBeforeAFormatIsKnown();
     void refusedFormatAsksForRetuneThenGivesUp();
     void toneReachesTheSoundDevice();
+    void aacStationFollowsTheOption_data();
+    void aacStationFollowsTheOption();
     void soundComesBackAfterTheQueueRanDry();
     void outputAsksRarely();
 
@@ -349,6 +351,49 @@ void TestPlayer::toneReachesTheSoundDevice()
     QVERIFY2(stats.rms > 0.2, qPrintable(QStringLiteral("RMS %1").arg(stats.rms)));
     QVERIFY2(stats.frequency > 430 && stats.frequency < 450,
              qPrintable(QStringLiteral("frequency %1").arg(stats.frequency)));
+}
+
+// An AAC station plays (and its runs go on exactly as sent) only with the option on; off, it
+// is refused with a word about the option.
+void TestPlayer::aacStationFollowsTheOption_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::newRow("option on") << true;
+    QTest::newRow("option off") << false;
+}
+
+void TestPlayer::aacStationFollowsTheOption()
+{
+    SKIP_WITHOUT_SOUND_OUTPUT();
+    QFETCH(bool, option);
+    const QByteArray aac = TestMedia::toneAac(440, 4);
+    QVERIFY(!aac.isEmpty());
+    IcyServer server;
+    server.setResponse(IcyServer::icyHeader(8192, "audio/aacp"), mp3Stream(aac));
+    Player player;
+    player.setAcceptAac(option);
+    player.setReconnect(false);
+    Listener heard(player);
+    QSignalSpy codecs(&player, &Player::codecChanged);
+    QSignalSpy problems(&player, &Player::problem);
+    player.startStream(server.url());
+    if (!option) {
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isActive(), 10000);
+        QVERIFY(heard.bytes.isEmpty());
+        QCOMPARE(problems.size(), 1);
+        QVERIFY(problems.first().first().toString().contains("Also play AAC and HLS stations"));
+        return;
+    }
+    const qsizetype whole = aac.size() / 8192 * 8192;
+    QTRY_COMPARE_WITH_TIMEOUT(heard.bytes.size(), whole, 10000);
+    QVERIFY(heard.bytes == aac.left(whole));
+    QCOMPARE(codecs.size(), 1);
+    QCOMPARE(codecs.first().first().value<Codec>(), Codec::Aac);
+    QTRY_VERIFY_WITH_TIMEOUT(player.output() != nullptr, 10000);
+    QCOMPARE(player.outputFormat().sampleRate(), 44100);
+    QCOMPARE(player.outputFormat().channelCount(), 2);
+    // Every whole interval decoded: 128 kbps makes 16,000 bytes a second.
+    QTRY_VERIFY_WITH_TIMEOUT(heard.seconds > double(whole) / 16000.0 - 0.3, 10000);
 }
 
 // The station goes quiet long enough for the queue and the sink's buffer to run empty, then

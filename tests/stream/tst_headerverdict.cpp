@@ -19,6 +19,8 @@ private slots:
     void refused();
     void redirects_data();
     void redirects();
+    void codecs_data();
+    void codecs();
 };
 
 namespace
@@ -232,6 +234,56 @@ void TestHeaderVerdict::redirects()
     QCOMPARE(verdict.reason, action == HeaderVerdict::Action::Redirect ? HeaderVerdict::Reason::None
                              : debugLine.isEmpty() ? HeaderVerdict::Reason::NotPlayable
                                                    : HeaderVerdict::Reason::UnusableRedirect);
+}
+
+// Which codecs play, with and without the AAC option, and what the user is told otherwise.
+void TestHeaderVerdict::codecs_data()
+{
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<bool>("acceptAac");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("aac");
+    QTest::addColumn<bool>("pointToAacOption");
+    QTest::addColumn<QString>("refusedCodec");
+
+    QTest::newRow("mp3, option off")
+        << QByteArray("audio/mpeg") << false << true << false << false << QString();
+    QTest::newRow("mp3, option on")
+        << QByteArray("audio/mpeg") << true << true << false << false << QString();
+    for (const char *type : {"audio/aac", "audio/aacp", "audio/x-aac"}) {
+        QTest::addRow("%s, option off", type)
+            << QByteArray(type) << false << false << true << true << QString();
+        QTest::addRow("%s, option on", type)
+            << QByteArray(type) << true << true << true << false << QString();
+    }
+    QTest::newRow("ogg vorbis, option on") << QByteArray("application/ogg") << true << false
+                                           << false << false << QStringLiteral("Ogg Vorbis");
+    QTest::newRow("opus, option off")
+        << QByteArray("audio/opus") << false << false << false << false << QStringLiteral("Opus");
+    QTest::newRow("something else")
+        << QByteArray("text/html") << true << false << false << false << QString();
+}
+
+void TestHeaderVerdict::codecs()
+{
+    QFETCH(QByteArray, contentType);
+    QFETCH(bool, acceptAac);
+    QFETCH(bool, accepted);
+    QFETCH(bool, aac);
+    QFETCH(bool, pointToAacOption);
+    QFETCH(QString, refusedCodec);
+    JudgeContext context;
+    context.url = QUrl("http://127.0.0.1:8000/stream");
+    context.acceptAac = acceptAac;
+    const HeaderVerdict verdict = judgeHeader(
+        parsed("ICY 200 OK\r\ncontent-type:" + contentType + "\r\nicy-metaint:8192\r\n"), context);
+    QCOMPARE(verdict.action,
+             accepted ? HeaderVerdict::Action::Accept : HeaderVerdict::Action::Refuse);
+    QVERIFY(verdict.playing);
+    if (accepted)
+        QCOMPARE(verdict.aac, aac);
+    QCOMPARE(verdict.pointToAacOption, pointToAacOption);
+    QCOMPARE(verdict.refusedCodec, refusedCodec);
 }
 
 QTEST_GUILESS_MAIN(TestHeaderVerdict)

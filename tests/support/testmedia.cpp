@@ -46,6 +46,27 @@ QByteArray toneMp3(int frequency, double seconds, int rate, int channels)
     return made.value(key);
 }
 
+QByteArray toneAac(int frequency, double seconds)
+{
+    static QTemporaryDir dir;
+    static QHash<QString, QByteArray> made;
+    const QString key = QStringLiteral("%1-%2").arg(frequency).arg(seconds);
+    if (made.contains(key))
+        return made.value(key);
+    const QString aac = dir.path() + "/" + key + ".aac";
+    if (!run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                        QStringLiteral("sine=frequency=%1:sample_rate=44100:duration=%2")
+                            .arg(frequency)
+                            .arg(seconds),
+                        "-ac", "2", "-c:a", "aac", "-b:a", "128k", "-f", "adts", aac}))
+        return QByteArray();
+    QFile file(aac);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    made.insert(key, file.readAll());
+    return made.value(key);
+}
+
 ToneStats measureWav(const QString &path)
 {
     ToneStats stats;

@@ -25,7 +25,7 @@ public:
     // The server asks for more once this much has room.
     static constexpr int minimumRequestMilliseconds = 1000;
     // Playing starts once this much is buffered.
-    static constexpr int startMilliseconds = 500;
+    static constexpr int startMilliseconds = 1000;
 
     explicit PulseOutput(const QAudioDevice &device, QObject *parent = nullptr);
     ~PulseOutput() override;

@@ -512,6 +512,16 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Dieser Sender antwortet wie ein Webserver. Um ihn abzuspielen, schalten Sie in den Optionen „Auch Sender abspielen, die wie Webserver antworten“ ein.</translation>
     </message>
     <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="365"/>
+        <source>This station sends AAC. To play it, turn on &quot;Also play AAC and HLS stations&quot; in the options.</source>
+        <translation>Dieser Sender sendet AAC. Um ihn abzuspielen, schalten Sie in den Optionen „Auch AAC- und HLS-Sender abspielen“ ein.</translation>
+    </message>
+    <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="365"/>
+        <source>This station sends %1, which Tunecatch does not play.</source>
+        <translation>Dieser Sender sendet %1, das Tunecatch nicht abspielt.</translation>
+    </message>
+    <message>
         <location filename="../../stream/shoutcaststream.cpp" line="459"/>
         <source>The station&apos;s certificate was refused: %1</source>
         <translation>Das Zertifikat des Senders wurde abgelehnt: %1</translation>

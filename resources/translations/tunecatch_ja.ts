@@ -512,6 +512,16 @@ Are you sure you want to exit?</source>
         <translation>この局はウェブサーバーとして応答しています。再生するには、オプションで「ウェブサーバーとして応答する局も再生する」をオンにしてください。</translation>
     </message>
     <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="365"/>
+        <source>This station sends AAC. To play it, turn on &quot;Also play AAC and HLS stations&quot; in the options.</source>
+        <translation>この局は AAC を送信しています。再生するには、オプションの「AAC および HLS の局も再生する」をオンにしてください。</translation>
+    </message>
+    <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="365"/>
+        <source>This station sends %1, which Tunecatch does not play.</source>
+        <translation>この局は %1 を送信しています。Tunecatch はこれを再生しません。</translation>
+    </message>
+    <message>
         <location filename="../../stream/shoutcaststream.cpp" line="459"/>
         <source>The station&apos;s certificate was refused: %1</source>
         <translation>局の証明書が拒否されました: %1</translation>

@@ -512,6 +512,16 @@ Are you sure you want to exit?</source>
         <translation>Эта станция отвечает как веб-сервер. Чтобы слушать её, включите в настройках параметр «Также воспроизводить станции, отвечающие как веб-серверы».</translation>
     </message>
     <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="365"/>
+        <source>This station sends AAC. To play it, turn on &quot;Also play AAC and HLS stations&quot; in the options.</source>
+        <translation>Эта станция передаёт AAC. Чтобы её слушать, включите в настройках «Воспроизводить также станции AAC и HLS».</translation>
+    </message>
+    <message>
+        <location filename="../../stream/shoutcaststream.cpp" line="365"/>
+        <source>This station sends %1, which Tunecatch does not play.</source>
+        <translation>Эта станция передаёт %1, а Tunecatch такое не воспроизводит.</translation>
+    </message>
+    <message>
         <location filename="../../stream/shoutcaststream.cpp" line="459"/>
         <source>The station&apos;s certificate was refused: %1</source>
         <translation>Сертификат станции отклонён: %1</translation>

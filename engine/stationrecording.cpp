@@ -28,14 +28,6 @@ qint64 steadyMilliseconds()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The name SongRecorder gives the file of a title, without its suffix.
-QString fileStem(const QString &title, const QDateTime &announced)
-{
-    QString name = SongFile::nameForTitle(title, announced);
-    name.chop(4); // ".mp3"
-    return name;
-}
-
 } // namespace
 
 StationRecording::StationRecording(const QUrl &address, const Options &recordingOptions,
@@ -52,6 +44,11 @@ StationRecording::StationRecording(const QUrl &address, const Options &recording
     recorder.setRecordOptions(options.record);
     connect(&recorder, &SongRecorder::problem, this, &StationRecording::problem);
     connect(&recorder, &SongRecorder::notice, this, &StationRecording::problem);
+    connect(&recorder, &SongRecorder::songKept, this,
+            [this](quint64, const QString &title, const QString &path) {
+                ++kept;
+                emit songKept(title, path);
+            });
 
     retryTimer.setSingleShot(true);
     connect(&retryTimer, &QTimer::timeout, this, &StationRecording::retry);
@@ -223,8 +220,6 @@ void StationRecording::beginSongs()
     recorder.setStation(stationName(), url.toString());
     recorder.begin();
     begun = true;
-    writingPath = recorder.currentPath();
-    writingTitle.clear();
 }
 
 void StationRecording::streamTitle(const QString &title)
@@ -237,10 +232,7 @@ void StationRecording::streamTitle(const QString &title)
     if (!begun)
         beginSongs();
     currentTitle = title;
-    const QDateTime announced = QDateTime::currentDateTime();
-    pending.push_back({title, announced});
-    recorder.startSong(title, announced);
-    noteCuts(false);
+    recorder.startSong(title, QDateTime::currentDateTime());
     emit titleChanged(title);
 }
 
@@ -255,7 +247,6 @@ void StationRecording::streamRun(const char *data, qint64 len)
     recorder.write(data, len);
     if (seconds > 0)
         recorder.addSeconds(seconds);
-    noteCuts(false);
     emit bytesRecordedChanged(bytes);
     if (frames.isNeither()) {
         formatRefused = true;
@@ -266,52 +257,6 @@ void StationRecording::streamRun(const char *data, qint64 len)
         formatRefused = true;
         end(tr("The station sends AAC audio, which is recorded only with the AAC option."), false);
     }
-}
-
-// The recorder makes a cut at a title, or later when the cut is held back (frame cuts,
-// silence search): the file it writes to changes then, and the file before is settled. When
-// more than one held cut was made in one step, the songs between are found by their names.
-// After an end of song every title announced is settled and the new file is untitled.
-void StationRecording::noteCuts(bool allTitlesCut)
-{
-    const QString path = recorder.currentPath();
-    if (path == writingPath && !allTitlesCut)
-        return;
-    settle(writingPath, writingTitle);
-    std::size_t newest = 0;
-    if (allTitlesCut) {
-        newest = pending.size();
-    } else {
-        const QString fileName = QFileInfo(path).fileName();
-        for (std::size_t i = 0; i < pending.size(); ++i) {
-            if (fileName.startsWith(fileStem(pending[i].title, pending[i].announced))) {
-                newest = i;
-                break;
-            }
-        }
-    }
-    for (std::size_t i = 0; i < newest && i < pending.size(); ++i)
-        settle(QDir(songFolder)
-                   .filePath(SongFile::nameForTitle(pending[i].title, pending[i].announced)),
-               pending[i].title);
-    if (allTitlesCut || pending.empty()) {
-        writingTitle.clear();
-        pending.clear();
-    } else {
-        writingTitle = pending[newest].title;
-        pending.erase(pending.begin(), pending.begin() + std::ptrdiff_t(newest) + 1);
-    }
-    writingPath = path;
-}
-
-void StationRecording::settle(const QString &path, const QString &title)
-{
-    // A file cut short by a failed write keeps its ".incomplete" name and is no kept song.
-    if (path.isEmpty() || !QFileInfo::exists(path) ||
-        path.endsWith(QLatin1String(SongRecorder::incompleteMark) + QLatin1String(".mp3")))
-        return;
-    ++kept;
-    emit songKept(title, path);
 }
 
 void StationRecording::end(const QString &reason, bool stationEnded)
@@ -329,17 +274,10 @@ void StationRecording::end(const QString &reason, bool stationEnded)
     policy.endSession();
     if (begun) {
         // The station ended the song in progress: it ends as at a title change.
-        if (stationEnded) {
+        if (stationEnded)
             recorder.endSong();
-            noteCuts(true);
-        }
-        recorder.finish();
-        noteCuts(false);
         // What is left is the song in progress, cut short by the stop: not kept.
-        const QString cutShort = recorder.currentPath();
-        if (!cutShort.isEmpty() && QFileInfo::exists(cutShort))
-            QFile::remove(cutShort);
-        writingPath.clear();
+        recorder.finish(true);
     }
     stopReason = reason;
     qCDebug(lcEngine).noquote()

@@ -97,11 +97,6 @@ signals:
     void stopped(const QString &reason);
 
 private:
-    struct Pending {
-        QString title;
-        QDateTime announced;
-    };
-
     void launch(bool retry);
     void detach(ShoutCastStream *s);
     void streamState(ShoutCastStream::State state);
@@ -112,8 +107,6 @@ private:
     void armStallWatch();
     void stallCheck();
     void beginSongs();
-    void noteCuts(bool allTitlesCut);
-    void settle(const QString &path, const QString &title);
     QString notStartedReason(ShoutCastStream::State state) const;
     void end(const QString &reason, bool stationEnded);
     void setState(State state);
@@ -138,8 +131,4 @@ private:
     bool answered = false; // the current connection's header was taken
     int kept = 0;
     qint64 bytes = 0;
-    // The file being written and the title it belongs to; titles whose cut is still held.
-    QString writingPath;
-    QString writingTitle;
-    std::deque<Pending> pending;
 };

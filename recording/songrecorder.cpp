@@ -200,14 +200,16 @@ void SongRecorder::endCurrentSong(bool programEnds)
         return;
     }
     songFile->close();
-    keepFile();
+    const QString kept = keepFile();
+    if (!kept.isEmpty())
+        emit songKept(current.number, current.title, kept);
 }
 
-void SongRecorder::keepFile()
+QString SongRecorder::keepFile()
 {
     QString path = songFile->fileName();
     if (path.isEmpty())
-        return;
+        return QString();
     // The audio before the first title has no title to compare; Save Current overrides.
     if (current.skipDuplicates && !current.keepRequested && !current.title.isEmpty()) {
         const QFileInfo file(path);
@@ -215,13 +217,13 @@ void SongRecorder::keepFile()
             songFile->remove();
             qCDebug(lcRecording) << "Not kept, saved already:" << path;
             emit notice(tr("Not kept: \"%1\" is saved already").arg(current.title));
-            return;
+            return QString();
         }
     }
     // A file cut short by a failed write is left as it is: the disk is likely still full,
     // and its name already says it is incomplete.
     if (failed)
-        return;
+        return QString();
     // The MP4 copy gets MP4 items; an ADTS file, also one the copy failed for, the ID3 tag.
     bool mp4 = false;
     if (current.codec == Codec::Aac && current.aacInMp4) {
@@ -230,7 +232,7 @@ void SongRecorder::keepFile()
         path = copy;
     }
     if (!current.writeTags)
-        return;
+        return path;
     SongTags::Info info;
     const SongTags::ArtistTitle split = SongTags::splitTitle(current.title);
     info.artist = split.artist;
@@ -248,6 +250,7 @@ void SongRecorder::keepFile()
         qCDebug(lcRecording) << "Tagging failed" << path << error;
         emit notice(error);
     }
+    return path;
 }
 
 // The kept song's ADTS file becomes an MP4 file of the same name. Returns the path of the
@@ -357,14 +360,17 @@ void SongRecorder::endSong()
     songSeconds = 0.0;
 }
 
-void SongRecorder::finish()
+void SongRecorder::finish(bool dropSongInProgress)
 {
     if (finished)
         return;
     finished = true;
     cutter->flush();
     countSecondsUpTo(bytesOut);
-    endCurrentSong(true);
+    if (dropSongInProgress)
+        songFile->remove();
+    else
+        endCurrentSong(true);
 }
 
 SongRecorder::Song *SongRecorder::songNumbered(quint64 number)

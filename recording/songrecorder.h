@@ -128,13 +128,17 @@ public slots:
     // at a title change, and the audio that follows goes to a fresh "untitled.mp3".
     void endSong();
     // The program ends: pending cuts are made and the song in progress stays only when the
-    // user chose to keep it.
-    void finish();
+    // user chose to keep it (or Auto Record is on), unless dropSongInProgress: a recording that
+    // is stopped never keeps the song its stop cut short.
+    void finish(bool dropSongInProgress = false);
 
 signals:
     // The song numbered `song` (see startSong) was shorter than the minimum length and was
     // removed; title is empty for the audio before a session's first title.
     void droppedShort(quint64 song, const QString &title);
+    // The song numbered `song` was kept, as the file at path (tagged, or copied to MP4, as the
+    // options say); title is empty for the audio before a session's first title.
+    void songKept(quint64 song, const QString &title, const QString &path);
     // A song could not be recorded: a message for the user naming the file and the reason.
     void problem(const QString &message);
     // Something the user should know about a song that ended (not kept as a duplicate, a tag
@@ -173,7 +177,8 @@ private:
     Song *songNumbered(quint64 number);
     void applyCutOptions();
     void endCurrentSong(bool programEnds);
-    void keepFile();
+    // The kept file's path; empty when it was not kept after all.
+    QString keepFile();
     QString remuxToMp4(const QString &path);
     void openSongFile(const QString &fileName);
     QString untitledName() const;

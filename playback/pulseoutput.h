@@ -23,7 +23,7 @@ class PulseOutput final : public AudioOutput
 
 public:
     // The server asks for more once this much has room.
-    static constexpr int minimumRequestMilliseconds = 1000;
+    static constexpr int minimumRequestMilliseconds = 400;
     // Playing starts once this much is buffered.
     static constexpr int startMilliseconds = 1000;
 

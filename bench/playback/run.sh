@@ -126,7 +126,7 @@ paced) python3 "$here/bench.py" --harness "$harness" --mp3 "$mp3" --work "$work"
 soak) python3 "$here/soak.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
     --minutes "$minutes" ;;
 dropout) python3 "$here/dropout.py" --harness "$harness" --mp3 "$mp3" --work "$work" "$@" ;;
-quiet) python3 "$here/quiet.py" --harness "$harness" --mp3 "$mp3" --work "$work" ;;
+quiet) python3 "$here/quiet.py" --harness "$harness" --mp3 "$mp3" --work "$work" "$@" ;;
 fast) python3 "$here/fast.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
     --factor "${BENCH_FACTOR:-20}" ;;
 esac

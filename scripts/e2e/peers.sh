@@ -63,7 +63,7 @@ peers_stop() {
 peers_stop_all() {
     [ -n "${PEERS_DIR:-}" ] && [ -d "$PEERS_DIR/pids" ] || return 0
     local name f
-    for name in tunecatch parecord playerctl notify watchdog proxy station ffmpeg icecast nginx \
+    for name in tunecatch parecord playerctl notify watchdog proxy station ffmpeg ffmpeg-aac icecast nginx \
         mpd dbus pulseaudio xvfb; do
         peers_stop "$name"
     done
@@ -442,11 +442,21 @@ EOF
         peers_die "ffmpeg did not feed icecast2's /live.mp3; see $PEERS_DIR/logs/ffmpeg.out"
         return 1
     fi
+    # The same tone as AAC-LC in ADTS frames on /live.aac, as AAC stations send it.
+    url="icecast://source:$source@127.0.0.1:$port/live.aac"
+    "${PEERS_LAUNCH[@]}" ffmpeg -nostdin -hide_banner -loglevel error -re -stream_loop -1 \
+        -i "$mp3" -c:a aac -b:a 128k -content_type audio/aac -f adts "$url" \
+        </dev/null > >(sed -u 's#//source:[^@]*@#//source:***@#' >>"$PEERS_DIR/logs/ffmpeg-aac.out" 2>&1) 2>&1 &
+    peers_record ffmpeg-aac $!
+    if ! peers_wait_for 15 peers_ice_mounted /live.aac; then
+        peers_die "ffmpeg did not feed icecast2's /live.aac; see $PEERS_DIR/logs/ffmpeg-aac.out"
+        return 1
+    fi
 }
 
-peers_ice_mounted() {
-    grep -q 'Source logging in at mountpoint "/live.mp3"' "$PEERS_DIR/icecast/log/error.log" \
-        2>/dev/null
+peers_ice_mounted() { # peers_ice_mounted [MOUNT]
+    grep -q "Source logging in at mountpoint \"${1:-/live.mp3}\"" \
+        "$PEERS_DIR/icecast/log/error.log" 2>/dev/null
 }
 
 # ---------------------------------------------------------------------------------

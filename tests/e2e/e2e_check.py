@@ -142,8 +142,9 @@ def cmd_probe(args):
     rec = IcyRecording(data.split(b"\r\n", 1)[1], "probe")
     titles = [t for t, _, _ in rec.title_segments()]
     print(f"  metaint {rec.metaint}, titles {titles}")
-    if not re.search(r"^content-type:\s*audio/mpeg\s*$", rec.header, re.M | re.I):
-        return fail("no Content-Type: audio/mpeg")
+    if not re.search(r"^content-type:\s*%s\s*$" % re.escape(args.content_type), rec.header,
+                     re.M | re.I):
+        return fail(f"no Content-Type: {args.content_type}")
     if len(titles) < args.titles:
         return fail(f"{len(titles)} titles within {args.timeout} s, expected {args.titles}")
     return 0
@@ -924,6 +925,7 @@ def main():
     sub = ap.add_subparsers(dest="cmd", required=True)
     p = sub.add_parser("probe")
     p.add_argument("port", type=int)
+    p.add_argument("--content-type", default="audio/mpeg")
     p.add_argument("--status", default="ICY 200 OK")
     p.add_argument("--titles", type=int, default=1)
     p.add_argument("--timeout", type=float, default=15)

@@ -173,7 +173,8 @@ setup_peers() {
     peers_make_plain_tone "$WORK/ice.mp3" 10 "$ICE_TONE" || return 1
 
     # The catalogue: the proxied MPD (an ICY server), MPD itself, icecast2 and the scripted
-    # station, under one genre, in this order in the station list.
+    # station, under one genre, in this order in the station list; icecast2's AAC mount
+    # comes last, listed only with the AAC option.
     GENRE=Ambient
     cat >"$WORK/stations.csv" <<EOF
 id,name,format,popularity,genres,urls
@@ -181,6 +182,7 @@ id,name,format,popularity,genres,urls
 8,E2E raw MPD station,audio/mpeg,40,$GENRE,http://127.0.0.1:$MPD_HTTP_PORT/
 9,E2E icecast station,audio/mpeg,30,$GENRE,http://127.0.0.1:$ICE_PORT/live.mp3
 10,E2E scripted station,audio/mpeg,20,$GENRE,http://127.0.0.1:$STATION_PORT/
+11,E2E AAC station,audio/aac,10,$GENRE,http://127.0.0.1:$ICE_PORT/live.aac
 EOF
     "$CATALOG" -q -o "$WORK/stations.db" "$WORK/stations.csv" || return 1
 }
@@ -636,9 +638,10 @@ scenario_icecast() {
     scenario_icecast_off
 }
 
-# While the icecast station plays: its titles change through the admin interface.
+# While the icecast station plays: its titles change through the admin interface (MOUNT:
+# /live.mp3 by default).
 icecast_titles() {
-    local ice=("${CHECK[@]}" ice-title "$ICE_PORT" /live.mp3)
+    local ice=("${CHECK[@]}" ice-title "$ICE_PORT" "${1:-/live.mp3}")
     check "the state reads Playing" wait_status_bar 5 playing Playing
     check "the first title is announced" wait_searches 1 10
     sleep 1
@@ -673,6 +676,47 @@ scenario_icecast_off() {
     check "one refusal, no second try" test "$n" -eq 1
     check "nothing is played" "${CHECK[@]}" sound "$cap" --end "$cap_end" --quiet "0:$cap_end"
     check "no song file is left" test -z "$(ls -A "$APP/music")"
+}
+
+# An AAC station (icecast2's /live.aac, "HTTP/1.0 200 OK", audio/aac) with the AAC and
+# web-server options on: listed, played at its tone, its songs kept as ADTS files that decode
+# cleanly, each song after the first title starting at an ADTS frame.
+scenario_aac() {
+    SCENARIO=aac
+    local cap="$WORK/aac.wav" cap_end f bad="" last
+    check "icecast2 answers HTTP/1.0 200 OK with AAC" "${CHECK[@]}" probe "$ICE_PORT" \
+        --path /live.aac --status "HTTP/1.0 200 OK" --content-type audio/aac --titles 1 \
+        --timeout 10 || return
+    : >"$ACCESS"
+    peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
+    APP_AUTO=true APP_OPTIONS=$'PlayHttpStations=true\nPlayAac=true\nCutAtFrames=true' \
+        app_start aac || { flunk "the window appears"; return; }
+    "${CHECK[@]}" ice-title "$ICE_PORT" /live.aac --password-file "$PEERS_ICE_ADMIN_FILE" \
+        "Ice Artist - First Ice"
+    choose_genre
+    click_station 5 || flunk "the AAC station is listed fifth"
+    if check "the AAC station plays (\"Playing\" debug line)" wait_log "Playing " 1 20; then
+        icecast_titles /live.aac
+    fi
+    app_quit || flunk "the program ends"
+    cap_end="$(now)"
+    peers_stop parecord
+    cp "$APPLOG" "$SHOTS/$SCENARIO.log"
+    check "the song between two titles is kept as an .aac file" \
+        bash -c 'ls "$1" | grep -q "^Ice Artist - Second Ice .*\.aac$"' _ "$APP/music"
+    # The song in progress when the program quit ends where the quit cut the stream, inside
+    # a frame; every song that a title ended must decode cleanly.
+    last="$(ls -t "$APP/music" | grep '\.aac$' | head -n1)"
+    for f in "$APP/music"/*.aac; do
+        [ -s "$f" ] && [ "${f##*/}" != "$last" ] || continue
+        [ -z "$(ffmpeg -nostdin -v error -i "$f" -f null - 2>&1)" ] || bad="$bad ${f##*/}"
+    done
+    check "every .aac song a title ended decodes without an error (ffmpeg)" test -z "$bad"
+    check "the song after the first title starts at an ADTS frame" bash -c \
+        'head -c 2 "$(ls "$1"/"Ice Artist - Second Ice "*.aac)" | od -An -tx1 | grep -Eq "ff f[019]"' \
+        _ "$APP/music"
+    check "the tone came out of the sound device" "${CHECK[@]}" sound "$cap" --end "$cap_end" \
+        --tones "$ICE_TONE" --min-seconds 6 --min-tones 1
 }
 
 playerctl_status() { # playerctl_status WANTED
@@ -890,7 +934,7 @@ pass "the peers start (display $PEERS_DISPLAY, proxy $PEERS_PROXY_PORT, MPD $MPD
 want proxy && scenario_proxy
 want peers && scenario_peers
 want demo && scenario_demo
-if want play_record || want raw_rejected || want install || want icecast || want http_desktop ||
+if want play_record || want raw_rejected || want install || want icecast || want aac || want http_desktop ||
     want reconnect || want frame_cuts; then
     if [ -z "$TUNECATCH" ]; then
         flunk "the program is built ($BUILD/app/tunecatch)"
@@ -899,11 +943,12 @@ if want play_record || want raw_rejected || want install || want icecast || want
     want play_record && scenario_play_record
     want raw_rejected && scenario_raw_rejected
     want install && scenario_install
-    if want icecast; then
+    if want icecast || want aac; then
         SCENARIO=setup
         if peers_start_icecast "$ICE_PORT" "$WORK/ice.mp3"; then
             pass "icecast2 starts, fed by ffmpeg"
-            scenario_icecast
+            want icecast && scenario_icecast
+            want aac && scenario_aac
         else
             flunk "icecast2 starts, fed by ffmpeg"
         fi

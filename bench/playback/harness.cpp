@@ -142,7 +142,9 @@ int main(int argc, char *argv[])
     qint64 queuedPcm = -1;
     // Every second the decoder made: played, or still waiting to be.
     double decodedSeconds = 0;
-    QObject::connect(player, &Player::decoded, window, [&](double s) { decodedSeconds += s; });
+    // Counted on the engine's thread (read once the engine is gone): the count must not wake
+    // the window's thread, whose share of the CPU is measured.
+    QObject::connect(player, &Player::decoded, player, [&](double s) { decodedSeconds += s; });
     int titles = 0;
     bool stopScheduled = false;
     bool stopPressed = false;

@@ -34,6 +34,13 @@ struct CatalogStation {
     QString origin; // "file:line" or "file: record n", for messages
     QString source = ClassicSource;
     QString uuid; // radio-browser's stationuuid; empty for other sources
+    // What radio-browser says of the station, shown beside its name and searched; empty (0)
+    // when unknown. The home page is an http or https address or empty.
+    int bitrate = 0; // kbit/s
+    QString country;
+    QString language;
+    QString tags; // as the service has them, comma-separated
+    QString homepage;
 };
 
 // Whether text is a stream address the player can connect to (http or https with a host).

@@ -37,11 +37,24 @@ const char *const SourceColumns[] = {
     "ALTER TABLE stations ADD COLUMN source TEXT NOT NULL DEFAULT 'classic'",
     "ALTER TABLE stations ADD COLUMN uuid TEXT",
 };
+// Nor do older catalogues have what the station list shows beside a name; the stations there
+// have nothing for them (NULL).
+const struct {
+    const char *name;
+    const char *statement;
+} DetailColumns[] = {
+    {"bitrate", "ALTER TABLE stations ADD COLUMN bitrate INTEGER"},
+    {"country", "ALTER TABLE stations ADD COLUMN country TEXT"},
+    {"language", "ALTER TABLE stations ADD COLUMN language TEXT"},
+    {"tags", "ALTER TABLE stations ADD COLUMN tags TEXT"},
+    {"homepage", "ALTER TABLE stations ADD COLUMN homepage TEXT"},
+};
 
 const char *const SchemaStatements[] = {
     "CREATE TABLE genres(id INTEGER PRIMARY KEY, genre TEXT NOT NULL UNIQUE)",
     "CREATE TABLE stations(id INTEGER PRIMARY KEY, name TEXT NOT NULL, format TEXT NOT NULL, "
-    "popularity INTEGER NOT NULL DEFAULT 0, source TEXT NOT NULL DEFAULT 'classic', uuid TEXT)",
+    "popularity INTEGER NOT NULL DEFAULT 0, source TEXT NOT NULL DEFAULT 'classic', uuid TEXT, "
+    "bitrate INTEGER, country TEXT, language TEXT, tags TEXT, homepage TEXT)",
     // The genre query walks from a genre to its stations: (genre_id, station_id) as the key
     // makes that a range search that never touches the table itself.
     "CREATE TABLE stations_genres(genre_id INTEGER NOT NULL REFERENCES genres(id), "
@@ -106,6 +119,14 @@ public:
         if (merge && !m_hasSource) {
             for (const char *statement : SourceColumns) {
                 if (!exec(QLatin1String(statement)))
+                    return false;
+            }
+        }
+        if (merge) {
+            const QSqlRecord columns = m_db.record(QStringLiteral("stations"));
+            for (const auto &column : DetailColumns) {
+                if (!columns.contains(QLatin1String(column.name)) &&
+                    !exec(QLatin1String(column.statement)))
                     return false;
             }
         }
@@ -246,8 +267,9 @@ private:
         QSqlQuery link(m_db);
         QSqlQuery address(m_db);
         if (!station.prepare(
-                QStringLiteral("INSERT INTO stations(id, name, format, popularity, source, uuid) "
-                               "VALUES(?, ?, ?, ?, ?, ?)")))
+                QStringLiteral("INSERT INTO stations(id, name, format, popularity, source, uuid, "
+                               "bitrate, country, language, tags, homepage) "
+                               "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
             return dbError(station.lastError());
         if (!link.prepare(QStringLiteral(
                 "INSERT OR IGNORE INTO stations_genres(genre_id, station_id) VALUES(?, ?)")))
@@ -265,6 +287,14 @@ private:
             station.bindValue(3, s.popularity);
             station.bindValue(4, s.source);
             station.bindValue(5, s.uuid.isEmpty() ? QVariant() : QVariant(s.uuid));
+            const auto text = [](const QString &value) {
+                return value.isEmpty() ? QVariant() : QVariant(value);
+            };
+            station.bindValue(6, s.bitrate > 0 ? QVariant(s.bitrate) : QVariant());
+            station.bindValue(7, text(s.country));
+            station.bindValue(8, text(s.language));
+            station.bindValue(9, text(s.tags));
+            station.bindValue(10, text(s.homepage));
             if (!station.exec())
                 return dbError(station.lastError());
             for (const QString &genre : s.genres) {

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QUrl>
 #include <QUuid>
 
 #include <algorithm>
@@ -174,6 +175,25 @@ RecordKind stationFromRecord(const QJsonValue &value, CatalogStation *station,
             station->source = RadioBrowserSource;
         }
     }
+
+    // Shown and searched only: a value of the wrong kind is left out, never refused.
+    const auto text = [&record](const char *key) {
+        return record.value(QLatin1String(key)).toString().simplified().left(200);
+    };
+    const QJsonValue bitrate = record.value(QLatin1String("bitrate"));
+    if (bitrate.isDouble() && bitrate.toDouble() > 0 && bitrate.toDouble() < 100000)
+        station->bitrate = bitrate.toInt();
+    station->country = text("country");
+    if (station->country.isEmpty())
+        station->country = text("countrycode");
+    station->language = text("language");
+    station->tags = record.value(QLatin1String("tags")).toString().simplified().left(1000);
+    // The home page is opened in the user's browser: only a web address is kept.
+    const QUrl home(text("homepage"), QUrl::StrictMode);
+    const QString scheme = home.scheme().toLower();
+    if (home.isValid() && !home.host().isEmpty() &&
+        (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        station->homepage = home.toString();
 
     // Tags are free-form; only those that name a genre of the tree, or a synonym of one,
     // are of use. A station nobody tagged usefully still belongs somewhere it can be found.

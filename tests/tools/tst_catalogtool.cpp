@@ -580,6 +580,27 @@ void TestCatalogTool::radioBrowserMixedFormats()
         "5|Plus AAC|audio/aacp|601|Dance;House|http://aacp.example/aacp",
         "6|Opus Only|audio/ogg|500|Jazz|http://opus.example/opus"};
     QCOMPARE(catalogue.stations(), expected);
+    {
+        // What the list shows beside a name and what a search finds: bit rate, country,
+        // language, tags; the home page only when it is a web address.
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "details");
+        db.setDatabaseName(path(QStringLiteral("mixed.db")));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec("SELECT id, bitrate, country, language, tags, homepage FROM stations "
+                           "WHERE id IN (1, 2) ORDER BY id"));
+        QStringList rows;
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < 6; ++i)
+                fields << (query.value(i).isNull() ? QStringLiteral("NULL")
+                                                   : query.value(i).toString());
+            rows << fields.join(u'|');
+        }
+        QCOMPARE(rows, QStringList({"1|128|BE|NULL|pop;rock|https://colon.example/",
+                                    "2|128|BE|dutch|smooth|NULL"}));
+    }
+    QSqlDatabase::removeDatabase("details");
 
     // The download keeps what the player plays and leaves the rest out.
     const Run download = runTool({"-o", "rb.db", "--radio-browser",

@@ -13,10 +13,10 @@ extern "C" {
 #include <QtEndian>
 
 #include <chrono>
-#include <mutex>
-#include <vector>
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
+#include <vector>
 
 namespace
 {
@@ -71,8 +71,8 @@ void installLog()
 bool isWebAddress(const char *address)
 {
     const QByteArray a = QByteArray(address).toLower();
-    return a.startsWith("http://") || a.startsWith("https://") ||
-           a.startsWith("crypto+http://") || a.startsWith("crypto+https://");
+    return a.startsWith("http://") || a.startsWith("https://") || a.startsWith("crypto+http://") ||
+           a.startsWith("crypto+https://");
 }
 
 QString decodeId3Text(int encoding, QByteArrayView bytes)
@@ -251,8 +251,9 @@ void HlsStream::Shared::run(const QByteArray &address)
     lastProgress = nowMs();
     AVFormatContext *ctx = avformat_alloc_context();
     if (!ctx) {
-        push({Item::OpenFailed, {}, tr("The HLS station could not be opened: %1")
-                                        .arg(avErrorText(AVERROR(ENOMEM)))});
+        push({Item::OpenFailed,
+              {},
+              tr("The HLS station could not be opened: %1").arg(avErrorText(AVERROR(ENOMEM)))});
         return;
     }
     ctx->opaque = this;
@@ -281,10 +282,12 @@ void HlsStream::Shared::run(const QByteArray &address)
                    tr("The HLS playlist names an address that is neither http nor https: %1")
                        .arg(QString::fromUtf8(refused))};
         else if (stalled)
-            end = {Item::OpenFailed, {},
+            end = {Item::OpenFailed,
+                   {},
                    tr("The HLS station did not answer for %1 seconds.").arg(stallMs / 1000)};
         else
-            end = {Item::OpenFailed, {},
+            end = {Item::OpenFailed,
+                   {},
                    tr("The HLS station could not be opened: %1")
                        .arg(lastLogged.isEmpty() ? avErrorText(opened) : lastLogged)};
     } else {
@@ -351,12 +354,14 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
             if (abort)
                 break;
             if (stalled)
-                end = {Item::Dropped, {},
+                end = {Item::Dropped,
+                       {},
                        tr("The HLS station sent no audio for %1 seconds.").arg(stallMs / 1000)};
             else if (read == AVERROR_EOF)
                 end = {Item::Dropped, {}, tr("The HLS station ended its stream.")};
             else
-                end = {Item::Dropped, {}, tr("The HLS stream broke off: %1").arg(avErrorText(read))};
+                end = {
+                    Item::Dropped, {}, tr("The HLS stream broke off: %1").arg(avErrorText(read))};
             break;
         }
         lastProgress = nowMs();
@@ -366,8 +371,8 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
             if (startsWithAdts(packet->data, packet->size)) {
                 frame = QByteArray(reinterpret_cast<const char *>(packet->data), packet->size);
             } else {
-                frame = adtsHeader(config.objectType, config.sampleRateIndex,
-                                   config.channelConfig, packet->size);
+                frame = adtsHeader(config.objectType, config.sampleRateIndex, config.channelConfig,
+                                   packet->size);
                 if (!frame.isEmpty())
                     frame.append(reinterpret_cast<const char *>(packet->data), packet->size);
             }
@@ -611,8 +616,7 @@ QByteArray HlsStream::adtsHeader(int objectType, int sampleRateIndex, int channe
 {
     const int length = payloadBytes + AdtsHeaderBytes;
     if (objectType < 1 || objectType > 4 || sampleRateIndex < 0 || sampleRateIndex > 12 ||
-        channelConfig < 0 || channelConfig > 7 || payloadBytes < 0 ||
-        length > MaxAdtsFrameBytes)
+        channelConfig < 0 || channelConfig > 7 || payloadBytes < 0 || length > MaxAdtsFrameBytes)
         return {};
     QByteArray h(AdtsHeaderBytes, '\0');
     h[0] = char(0xFF);

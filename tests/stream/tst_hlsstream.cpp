@@ -1,0 +1,594 @@
+#include "playback/audiodecoder.h"
+#include "recording/adtsframe.h"
+#include "stream/hlsstream.h"
+#include "tests/support/nginxserver.h"
+#include "tests/support/testmode.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using State = ShoutCastStream::State;
+
+namespace
+{
+
+// What a stream handed out, in order.
+struct Recorder {
+    QList<State> states;
+    QStringList problems;
+    QStringList titles;
+    QByteArray audio;
+    int frames = 0;
+
+    explicit Recorder(HlsStream *stream)
+    {
+        QObject::connect(stream, &HlsStream::changedState, stream,
+                         [this](State s) { states << s; });
+        QObject::connect(stream, &HlsStream::problem, stream,
+                         [this](const QString &m) { problems << m; });
+        QObject::connect(stream, &HlsStream::titleChanged, stream,
+                         [this](const QString &t) { titles << t; });
+        QObject::connect(stream, &HlsStream::newFrame, stream,
+                         [this](const char *data, qint64 len) {
+                             audio.append(data, len);
+                             ++frames;
+                         });
+    }
+    bool stopped() const { return !states.isEmpty() && states.last() == ShoutCastStream::Stopped; }
+};
+
+// The ADTS frames of bytes; every byte must belong to one.
+QList<AdtsFrame::Frame> adtsFrames(const QByteArray &bytes, qint64 *covered)
+{
+    AdtsFrame::FrameScanner scanner;
+    QList<AdtsFrame::Frame> frames;
+    scanner.feed(bytes.constData(), bytes.size());
+    scanner.finish();
+    *covered = 0;
+    AdtsFrame::Frame frame;
+    while (scanner.next(&frame)) {
+        *covered += frame.length;
+        frames << frame;
+    }
+    return frames;
+}
+
+// Decodes ADTS bytes to 16-bit PCM; the format found goes to *format.
+QByteArray decodeAac(const QByteArray &adts, AudioFormat *format)
+{
+    std::unique_ptr<AudioDecoder> decoder = makeDecoder(Codec::Aac);
+    if (!decoder->isValid())
+        return {};
+    decoder->feed(adts);
+    QByteArray pcm, out;
+    for (;;) {
+        const AudioDecoder::Status status = decoder->decode(&out, 1 << 16);
+        if (status == AudioDecoder::NeedMore)
+            break;
+        if (status == AudioDecoder::Output)
+            pcm += out;
+    }
+    *format = decoder->format();
+    return pcm;
+}
+
+// The tone's frequency from the first channel's rising zero crossings, and its level.
+double toneFrequency(const QByteArray &pcm, const AudioFormat &format, double *rms)
+{
+    const auto *s = reinterpret_cast<const qint16 *>(pcm.constData());
+    const qsizetype n = pcm.size() / format.bytesPerFrame();
+    // The encoder's start-up frames are left out.
+    const qsizetype from = qMin<qsizetype>(n, format.sampleRate / 4);
+    int crossings = 0;
+    double sum = 0;
+    for (qsizetype i = from + 1; i < n; ++i) {
+        const qint16 a = s[(i - 1) * format.channels];
+        const qint16 b = s[i * format.channels];
+        if (a < 0 && b >= 0)
+            ++crossings;
+        sum += double(b) * b;
+    }
+    const qsizetype used = n - from - 1;
+    *rms = used > 0 ? std::sqrt(sum / used) : 0;
+    return used > 0 ? crossings * double(format.sampleRate) / used : 0;
+}
+
+bool runOpenssl(const QString &dir, const QStringList &args, QString *error)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("openssl"), args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(p.readAll()) + p.errorString();
+        return false;
+    }
+    return true;
+}
+
+// A self-signed CA in dir as <name>.pem and <name>.key.
+bool makeCa(const QString &dir, const QString &name, QString *error)
+{
+    return runOpenssl(dir,
+                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                       "-nodes", "-keyout", name + ".key", "-out", name + ".pem", "-days", "2",
+                       "-subj", "/CN=" + name},
+                      error);
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+class TestHlsStream : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void liveStreamIsAdtsOfTheTone();
+    void masterPicksHighestAudioBandwidth_data();
+    void masterPicksHighestAudioBandwidth();
+    void refusesAddressesOtherThanWeb_data();
+    void refusesAddressesOtherThanWeb();
+    void closeEndsABlockedRead();
+    void pausedStreamHoldsBack();
+    void stalledPlaylistIsADrop();
+    void httpsChecksTheCertificate_data();
+    void httpsChecksTheCertificate();
+    void titleFromId3_data();
+    void titleFromId3();
+    void adtsHeaderMatchesTheScanner();
+
+private:
+    bool startEncoder(const QString &folder, int frequency, const QString &bitrate);
+    bool waitForSegments(const QString &folder, int count);
+    QString address(const QString &path) const { return nginx.url() + u'/' + path; }
+
+    NginxServer nginx;
+    QTemporaryDir certs;
+    quint16 tlsPort = 0;
+    std::vector<std::unique_ptr<QProcess>> encoders;
+};
+
+bool TestHlsStream::startEncoder(const QString &folder, int frequency, const QString &bitrate)
+{
+    const QString dir = nginx.root() + u'/' + folder;
+    QDir().mkpath(dir);
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->start(QStringLiteral("ffmpeg"),
+             {"-nostdin",
+              "-loglevel",
+              "error",
+              "-re",
+              "-f",
+              "lavfi",
+              "-i",
+              QStringLiteral("sine=frequency=%1:sample_rate=44100").arg(frequency),
+              "-c:a",
+              "aac",
+              "-b:a",
+              bitrate,
+              "-f",
+              "hls",
+              "-hls_time",
+              "1",
+              "-hls_list_size",
+              "5",
+              "-hls_flags",
+              "delete_segments",
+              dir + "/index.m3u8"});
+    if (!p->waitForStarted(5000))
+        return false;
+    encoders.push_back(std::move(p));
+    return true;
+}
+
+bool TestHlsStream::waitForSegments(const QString &folder, int count)
+{
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        QFile playlist(nginx.root() + u'/' + folder + "/index.m3u8");
+        if (playlist.open(QIODevice::ReadOnly) && playlist.readAll().count("#EXTINF") >= count)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+void TestHlsStream::initTestCase()
+{
+    // A CA the stream is told to trust, one it is not, and a server certificate of the first.
+    QString error;
+    const QString d = certs.path();
+    QFile ext(d + "/server.ext");
+    QVERIFY(ext.open(QIODevice::WriteOnly));
+    ext.write("basicConstraints=CA:FALSE\nsubjectAltName=IP:127.0.0.1\n"
+              "extendedKeyUsage=serverAuth\n");
+    ext.close();
+    QVERIFY2(makeCa(d, "trusted", &error), qPrintable(error));
+    QVERIFY2(makeCa(d, "other", &error), qPrintable(error));
+    QVERIFY2(
+        runOpenssl(d,
+                   {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                    "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"},
+                   &error),
+        qPrintable(error));
+    QVERIFY2(runOpenssl(d,
+                        {"x509", "-req", "-in", "server.csr", "-CA", "trusted.pem", "-CAkey",
+                         "trusted.key", "-CAcreateserial", "-out", "server.pem", "-days", "2",
+                         "-extfile", "server.ext"},
+                        &error),
+             qPrintable(error));
+    tlsPort = freePort();
+    const QString directives =
+        QStringLiteral(
+            "    listen 127.0.0.1:%1 ssl;\n"
+            "    ssl_certificate %2/server.pem;\n    ssl_certificate_key %2/server.key;\n"
+            "    location ~ \\.m3u8$ { types { } default_type application/vnd.apple.mpegurl;"
+            " add_header Cache-Control no-cache; }\n"
+            "    location = /stalled { return 200 \"\"; }\n")
+            .arg(tlsPort)
+            .arg(d);
+    QVERIFY2(nginx.start(directives), qPrintable(nginx.errorText()));
+    QVERIFY(startEncoder("low", 440, "64k"));
+    QVERIFY(startEncoder("high", 880, "128k"));
+    QVERIFY(waitForSegments("low", 3));
+    QVERIFY(waitForSegments("high", 3));
+}
+
+void TestHlsStream::cleanupTestCase()
+{
+    for (auto &p : encoders) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
+}
+
+void TestHlsStream::liveStreamIsAdtsOfTheTone()
+{
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address("low/index.m3u8")));
+    // About three seconds of audio: 44100 / 1024 frames a second.
+    QTRY_VERIFY_WITH_TIMEOUT(rec.frames >= 130 || rec.stopped(), 30000);
+    QVERIFY2(rec.problems.isEmpty(), qPrintable(rec.problems.join('\n')));
+    QCOMPARE(rec.states.mid(0, 3),
+             (QList<State>{ShoutCastStream::Connecting, ShoutCastStream::Playing,
+                           ShoutCastStream::ReadingAudio}));
+    stream.close();
+    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+
+    qint64 covered = 0;
+    const QList<AdtsFrame::Frame> frames = adtsFrames(rec.audio, &covered);
+    QCOMPARE(covered, qint64(rec.audio.size()));
+    QVERIFY(frames.size() >= 130);
+    for (const AdtsFrame::Frame &f : frames) {
+        QCOMPARE(f.header.sampleRate, 44100);
+        QCOMPARE(f.header.objectType(), 2);
+    }
+    AudioFormat format;
+    const QByteArray pcm = decodeAac(rec.audio, &format);
+    QCOMPARE(format.sampleRate, 44100);
+    double rms = 0;
+    const double frequency = toneFrequency(pcm, format, &rms);
+    QVERIFY2(std::abs(frequency - 440) < 10, qPrintable(QString::number(frequency)));
+    QVERIFY2(rms > 1000, qPrintable(QString::number(rms)));
+}
+
+void TestHlsStream::masterPicksHighestAudioBandwidth_data()
+{
+    QTest::addColumn<QByteArray>("master");
+    QTest::newRow("higher listed last")
+        << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=70000,CODECS=\"mp4a.40.2\"\n"
+                      "low/index.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=140000,CODECS=\"mp4a.40.2\"\n"
+                      "high/index.m3u8\n");
+    QTest::newRow("higher listed first")
+        << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=140000,CODECS=\"mp4a.40.2\"\n"
+                      "high/index.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=70000,CODECS=\"mp4a.40.2\"\n"
+                      "low/index.m3u8\n");
+}
+
+void TestHlsStream::masterPicksHighestAudioBandwidth()
+{
+    QFETCH(QByteArray, master);
+    const QString name = QStringLiteral("master-%1.m3u8")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()).split(u' ').last());
+    nginx.addFile(name, master);
+    const qsizetype seen = nginx.requests().size();
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address(name)));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.frames >= 130 || rec.stopped(), 30000);
+    QVERIFY2(rec.problems.isEmpty(), qPrintable(rec.problems.join('\n')));
+    // The demuxer looks into a segment of every variant while it opens the master playlist;
+    // once playing, only the chosen one is fetched.
+    auto segments = [&](const QString &folder) {
+        return nginx.requests().mid(seen).filter(u'/' + folder + u'/').filter(".ts").size();
+    };
+    const qsizetype low = segments("low");
+    const qsizetype high = segments("high");
+    QTRY_VERIFY_WITH_TIMEOUT(segments("high") >= high + 2 || rec.stopped(), 20000);
+    QVERIFY(!rec.stopped());
+    QCOMPARE(segments("low"), low);
+    stream.close();
+    AudioFormat format;
+    const QByteArray pcm = decodeAac(rec.audio, &format);
+    double rms = 0;
+    const double frequency = toneFrequency(pcm, format, &rms);
+    QVERIFY2(std::abs(frequency - 880) < 20, qPrintable(QString::number(frequency)));
+}
+
+void TestHlsStream::refusesAddressesOtherThanWeb_data()
+{
+    QTest::addColumn<QString>("playlist");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("named");
+    const QByteArray head = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n"
+                            "#EXT-X-MEDIA-SEQUENCE:0\n";
+    QTest::newRow("segment names a file address")
+        << "bad1.m3u8" << head + "#EXTINF:1.0,\nfile:///etc/passwd\n#EXT-X-ENDLIST\n"
+        << "file:///etc/passwd";
+    QTest::newRow("segment names a file address of a media file")
+        << "bad2.m3u8" << head + "#EXTINF:1.0,\nfile:///etc/passwd.ts\n#EXT-X-ENDLIST\n"
+        << "file:///etc/passwd.ts";
+    QTest::newRow("variant names a file address")
+        << "bad3.m3u8"
+        << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=70000\nfile:///etc/passwd\n")
+        << "file:///etc/passwd";
+    QTest::newRow("key names a file address")
+        << "bad4.m3u8"
+        << head + "#EXT-X-KEY:METHOD=AES-128,URI=\"file:///etc/passwd\"\n#EXTINF:1.0,\n"
+                  "low/x.ts\n#EXT-X-ENDLIST\n"
+        << "file:///etc/passwd";
+    QTest::newRow("station address is a local path") << QString() << QByteArray() << "/etc/passwd";
+    QTest::newRow("station address is a file address")
+        << QString() << QByteArray() << "file:///etc/passwd";
+}
+
+void TestHlsStream::refusesAddressesOtherThanWeb()
+{
+    QFETCH(QString, playlist);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, named);
+    QUrl url;
+    if (playlist.isEmpty()) {
+        url = QUrl::fromUserInput(named);
+    } else {
+        nginx.addFile(playlist, body);
+        url = QUrl(address(playlist));
+    }
+    HlsStream stream;
+    stream.setStallTimeout(10000);
+    Recorder rec(&stream);
+    stream.connectToUrl(url);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 20000);
+    QCOMPARE(rec.frames, 0);
+    QCOMPARE(rec.problems.size(), 1);
+    QVERIFY2(rec.problems[0].contains(named) && !rec.problems[0].contains("seconds"),
+             qPrintable(rec.problems[0]));
+    QVERIFY(rec.states.contains(ShoutCastStream::ConnectFailed));
+}
+
+void TestHlsStream::closeEndsABlockedRead()
+{
+    // A server that accepts and never answers: the demuxer blocks in its first read.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    for (const bool duringAudio : {false, true}) {
+        HlsStream stream;
+        Recorder rec(&stream);
+        stream.connectToUrl(
+            duringAudio
+                ? QUrl(address("low/index.m3u8"))
+                : QUrl(QStringLiteral("http://127.0.0.1:%1/live.m3u8").arg(silent.serverPort())));
+        if (duringAudio)
+            QTRY_VERIFY_WITH_TIMEOUT(rec.frames > 0, 30000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
+        QElapsedTimer timer;
+        timer.start();
+        stream.close();
+        // Generous: the bound catches a close that waits for the stall timeout (15 s).
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+        QVERIFY(rec.problems.isEmpty());
+        const int frames = rec.frames;
+        QTest::qWait(200);
+        QCOMPARE(rec.frames, frames);
+    }
+}
+
+void TestHlsStream::pausedStreamHoldsBack()
+{
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address("low/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.frames > 0, 30000);
+    stream.setReadingPaused(true);
+    const int frames = rec.frames;
+    // Long enough for the demuxer to fill its queue from the segments listed.
+    QTest::qWait(1500);
+    QCOMPARE(rec.frames, frames);
+    stream.setReadingPaused(false);
+    // What was queued comes out at once, within the call.
+    QVERIFY(rec.frames > frames);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.frames > frames + HlsStream::MaxQueuedPackets + 20, 20000);
+    QVERIFY(rec.problems.isEmpty());
+    qint64 covered = 0;
+    adtsFrames(rec.audio, &covered);
+    QCOMPARE(covered, qint64(rec.audio.size()));
+}
+
+void TestHlsStream::stalledPlaylistIsADrop()
+{
+    // A live playlist that is no longer refreshed: its segments stay, no new one comes.
+    QFile source(nginx.root() + "/low/index.m3u8");
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray frozen = source.readAll();
+    frozen.replace("index", "../low/index");
+    QDir().mkpath(nginx.root() + "/frozen");
+    QDir low(nginx.root() + "/low");
+    QByteArray playlist;
+    for (const QByteArray &line : frozen.split('\n')) {
+        if (line.endsWith(".ts")) {
+            const QString name = QString::fromLatin1(line.mid(line.lastIndexOf('/') + 1));
+            QVERIFY(QFile::copy(low.filePath(name), nginx.root() + "/frozen/" + name));
+            playlist += name.toLatin1() + '\n';
+        } else {
+            playlist += line + '\n';
+        }
+    }
+    nginx.addFile("frozen/index.m3u8", playlist);
+
+    HlsStream stream;
+    stream.setStallTimeout(2000);
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address("frozen/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 30000);
+    QVERIFY(rec.frames > 0);
+    QCOMPARE(rec.problems.size(), 1);
+    QVERIFY2(rec.problems[0].contains("2 seconds"), qPrintable(rec.problems[0]));
+    QVERIFY(!rec.states.contains(ShoutCastStream::ConnectFailed));
+}
+
+void TestHlsStream::httpsChecksTheCertificate_data()
+{
+    QTest::addColumn<QString>("ca");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("trusted") << "trusted.pem" << true;
+    QTest::newRow("untrusted") << "other.pem" << false;
+}
+
+void TestHlsStream::httpsChecksTheCertificate()
+{
+    QFETCH(QString, ca);
+    QFETCH(bool, plays);
+    HlsStream stream;
+    stream.setCaFile(certs.path() + u'/' + ca);
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(QStringLiteral("https://127.0.0.1:%1/low/index.m3u8").arg(tlsPort)));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.frames >= 20 || rec.stopped(), 30000);
+    if (plays) {
+        QVERIFY2(rec.problems.isEmpty(), qPrintable(rec.problems.join('\n')));
+        QVERIFY(rec.frames >= 20);
+    } else {
+        QCOMPARE(rec.frames, 0);
+        QCOMPARE(rec.problems.size(), 1);
+        QVERIFY(rec.states.contains(ShoutCastStream::ConnectFailed));
+        qInfo("refused with: %s", qPrintable(rec.problems[0]));
+    }
+    stream.close();
+}
+
+namespace
+{
+
+QByteArray syncsafe(int n)
+{
+    const char b[] = {char((n >> 21) & 0x7F), char((n >> 14) & 0x7F), char((n >> 7) & 0x7F),
+                      char(n & 0x7F)};
+    return QByteArray(b, 4);
+}
+
+QByteArray frame24(const char *id, const QByteArray &content)
+{
+    return QByteArray(id) + syncsafe(int(content.size())) + QByteArray(2, '\0') + content;
+}
+
+QByteArray frame23(const char *id, const QByteArray &content)
+{
+    const int n = int(content.size());
+    const char b[] = {char(n >> 24), char((n >> 16) & 0xFF), char((n >> 8) & 0xFF), char(n & 0xFF)};
+    return QByteArray(id) + QByteArray(b, 4) + QByteArray(2, '\0') + content;
+}
+
+QByteArray tag(int version, const QByteArray &frames)
+{
+    return QByteArray("ID3") + char(version) + QByteArray(2, '\0') + syncsafe(int(frames.size())) +
+           frames;
+}
+
+} // namespace
+
+void TestHlsStream::titleFromId3_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+    const QByteArray utf16 =
+        QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(u"Grüße"), 10);
+    QTest::newRow("artist and title, v2.4 UTF-8")
+        << tag(4, frame24("TIT2", "\x03Song") + frame24("TPE1", "\x03"
+                                                                "Band \xC3\xA9"))
+        << "Band é - Song";
+    QTest::newRow("title alone, v2.3 UTF-16")
+        << tag(3, frame23("TIT2", QByteArray(1, '\x01') + utf16 + QByteArray(2, '\0')))
+        << QString::fromUtf8("Grüße");
+    QTest::newRow("Latin-1 artist alone") << tag(3, frame23("TPE1", QByteArray("\x00"
+                                                                               "Caf\xE9",
+                                                                               5)))
+                                          << QString::fromUtf8("Café");
+    QTest::newRow("TXXX StreamTitle wins")
+        << tag(4, frame24("TIT2", "\x03Song") +
+                      frame24("TXXX", QByteArray("\x03StreamTitle\0Live - Now", 23)))
+        << "Live - Now";
+    QTest::newRow("PRIV with ICY text")
+        << tag(4, frame24("PRIV", QByteArray("com.station\0StreamTitle='A - B';", 32))) << "A - B";
+    QTest::newRow("padding after frames")
+        << tag(4, frame24("TIT2", "\x03Song") + QByteArray(32, '\0')) << "Song";
+    QTest::newRow("frame longer than the tag")
+        << tag(4, frame24("TIT2", "\x03Song").chopped(2)) << "";
+    QTest::newRow("truncated tag") << tag(4, frame24("TIT2", "\x03Song")).first(12) << "";
+    QTest::newRow("no ID3") << QByteArray("TAG...Song") << "";
+    QTest::newRow("other frames only") << tag(4, frame24("TALB", "\x03"
+                                                                 "Album"))
+                                       << "";
+}
+
+void TestHlsStream::titleFromId3()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QCOMPARE(HlsStream::titleFromId3(bytes), title);
+}
+
+void TestHlsStream::adtsHeaderMatchesTheScanner()
+{
+    // Two frames of raw payload behind written headers read back as the stream they describe.
+    const QByteArray payload(300, '\x55');
+    QByteArray bytes;
+    for (int i = 0; i < 3; ++i)
+        bytes += HlsStream::adtsHeader(2, 4, 2, int(payload.size())) + payload;
+    qint64 covered = 0;
+    const QList<AdtsFrame::Frame> frames = adtsFrames(bytes, &covered);
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(covered, qint64(bytes.size()));
+    QCOMPARE(frames[0].header.sampleRate, 44100);
+    QCOMPARE(frames[0].header.channelConfig, 2);
+    QCOMPARE(frames[0].header.objectType(), 2);
+    QCOMPARE(frames[0].length, 307);
+    QVERIFY(HlsStream::adtsHeader(5, 4, 2, 300).isEmpty());
+    QVERIFY(HlsStream::adtsHeader(2, 13, 2, 300).isEmpty());
+    QVERIFY(HlsStream::adtsHeader(2, 4, 2, 8190).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestHlsStream)
+#include "tst_hlsstream.moc"

@@ -340,14 +340,17 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
         id3[i] = st->codecpar->codec_id == AV_CODEC_ID_TIMED_ID3 && inProgramOfAudio(i);
         st->discard = int(i) == audio || id3[i] ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
     }
-    if (!push({Item::Opened, {}, {}}))
-        return {Item::Ended, {}, {}};
-    const AacConfig config = aacConfig(ctx->streams[audio]->codecpar);
-    AVPacket *packet = av_packet_alloc();
-    Item end{Item::Ended, {}, {}};
     auto announce = [this](const QString &title) {
         return title.isEmpty() || push({Item::Title, {}, title});
     };
+    // The ID3 tag of the first packed audio segment is read while opening.
+    if (!push({Item::Opened, {}, {}}) ||
+        !announce(titleFromDictionary(ctx->streams[audio]->metadata)))
+        return {Item::Ended, {}, {}};
+    ctx->streams[audio]->event_flags &= ~AVSTREAM_EVENT_FLAG_METADATA_UPDATED;
+    const AacConfig config = aacConfig(ctx->streams[audio]->codecpar);
+    AVPacket *packet = av_packet_alloc();
+    Item end{Item::Ended, {}, {}};
     while (!abort) {
         const int read = av_read_frame(ctx, packet);
         if (read < 0) {

@@ -152,6 +152,7 @@ private slots:
     void stalledPlaylistIsADrop();
     void httpsChecksTheCertificate_data();
     void httpsChecksTheCertificate();
+    void titleOfPackedAudio();
     void titleFromId3_data();
     void titleFromId3();
     void adtsHeaderMatchesTheScanner();
@@ -497,6 +498,53 @@ void TestHlsStream::httpsChecksTheCertificate()
         qInfo("refused with: %s", qPrintable(rec.problems[0]));
     }
     stream.close();
+}
+
+namespace
+{
+
+QByteArray syncsafe(int n);
+QByteArray frame24(const char *id, const QByteArray &content);
+QByteArray tag(int version, const QByteArray &frames);
+
+} // namespace
+
+void TestHlsStream::titleOfPackedAudio()
+{
+    // Packed audio segments: an ID3 tag (with the timestamp stations put there) before
+    // ADTS frames of a tone.
+    QTemporaryDir dir;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                  "sine=frequency=440:sample_rate=44100", "-t", "2", "-c:a", "aac", "-b:a", "64k",
+                  "-f", "adts", dir.filePath("tone.aac")});
+    QVERIFY(ffmpeg.waitForFinished(30000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+    QFile tone(dir.filePath("tone.aac"));
+    QVERIFY(tone.open(QIODevice::ReadOnly));
+    const QByteArray adts = tone.readAll();
+    const QByteArray timestamp = frame24(
+        "PRIV", QByteArray("com.apple.streaming.transportStreamTimestamp") + QByteArray(9, '\0'));
+    nginx.addFile("packed/seg0.aac", tag(4, timestamp + frame24("TIT2", "\x03Song One") +
+                                                frame24("TPE1", "\x03The Band")) +
+                                         adts);
+    nginx.addFile("packed/seg1.aac", adts);
+    nginx.addFile("packed/index.m3u8",
+                  "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                  "#EXTINF:2.0,\nseg0.aac\n#EXTINF:2.0,\nseg1.aac\n#EXT-X-ENDLIST\n");
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address("packed/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 30000);
+    QCOMPARE(rec.titles, QStringList{"The Band - Song One"});
+    QVERIFY(rec.frames > 100);
+    // The end of a list that is not live is the end of the station.
+    QCOMPARE(rec.problems.size(), 1);
+    qint64 covered = 0;
+    adtsFrames(rec.audio, &covered);
+    QCOMPARE(covered, qint64(rec.audio.size()));
 }
 
 namespace

@@ -253,7 +253,8 @@ void HlsStream::Shared::run(const QByteArray &address)
     if (!ctx) {
         push({Item::OpenFailed,
               {},
-              tr("The HLS station could not be opened: %1").arg(avErrorText(AVERROR(ENOMEM)))});
+              HlsStream::tr("The HLS station could not be opened: %1")
+                  .arg(avErrorText(AVERROR(ENOMEM)))});
         return;
     }
     ctx->opaque = this;
@@ -279,16 +280,18 @@ void HlsStream::Shared::run(const QByteArray &address)
         else if (!refused.isEmpty())
             end = {Item::OpenFailed,
                    {},
-                   tr("The HLS playlist names an address that is neither http nor https: %1")
+                   HlsStream::tr(
+                       "The HLS playlist names an address that is neither http nor https: %1")
                        .arg(QString::fromUtf8(refused))};
         else if (stalled)
             end = {Item::OpenFailed,
                    {},
-                   tr("The HLS station did not answer for %1 seconds.").arg(stallMs / 1000)};
+                   HlsStream::tr("The HLS station did not answer for %1 seconds.")
+                       .arg(stallMs / 1000)};
         else
             end = {Item::OpenFailed,
                    {},
-                   tr("The HLS station could not be opened: %1")
+                   HlsStream::tr("The HLS station could not be opened: %1")
                        .arg(lastLogged.isEmpty() ? avErrorText(opened) : lastLogged)};
     } else {
         end = readAll(ctx);
@@ -318,7 +321,7 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
         }
     }
     if (audio < 0)
-        return {Item::OpenFailed, {}, tr("The HLS station sends no AAC audio.")};
+        return {Item::OpenFailed, {}, HlsStream::tr("The HLS station sends no AAC audio.")};
     auto inProgramOfAudio = [ctx, audio](unsigned index) {
         if (ctx->nb_programs == 0)
             return true;
@@ -359,12 +362,14 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
             if (stalled)
                 end = {Item::Dropped,
                        {},
-                       tr("The HLS station sent no audio for %1 seconds.").arg(stallMs / 1000)};
+                       HlsStream::tr("The HLS station sent no audio for %1 seconds.")
+                           .arg(stallMs / 1000)};
             else if (read == AVERROR_EOF)
-                end = {Item::Dropped, {}, tr("The HLS station ended its stream.")};
+                end = {Item::Dropped, {}, HlsStream::tr("The HLS station ended its stream.")};
             else
-                end = {
-                    Item::Dropped, {}, tr("The HLS stream broke off: %1").arg(avErrorText(read))};
+                end = {Item::Dropped,
+                       {},
+                       HlsStream::tr("The HLS stream broke off: %1").arg(avErrorText(read))};
             break;
         }
         lastProgress = nowMs();

@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include <cmath>
 #include <memory>
 
@@ -153,6 +157,7 @@ private slots:
     void httpsChecksTheCertificate_data();
     void httpsChecksTheCertificate();
     void titleOfPackedAudio();
+    void titlesOfTimedId3InTransportStream();
     void titleFromId3_data();
     void titleFromId3();
     void adtsHeaderMatchesTheScanner();
@@ -503,6 +508,60 @@ void TestHlsStream::httpsChecksTheCertificate()
 namespace
 {
 
+// An MPEG-TS of the ADTS file's audio with a timed ID3 stream carrying each tag at its
+// second, written by libavformat's muxer; empty on failure.
+QByteArray transportStreamWithId3(const QString &adtsPath, const QList<QByteArray> &tags)
+{
+    AVFormatContext *in = nullptr;
+    if (avformat_open_input(&in, adtsPath.toLocal8Bit().constData(), nullptr, nullptr) < 0)
+        return {};
+    AVFormatContext *out = nullptr;
+    QByteArray result;
+    uint8_t *buffer = nullptr;
+    AVPacket *packet = av_packet_alloc();
+    if (avformat_find_stream_info(in, nullptr) >= 0 &&
+        avformat_alloc_output_context2(&out, nullptr, "mpegts", nullptr) >= 0) {
+        AVStream *audio = avformat_new_stream(out, nullptr);
+        AVStream *id3 = avformat_new_stream(out, nullptr);
+        avcodec_parameters_copy(audio->codecpar, in->streams[0]->codecpar);
+        audio->time_base = in->streams[0]->time_base;
+        id3->codecpar->codec_type = AVMEDIA_TYPE_DATA;
+        id3->codecpar->codec_id = AV_CODEC_ID_TIMED_ID3;
+        id3->time_base = {1, 90000};
+        bool ok = avio_open_dyn_buf(&out->pb) >= 0 && avformat_write_header(out, nullptr) >= 0;
+        for (qsizetype i = 0; ok && i < tags.size(); ++i) {
+            // The muxer puts the tag into a metadata stream (stream id 0xfc) as it is given,
+            // and the demuxer reads a metadata AU cell header before it: one complete cell.
+            const int n = int(tags[i].size());
+            const char cell[] = {0, char(i), char(0xDF), char(n >> 8), char(n & 0xFF)};
+            const QByteArray data = QByteArray(cell, 5) + tags[i];
+            av_new_packet(packet, int(data.size()));
+            memcpy(packet->data, data.constData(), size_t(data.size()));
+            packet->stream_index = 1;
+            packet->pts = packet->dts = av_rescale_q(i, {1, 1}, id3->time_base);
+            ok = av_interleaved_write_frame(out, packet) >= 0;
+        }
+        while (ok && av_read_frame(in, packet) >= 0) {
+            av_packet_rescale_ts(packet, in->streams[0]->time_base, audio->time_base);
+            packet->stream_index = 0;
+            ok = av_interleaved_write_frame(out, packet) >= 0;
+        }
+        if (ok && av_write_trailer(out) >= 0) {
+            const int size = avio_close_dyn_buf(out->pb, &buffer);
+            result = QByteArray(reinterpret_cast<const char *>(buffer), size);
+            av_free(buffer);
+        } else if (out->pb) {
+            avio_close_dyn_buf(out->pb, &buffer);
+            av_free(buffer);
+        }
+        out->pb = nullptr;
+    }
+    av_packet_free(&packet);
+    avformat_free_context(out);
+    avformat_close_input(&in);
+    return result;
+}
+
 QByteArray syncsafe(int n);
 QByteArray frame24(const char *id, const QByteArray &content);
 QByteArray tag(int version, const QByteArray &frames);
@@ -576,6 +635,37 @@ QByteArray tag(int version, const QByteArray &frames)
 }
 
 } // namespace
+
+void TestHlsStream::titlesOfTimedId3InTransportStream()
+{
+    QTemporaryDir dir;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                  "sine=frequency=440:sample_rate=44100", "-t", "3", "-c:a", "aac", "-b:a", "64k",
+                  "-f", "adts", dir.filePath("tone.aac")});
+    QVERIFY(ffmpeg.waitForFinished(30000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+    const QByteArray ts = transportStreamWithId3(
+        dir.filePath("tone.aac"),
+        {tag(4, frame24("TIT2", "\x03One") + frame24("TPE1", "\x03The Band")),
+         tag(4, frame24("TXXX", QByteArray("\x03StreamTitle\0Live - Two", 23)))});
+    QVERIFY(!ts.isEmpty());
+    nginx.addFile("timed/seg0.ts", ts);
+    nginx.addFile("timed/index.m3u8",
+                  "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:3\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                  "#EXTINF:3.0,\nseg0.ts\n#EXT-X-ENDLIST\n");
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address("timed/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 30000);
+    QCOMPARE(rec.titles, (QStringList{"The Band - One", "Live - Two"}));
+    QVERIFY(rec.frames > 100);
+    qint64 covered = 0;
+    adtsFrames(rec.audio, &covered);
+    QCOMPARE(covered, qint64(rec.audio.size()));
+}
 
 void TestHlsStream::titleFromId3_data()
 {

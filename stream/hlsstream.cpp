@@ -546,6 +546,26 @@ void HlsStream::deliver()
     delivering = false;
 }
 
+bool HlsStream::isPlaylistAddress(const QUrl &address)
+{
+    return address.path().endsWith(QLatin1String(".m3u8"), Qt::CaseInsensitive);
+}
+
+bool HlsStream::isPlaylistAnswer(QByteArrayView contentType, QByteArrayView bodyStart)
+{
+    const qsizetype semicolon = contentType.indexOf(';');
+    const QByteArray type = (semicolon >= 0 ? contentType.first(semicolon) : contentType)
+                                .trimmed()
+                                .toByteArray()
+                                .toLower();
+    if (type != "application/vnd.apple.mpegurl" && type != "application/x-mpegurl" &&
+        type != "audio/mpegurl")
+        return false;
+    if (bodyStart.startsWith("\xEF\xBB\xBF"))
+        bodyStart = bodyStart.sliced(3);
+    return bodyStart.trimmed().startsWith("#EXTM3U");
+}
+
 QString HlsStream::titleFromId3(QByteArrayView tag)
 {
     if (tag.size() < 10 || !tag.startsWith("ID3"))

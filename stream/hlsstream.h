@@ -66,6 +66,13 @@ public:
     QUrl currentUrl() const { return url; }
     ShoutCastStream::State currentState() const { return state; }
 
+    // Whether an address names an HLS playlist by its path (".m3u8", in any case).
+    static bool isPlaylistAddress(const QUrl &address);
+    // Whether a web answer is an HLS playlist: one of the playlist content types (parameters
+    // such as a charset are ignored) and a body that starts with "#EXTM3U" (after a UTF-8 BOM
+    // or blank space).
+    static bool isPlaylistAnswer(QByteArrayView contentType, QByteArrayView bodyStart);
+
     // The title an ID3v2 tag announces: a StreamTitle (from a TXXX frame so described or a
     // PRIV frame carrying "StreamTitle='...';"), else "Artist - Title" from TPE1 and TIT2, or
     // the one of them present. Empty when the tag holds none or is no ID3v2 tag.

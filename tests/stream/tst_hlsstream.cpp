@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -161,6 +162,9 @@ private slots:
     void titleFromId3_data();
     void titleFromId3();
     void adtsHeaderMatchesTheScanner();
+    void recognisesPlaylists_data();
+    void recognisesPlaylists();
+    void closeInsideASignal();
 
 private:
     bool startEncoder(const QString &folder, int frequency, const QString &bitrate);
@@ -726,6 +730,59 @@ void TestHlsStream::adtsHeaderMatchesTheScanner()
     QVERIFY(HlsStream::adtsHeader(5, 4, 2, 300).isEmpty());
     QVERIFY(HlsStream::adtsHeader(2, 13, 2, 300).isEmpty());
     QVERIFY(HlsStream::adtsHeader(2, 4, 2, 8190).isEmpty());
+}
+
+void TestHlsStream::recognisesPlaylists_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("byAddress");
+    QTest::addColumn<bool>("byAnswer");
+    const QByteArray playlist = "#EXTM3U\n#EXT-X-VERSION:3\n";
+    QTest::newRow("m3u8 address, Apple type")
+        << "http://h/live/index.m3u8" << QByteArray("application/vnd.apple.mpegurl") << playlist
+        << true << true;
+    QTest::newRow("upper case, query, charset")
+        << "https://h/LIVE.M3U8?token=1" << QByteArray("Application/X-MpegURL; charset=utf-8")
+        << playlist << true << true;
+    QTest::newRow("audio/mpegurl with BOM and blank line")
+        << "http://h/stream" << QByteArray("audio/mpegurl")
+        << QByteArray("\xEF\xBB\xBF\r\n") + playlist << false << true;
+    QTest::newRow("playlist type, other body") << "http://h/stream" << QByteArray("audio/mpegurl")
+                                               << QByteArray("http://h/a.mp3\n") << false << false;
+    QTest::newRow("m3u8 only in the query")
+        << "http://h/play?f=x.m3u8" << QByteArray("audio/mpeg") << playlist << false << false;
+    QTest::newRow("plain m3u") << "http://h/list.m3u" << QByteArray("audio/x-scpls") << playlist
+                               << false << false;
+}
+
+void TestHlsStream::recognisesPlaylists()
+{
+    QFETCH(QString, address);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, byAddress);
+    QFETCH(bool, byAnswer);
+    QCOMPARE(HlsStream::isPlaylistAddress(QUrl(address)), byAddress);
+    QCOMPARE(HlsStream::isPlaylistAnswer(contentType, body), byAnswer);
+}
+
+void TestHlsStream::closeInsideASignal()
+{
+    auto *stream = new HlsStream;
+    Recorder rec(stream);
+    connect(stream, &HlsStream::newFrame, stream, [stream] {
+        stream->close();
+        stream->deleteLater();
+    });
+    QPointer<HlsStream> alive(stream);
+    stream->connectToUrl(QUrl(address("low/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
+    QCOMPARE(rec.frames, 1);
+    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+    QCOMPARE(rec.states.count(ShoutCastStream::Stopped), 1);
+    QVERIFY(rec.problems.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestHlsStream)

@@ -8,6 +8,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QStringDecoder>
 #include <QtEndian>
@@ -17,6 +18,8 @@ extern "C" {
 #include <cstdio>
 #include <mutex>
 #include <vector>
+
+Q_LOGGING_CATEGORY(lcHls, "tunecatch.stream")
 
 namespace
 {
@@ -266,9 +269,12 @@ void HlsStream::Shared::run(const QByteArray &address)
     av_dict_set(&options, "protocol_whitelist", ProtocolWhitelist, 0);
     av_dict_set(&options, "tls_verify", "1", 0);
     av_dict_set(&options, "ca_file", caFile.constData(), 0);
-    // The demuxer refuses file addresses of unknown extensions on its own and silently;
-    // letting them through to guardedOpen refuses every one of them, with its address.
+    // The demuxer refuses addresses of extensions it does not know on its own (file ones by
+    // allowed_extensions; newer builds any segment by allowed_segment_extensions, which also
+    // refuses web segments of stations whose addresses end otherwise). guardedOpen refuses
+    // every address that is not http or https, with its address for the user.
     av_dict_set(&options, "allowed_extensions", "ALL", 0);
+    av_dict_set(&options, "allowed_segment_extensions", "ALL", 0);
     const int opened =
         avformat_open_input(&ctx, address.constData(), av_find_input_format("hls"), &options);
     av_dict_free(&options);
@@ -347,6 +353,8 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
         return title.isEmpty() || push({Item::Title, {}, title});
     };
     // The ID3 tag of the first packed audio segment is read while opening.
+    qCDebug(lcHls, "HlsStream: Playing stream %d of %u (variant of %lld bit/s)", audio,
+            ctx->nb_streams, bestRate);
     if (!push({Item::Opened, {}, {}}) ||
         !announce(titleFromDictionary(ctx->streams[audio]->metadata)))
         return {Item::Ended, {}, {}};
@@ -445,6 +453,7 @@ void HlsStream::connectToUrl(const QUrl &address)
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCDebug(lcHls, "HlsStream: Address is not http or https, not opened");
         emit problem(tr("Only http and https addresses can be played as HLS: %1")
                          .arg(address.toDisplayString()));
         setState(ShoutCastStream::ConnectFailed);
@@ -526,6 +535,7 @@ void HlsStream::deliver()
             break;
         case Item::OpenFailed:
         case Item::Dropped:
+            qCDebug(lcHls).noquote() << QStringLiteral("HlsStream:") << item.text;
             stopWorker();
             emit problem(item.text);
             if (item.kind == Item::OpenFailed)

@@ -44,6 +44,7 @@ public:
     HlsStream();
     ~HlsStream() override;
 
+    // Starts the stream; a stream in progress ends first, without a signal.
     void connectToUrl(const QUrl &url);
     // Ends the stream at once, also inside a blocked read; Stopped follows unless it already
     // stopped. No signal comes after it returns.

@@ -360,6 +360,9 @@ void TestHlsStream::refusesAddressesOtherThanWeb_data()
     QTest::newRow("segment names a file address of a media file")
         << "bad2.m3u8" << head + "#EXTINF:1.0,\nfile:///etc/passwd.ts\n#EXT-X-ENDLIST\n"
         << "file:///etc/passwd.ts";
+    QTest::newRow("segment names another protocol")
+        << "bad5.m3u8" << head + "#EXTINF:1.0,\nftp://127.0.0.1/x.ts\n#EXT-X-ENDLIST\n"
+        << "ftp://127.0.0.1/x.ts";
     QTest::newRow("variant names a file address")
         << "bad3.m3u8"
         << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=70000\nfile:///etc/passwd\n")
@@ -393,7 +396,11 @@ void TestHlsStream::refusesAddressesOtherThanWeb()
     QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 20000);
     QCOMPARE(rec.frames, 0);
     QCOMPARE(rec.problems.size(), 1);
-    QVERIFY2(rec.problems[0].contains(named) && !rec.problems[0].contains("seconds"),
+    // Other protocols the demuxer refuses by itself before any open: its reason is told.
+    const bool ownReason = !named.startsWith("ftp:");
+    QVERIFY2(rec.problems[0].contains(named) &&
+                 (!ownReason || rec.problems[0].contains("addresses can be played") !=
+                                    rec.problems[0].contains("neither http nor https")),
              qPrintable(rec.problems[0]));
     QVERIFY(rec.states.contains(ShoutCastStream::ConnectFailed));
 }

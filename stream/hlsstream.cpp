@@ -293,7 +293,7 @@ void HlsStream::Shared::run(const QByteArray &address)
             end = {Item::OpenFailed,
                    {},
                    HlsStream::tr("The HLS station did not answer for %1 seconds.")
-                       .arg(stallMs / 1000)};
+                       .arg((stallMs + 999) / 1000)};
         else
             end = {Item::OpenFailed,
                    {},
@@ -371,7 +371,7 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
                 end = {Item::Dropped,
                        {},
                        HlsStream::tr("The HLS station sent no audio for %1 seconds.")
-                           .arg(stallMs / 1000)};
+                           .arg((stallMs + 999) / 1000)};
             else if (read == AVERROR_EOF)
                 end = {Item::Dropped, {}, HlsStream::tr("The HLS station ended its stream.")};
             else

@@ -153,6 +153,7 @@ private slots:
     void refusesAddressesOtherThanWeb_data();
     void refusesAddressesOtherThanWeb();
     void closeEndsABlockedRead();
+    void silentServerFailsAfterStallTimeout();
     void pausedStreamHoldsBack();
     void stalledPlaylistIsADrop();
     void httpsChecksTheCertificate_data();
@@ -432,6 +433,22 @@ void TestHlsStream::closeEndsABlockedRead()
         QTest::qWait(200);
         QCOMPARE(rec.frames, frames);
     }
+}
+
+void TestHlsStream::silentServerFailsAfterStallTimeout()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    HlsStream stream;
+    stream.setStallTimeout(1500);
+    Recorder rec(&stream);
+    stream.connectToUrl(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/live.m3u8").arg(silent.serverPort())));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 15000);
+    QCOMPARE(rec.states, (QList<State>{ShoutCastStream::Connecting, ShoutCastStream::ConnectFailed,
+                                       ShoutCastStream::Stopped}));
+    QCOMPARE(rec.problems.size(), 1);
+    QVERIFY2(rec.problems[0].contains("did not answer for 2 seconds"), qPrintable(rec.problems[0]));
 }
 
 void TestHlsStream::pausedStreamHoldsBack()

@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>HlsStream</name>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="259"/>
+        <location filename="../../stream/hlsstream.cpp" line="300"/>
+        <source>The HLS station could not be opened: %1</source>
+        <translation>Der HLS-Sender konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="289"/>
+        <source>The HLS playlist names an address that is neither http nor https: %1</source>
+        <translation>Die HLS-Wiedergabeliste nennt eine Adresse, die weder http noch https ist: %1</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="295"/>
+        <source>The HLS station did not answer for %1 seconds.</source>
+        <translation>Der HLS-Sender hat %1 Sekunden lang nicht geantwortet.</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="330"/>
+        <source>The HLS station sends no AAC audio.</source>
+        <translation>Der HLS-Sender sendet kein AAC-Audio.</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="373"/>
+        <source>The HLS station sent no audio for %1 seconds.</source>
+        <translation>Der HLS-Sender hat %1 Sekunden lang kein Audio gesendet.</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="376"/>
+        <source>The HLS station ended its stream.</source>
+        <translation>Der HLS-Sender hat seinen Stream beendet.</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="380"/>
+        <source>The HLS stream broke off: %1</source>
+        <translation>Der HLS-Stream ist abgebrochen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="457"/>
+        <source>Only http and https addresses can be played as HLS: %1</source>
+        <translation>Als HLS lassen sich nur http- und https-Adressen abspielen: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow_directory.cpp" line="1"/>

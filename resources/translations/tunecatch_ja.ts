@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>HlsStream</name>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="259"/>
+        <location filename="../../stream/hlsstream.cpp" line="300"/>
+        <source>The HLS station could not be opened: %1</source>
+        <translation>HLS 放送局を開けませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="289"/>
+        <source>The HLS playlist names an address that is neither http nor https: %1</source>
+        <translation>HLS プレイリストに http でも https でもないアドレスがあります: %1</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="295"/>
+        <source>The HLS station did not answer for %1 seconds.</source>
+        <translation>HLS 放送局から %1 秒間応答がありませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="330"/>
+        <source>The HLS station sends no AAC audio.</source>
+        <translation>この HLS 放送局は AAC 音声を送信していません。</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="373"/>
+        <source>The HLS station sent no audio for %1 seconds.</source>
+        <translation>HLS 放送局から %1 秒間音声が届きませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="376"/>
+        <source>The HLS station ended its stream.</source>
+        <translation>HLS 放送局がストリームを終了しました。</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="380"/>
+        <source>The HLS stream broke off: %1</source>
+        <translation>HLS ストリームが途切れました: %1</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="457"/>
+        <source>Only http and https addresses can be played as HLS: %1</source>
+        <translation>HLS として再生できるのは http と https のアドレスだけです: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow_directory.cpp" line="1"/>

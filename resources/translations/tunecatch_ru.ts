@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>HlsStream</name>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="259"/>
+        <location filename="../../stream/hlsstream.cpp" line="300"/>
+        <source>The HLS station could not be opened: %1</source>
+        <translation>Не удалось открыть HLS-станцию: %1</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="289"/>
+        <source>The HLS playlist names an address that is neither http nor https: %1</source>
+        <translation>Плейлист HLS указывает адрес, который не является ни http, ни https: %1</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="295"/>
+        <source>The HLS station did not answer for %1 seconds.</source>
+        <translation>HLS-станция не отвечала %1 с.</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="330"/>
+        <source>The HLS station sends no AAC audio.</source>
+        <translation>HLS-станция не передаёт звук AAC.</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="373"/>
+        <source>The HLS station sent no audio for %1 seconds.</source>
+        <translation>HLS-станция не передавала звук %1 с.</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="376"/>
+        <source>The HLS station ended its stream.</source>
+        <translation>HLS-станция завершила поток.</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="380"/>
+        <source>The HLS stream broke off: %1</source>
+        <translation>HLS-поток прервался: %1</translation>
+    </message>
+    <message>
+        <location filename="../../stream/hlsstream.cpp" line="457"/>
+        <source>Only http and https addresses can be played as HLS: %1</source>
+        <translation>Как HLS можно воспроизводить только адреса http и https: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <location filename="../../app/mainwindow_directory.cpp" line="1"/>

@@ -1,0 +1,668 @@
+#include "stream/hlsstream.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+}
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QStringDecoder>
+#include <QtEndian>
+
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcHls, "tunecatch.stream")
+
+namespace
+{
+
+// Everything the demuxer may open: the playlist and its segments over http or https, and
+// AES-128 segments, which libavformat reads through "crypto+http(s)".
+constexpr const char *ProtocolWhitelist = "http,https,tls,tcp,crypto";
+constexpr const char *SystemCaFile = "/etc/ssl/certs/ca-certificates.crt";
+constexpr int MaxAdtsFrameBytes = 8191;
+constexpr int SampleRates[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
+                               22050, 16000, 12000, 11025, 8000,  7350};
+
+qint64 nowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+QString avErrorText(int error)
+{
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof text);
+    return QString::fromUtf8(text);
+}
+
+// The last error libavformat logged on this thread (the reason behind a failed open, such as
+// a refused certificate); other messages are dropped, as the decoders keep the library quiet.
+thread_local QString *logSink = nullptr;
+
+void logToSink(void *avcl, int level, const char *format, va_list args)
+{
+    if (!logSink || level > AV_LOG_ERROR)
+        return;
+    char line[512];
+    int prefix = 1;
+    av_log_format_line2(avcl, level, format, args, line, sizeof line, &prefix);
+    const QString text = QString::fromUtf8(line).trimmed();
+    if (!text.isEmpty())
+        *logSink = text;
+}
+
+void installLog()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        av_log_set_level(AV_LOG_QUIET);
+        av_log_set_callback(logToSink);
+    });
+}
+
+bool isWebAddress(const char *address)
+{
+    const QByteArray a = QByteArray(address).toLower();
+    return a.startsWith("http://") || a.startsWith("https://") || a.startsWith("crypto+http://") ||
+           a.startsWith("crypto+https://");
+}
+
+QString decodeId3Text(int encoding, QByteArrayView bytes)
+{
+    // Text ends at its terminator; ID3v2.4 lists several values with it, the first is taken.
+    if (encoding == 1 || encoding == 2) {
+        qsizetype end = 0;
+        while (end + 1 < bytes.size() && (bytes[end] != 0 || bytes[end + 1] != 0))
+            end += 2;
+        bytes = bytes.first(qMin(end, bytes.size() - bytes.size() % 2));
+        QStringDecoder decoder(encoding == 2 ? QStringDecoder::Utf16BE : QStringDecoder::Utf16);
+        return QString(decoder(bytes)).trimmed();
+    }
+    const qsizetype end = bytes.indexOf('\0');
+    if (end >= 0)
+        bytes = bytes.first(end);
+    return (encoding == 3 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes)).trimmed();
+}
+
+// The value of StreamTitle='...'; as ICY metadata writes it, or nothing.
+QString streamTitleIn(QByteArrayView bytes)
+{
+    static constexpr QByteArrayView key("StreamTitle='");
+    const qsizetype at = bytes.indexOf(key);
+    if (at < 0)
+        return {};
+    QByteArrayView value = bytes.sliced(at + key.size());
+    const qsizetype end = value.indexOf("';");
+    if (end >= 0)
+        value = value.first(end);
+    else if (value.endsWith('\''))
+        value.chop(1);
+    const qsizetype nul = value.indexOf('\0');
+    if (nul >= 0)
+        value = value.first(nul);
+    return QString::fromUtf8(value).trimmed();
+}
+
+QString titleFromDictionary(const AVDictionary *dict)
+{
+    auto value = [dict](const char *key) {
+        const AVDictionaryEntry *e = av_dict_get(dict, key, nullptr, 0);
+        return e ? QString::fromUtf8(e->value).trimmed() : QString();
+    };
+    const QString stream = value("StreamTitle");
+    if (!stream.isEmpty())
+        return stream;
+    const QString artist = value("artist");
+    const QString title = value("title");
+    if (!artist.isEmpty() && !title.isEmpty())
+        return artist + QStringLiteral(" - ") + title;
+    return title.isEmpty() ? artist : title;
+}
+
+// Whether the packet is already ADTS: sync word, layer 0 and a length that fits it.
+bool startsWithAdts(const uint8_t *p, int size)
+{
+    if (size < HlsStream::AdtsHeaderBytes || p[0] != 0xFF || (p[1] & 0xF6) != 0xF0)
+        return false;
+    const int length = ((p[3] & 3) << 11) | (p[4] << 3) | (p[5] >> 5);
+    return length >= HlsStream::AdtsHeaderBytes && length <= size;
+}
+
+int sampleRateIndex(int rate)
+{
+    for (int i = 0; i < int(std::size(SampleRates)); ++i)
+        if (SampleRates[i] == rate)
+            return i;
+    return -1;
+}
+
+// Object type, sample rate index and channel configuration of the stream's AAC, from its
+// AudioSpecificConfig when present, else from the codec parameters.
+struct AacConfig {
+    int objectType = 2;
+    int sampleRateIndex = -1;
+    int channelConfig = 0;
+};
+
+AacConfig aacConfig(const AVCodecParameters *par)
+{
+    AacConfig c;
+    if (par->extradata_size >= 2) {
+        const uint8_t *e = par->extradata;
+        int objectType = e[0] >> 3;
+        const int index = ((e[0] & 7) << 1) | (e[1] >> 7);
+        c.channelConfig = (e[1] >> 3) & 15;
+        // HE-AAC: ADTS carries the core, plain AAC LC at the core's rate.
+        if (objectType == 5 || objectType == 29)
+            objectType = 2;
+        if (objectType >= 1 && objectType <= 4 && index < 13) {
+            c.objectType = objectType;
+            c.sampleRateIndex = index;
+            return c;
+        }
+    }
+    c.objectType = par->profile >= 0 && par->profile <= 3 ? par->profile + 1 : 2;
+    c.sampleRateIndex = sampleRateIndex(par->sample_rate);
+    const int channels = par->ch_layout.nb_channels;
+    c.channelConfig = channels >= 1 && channels <= 6 ? channels : channels == 8 ? 7 : 0;
+    return c;
+}
+
+} // namespace
+
+struct HlsStream::Shared {
+    HlsStream *stream = nullptr;
+    std::mutex mutex;
+    std::condition_variable space;
+    std::deque<Item> queue;
+    bool posted = false;
+    std::atomic<bool> abort{false};
+    std::atomic<bool> stalled{false};
+    std::atomic<qint64> lastProgress{0};
+    qint64 stallMs = DefaultStallTimeoutMs;
+    // The address the playlist named that was refused, set by the worker.
+    QByteArray refused;
+    int (*defaultOpen)(AVFormatContext *, AVIOContext **, const char *, int,
+                       AVDictionary **) = nullptr;
+    QByteArray caFile;
+
+    // Queues an item for the stream's thread, waiting while the queue is full; false when
+    // the stream was closed meanwhile.
+    bool push(Item item)
+    {
+        std::unique_lock lock(mutex);
+        space.wait(lock, [this] { return abort || int(queue.size()) < MaxQueuedPackets; });
+        if (abort)
+            return false;
+        queue.push_back(std::move(item));
+        lastProgress = nowMs();
+        if (!posted) {
+            posted = true;
+            QMetaObject::invokeMethod(stream, &HlsStream::deliver, Qt::QueuedConnection);
+        }
+        return true;
+    }
+
+    static int interrupted(void *opaque)
+    {
+        auto *self = static_cast<Shared *>(opaque);
+        if (self->abort)
+            return 1;
+        if (nowMs() - self->lastProgress > self->stallMs) {
+            self->stalled = true;
+            return 1;
+        }
+        return 0;
+    }
+
+    // Every open of the demuxer passes here: only web addresses, always with the protocol
+    // whitelist and certificate checks.
+    static int guardedOpen(AVFormatContext *ctx, AVIOContext **pb, const char *address, int flags,
+                           AVDictionary **options)
+    {
+        auto *self = static_cast<Shared *>(ctx->opaque);
+        if (!isWebAddress(address)) {
+            if (self->refused.isEmpty())
+                self->refused = address;
+            return AVERROR(EPERM);
+        }
+        av_dict_set(options, "protocol_whitelist", ProtocolWhitelist, 0);
+        av_dict_set(options, "tls_verify", "1", 0);
+        av_dict_set(options, "ca_file", self->caFile.constData(), 0);
+        return self->defaultOpen(ctx, pb, address, flags, options);
+    }
+
+    void run(const QByteArray &address);
+    Item readAll(AVFormatContext *ctx);
+};
+
+void HlsStream::Shared::run(const QByteArray &address)
+{
+    QString lastLogged;
+    logSink = &lastLogged;
+    lastProgress = nowMs();
+    AVFormatContext *ctx = avformat_alloc_context();
+    if (!ctx) {
+        push({Item::OpenFailed,
+              {},
+              HlsStream::tr("The HLS station could not be opened: %1")
+                  .arg(avErrorText(AVERROR(ENOMEM)))});
+        return;
+    }
+    ctx->opaque = this;
+    ctx->interrupt_callback = {&Shared::interrupted, this};
+    defaultOpen = ctx->io_open;
+    ctx->io_open = &Shared::guardedOpen;
+    ctx->protocol_whitelist = av_strdup(ProtocolWhitelist);
+    AVDictionary *options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", ProtocolWhitelist, 0);
+    av_dict_set(&options, "tls_verify", "1", 0);
+    av_dict_set(&options, "ca_file", caFile.constData(), 0);
+    // The demuxer refuses addresses of extensions it does not know on its own (file ones by
+    // allowed_extensions; newer builds any segment by allowed_segment_extensions, which also
+    // refuses web segments of stations whose addresses end otherwise). guardedOpen refuses
+    // every address that is not http or https, with its address for the user.
+    av_dict_set(&options, "allowed_extensions", "ALL", 0);
+    av_dict_set(&options, "allowed_segment_extensions", "ALL", 0);
+    const int opened =
+        avformat_open_input(&ctx, address.constData(), av_find_input_format("hls"), &options);
+    av_dict_free(&options);
+    Item end;
+    if (opened < 0) {
+        // avformat_open_input freed the context.
+        if (abort)
+            end = {Item::Ended, {}, {}};
+        else if (!refused.isEmpty())
+            end = {Item::OpenFailed,
+                   {},
+                   HlsStream::tr(
+                       "The HLS playlist names an address that is neither http nor https: %1")
+                       .arg(QString::fromUtf8(refused))};
+        else if (stalled)
+            end = {Item::OpenFailed,
+                   {},
+                   HlsStream::tr("The HLS station did not answer for %1 seconds.")
+                       .arg((stallMs + 999) / 1000)};
+        else
+            end = {Item::OpenFailed,
+                   {},
+                   HlsStream::tr("The HLS station could not be opened: %1")
+                       .arg(lastLogged.isEmpty() ? avErrorText(opened) : lastLogged)};
+    } else {
+        end = readAll(ctx);
+        avformat_close_input(&ctx);
+    }
+    logSink = nullptr;
+    if (end.kind != Item::Ended || !end.text.isEmpty())
+        push(std::move(end));
+}
+
+HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
+{
+    // The AAC audio of the highest bandwidth; the demuxer fetches only the variants whose
+    // streams are not discarded.
+    int audio = -1;
+    qint64 bestRate = -1;
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        const AVStream *st = ctx->streams[i];
+        if (st->codecpar->codec_type != AVMEDIA_TYPE_AUDIO ||
+            st->codecpar->codec_id != AV_CODEC_ID_AAC)
+            continue;
+        const AVDictionaryEntry *e = av_dict_get(st->metadata, "variant_bitrate", nullptr, 0);
+        const qint64 rate = e ? QByteArray(e->value).toLongLong() : 0;
+        if (rate > bestRate) {
+            bestRate = rate;
+            audio = int(i);
+        }
+    }
+    if (audio < 0)
+        return {Item::OpenFailed, {}, HlsStream::tr("The HLS station sends no AAC audio.")};
+    auto inProgramOfAudio = [ctx, audio](unsigned index) {
+        if (ctx->nb_programs == 0)
+            return true;
+        for (unsigned p = 0; p < ctx->nb_programs; ++p) {
+            const AVProgram *program = ctx->programs[p];
+            bool hasAudio = false, hasIndex = false;
+            for (unsigned s = 0; s < program->nb_stream_indexes; ++s) {
+                hasAudio |= int(program->stream_index[s]) == audio;
+                hasIndex |= program->stream_index[s] == index;
+            }
+            if (hasAudio && hasIndex)
+                return true;
+        }
+        return false;
+    };
+    std::vector<bool> id3(ctx->nb_streams, false);
+    for (unsigned i = 0; i < ctx->nb_streams; ++i) {
+        AVStream *st = ctx->streams[i];
+        id3[i] = st->codecpar->codec_id == AV_CODEC_ID_TIMED_ID3 && inProgramOfAudio(i);
+        st->discard = int(i) == audio || id3[i] ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
+    }
+    auto announce = [this](const QString &title) {
+        return title.isEmpty() || push({Item::Title, {}, title});
+    };
+    // The ID3 tag of the first packed audio segment is read while opening.
+    qCDebug(lcHls, "HlsStream: Playing stream %d of %u (variant of %lld bit/s)", audio,
+            ctx->nb_streams, bestRate);
+    if (!push({Item::Opened, {}, {}}) ||
+        !announce(titleFromDictionary(ctx->streams[audio]->metadata)))
+        return {Item::Ended, {}, {}};
+    ctx->streams[audio]->event_flags &= ~AVSTREAM_EVENT_FLAG_METADATA_UPDATED;
+    const AacConfig config = aacConfig(ctx->streams[audio]->codecpar);
+    AVPacket *packet = av_packet_alloc();
+    Item end{Item::Ended, {}, {}};
+    while (!abort) {
+        const int read = av_read_frame(ctx, packet);
+        if (read < 0) {
+            if (abort)
+                break;
+            if (stalled)
+                end = {Item::Dropped,
+                       {},
+                       HlsStream::tr("The HLS station sent no audio for %1 seconds.")
+                           .arg((stallMs + 999) / 1000)};
+            else if (read == AVERROR_EOF)
+                end = {Item::Dropped, {}, HlsStream::tr("The HLS station ended its stream.")};
+            else
+                end = {Item::Dropped,
+                       {},
+                       HlsStream::tr("The HLS stream broke off: %1").arg(avErrorText(read))};
+            break;
+        }
+        lastProgress = nowMs();
+        bool going = true;
+        if (packet->stream_index == audio && packet->size > 0) {
+            QByteArray frame;
+            if (startsWithAdts(packet->data, packet->size)) {
+                frame = QByteArray(reinterpret_cast<const char *>(packet->data), packet->size);
+            } else {
+                frame = adtsHeader(config.objectType, config.sampleRateIndex, config.channelConfig,
+                                   packet->size);
+                if (!frame.isEmpty())
+                    frame.append(reinterpret_cast<const char *>(packet->data), packet->size);
+            }
+            if (!frame.isEmpty())
+                going = push({Item::Audio, std::move(frame), {}});
+        } else if (packet->stream_index >= 0 && unsigned(packet->stream_index) < id3.size() &&
+                   id3[packet->stream_index]) {
+            going = announce(titleFromId3(QByteArrayView(packet->data, packet->size)));
+        }
+        av_packet_unref(packet);
+        // Packed audio segments carry their ID3 tag outside the packets: the demuxer hands
+        // it out as metadata.
+        if (going && (ctx->event_flags & AVFMT_EVENT_FLAG_METADATA_UPDATED)) {
+            ctx->event_flags &= ~AVFMT_EVENT_FLAG_METADATA_UPDATED;
+            going = announce(titleFromDictionary(ctx->metadata));
+        }
+        AVStream *st = ctx->streams[audio];
+        if (going && (st->event_flags & AVSTREAM_EVENT_FLAG_METADATA_UPDATED)) {
+            st->event_flags &= ~AVSTREAM_EVENT_FLAG_METADATA_UPDATED;
+            going = announce(titleFromDictionary(st->metadata));
+        }
+        if (!going)
+            break;
+    }
+    av_packet_free(&packet);
+    return end;
+}
+
+HlsStream::HlsStream()
+{
+    static const int registered = [] {
+        qRegisterMetaType<ShoutCastStream::State>("ShoutCastStream::State");
+        return 0;
+    }();
+    Q_UNUSED(registered)
+    installLog();
+    const QByteArray fromEnvironment = qgetenv("TUNECATCH_CA_FILE");
+    caFile = fromEnvironment.isEmpty() ? QString::fromLatin1(SystemCaFile)
+                                       : QString::fromLocal8Bit(fromEnvironment);
+}
+
+HlsStream::~HlsStream()
+{
+    stopWorker();
+}
+
+void HlsStream::setState(ShoutCastStream::State s)
+{
+    if (state == s)
+        return;
+    state = s;
+    emit changedState(s);
+}
+
+void HlsStream::connectToUrl(const QUrl &address)
+{
+    stopWorker();
+    url = address;
+    lastTitle.clear();
+    state = ShoutCastStream::NotConnected;
+    setState(ShoutCastStream::Connecting);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || address.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCDebug(lcHls, "HlsStream: Address is not http or https, not opened");
+        emit problem(tr("Only http and https addresses can be played as HLS: %1")
+                         .arg(address.toDisplayString()));
+        setState(ShoutCastStream::ConnectFailed);
+        setState(ShoutCastStream::Stopped);
+        return;
+    }
+    shared = std::make_shared<Shared>();
+    shared->stream = this;
+    shared->stallMs = stallTimeoutMs;
+    shared->caFile = caFile.toLocal8Bit();
+    const QByteArray encoded = address.toEncoded();
+    std::shared_ptr<Shared> s = shared;
+    worker = std::thread([s, encoded] { s->run(encoded); });
+}
+
+void HlsStream::stopWorker()
+{
+    if (shared) {
+        {
+            std::lock_guard lock(shared->mutex);
+            shared->abort = true;
+        }
+        shared->space.notify_all();
+    }
+    if (worker.joinable())
+        worker.join();
+    shared.reset();
+}
+
+void HlsStream::close()
+{
+    const bool running = shared != nullptr;
+    stopWorker();
+    if (running || (state != ShoutCastStream::Stopped && state != ShoutCastStream::NotConnected))
+        setState(ShoutCastStream::Stopped);
+}
+
+void HlsStream::setReadingPaused(bool paused)
+{
+    if (readingPaused == paused)
+        return;
+    readingPaused = paused;
+    if (!paused)
+        deliver();
+}
+
+void HlsStream::deliver()
+{
+    if (delivering)
+        return;
+    delivering = true;
+    while (!readingPaused && shared) {
+        const std::shared_ptr<Shared> s = shared;
+        Item item;
+        {
+            std::lock_guard lock(s->mutex);
+            if (s->queue.empty()) {
+                s->posted = false;
+                break;
+            }
+            item = std::move(s->queue.front());
+            s->queue.pop_front();
+        }
+        s->space.notify_one();
+        switch (item.kind) {
+        case Item::Opened:
+            setState(ShoutCastStream::Playing);
+            break;
+        case Item::Audio:
+            setState(ShoutCastStream::ReadingAudio);
+            if (shared == s)
+                emit newFrame(item.bytes.constData(), item.bytes.size());
+            break;
+        case Item::Title:
+            if (item.text != lastTitle) {
+                lastTitle = item.text;
+                emit titleChanged(item.text);
+            }
+            break;
+        case Item::OpenFailed:
+        case Item::Dropped:
+            qCDebug(lcHls).noquote() << QStringLiteral("HlsStream:") << item.text;
+            stopWorker();
+            emit problem(item.text);
+            if (item.kind == Item::OpenFailed)
+                setState(ShoutCastStream::ConnectFailed);
+            setState(ShoutCastStream::Stopped);
+            break;
+        case Item::Ended:
+            stopWorker();
+            setState(ShoutCastStream::Stopped);
+            break;
+        }
+    }
+    // Paused: unpausing delivers; a later packet must post again meanwhile too.
+    if (readingPaused && shared) {
+        std::lock_guard lock(shared->mutex);
+        shared->posted = false;
+    }
+    delivering = false;
+}
+
+bool HlsStream::isPlaylistAddress(const QUrl &address)
+{
+    return address.path().endsWith(QLatin1String(".m3u8"), Qt::CaseInsensitive);
+}
+
+bool HlsStream::isPlaylistAnswer(QByteArrayView contentType, QByteArrayView bodyStart)
+{
+    const qsizetype semicolon = contentType.indexOf(';');
+    const QByteArray type = (semicolon >= 0 ? contentType.first(semicolon) : contentType)
+                                .trimmed()
+                                .toByteArray()
+                                .toLower();
+    if (type != "application/vnd.apple.mpegurl" && type != "application/x-mpegurl" &&
+        type != "audio/mpegurl")
+        return false;
+    if (bodyStart.startsWith("\xEF\xBB\xBF"))
+        bodyStart = bodyStart.sliced(3);
+    return bodyStart.trimmed().startsWith("#EXTM3U");
+}
+
+QString HlsStream::titleFromId3(QByteArrayView tag)
+{
+    if (tag.size() < 10 || !tag.startsWith("ID3"))
+        return {};
+    const auto *h = reinterpret_cast<const uchar *>(tag.data());
+    const int version = h[3];
+    if (version < 2 || version > 4 || (h[6] | h[7] | h[8] | h[9]) & 0x80)
+        return {};
+    const qsizetype size = (h[6] << 21) | (h[7] << 14) | (h[8] << 7) | h[9];
+    QByteArrayView body = tag.sliced(10, qMin<qsizetype>(size, tag.size() - 10));
+    // The extended header of ID3v2.3 and .4 is skipped.
+    if ((h[5] & 0x40) && version >= 3 && body.size() >= 4) {
+        const auto *e = reinterpret_cast<const uchar *>(body.data());
+        const qsizetype ext = version == 4 ? (e[0] << 21) | (e[1] << 14) | (e[2] << 7) | e[3]
+                                           : qFromBigEndian<quint32>(e) + 4;
+        if (ext < 0 || ext > body.size())
+            return {};
+        body = body.sliced(ext);
+    }
+    const int idBytes = version == 2 ? 3 : 4;
+    const int headerBytes = version == 2 ? 6 : 10;
+    QString artist, title, stream;
+    while (body.size() >= headerBytes && body[0] != 0) {
+        const auto *f = reinterpret_cast<const uchar *>(body.data());
+        qsizetype frameSize = 0;
+        if (version == 2)
+            frameSize = (f[3] << 16) | (f[4] << 8) | f[5];
+        else if (version == 3)
+            frameSize = qsizetype(qFromBigEndian<quint32>(f + 4));
+        else
+            frameSize = (f[4] << 21) | (f[5] << 14) | (f[6] << 7) | f[7];
+        if (frameSize > body.size() - headerBytes)
+            break;
+        const QByteArrayView id = body.first(idBytes);
+        const QByteArrayView content = body.sliced(headerBytes, frameSize);
+        body = body.sliced(headerBytes + frameSize);
+        if (content.isEmpty())
+            continue;
+        const int encoding = uchar(content[0]);
+        if (id == "TIT2" || id == "TT2") {
+            title = decodeId3Text(encoding, content.sliced(1));
+        } else if (id == "TPE1" || id == "TP1") {
+            artist = decodeId3Text(encoding, content.sliced(1));
+        } else if (id == "TXXX" || id == "TXX") {
+            // Description and value, each ended by the encoding's terminator.
+            const QByteArrayView text = content.sliced(1);
+            const bool wide = encoding == 1 || encoding == 2;
+            qsizetype end = 0;
+            if (wide) {
+                while (end + 1 < text.size() && (text[end] != 0 || text[end + 1] != 0))
+                    end += 2;
+            } else {
+                end = text.indexOf('\0');
+            }
+            if (end < 0 || end + (wide ? 2 : 1) > text.size())
+                continue;
+            const QString description = decodeId3Text(encoding, text.first(end));
+            if (description.compare(QLatin1String("StreamTitle"), Qt::CaseInsensitive) == 0 ||
+                description.compare(QLatin1String("title"), Qt::CaseInsensitive) == 0)
+                stream = decodeId3Text(encoding, text.sliced(end + (wide ? 2 : 1)));
+        } else if (id == "PRIV") {
+            const QString found = streamTitleIn(content);
+            if (!found.isEmpty())
+                stream = found;
+        }
+    }
+    if (!stream.isEmpty())
+        return stream;
+    if (!artist.isEmpty() && !title.isEmpty())
+        return artist + QStringLiteral(" - ") + title;
+    return title.isEmpty() ? artist : title;
+}
+
+QByteArray HlsStream::adtsHeader(int objectType, int sampleRateIndex, int channelConfig,
+                                 int payloadBytes)
+{
+    const int length = payloadBytes + AdtsHeaderBytes;
+    if (objectType < 1 || objectType > 4 || sampleRateIndex < 0 || sampleRateIndex > 12 ||
+        channelConfig < 0 || channelConfig > 7 || payloadBytes < 0 || length > MaxAdtsFrameBytes)
+        return {};
+    QByteArray h(AdtsHeaderBytes, '\0');
+    h[0] = char(0xFF);
+    h[1] = char(0xF1); // MPEG-4, layer 0, no CRC
+    h[2] = char(((objectType - 1) << 6) | (sampleRateIndex << 2) | (channelConfig >> 2));
+    h[3] = char(((channelConfig & 3) << 6) | (length >> 11));
+    h[4] = char((length >> 3) & 0xFF);
+    h[5] = char(((length & 7) << 5) | 0x1F); // buffer fullness 0x7FF: variable rate
+    h[6] = char(0xFC);
+    return h;
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "stream/shoutcaststream.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// Receives one HLS station (an .m3u8 playlist, live or not, or a master playlist whose audio
+// variant of the highest bandwidth is taken) through libavformat and hands out its AAC audio
+// as whole ADTS frames (newFrame) and the titles of its ID3 or timed-ID3 metadata
+// (titleChanged), with the states and signals of ShoutCastStream where they apply:
+// Connecting, Playing, ReadingAudio, then ConnectFailed and Stopped, or Stopped alone.
+//
+// The demuxer blocks, so it runs on a thread of the stream's own; what it reads reaches the
+// stream's thread through a bounded queue, and the demuxer waits while that queue is full.
+// Only http and https addresses are opened, for the playlist and for everything it names
+// (variant playlists, segments, keys); https certificates are checked against the system's
+// CA file and a certificate error ends the stream. No packet for stallTimeout() (a playlist
+// that stopped refreshing, a server that stopped sending) counts as a drop: problem() and
+// Stopped, for the player to reconnect.
+//
+// Receivers may close() the stream inside any of its signals but must delete it with
+// deleteLater().
+class HlsStream final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Packets held for the stream's thread before the demuxer waits.
+    static constexpr int MaxQueuedPackets = 64;
+    static constexpr int DefaultStallTimeoutMs = 15000;
+    static constexpr int AdtsHeaderBytes = 7;
+
+    HlsStream();
+    ~HlsStream() override;
+
+    // Starts the stream; a stream in progress ends first, without a signal.
+    void connectToUrl(const QUrl &url);
+    // Ends the stream at once, also inside a blocked read; Stopped follows unless it already
+    // stopped. No signal comes after it returns.
+    void close();
+
+    // While paused no newFrame or titleChanged goes out; once the queue is full the demuxer
+    // reads nothing more. Unpausing hands out what is queued.
+    void setReadingPaused(bool paused);
+    bool isReadingPaused() const { return readingPaused; }
+
+    // How long without a packet counts as a drop; applies from the next connectToUrl.
+    void setStallTimeout(int ms) { stallTimeoutMs = ms; }
+    int stallTimeout() const { return stallTimeoutMs; }
+
+    // The PEM file of the CAs https certificates are checked against; by default the file of
+    // TUNECATCH_CA_FILE when set, else the system's bundle. Applies from the next connectToUrl.
+    void setCaFile(const QString &path) { caFile = path; }
+    QString caFileInUse() const { return caFile; }
+
+    QUrl currentUrl() const { return url; }
+    ShoutCastStream::State currentState() const { return state; }
+
+    // Whether an address names an HLS playlist by its path (".m3u8", in any case).
+    static bool isPlaylistAddress(const QUrl &address);
+    // Whether a web answer is an HLS playlist: one of the playlist content types (parameters
+    // such as a charset are ignored) and a body that starts with "#EXTM3U" (after a UTF-8 BOM
+    // or blank space).
+    static bool isPlaylistAnswer(QByteArrayView contentType, QByteArrayView bodyStart);
+
+    // The title an ID3v2 tag announces: a StreamTitle (from a TXXX frame so described or a
+    // PRIV frame carrying "StreamTitle='...';"), else "Artist - Title" from TPE1 and TIT2, or
+    // the one of them present. Empty when the tag holds none or is no ID3v2 tag.
+    static QString titleFromId3(QByteArrayView tag);
+
+    // The 7-byte ADTS header (no CRC) of an AAC frame of payloadBytes raw bytes, from the
+    // MPEG-4 AudioSpecificConfig's object type, sample rate index and channel configuration.
+    // Empty when these cannot be written in ADTS (object type above 4, index above 12, a
+    // frame too long for the 13-bit length).
+    static QByteArray adtsHeader(int objectType, int sampleRateIndex, int channelConfig,
+                                 int payloadBytes);
+
+signals:
+    void titleChanged(QString title);
+    void changedState(ShoutCastStream::State newstate);
+    void newFrame(const char *data, qint64 len);
+    // Why the station does not play or stopped, for the user; emitted just before the
+    // ConnectFailed or Stopped it explains.
+    void problem(const QString &message);
+
+private:
+    Q_DISABLE_COPY(HlsStream)
+
+    struct Item {
+        enum Kind { Opened, Audio, Title, OpenFailed, Dropped, Ended } kind = Ended;
+        QByteArray bytes;
+        QString text;
+    };
+    struct Shared;
+
+    void setState(ShoutCastStream::State s);
+    void deliver();
+    void stopWorker();
+
+    QUrl url;
+    ShoutCastStream::State state = ShoutCastStream::NotConnected;
+    bool readingPaused = false;
+    bool delivering = false;
+    int stallTimeoutMs = DefaultStallTimeoutMs;
+    QString caFile;
+    QString lastTitle;
+    std::shared_ptr<Shared> shared;
+    std::thread worker;
+};

@@ -1,0 +1,813 @@
+#include "playback/audiodecoder.h"
+#include "recording/adtsframe.h"
+#include "stream/hlsstream.h"
+#include "tests/support/nginxserver.h"
+#include "tests/support/testmode.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
+#include <cmath>
+#include <memory>
+
+using State = ShoutCastStream::State;
+
+namespace
+{
+
+// What a stream handed out, in order.
+struct Recorder {
+    QList<State> states;
+    QStringList problems;
+    QStringList titles;
+    QByteArray audio;
+    int frames = 0;
+
+    explicit Recorder(HlsStream *stream)
+    {
+        QObject::connect(stream, &HlsStream::changedState, stream,
+                         [this](State s) { states << s; });
+        QObject::connect(stream, &HlsStream::problem, stream,
+                         [this](const QString &m) { problems << m; });
+        QObject::connect(stream, &HlsStream::titleChanged, stream,
+                         [this](const QString &t) { titles << t; });
+        QObject::connect(stream, &HlsStream::newFrame, stream,
+                         [this](const char *data, qint64 len) {
+                             audio.append(data, len);
+                             ++frames;
+                         });
+    }
+    bool stopped() const { return !states.isEmpty() && states.last() == ShoutCastStream::Stopped; }
+};
+
+// The ADTS frames of bytes; every byte must belong to one.
+QList<AdtsFrame::Frame> adtsFrames(const QByteArray &bytes, qint64 *covered)
+{
+    AdtsFrame::FrameScanner scanner;
+    QList<AdtsFrame::Frame> frames;
+    scanner.feed(bytes.constData(), bytes.size());
+    scanner.finish();
+    *covered = 0;
+    AdtsFrame::Frame frame;
+    while (scanner.next(&frame)) {
+        *covered += frame.length;
+        frames << frame;
+    }
+    return frames;
+}
+
+// Decodes ADTS bytes to 16-bit PCM; the format found goes to *format.
+QByteArray decodeAac(const QByteArray &adts, AudioFormat *format)
+{
+    std::unique_ptr<AudioDecoder> decoder = makeDecoder(Codec::Aac);
+    if (!decoder->isValid())
+        return {};
+    decoder->feed(adts);
+    QByteArray pcm, out;
+    for (;;) {
+        const AudioDecoder::Status status = decoder->decode(&out, 1 << 16);
+        if (status == AudioDecoder::NeedMore)
+            break;
+        if (status == AudioDecoder::Output)
+            pcm += out;
+    }
+    *format = decoder->format();
+    return pcm;
+}
+
+// The tone's frequency from the first channel's rising zero crossings, and its level.
+double toneFrequency(const QByteArray &pcm, const AudioFormat &format, double *rms)
+{
+    const auto *s = reinterpret_cast<const qint16 *>(pcm.constData());
+    const qsizetype n = pcm.size() / format.bytesPerFrame();
+    // The encoder's start-up frames are left out.
+    const qsizetype from = qMin<qsizetype>(n, format.sampleRate / 4);
+    int crossings = 0;
+    double sum = 0;
+    for (qsizetype i = from + 1; i < n; ++i) {
+        const qint16 a = s[(i - 1) * format.channels];
+        const qint16 b = s[i * format.channels];
+        if (a < 0 && b >= 0)
+            ++crossings;
+        sum += double(b) * b;
+    }
+    const qsizetype used = n - from - 1;
+    *rms = used > 0 ? std::sqrt(sum / used) : 0;
+    return used > 0 ? crossings * double(format.sampleRate) / used : 0;
+}
+
+bool runOpenssl(const QString &dir, const QStringList &args, QString *error)
+{
+    QProcess p;
+    p.setWorkingDirectory(dir);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("openssl"), args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(p.readAll()) + p.errorString();
+        return false;
+    }
+    return true;
+}
+
+// A self-signed CA in dir as <name>.pem and <name>.key.
+bool makeCa(const QString &dir, const QString &name, QString *error)
+{
+    return runOpenssl(dir,
+                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                       "-nodes", "-keyout", name + ".key", "-out", name + ".pem", "-days", "2",
+                       "-subj", "/CN=" + name},
+                      error);
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+} // namespace
+
+class TestHlsStream : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void liveStreamIsAdtsOfTheTone();
+    void masterPicksHighestAudioBandwidth_data();
+    void masterPicksHighestAudioBandwidth();
+    void refusesAddressesOtherThanWeb_data();
+    void refusesAddressesOtherThanWeb();
+    void closeEndsABlockedRead();
+    void silentServerFailsAfterStallTimeout();
+    void pausedStreamHoldsBack();
+    void stalledPlaylistIsADrop();
+    void httpsChecksTheCertificate_data();
+    void httpsChecksTheCertificate();
+    void titleOfPackedAudio();
+    void titlesOfTimedId3InTransportStream();
+    void titleFromId3_data();
+    void titleFromId3();
+    void adtsHeaderMatchesTheScanner();
+    void recognisesPlaylists_data();
+    void recognisesPlaylists();
+    void closeInsideASignal();
+
+private:
+    bool startEncoder(const QString &folder, int frequency, const QString &bitrate);
+    bool waitForSegments(const QString &folder, int count);
+    QString address(const QString &path) const { return nginx.url() + u'/' + path; }
+
+    NginxServer nginx;
+    QTemporaryDir certs;
+    quint16 tlsPort = 0;
+    std::vector<std::unique_ptr<QProcess>> encoders;
+};
+
+bool TestHlsStream::startEncoder(const QString &folder, int frequency, const QString &bitrate)
+{
+    const QString dir = nginx.root() + u'/' + folder;
+    QDir().mkpath(dir);
+    auto p = std::make_unique<QProcess>();
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->start(QStringLiteral("ffmpeg"),
+             {"-nostdin",
+              "-loglevel",
+              "error",
+              "-re",
+              "-f",
+              "lavfi",
+              "-i",
+              QStringLiteral("sine=frequency=%1:sample_rate=44100").arg(frequency),
+              "-c:a",
+              "aac",
+              "-b:a",
+              bitrate,
+              "-f",
+              "hls",
+              "-hls_time",
+              "1",
+              "-hls_list_size",
+              "5",
+              "-hls_flags",
+              "delete_segments",
+              dir + "/index.m3u8"});
+    if (!p->waitForStarted(5000))
+        return false;
+    encoders.push_back(std::move(p));
+    return true;
+}
+
+bool TestHlsStream::waitForSegments(const QString &folder, int count)
+{
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        QFile playlist(nginx.root() + u'/' + folder + "/index.m3u8");
+        if (playlist.open(QIODevice::ReadOnly) && playlist.readAll().count("#EXTINF") >= count)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+void TestHlsStream::initTestCase()
+{
+    // A CA the stream is told to trust, one it is not, and a server certificate of the first.
+    QString error;
+    const QString d = certs.path();
+    QFile ext(d + "/server.ext");
+    QVERIFY(ext.open(QIODevice::WriteOnly));
+    ext.write("basicConstraints=CA:FALSE\nsubjectAltName=IP:127.0.0.1\n"
+              "extendedKeyUsage=serverAuth\n");
+    ext.close();
+    QVERIFY2(makeCa(d, "trusted", &error), qPrintable(error));
+    QVERIFY2(makeCa(d, "other", &error), qPrintable(error));
+    QVERIFY2(
+        runOpenssl(d,
+                   {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                    "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"},
+                   &error),
+        qPrintable(error));
+    QVERIFY2(runOpenssl(d,
+                        {"x509", "-req", "-in", "server.csr", "-CA", "trusted.pem", "-CAkey",
+                         "trusted.key", "-CAcreateserial", "-out", "server.pem", "-days", "2",
+                         "-extfile", "server.ext"},
+                        &error),
+             qPrintable(error));
+    tlsPort = freePort();
+    const QString directives =
+        QStringLiteral(
+            "    listen 127.0.0.1:%1 ssl;\n"
+            "    ssl_certificate %2/server.pem;\n    ssl_certificate_key %2/server.key;\n"
+            "    location ~ \\.m3u8$ { types { } default_type application/vnd.apple.mpegurl;"
+            " add_header Cache-Control no-cache; }\n"
+            "    location = /stalled { return 200 \"\"; }\n")
+            .arg(tlsPort)
+            .arg(d);
+    QVERIFY2(nginx.start(directives), qPrintable(nginx.errorText()));
+    QVERIFY(startEncoder("low", 440, "64k"));
+    QVERIFY(startEncoder("high", 880, "128k"));
+    QVERIFY(waitForSegments("low", 3));
+    QVERIFY(waitForSegments("high", 3));
+}
+
+void TestHlsStream::cleanupTestCase()
+{
+    for (auto &p : encoders) {
+        p->kill();
+        p->waitForFinished(5000);
+    }
+}
+
+void TestHlsStream::liveStreamIsAdtsOfTheTone()
+{
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address("low/index.m3u8")));
+    // About three seconds of audio: 44100 / 1024 frames a second.
+    QTRY_VERIFY_WITH_TIMEOUT(rec.frames >= 130 || rec.stopped(), 30000);
+    QVERIFY2(rec.problems.isEmpty(), qPrintable(rec.problems.join('\n')));
+    QCOMPARE(rec.states.mid(0, 3),
+             (QList<State>{ShoutCastStream::Connecting, ShoutCastStream::Playing,
+                           ShoutCastStream::ReadingAudio}));
+    stream.close();
+    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+
+    qint64 covered = 0;
+    const QList<AdtsFrame::Frame> frames = adtsFrames(rec.audio, &covered);
+    QCOMPARE(covered, qint64(rec.audio.size()));
+    QVERIFY(frames.size() >= 130);
+    for (const AdtsFrame::Frame &f : frames) {
+        QCOMPARE(f.header.sampleRate, 44100);
+        QCOMPARE(f.header.objectType(), 2);
+    }
+    AudioFormat format;
+    const QByteArray pcm = decodeAac(rec.audio, &format);
+    QCOMPARE(format.sampleRate, 44100);
+    double rms = 0;
+    const double frequency = toneFrequency(pcm, format, &rms);
+    QVERIFY2(std::abs(frequency - 440) < 10, qPrintable(QString::number(frequency)));
+    QVERIFY2(rms > 1000, qPrintable(QString::number(rms)));
+}
+
+void TestHlsStream::masterPicksHighestAudioBandwidth_data()
+{
+    QTest::addColumn<QByteArray>("master");
+    QTest::newRow("higher listed last")
+        << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=70000,CODECS=\"mp4a.40.2\"\n"
+                      "low/index.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=140000,CODECS=\"mp4a.40.2\"\n"
+                      "high/index.m3u8\n");
+    QTest::newRow("higher listed first")
+        << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=140000,CODECS=\"mp4a.40.2\"\n"
+                      "high/index.m3u8\n#EXT-X-STREAM-INF:BANDWIDTH=70000,CODECS=\"mp4a.40.2\"\n"
+                      "low/index.m3u8\n");
+}
+
+void TestHlsStream::masterPicksHighestAudioBandwidth()
+{
+    QFETCH(QByteArray, master);
+    const QString name = QStringLiteral("master-%1.m3u8")
+                             .arg(QString::fromLatin1(QTest::currentDataTag()).split(u' ').last());
+    nginx.addFile(name, master);
+    const qsizetype seen = nginx.requests().size();
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address(name)));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.frames >= 130 || rec.stopped(), 30000);
+    QVERIFY2(rec.problems.isEmpty(), qPrintable(rec.problems.join('\n')));
+    // The demuxer looks into a segment of every variant while it opens the master playlist;
+    // once playing, only the chosen one is fetched.
+    auto segments = [&](const QString &folder) {
+        return nginx.requests().mid(seen).filter(u'/' + folder + u'/').filter(".ts").size();
+    };
+    const qsizetype low = segments("low");
+    const qsizetype high = segments("high");
+    QTRY_VERIFY_WITH_TIMEOUT(segments("high") >= high + 2 || rec.stopped(), 20000);
+    QVERIFY(!rec.stopped());
+    QCOMPARE(segments("low"), low);
+    stream.close();
+    AudioFormat format;
+    const QByteArray pcm = decodeAac(rec.audio, &format);
+    double rms = 0;
+    const double frequency = toneFrequency(pcm, format, &rms);
+    QVERIFY2(std::abs(frequency - 880) < 20, qPrintable(QString::number(frequency)));
+}
+
+void TestHlsStream::refusesAddressesOtherThanWeb_data()
+{
+    QTest::addColumn<QString>("playlist");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("named");
+    const QByteArray head = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n"
+                            "#EXT-X-MEDIA-SEQUENCE:0\n";
+    QTest::newRow("segment names a file address")
+        << "bad1.m3u8" << head + "#EXTINF:1.0,\nfile:///etc/passwd\n#EXT-X-ENDLIST\n"
+        << "file:///etc/passwd";
+    QTest::newRow("segment names a file address of a media file")
+        << "bad2.m3u8" << head + "#EXTINF:1.0,\nfile:///etc/passwd.ts\n#EXT-X-ENDLIST\n"
+        << "file:///etc/passwd.ts";
+    QTest::newRow("segment names another protocol")
+        << "bad5.m3u8" << head + "#EXTINF:1.0,\nftp://127.0.0.1/x.ts\n#EXT-X-ENDLIST\n"
+        << "ftp://127.0.0.1/x.ts";
+    QTest::newRow("variant names a file address")
+        << "bad3.m3u8"
+        << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=70000\nfile:///etc/passwd\n")
+        << "file:///etc/passwd";
+    QTest::newRow("key names a file address")
+        << "bad4.m3u8"
+        << head + "#EXT-X-KEY:METHOD=AES-128,URI=\"file:///etc/passwd\"\n#EXTINF:1.0,\n"
+                  "low/x.ts\n#EXT-X-ENDLIST\n"
+        << "file:///etc/passwd";
+    QTest::newRow("station address is a local path") << QString() << QByteArray() << "/etc/passwd";
+    QTest::newRow("station address is a file address")
+        << QString() << QByteArray() << "file:///etc/passwd";
+}
+
+void TestHlsStream::refusesAddressesOtherThanWeb()
+{
+    QFETCH(QString, playlist);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, named);
+    QUrl url;
+    if (playlist.isEmpty()) {
+        url = QUrl::fromUserInput(named);
+    } else {
+        nginx.addFile(playlist, body);
+        url = QUrl(address(playlist));
+    }
+    HlsStream stream;
+    stream.setStallTimeout(10000);
+    Recorder rec(&stream);
+    stream.connectToUrl(url);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 20000);
+    QCOMPARE(rec.frames, 0);
+    QCOMPARE(rec.problems.size(), 1);
+    // Other protocols the demuxer refuses by itself before any open: its reason is told.
+    const bool ownReason = !named.startsWith("ftp:");
+    QVERIFY2(rec.problems[0].contains(named) &&
+                 (!ownReason || rec.problems[0].contains("addresses can be played") !=
+                                    rec.problems[0].contains("neither http nor https")),
+             qPrintable(rec.problems[0]));
+    QVERIFY(rec.states.contains(ShoutCastStream::ConnectFailed));
+}
+
+void TestHlsStream::closeEndsABlockedRead()
+{
+    // A server that accepts and never answers: the demuxer blocks in its first read.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    for (const bool duringAudio : {false, true}) {
+        HlsStream stream;
+        Recorder rec(&stream);
+        stream.connectToUrl(
+            duringAudio
+                ? QUrl(address("low/index.m3u8"))
+                : QUrl(QStringLiteral("http://127.0.0.1:%1/live.m3u8").arg(silent.serverPort())));
+        if (duringAudio)
+            QTRY_VERIFY_WITH_TIMEOUT(rec.frames > 0, 30000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
+        QElapsedTimer timer;
+        timer.start();
+        stream.close();
+        // Generous: the bound catches a close that waits for the stall timeout (15 s).
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+        QVERIFY(rec.problems.isEmpty());
+        const int frames = rec.frames;
+        QTest::qWait(200);
+        QCOMPARE(rec.frames, frames);
+    }
+}
+
+void TestHlsStream::silentServerFailsAfterStallTimeout()
+{
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    HlsStream stream;
+    stream.setStallTimeout(1500);
+    Recorder rec(&stream);
+    stream.connectToUrl(
+        QUrl(QStringLiteral("http://127.0.0.1:%1/live.m3u8").arg(silent.serverPort())));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 15000);
+    QCOMPARE(rec.states, (QList<State>{ShoutCastStream::Connecting, ShoutCastStream::ConnectFailed,
+                                       ShoutCastStream::Stopped}));
+    QCOMPARE(rec.problems.size(), 1);
+    QVERIFY2(rec.problems[0].contains("did not answer for 2 seconds"), qPrintable(rec.problems[0]));
+}
+
+void TestHlsStream::pausedStreamHoldsBack()
+{
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address("low/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.frames > 0, 30000);
+    stream.setReadingPaused(true);
+    const int frames = rec.frames;
+    // Long enough for the demuxer to fill its queue from the segments listed.
+    QTest::qWait(1500);
+    QCOMPARE(rec.frames, frames);
+    stream.setReadingPaused(false);
+    // What was queued comes out at once, within the call.
+    QVERIFY(rec.frames > frames);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.frames > frames + HlsStream::MaxQueuedPackets + 20, 20000);
+    QVERIFY(rec.problems.isEmpty());
+    qint64 covered = 0;
+    adtsFrames(rec.audio, &covered);
+    QCOMPARE(covered, qint64(rec.audio.size()));
+}
+
+void TestHlsStream::stalledPlaylistIsADrop()
+{
+    // A live playlist that is no longer refreshed: its segments stay, no new one comes.
+    QFile source(nginx.root() + "/low/index.m3u8");
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray frozen = source.readAll();
+    frozen.replace("index", "../low/index");
+    QDir().mkpath(nginx.root() + "/frozen");
+    QDir low(nginx.root() + "/low");
+    QByteArray playlist;
+    for (const QByteArray &line : frozen.split('\n')) {
+        if (line.endsWith(".ts")) {
+            const QString name = QString::fromLatin1(line.mid(line.lastIndexOf('/') + 1));
+            QVERIFY(QFile::copy(low.filePath(name), nginx.root() + "/frozen/" + name));
+            playlist += name.toLatin1() + '\n';
+        } else {
+            playlist += line + '\n';
+        }
+    }
+    nginx.addFile("frozen/index.m3u8", playlist);
+
+    HlsStream stream;
+    stream.setStallTimeout(2000);
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address("frozen/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 30000);
+    QVERIFY(rec.frames > 0);
+    QCOMPARE(rec.problems.size(), 1);
+    QVERIFY2(rec.problems[0].contains("2 seconds"), qPrintable(rec.problems[0]));
+    QVERIFY(!rec.states.contains(ShoutCastStream::ConnectFailed));
+}
+
+void TestHlsStream::httpsChecksTheCertificate_data()
+{
+    QTest::addColumn<QString>("ca");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("trusted") << "trusted.pem" << true;
+    QTest::newRow("untrusted") << "other.pem" << false;
+}
+
+void TestHlsStream::httpsChecksTheCertificate()
+{
+    QFETCH(QString, ca);
+    QFETCH(bool, plays);
+    HlsStream stream;
+    stream.setCaFile(certs.path() + u'/' + ca);
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(QStringLiteral("https://127.0.0.1:%1/low/index.m3u8").arg(tlsPort)));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.frames >= 20 || rec.stopped(), 30000);
+    if (plays) {
+        QVERIFY2(rec.problems.isEmpty(), qPrintable(rec.problems.join('\n')));
+        QVERIFY(rec.frames >= 20);
+    } else {
+        QCOMPARE(rec.frames, 0);
+        QCOMPARE(rec.problems.size(), 1);
+        QVERIFY(rec.states.contains(ShoutCastStream::ConnectFailed));
+        qInfo("refused with: %s", qPrintable(rec.problems[0]));
+    }
+    stream.close();
+}
+
+namespace
+{
+
+// An MPEG-TS of the ADTS file's audio with a timed ID3 stream carrying each tag at its
+// second, written by libavformat's muxer; empty on failure.
+QByteArray transportStreamWithId3(const QString &adtsPath, const QList<QByteArray> &tags)
+{
+    AVFormatContext *in = nullptr;
+    if (avformat_open_input(&in, adtsPath.toLocal8Bit().constData(), nullptr, nullptr) < 0)
+        return {};
+    AVFormatContext *out = nullptr;
+    QByteArray result;
+    uint8_t *buffer = nullptr;
+    AVPacket *packet = av_packet_alloc();
+    if (avformat_find_stream_info(in, nullptr) >= 0 &&
+        avformat_alloc_output_context2(&out, nullptr, "mpegts", nullptr) >= 0) {
+        AVStream *audio = avformat_new_stream(out, nullptr);
+        AVStream *id3 = avformat_new_stream(out, nullptr);
+        avcodec_parameters_copy(audio->codecpar, in->streams[0]->codecpar);
+        audio->time_base = in->streams[0]->time_base;
+        id3->codecpar->codec_type = AVMEDIA_TYPE_DATA;
+        id3->codecpar->codec_id = AV_CODEC_ID_TIMED_ID3;
+        id3->time_base = {1, 90000};
+        bool ok = avio_open_dyn_buf(&out->pb) >= 0 && avformat_write_header(out, nullptr) >= 0;
+        for (qsizetype i = 0; ok && i < tags.size(); ++i) {
+            // The muxer puts the tag into a metadata stream (stream id 0xfc) as it is given,
+            // and the demuxer reads a metadata AU cell header before it: one complete cell.
+            const int n = int(tags[i].size());
+            const char cell[] = {0, char(i), char(0xDF), char(n >> 8), char(n & 0xFF)};
+            const QByteArray data = QByteArray(cell, 5) + tags[i];
+            av_new_packet(packet, int(data.size()));
+            memcpy(packet->data, data.constData(), size_t(data.size()));
+            packet->stream_index = 1;
+            packet->pts = packet->dts = av_rescale_q(i, {1, 1}, id3->time_base);
+            ok = av_interleaved_write_frame(out, packet) >= 0;
+        }
+        while (ok && av_read_frame(in, packet) >= 0) {
+            av_packet_rescale_ts(packet, in->streams[0]->time_base, audio->time_base);
+            packet->stream_index = 0;
+            ok = av_interleaved_write_frame(out, packet) >= 0;
+        }
+        if (ok && av_write_trailer(out) >= 0) {
+            const int size = avio_close_dyn_buf(out->pb, &buffer);
+            result = QByteArray(reinterpret_cast<const char *>(buffer), size);
+            av_free(buffer);
+        } else if (out->pb) {
+            avio_close_dyn_buf(out->pb, &buffer);
+            av_free(buffer);
+        }
+        out->pb = nullptr;
+    }
+    av_packet_free(&packet);
+    avformat_free_context(out);
+    avformat_close_input(&in);
+    return result;
+}
+
+QByteArray syncsafe(int n);
+QByteArray frame24(const char *id, const QByteArray &content);
+QByteArray tag(int version, const QByteArray &frames);
+
+} // namespace
+
+void TestHlsStream::titleOfPackedAudio()
+{
+    // Packed audio segments: an ID3 tag (with the timestamp stations put there) before
+    // ADTS frames of a tone.
+    QTemporaryDir dir;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                  "sine=frequency=440:sample_rate=44100", "-t", "2", "-c:a", "aac", "-b:a", "64k",
+                  "-f", "adts", dir.filePath("tone.aac")});
+    QVERIFY(ffmpeg.waitForFinished(30000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+    QFile tone(dir.filePath("tone.aac"));
+    QVERIFY(tone.open(QIODevice::ReadOnly));
+    const QByteArray adts = tone.readAll();
+    const QByteArray timestamp = frame24(
+        "PRIV", QByteArray("com.apple.streaming.transportStreamTimestamp") + QByteArray(9, '\0'));
+    nginx.addFile("packed/seg0.aac", tag(4, timestamp + frame24("TIT2", "\x03Song One") +
+                                                frame24("TPE1", "\x03The Band")) +
+                                         adts);
+    nginx.addFile("packed/seg1.aac", adts);
+    nginx.addFile("packed/index.m3u8",
+                  "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                  "#EXTINF:2.0,\nseg0.aac\n#EXTINF:2.0,\nseg1.aac\n#EXT-X-ENDLIST\n");
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address("packed/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 30000);
+    QCOMPARE(rec.titles, QStringList{"The Band - Song One"});
+    QVERIFY(rec.frames > 100);
+    // The end of a list that is not live is the end of the station.
+    QCOMPARE(rec.problems.size(), 1);
+    qint64 covered = 0;
+    adtsFrames(rec.audio, &covered);
+    QCOMPARE(covered, qint64(rec.audio.size()));
+}
+
+namespace
+{
+
+QByteArray syncsafe(int n)
+{
+    const char b[] = {char((n >> 21) & 0x7F), char((n >> 14) & 0x7F), char((n >> 7) & 0x7F),
+                      char(n & 0x7F)};
+    return QByteArray(b, 4);
+}
+
+QByteArray frame24(const char *id, const QByteArray &content)
+{
+    return QByteArray(id) + syncsafe(int(content.size())) + QByteArray(2, '\0') + content;
+}
+
+QByteArray frame23(const char *id, const QByteArray &content)
+{
+    const int n = int(content.size());
+    const char b[] = {char(n >> 24), char((n >> 16) & 0xFF), char((n >> 8) & 0xFF), char(n & 0xFF)};
+    return QByteArray(id) + QByteArray(b, 4) + QByteArray(2, '\0') + content;
+}
+
+QByteArray tag(int version, const QByteArray &frames)
+{
+    return QByteArray("ID3") + char(version) + QByteArray(2, '\0') + syncsafe(int(frames.size())) +
+           frames;
+}
+
+} // namespace
+
+void TestHlsStream::titlesOfTimedId3InTransportStream()
+{
+    QTemporaryDir dir;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                  "sine=frequency=440:sample_rate=44100", "-t", "3", "-c:a", "aac", "-b:a", "64k",
+                  "-f", "adts", dir.filePath("tone.aac")});
+    QVERIFY(ffmpeg.waitForFinished(30000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+    const QByteArray ts = transportStreamWithId3(
+        dir.filePath("tone.aac"),
+        {tag(4, frame24("TIT2", "\x03One") + frame24("TPE1", "\x03The Band")),
+         tag(4, frame24("TXXX", QByteArray("\x03StreamTitle\0Live - Two", 23)))});
+    QVERIFY(!ts.isEmpty());
+    nginx.addFile("timed/seg0.ts", ts);
+    nginx.addFile("timed/index.m3u8",
+                  "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:3\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                  "#EXTINF:3.0,\nseg0.ts\n#EXT-X-ENDLIST\n");
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address("timed/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 30000);
+    QCOMPARE(rec.titles, (QStringList{"The Band - One", "Live - Two"}));
+    QVERIFY(rec.frames > 100);
+    qint64 covered = 0;
+    adtsFrames(rec.audio, &covered);
+    QCOMPARE(covered, qint64(rec.audio.size()));
+}
+
+void TestHlsStream::titleFromId3_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+    const QByteArray utf16 =
+        QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(u"Grüße"), 10);
+    QTest::newRow("artist and title, v2.4 UTF-8")
+        << tag(4, frame24("TIT2", "\x03Song") + frame24("TPE1", "\x03"
+                                                                "Band \xC3\xA9"))
+        << "Band é - Song";
+    QTest::newRow("title alone, v2.3 UTF-16")
+        << tag(3, frame23("TIT2", QByteArray(1, '\x01') + utf16 + QByteArray(2, '\0')))
+        << QString::fromUtf8("Grüße");
+    QTest::newRow("Latin-1 artist alone") << tag(3, frame23("TPE1", QByteArray("\x00"
+                                                                               "Caf\xE9",
+                                                                               5)))
+                                          << QString::fromUtf8("Café");
+    QTest::newRow("TXXX StreamTitle wins")
+        << tag(4, frame24("TIT2", "\x03Song") +
+                      frame24("TXXX", QByteArray("\x03StreamTitle\0Live - Now", 23)))
+        << "Live - Now";
+    QTest::newRow("PRIV with ICY text")
+        << tag(4, frame24("PRIV", QByteArray("com.station\0StreamTitle='A - B';", 32))) << "A - B";
+    QTest::newRow("padding after frames")
+        << tag(4, frame24("TIT2", "\x03Song") + QByteArray(32, '\0')) << "Song";
+    QTest::newRow("frame longer than the tag")
+        << tag(4, frame24("TIT2", "\x03Song").chopped(2)) << "";
+    QTest::newRow("truncated tag") << tag(4, frame24("TIT2", "\x03Song")).first(12) << "";
+    QTest::newRow("no ID3") << QByteArray("TAG...Song") << "";
+    QTest::newRow("other frames only") << tag(4, frame24("TALB", "\x03"
+                                                                 "Album"))
+                                       << "";
+}
+
+void TestHlsStream::titleFromId3()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QCOMPARE(HlsStream::titleFromId3(bytes), title);
+}
+
+void TestHlsStream::adtsHeaderMatchesTheScanner()
+{
+    // Two frames of raw payload behind written headers read back as the stream they describe.
+    const QByteArray payload(300, '\x55');
+    QByteArray bytes;
+    for (int i = 0; i < 3; ++i)
+        bytes += HlsStream::adtsHeader(2, 4, 2, int(payload.size())) + payload;
+    qint64 covered = 0;
+    const QList<AdtsFrame::Frame> frames = adtsFrames(bytes, &covered);
+    QCOMPARE(frames.size(), 3);
+    QCOMPARE(covered, qint64(bytes.size()));
+    QCOMPARE(frames[0].header.sampleRate, 44100);
+    QCOMPARE(frames[0].header.channelConfig, 2);
+    QCOMPARE(frames[0].header.objectType(), 2);
+    QCOMPARE(frames[0].length, 307);
+    QVERIFY(HlsStream::adtsHeader(5, 4, 2, 300).isEmpty());
+    QVERIFY(HlsStream::adtsHeader(2, 13, 2, 300).isEmpty());
+    QVERIFY(HlsStream::adtsHeader(2, 4, 2, 8190).isEmpty());
+}
+
+void TestHlsStream::recognisesPlaylists_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("byAddress");
+    QTest::addColumn<bool>("byAnswer");
+    const QByteArray playlist = "#EXTM3U\n#EXT-X-VERSION:3\n";
+    QTest::newRow("m3u8 address, Apple type")
+        << "http://h/live/index.m3u8" << QByteArray("application/vnd.apple.mpegurl") << playlist
+        << true << true;
+    QTest::newRow("upper case, query, charset")
+        << "https://h/LIVE.M3U8?token=1" << QByteArray("Application/X-MpegURL; charset=utf-8")
+        << playlist << true << true;
+    QTest::newRow("audio/mpegurl with BOM and blank line")
+        << "http://h/stream" << QByteArray("audio/mpegurl")
+        << QByteArray("\xEF\xBB\xBF\r\n") + playlist << false << true;
+    QTest::newRow("playlist type, other body") << "http://h/stream" << QByteArray("audio/mpegurl")
+                                               << QByteArray("http://h/a.mp3\n") << false << false;
+    QTest::newRow("m3u8 only in the query")
+        << "http://h/play?f=x.m3u8" << QByteArray("audio/mpeg") << playlist << false << false;
+    QTest::newRow("plain m3u") << "http://h/list.m3u" << QByteArray("audio/x-scpls") << playlist
+                               << false << false;
+}
+
+void TestHlsStream::recognisesPlaylists()
+{
+    QFETCH(QString, address);
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, byAddress);
+    QFETCH(bool, byAnswer);
+    QCOMPARE(HlsStream::isPlaylistAddress(QUrl(address)), byAddress);
+    QCOMPARE(HlsStream::isPlaylistAnswer(contentType, body), byAnswer);
+}
+
+void TestHlsStream::closeInsideASignal()
+{
+    auto *stream = new HlsStream;
+    Recorder rec(stream);
+    connect(stream, &HlsStream::newFrame, stream, [stream] {
+        stream->close();
+        stream->deleteLater();
+    });
+    QPointer<HlsStream> alive(stream);
+    stream->connectToUrl(QUrl(address("low/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
+    QCOMPARE(rec.frames, 1);
+    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+    QCOMPARE(rec.states.count(ShoutCastStream::Stopped), 1);
+    QVERIFY(rec.problems.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestHlsStream)
+#include "tst_hlsstream.moc"

@@ -84,6 +84,8 @@ def main():
     parser.add_argument("--settle", type=float, default=5.0)
     parser.add_argument("--window", type=float, default=60.0)
     parser.add_argument("--idle", type=float, default=20.0)
+    parser.add_argument("--title-every", type=int, default=60,
+                        help="seconds of audio between two titles of the station")
     args = parser.parse_args()
     here = os.path.dirname(os.path.abspath(__file__))
     home = os.path.join(args.work, "home")
@@ -96,6 +98,7 @@ def main():
 
     # The program: playing and recording, then stopped with its window open.
     server, port, _, _, _ = bench.start_server(here, args.mp3, args.work, 16000, loop=8,
+                                               title_every=args.title_every,
                                                name="quiet-program")
     try:
         bench.write_catalog(os.path.join(cwd, "stations.db"), port)
@@ -124,6 +127,7 @@ def main():
 
     # The baseline: mpg123 playing the same stream to the same sink.
     server, port, _, _, _ = bench.start_server(here, args.mp3, args.work, 16000, loop=8,
+                                               title_every=args.title_every,
                                                name="quiet-mpg123")
     try:
         player = subprocess.Popen(["mpg123", "-q", "-o", "pulse",

@@ -443,22 +443,24 @@ void TestPlayer::soundComesBackAfterTheQueueRanDry()
 void TestPlayer::outputAsksRarely()
 {
     SKIP_WITHOUT_SOUND_OUTPUT();
-    const QByteArray mp3 = TestMedia::toneMp3(440, 8);
+    // A station far ahead of real time: the output is full, the player waits for room.
+    const QByteArray mp3 = TestMedia::toneMp3(440, 20);
     IcyServer server;
     server.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
-    server.setPacing(4096, 250);
     Player player;
     SecondsCounter seconds(player);
     player.startStream(server.url());
-    QTRY_VERIFY_WITH_TIMEOUT(player.output() && seconds.total > 1.0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(player.output() && player.currentStream() &&
+                                 player.currentStream()->isReadingPaused(),
+                             10000);
     if (qstrcmp(player.output()->driverName(), "pulse") != 0)
         QSKIP("only the PulseAudio output says how often it asks");
     QSignalSpy asked(player.output(), &AudioOutput::wantsData);
-    // Three seconds of sound arriving and being played.
+    // Three seconds more decoded: as fast as the output plays them, three seconds of it.
     const double from = seconds.total;
     QTRY_VERIFY_WITH_TIMEOUT(seconds.total > from + 3.0, 10000);
-    // A request every 400 ms at most makes about eight; a sink fed every 20 ms would ask 150
-    // times.
+    // A request for every 400 ms played makes about eight; a sink fed every 20 ms would ask
+    // 150 times.
     QVERIFY2(asked.count() <= 16, qPrintable(QString::number(asked.count())));
     QVERIFY(asked.count() > 0);
 }

@@ -760,7 +760,7 @@ void TestShoutCastStream::httpAnswers_data()
     QTest::addColumn<QByteArray>("contentType");
     QTest::addColumn<bool>("acceptHttp");
     QTest::addColumn<States>("afterHeader"); // the first states after ReadingHeader
-    QTest::addColumn<bool>("explained");     // a problem() names the option
+    QTest::addColumn<QString>("hint");       // the option a problem() names; empty: no problem
 
     const States plays{ShoutCastStream::Playing, ShoutCastStream::ReadingAudio,
                        ShoutCastStream::ReadingMetadata};
@@ -768,24 +768,30 @@ void TestShoutCastStream::httpAnswers_data()
     const States wrongType{ShoutCastStream::Playing, ShoutCastStream::Stopped,
                            ShoutCastStream::Stopped};
     const QByteArray mpeg = "audio/mpeg";
-    QTest::newRow("ICY, option off") << QByteArray("ICY 200 OK") << mpeg << false << plays << false;
-    QTest::newRow("ICY, option on") << QByteArray("ICY 200 OK") << mpeg << true << plays << false;
+    QTest::newRow("ICY, option off")
+        << QByteArray("ICY 200 OK") << mpeg << false << plays << QString();
+    QTest::newRow("ICY, option on")
+        << QByteArray("ICY 200 OK") << mpeg << true << plays << QString();
     QTest::newRow("HTTP/1.0, option off")
-        << QByteArray("HTTP/1.0 200 OK") << mpeg << false << refused << true;
+        << QByteArray("HTTP/1.0 200 OK") << mpeg << false << refused
+        << QStringLiteral("Also play stations that answer as web servers");
     QTest::newRow("HTTP/1.1, option off")
-        << QByteArray("HTTP/1.1 200 OK") << mpeg << false << refused << true;
+        << QByteArray("HTTP/1.1 200 OK") << mpeg << false << refused
+        << QStringLiteral("Also play stations that answer as web servers");
     QTest::newRow("HTTP/1.0, option on")
-        << QByteArray("HTTP/1.0 200 OK") << mpeg << true << plays << false;
+        << QByteArray("HTTP/1.0 200 OK") << mpeg << true << plays << QString();
     QTest::newRow("HTTP/1.1, option on")
-        << QByteArray("HTTP/1.1 200 OK") << mpeg << true << plays << false;
-    QTest::newRow("HTTP/1.1 aacp, option on: same content-type rule")
-        << QByteArray("HTTP/1.1 200 OK") << QByteArray("audio/aacp") << true << wrongType << false;
+        << QByteArray("HTTP/1.1 200 OK") << mpeg << true << plays << QString();
+    QTest::newRow("HTTP/1.1 aacp, option on: same content-type rule, AAC option named")
+        << QByteArray("HTTP/1.1 200 OK") << QByteArray("audio/aacp") << true << wrongType
+        << QStringLiteral("Also play AAC and HLS stations");
     QTest::newRow("HTTP/1.1 aacp, option off")
-        << QByteArray("HTTP/1.1 200 OK") << QByteArray("audio/aacp") << false << refused << false;
+        << QByteArray("HTTP/1.1 200 OK") << QByteArray("audio/aacp") << false << refused
+        << QString();
     QTest::newRow("HTTP/1.1 404, option on")
-        << QByteArray("HTTP/1.1 404 Not Found") << mpeg << true << refused << false;
+        << QByteArray("HTTP/1.1 404 Not Found") << mpeg << true << refused << QString();
     QTest::newRow("HTTP/2, option on")
-        << QByteArray("HTTP/2 200") << mpeg << true << refused << false;
+        << QByteArray("HTTP/2 200") << mpeg << true << refused << QString();
 }
 
 // With the option on, an HTTP/1.x 200 answer is judged exactly as ICY 200; with it off it is
@@ -796,7 +802,7 @@ void TestShoutCastStream::httpAnswers()
     QFETCH(QByteArray, contentType);
     QFETCH(bool, acceptHttp);
     QFETCH(States, afterHeader);
-    QFETCH(bool, explained);
+    QFETCH(QString, hint);
 
     const QByteArray header = statusLine + "\r\nContent-Type: " + contentType +
                               "\r\nicy-name: Web FM\r\nicy-metaint:64\r\n\r\n";
@@ -812,10 +818,9 @@ void TestShoutCastStream::httpAnswers()
     QCOMPARE(p.rec.after(ShoutCastStream::ReadingHeader).mid(0, afterHeader.size()), afterHeader);
     QCOMPARE(p.rec.audio, plays ? body.audioAtClose() : QByteArray());
     QCOMPARE(p.rec.titles, plays ? titles : QStringList());
-    if (explained) {
+    if (!hint.isEmpty()) {
         QCOMPARE(p.rec.problems.size(), 1);
-        QVERIFY2(p.rec.problems[0].contains("Also play stations that answer as web servers"),
-                 qPrintable(p.rec.problems[0]));
+        QVERIFY2(p.rec.problems[0].contains(hint), qPrintable(p.rec.problems[0]));
     } else {
         QVERIFY2(p.rec.problems.isEmpty(), qPrintable(p.rec.problems.join('\n')));
     }

@@ -1,0 +1,256 @@
+#include "app/mainwindow.h"
+#include "app/recordingsdock.h"
+#include "directory/stationdirectory.h"
+#include "directory/stationprefs.h"
+#include "engine/audioengine.h"
+#include "engine/schedule.h"
+#include "tests/app/windowfixture.h"
+#include "tests/recording/mpegstream.h"
+#include "tests/support/icyserver.h"
+#include "tests/support/testmode.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace WindowFixture;
+
+namespace
+{
+
+constexpr int metaInt = 8192;
+
+// A scripted station of made-up 128 kbit/s MP3 frames (one interval of metaInt bytes is about
+// half a second), cut into songs at interval boundaries so that each song's bytes are known:
+// the audio before the first title, a song kept, one too short for the minimum of 5 s,
+// another kept, and one still in progress at the end.
+struct ScriptedStation {
+    QByteArray name;
+    QByteArray audio;
+    struct Song {
+        QByteArray title;
+        int first = 0;
+        int end = 0;
+    };
+    QList<Song> songs;
+
+    explicit ScriptedStation(const QByteArray &stationName) : name(stationName)
+    {
+        songs = {{"Band - Long One", 1, 13},
+                 {"Band - Short", 13, 17},
+                 {"Band - Long Two", 17, 29},
+                 {"Band - In Progress", 29, 32}};
+        MpegStream stream;
+        while (stream.bytes().size() < 32 * metaInt)
+            stream.frame(MpegStream::mpeg1L3(), 417);
+        audio = stream.bytes().left(32 * metaInt);
+    }
+    QByteArray header() const
+    {
+        return "ICY 200 OK\r\nicy-name:" + name +
+               "\r\ncontent-type:audio/mpeg\r\nicy-metaint:" + QByteArray::number(metaInt) +
+               "\r\n\r\n";
+    }
+    QByteArray body() const
+    {
+        QMap<int, QByteArray> titles;
+        for (const Song &song : songs)
+            titles.insert(song.first - 1, song.title);
+        return IcyServer::body(IcyServer::split(audio, metaInt, titles));
+    }
+    QByteArray songBytes(int index) const
+    {
+        const Song &song = songs.at(index);
+        return audio.mid(song.first * metaInt, (song.end - song.first) * metaInt);
+    }
+};
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString cell(const RecordingsDock *dock, int id, int column)
+{
+    const QTreeWidgetItem *row = dock->row(id);
+    return row ? row->text(column) : QString();
+}
+
+} // namespace
+
+class TestRecordings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void recordInBackgroundFromTheStationMenu();
+    void scheduleStartsAndStopsOnTime();
+
+private:
+    QTemporaryDir music;
+};
+
+void TestRecordings::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    initApplication();
+    QVERIFY(music.isValid());
+}
+
+void TestRecordings::init()
+{
+    QDir(music.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(music.path()));
+    QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\n"
+                                         "ReconnectDelayMs=20\n")
+                              .arg(music.path())));
+    QFile::remove(StationPreferences::defaultPath());
+}
+
+// A station of the list recorded from its context menu while nothing plays: its songs land
+// byte-exact in a folder named after it, the panel lists it with its title, songs and state,
+// and its Stop button ends it, keeping no part of the song in progress.
+void TestRecordings::recordInBackgroundFromTheStationMenu()
+{
+    const ScriptedStation station("Night Owl");
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setResponse(station.header(), station.body());
+    QVERIFY(writeCatalogue({{1, "Night Owl FM", "Jazz", 50, {server.url()}}}));
+
+    MainWindow window;
+    QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
+    QTRY_COMPARE(stationCount(window.stationList), 1);
+    const QModelIndex index = window.stationList->model()->index(0, 0);
+    std::unique_ptr<QMenu> menu(
+        window.stationMenu(index.data(StationListModel::IdRole).toString(), 0));
+    QAction *record = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QLatin1String("Record in background"))
+            record = action;
+    QVERIFY(record);
+    record->trigger();
+
+    RecordingsDock *dock = window.recordingsDock;
+    QVERIFY(dock->row(1));
+    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("Night Owl FM"));
+    QCOMPARE(window.audioEngine()->runningRecordings(), 1);
+    // The song in progress is not kept: the second one is done once the third's title came.
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, 1, RecordingsDock::SongsColumn), QStringLiteral("2"),
+                              20000);
+    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("Night Owl"));
+    QCOMPARE(cell(dock, 1, RecordingsDock::TitleColumn), QStringLiteral("Band - In Progress"));
+    QCOMPARE(cell(dock, 1, RecordingsDock::StateColumn), QStringLiteral("Recording"));
+    // Nothing plays, and the panel has no row for a player.
+    QVERIFY(!window.audioEngine()->isActive());
+    QVERIFY(!dock->row(RecordingsDock::playerRow));
+
+    QPushButton *stop = dock->button(1);
+    QVERIFY(stop);
+    QCOMPARE(stop->text(), QStringLiteral("Stop"));
+    stop->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        cell(dock, 1, RecordingsDock::StateColumn).startsWith(QLatin1String("Stopped")), 5000);
+    QCOMPARE(window.audioEngine()->runningRecordings(), 0);
+    QCOMPARE(stop->text(), QStringLiteral("Remove"));
+
+    const QStringList files = filesIn(QDir(music.path()).filePath(QStringLiteral("Night Owl")));
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(QFileInfo(files.at(0)).fileName().startsWith(QLatin1String("Band - Long One")),
+             qPrintable(files.at(0)));
+    QVERIFY2(QFileInfo(files.at(1)).fileName().startsWith(QLatin1String("Band - Long Two")),
+             qPrintable(files.at(1)));
+    QVERIFY(contents(files.at(0)) == station.songBytes(0));
+    QVERIFY(contents(files.at(1)) == station.songBytes(2));
+    // Nothing else was written into the music folder but the window's own file for the audio
+    // before a first title, which stays empty while nothing plays.
+    QCOMPARE(filesIn(music.path()),
+             QStringList(files) << QDir(music.path()).filePath(QStringLiteral("untitled.mp3")));
+    QCOMPARE(QFileInfo(QDir(music.path()).filePath(QStringLiteral("untitled.mp3"))).size(), 0);
+
+    stop->click();
+    QVERIFY(!dock->row(1));
+}
+
+// A schedule due two seconds after the window opens starts a background recording then and
+// stops it when its length is over; one whose run passed before the window opened is not
+// started late. Nothing is left to wait for afterwards, so the window arms no timer.
+void TestRecordings::scheduleStartsAndStopsOnTime()
+{
+    const ScriptedStation station("Timed Station");
+    IcyServer server;
+    // About 5 s of audio for a 3 s run.
+    server.setPacing(1024, 20);
+    server.setResponse(station.header(), station.body());
+    QVERIFY(writeCatalogue({}));
+
+    QDateTime start = QDateTime::currentDateTime().addSecs(2);
+    // The store keeps whole seconds.
+    start.setTime(QTime(start.time().hour(), start.time().minute(), start.time().second()));
+    const QDateTime end = start.addSecs(3);
+    {
+        ScheduleStore store;
+        Schedule missed;
+        missed.stationName = QStringLiteral("Missed");
+        missed.address = server.url();
+        missed.start = QDateTime::currentDateTime().addSecs(-3600);
+        missed.lengthSeconds = 600;
+        QVERIFY(store.add(missed));
+        Schedule due;
+        due.stationName = QStringLiteral("Timed");
+        due.address = server.url();
+        due.start = start;
+        due.lengthSeconds = 3;
+        QVERIFY(store.add(due));
+    }
+
+    MainWindow window;
+    RecordingsDock *dock = window.recordingsDock;
+    QCOMPARE(dock->view()->topLevelItemCount(), 0);
+    QVERIFY(window.scheduleTimer->isActive());
+    QVERIFY(window.scheduleTimer->remainingTime() <= 2000);
+
+    QTRY_VERIFY_WITH_TIMEOUT(dock->row(1), 5000);
+    const QDateTime startedAt = QDateTime::currentDateTime();
+    QVERIFY2(startedAt >= start, qPrintable(startedAt.toString(Qt::ISODateWithMs)));
+    QVERIFY2(startedAt < start.addMSecs(1000), qPrintable(startedAt.toString(Qt::ISODateWithMs)));
+    QCOMPARE(dock->view()->topLevelItemCount(), 1);
+    QCOMPARE(window.audioEngine()->runningRecordings(), 1);
+    // Armed for the run's end.
+    QVERIFY(window.scheduleTimer->isActive());
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        cell(dock, 1, RecordingsDock::StateColumn).startsWith(QLatin1String("Stopped")), 6000);
+    const QDateTime stoppedAt = QDateTime::currentDateTime();
+    QVERIFY2(stoppedAt >= end, qPrintable(stoppedAt.toString(Qt::ISODateWithMs)));
+    QVERIFY2(stoppedAt < end.addMSecs(1000), qPrintable(stoppedAt.toString(Qt::ISODateWithMs)));
+    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("Timed Station"));
+    QCOMPARE(window.audioEngine()->runningRecordings(), 0);
+    // The station sent audio for the whole run and was still sending when it stopped.
+    QVERIFY(server.bytesSent > 0);
+    QVERIFY(server.bytesSent < qint64(station.header().size() + station.body().size()));
+    QVERIFY(!window.scheduleTimer->isActive());
+    QCOMPARE(dock->view()->topLevelItemCount(), 1);
+}
+
+QTEST_MAIN(TestRecordings)
+#include "tst_recordings.moc"

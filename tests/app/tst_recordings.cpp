@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -104,6 +105,7 @@ private slots:
     void init();
     void recordInBackgroundFromTheStationMenu();
     void scheduleStartsAndStopsOnTime();
+    void closingAsksOnceAndStopsEveryRecording();
 
 private:
     QTemporaryDir music;
@@ -250,6 +252,61 @@ void TestRecordings::scheduleStartsAndStopsOnTime()
     QVERIFY(server.bytesSent < qint64(station.header().size() + station.body().size()));
     QVERIFY(!window.scheduleTimer->isActive());
     QCOMPARE(dock->view()->topLevelItemCount(), 1);
+}
+
+// Two stations recorded at once while nothing plays; closing the window asks its one question
+// once and stops both, each keeping the songs that ended and not the one in progress.
+void TestRecordings::closingAsksOnceAndStopsEveryRecording()
+{
+    const QList<QByteArray> names{"First Station", "Second Station"};
+    std::vector<std::unique_ptr<IcyServer>> servers;
+    QList<ScriptedStation> stations;
+    for (const QByteArray &name : names) {
+        stations << ScriptedStation(name);
+        auto server = std::make_unique<IcyServer>();
+        server->setPacing(4096, 2);
+        server->setResponse(stations.last().header(), stations.last().body());
+        servers.push_back(std::move(server));
+    }
+    QVERIFY(writeCatalogue({}));
+
+    QPointer<MainWindow> window = new MainWindow;
+    window->show();
+    QList<int> ids;
+    for (int i = 0; i < 2; ++i) {
+        ids << window->recordInBackground(servers[i]->url(), QString::fromUtf8(names[i]),
+                                          QString());
+        QVERIFY(ids.last() > 0);
+    }
+    for (int id : ids)
+        QTRY_COMPARE_WITH_TIMEOUT(cell(window->recordingsDock, id, RecordingsDock::SongsColumn),
+                                  QStringLiteral("2"), 20000);
+    QCOMPARE(window->audioEngine()->runningRecordings(), 2);
+
+    int asked = 0;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++asked;
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QLatin1String("Yes"))
+                b->click();
+    });
+    answer.start();
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 5000);
+    answer.stop();
+    QCOMPARE(asked, 1);
+
+    for (int i = 0; i < 2; ++i) {
+        const QStringList files = filesIn(QDir(music.path()).filePath(QString::fromUtf8(names[i])));
+        QCOMPARE(files.size(), 2);
+        QVERIFY(contents(files.at(0)) == stations[i].songBytes(0));
+        QVERIFY(contents(files.at(1)) == stations[i].songBytes(2));
+    }
 }
 
 QTEST_MAIN(TestRecordings)

@@ -131,8 +131,6 @@ QMenu *MainWindow::stationMenu(const QString &id, int row)
     auto *menu = new QMenu(this);
     if (row >= 0)
         addFavouriteEntries(menu, row);
-    menu->addAction(tr("Record in background"), this,
-                    [this, id, row] { recordStationInBackground(id, row); });
     QMenu *encodings = menu->addMenu(tr("Title encoding"));
     auto *group = new QActionGroup(encodings);
     const QString key = row >= 0 ? directory->keptStation(row).key : directory->stationKey(id);
@@ -150,6 +148,8 @@ QMenu *MainWindow::stationMenu(const QString &id, int row)
     encodings->addSeparator();
     for (const TitleEncoding &encoding : titleEncodings())
         add(encoding.label, encoding.name);
+    menu->addAction(tr("Record in background"), this,
+                    [this, id, row] { recordStationInBackground(id, row); });
     return menu;
 }
 

@@ -374,7 +374,7 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="134"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="151"/>
         <source>Record in background</source>
         <translation>Im Hintergrund aufnehmen</translation>
     </message>

@@ -374,7 +374,7 @@ Are you sure you want to exit?</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="134"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="151"/>
         <source>Record in background</source>
         <translation>バックグラウンドで録音</translation>
     </message>

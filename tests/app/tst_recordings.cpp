@@ -7,6 +7,8 @@
 #include "tests/app/windowfixture.h"
 #include "tests/recording/mpegstream.h"
 #include "tests/support/icyserver.h"
+#include "tests/support/soundoutput.h"
+#include "tests/support/testmedia.h"
 #include "tests/support/testmode.h"
 
 #include <QAction>
@@ -106,6 +108,7 @@ private slots:
     void recordInBackgroundFromTheStationMenu();
     void scheduleStartsAndStopsOnTime();
     void closingAsksOnceAndStopsEveryRecording();
+    void thePlayingStationHasARow();
 
 private:
     QTemporaryDir music;
@@ -307,6 +310,42 @@ void TestRecordings::closingAsksOnceAndStopsEveryRecording()
         QVERIFY(contents(files.at(0)) == stations[i].songBytes(0));
         QVERIFY(contents(files.at(1)) == stations[i].songBytes(2));
     }
+}
+
+// The station that plays is a row of the panel too: its name as listed, its title and the
+// window's state; its Stop button stops it as Play/Stop does.
+void TestRecordings::thePlayingStationHasARow()
+{
+    SKIP_WITHOUT_SOUND_OUTPUT();
+    const QByteArray tone = TestMedia::toneMp3(440, 20);
+    QVERIFY(!tone.isEmpty());
+    IcyServer server;
+    server.setPacing(4096, 50);
+    server.setResponse(IcyServer::icyHeader(metaInt),
+                       IcyServer::body(IcyServer::split(tone, metaInt, {{0, "Band - Heard"}})));
+    QVERIFY(writeCatalogue({{1, "Live One", "Jazz", 50, {server.url()}}}));
+
+    MainWindow window;
+    RecordingsDock *dock = window.recordingsDock;
+    QVERIFY(!dock->row(RecordingsDock::playerRow));
+    QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
+    QTRY_COMPARE(stationCount(window.stationList), 1);
+    chooseStation(window.stationList, 0);
+    const int row = RecordingsDock::playerRow;
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::StateColumn),
+                              QStringLiteral("Playing"), 10000);
+    QCOMPARE(cell(dock, row, RecordingsDock::StationColumn), QStringLiteral("Live One"));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::TitleColumn),
+                              QStringLiteral("Band - Heard"), 10000);
+    QVERIFY(dock->button(row)->isEnabled());
+    // Not counted as a background recording.
+    QCOMPARE(window.audioEngine()->runningRecordings(), 0);
+
+    dock->button(row)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.audioEngine()->isActive(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::StateColumn),
+                              QStringLiteral("Stopped"), 5000);
+    QVERIFY(!dock->button(row)->isEnabled());
 }
 
 QTEST_MAIN(TestRecordings)

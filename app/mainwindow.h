@@ -198,6 +198,9 @@ private:
     void applyTray();
     // With the notification area in use, closing only hides the window.
     bool closeToTray(QCloseEvent *event);
+    // Exit and the notification area's Quit: closes the window (asking first) and ends the
+    // program.
+    void quit();
 
     struct ScheduledRun {
         int recording = 0;

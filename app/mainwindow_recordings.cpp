@@ -40,6 +40,24 @@ void MainWindow::createRecordings()
     editMenu->addSeparator();
     editMenu->addAction(scheduleAct);
     editMenu->addAction(recordingsDock->toggleViewAction());
+    // Exit ends the program also when closing the window would only hide it.
+    disconnect(exitAct, &QAction::triggered, qApp, nullptr);
+    connect(exitAct, &QAction::triggered, this, &MainWindow::quit);
+}
+
+void MainWindow::quit()
+{
+    if (!tray) {
+        QApplication::closeAllWindows();
+        return;
+    }
+    quitting = true;
+    // Closed, the window is deleted later; without a visible window the program would not
+    // end by itself, since the notification area keeps it running.
+    if (close())
+        QCoreApplication::quit();
+    else
+        quitting = false;
 }
 
 void MainWindow::connectRecordings()
@@ -209,11 +227,15 @@ void MainWindow::applyTray()
     if (!wanted) {
         delete tray;
         tray = nullptr;
+        QApplication::setQuitOnLastWindowClosed(true);
         return;
     }
     if (tray)
         return;
-    tray = new QSystemTrayIcon(windowIcon(), this);
+    // With the window hidden, closing any other window (a message box) must not end the
+    // program: only Quit does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/img/app-icon.png")), this);
     tray->setToolTip(QStringLiteral("Tunecatch"));
     auto *menu = new QMenu(this);
     menu->addAction(tr("Show"), this, [this] {
@@ -222,10 +244,9 @@ void MainWindow::applyTray()
         activateWindow();
     });
     menu->addAction(tr("Quit"), this, [this] {
-        quitting = true;
+        // The question is asked over the window.
         show();
-        close();
-        quitting = false;
+        quit();
     });
     tray->setContextMenu(menu);
     connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {

@@ -11,11 +11,18 @@
 #include "tests/support/testmedia.h"
 #include "tests/support/testmode.h"
 
+#include "dialogs/scheduledlg.h"
+
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDirIterator>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -109,6 +116,7 @@ private slots:
     void scheduleStartsAndStopsOnTime();
     void closingAsksOnceAndStopsEveryRecording();
     void thePlayingStationHasARow();
+    void scheduleDialogAddsAndRemoves();
 
 private:
     QTemporaryDir music;
@@ -346,6 +354,71 @@ void TestRecordings::thePlayingStationHasARow()
     QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::StateColumn),
                               QStringLiteral("Stopped"), 5000);
     QVERIFY(!dock->button(row)->isEnabled());
+}
+
+// Edit > Scheduled recordings...: a schedule added through the dialog's fields is kept in the
+// user's data and arms the window's timer for its start; removed, it is gone from both.
+void TestRecordings::scheduleDialogAddsAndRemoves()
+{
+    QVERIFY(writeCatalogue({{1, "Listed One", "Jazz", 50, {"http://127.0.0.1:9/one"}}}));
+    MainWindow window;
+    QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
+    QTRY_COMPARE(stationCount(window.stationList), 1);
+    QVERIFY(!window.scheduleTimer->isActive());
+    window.scheduleAct->trigger();
+    ScheduleDlg *dialog = window.scheduleDlg;
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->list()->count(), 0);
+
+    auto *station = dialog->findChild<QComboBox *>();
+    QVERIFY(station);
+    QCOMPARE(station->findText(QStringLiteral("Listed One")), 0);
+    station->setCurrentIndex(0);
+    const QDateTime start = QDateTime::currentDateTime().addSecs(3600);
+    auto *startEdit = dialog->findChild<QDateTimeEdit *>();
+    startEdit->setDateTime(start);
+    dialog->findChild<QSpinBox *>()->setValue(45);
+    const QList<QCheckBox *> days = dialog->findChildren<QCheckBox *>();
+    QCOMPARE(days.size(), 7);
+    days.at(0)->setChecked(true); // Monday
+    days.at(4)->setChecked(true); // Friday
+
+    QPushButton *add = nullptr;
+    QPushButton *remove = nullptr;
+    for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
+        if (b->text() == QLatin1String("Add"))
+            add = b;
+        else if (b->text() == QLatin1String("Remove"))
+            remove = b;
+    }
+    QVERIFY(add && remove);
+    add->click();
+    QCOMPARE(dialog->list()->count(), 1);
+    const QList<Schedule> kept = ScheduleStore().schedules();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.at(0).stationName, QStringLiteral("Listed One"));
+    QCOMPARE(kept.at(0).address, QStringLiteral("http://127.0.0.1:9/one"));
+    QCOMPARE(kept.at(0).lengthSeconds, 45 * 60);
+    QCOMPARE(kept.at(0).weekdays, (1 << 0) | (1 << 4));
+    QCOMPARE(kept.at(0).start.toString(Qt::ISODate), startEdit->dateTime().toString(Qt::ISODate));
+    QVERIFY(window.scheduleTimer->isActive());
+
+    // A typed address is a station of its own.
+    station->setEditText(QStringLiteral("http://127.0.0.1:9/typed"));
+    for (QCheckBox *day : days)
+        day->setChecked(false);
+    add->click();
+    QCOMPARE(dialog->list()->count(), 2);
+    QCOMPARE(ScheduleStore().schedules().at(1).address, QStringLiteral("http://127.0.0.1:9/typed"));
+    QCOMPARE(ScheduleStore().schedules().at(1).weekdays, 0);
+
+    for (int i = 0; i < 2; ++i) {
+        dialog->list()->setCurrentRow(0);
+        remove->click();
+    }
+    QCOMPARE(dialog->list()->count(), 0);
+    QVERIFY(ScheduleStore().schedules().isEmpty());
+    QVERIFY(!window.scheduleTimer->isActive());
 }
 
 QTEST_MAIN(TestRecordings)

@@ -27,6 +27,9 @@ void MainWindow::createRecordings()
 {
     recordingsDock = new RecordingsDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, recordingsDock);
+    // The strip keeps the room until there is something to list beside the station that
+    // plays; Edit > Recordings shows the panel at any time.
+    recordingsDock->hide();
 
     scheduleStore = std::make_unique<ScheduleStore>();
     scheduleTimer = new QTimer(this);
@@ -118,7 +121,10 @@ int MainWindow::recordInBackground(const QString &address, const QString &name,
     status.address = url.toString();
     status.state = StationRecording::State::Connecting;
     recordingsDock->setRecording(id, status);
-    recordingsDock->show();
+    if (recordingsDock->isHidden()) {
+        recordingsDock->show();
+        resizeDocks({recordingsDock}, {160}, Qt::Vertical);
+    }
     return id;
 }
 

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/logging.h"
+#include "app/recordingsdock.h"
 #include "app/settings.h"
 #include "app/songslides.h"
 #include "coverflow/coverflow.h"
@@ -14,6 +15,7 @@
 #include "directory/stationprefs.h"
 #include "directory/tunein.h"
 #include "engine/audioengine.h"
+#include "engine/schedule.h"
 #include "recording/songrecorder.h"
 
 #include <QAction>
@@ -108,6 +110,7 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     createToolBars();
     createStatusBar();
     createFindWidgets(left);
+    createRecordings();
 
     settings = Settings::loadOptions();
     engine->setAutoRecord(Settings::loadAutoRecord());
@@ -122,11 +125,13 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     covers->setConfig(coverConfig);
     covers->setEnabled(settings.loadAlbumArt);
     engine->setReconnectBaseDelay(services.reconnectDelayMs);
+    reconnectDelayMs = services.reconnectDelayMs;
     applyOptions();
     bundledCatalog = bundledCatalogPath();
 
     connectObjects();
     connectFind();
+    connectRecordings();
 
     engine->beginRecording();
 }
@@ -312,6 +317,9 @@ void MainWindow::writeSettings()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (closeToTray(event))
+        return;
+    // Asked once, also for the background recordings: each song is finished by the rules.
     QMessageBox question(QMessageBox::Question, QStringLiteral("Tunecatch"),
                          tr("If you close Tunecatch, it will stop recording.\n"
                             "All unfinished recordings will be interrupted.\n"
@@ -373,6 +381,7 @@ void MainWindow::optionsAccepted(const Options &edited)
 {
     settings = edited;
     applyOptions();
+    applyTray();
     writeSettings();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "dialogs/options.h"
+#include "engine/audioengine.h"
 #include "stream/shoutcaststream.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QMainWindow>
 #include <QNetworkAccessManager>
 #include <QString>
@@ -26,7 +29,11 @@ class QMenu;
 class QModelIndex;
 class QSlider;
 class QTimer;
+class QSystemTrayIcon;
 class QToolButton;
+class RecordingsDock;
+class ScheduleDlg;
+class ScheduleStore;
 class QVBoxLayout;
 class QToolBar;
 class QTreeView;
@@ -173,6 +180,47 @@ private:
     int sleepMinuteMs = 60000;
     int fadeMs = 10000;
 
+    // Background and scheduled recordings, the notification area (mainwindow_recordings.cpp).
+    void createRecordings();
+    void connectRecordings();
+    void updatePlayerRow();
+    // The window's options for a recording of the station whose choices are kept under
+    // stationKey.
+    StationRecording::Options backgroundOptions(const QString &stationKey) const;
+    // Starts recording the address in the background and lists it; its number, or 0 (after
+    // saying why) when the address cannot be recorded.
+    int recordInBackground(const QString &address, const QString &name, const QString &stationKey);
+    void recordStationInBackground(const QString &id, int row);
+    void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
+    // Starts the schedules due, stops the runs that are over and arms the timer for the next.
+    void runSchedules();
+    void editSchedules();
+    void applyTray();
+    // With the notification area in use, closing only hides the window.
+    bool closeToTray(QCloseEvent *event);
+    // Exit and the notification area's Quit: closes the window (asking first) and ends the
+    // program.
+    void quit();
+
+    struct ScheduledRun {
+        int recording = 0;
+        QDateTime end;
+    };
+    RecordingsDock *recordingsDock = nullptr;
+    ScheduleDlg *scheduleDlg = nullptr;
+    std::unique_ptr<ScheduleStore> scheduleStore;
+    QTimer *scheduleTimer = nullptr;
+    QAction *scheduleAct = nullptr;
+    QSystemTrayIcon *tray = nullptr;
+    bool quitting = false;
+    // By schedule id: the run recording now, and the start of the run started last.
+    QHash<qint64, ScheduledRun> scheduledRuns;
+    QHash<qint64, QDateTime> startedRuns;
+    QString playerTitle;
+    QString playerTitleStation;
+    int reconnectDelayMs = 1000;
+
+    friend class TestRecordings;
     friend class TestMainWindow;
     friend class TestFind;
     friend class TestDirectory;

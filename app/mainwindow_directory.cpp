@@ -148,6 +148,8 @@ QMenu *MainWindow::stationMenu(const QString &id, int row)
     encodings->addSeparator();
     for (const TitleEncoding &encoding : titleEncodings())
         add(encoding.label, encoding.name);
+    menu->addAction(tr("Record in background"), this,
+                    [this, id, row] { recordStationInBackground(id, row); });
     return menu;
 }
 

@@ -48,6 +48,8 @@ Options loadOptions()
     options.skipDuplicates =
         settings.value(QStringLiteral("SkipDuplicates"), options.skipDuplicates).toBool();
     options.notify = settings.value(QStringLiteral("Notify"), options.notify).toBool();
+    options.keepRunningInTray =
+        settings.value(QStringLiteral("KeepRunningInTray"), options.keepRunningInTray).toBool();
     settings.endGroup();
     options.coverSources = readCoverConfig(settings).sources;
     return options;
@@ -75,6 +77,7 @@ void saveOptions(const Options &options, bool autoRecord)
     settings.setValue(QStringLiteral("SilenceSearch"), options.silenceSearch);
     settings.setValue(QStringLiteral("SkipDuplicates"), options.skipDuplicates);
     settings.setValue(QStringLiteral("Notify"), options.notify);
+    settings.setValue(QStringLiteral("KeepRunningInTray"), options.keepRunningInTray);
     settings.endGroup();
     // The one Services key the program writes: the order the user gave the cover sources.
     if (!options.coverSources.isEmpty() &&

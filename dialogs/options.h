@@ -29,6 +29,9 @@ struct Options {
     bool skipDuplicates = false;
     // A desktop notification for each new title.
     bool notify = false;
+    // Closing the window leaves the program in the notification area, so that scheduled
+    // recordings still run.
+    bool keepRunningInTray = false;
     // Cover services in the order they are asked.
     QStringList coverSources;
 };

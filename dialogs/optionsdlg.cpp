@@ -60,6 +60,8 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     form->addRow(tr("Look for the silence between songs within (sec)"), silenceSpin);
     form->addRow(new QLabel, duplicatesCheck);
     form->addRow(new QLabel, notifyCheck);
+    trayCheck = new QCheckBox(tr("Keep running in the notification area when the window closes"));
+    form->addRow(new QLabel, trayCheck);
 
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal);
@@ -92,6 +94,7 @@ void OptionsDlg::fill(const Options &options)
     silenceSpin->setEnabled(options.cutAtFrames);
     duplicatesCheck->setChecked(options.skipDuplicates);
     notifyCheck->setChecked(options.notify);
+    trayCheck->setChecked(options.keepRunningInTray);
     const int first = coverSourceCombo->findData(options.coverSources.value(0));
     coverSourceCombo->setCurrentIndex(qMax(0, first));
 }
@@ -110,6 +113,7 @@ Options OptionsDlg::options() const
     edited.silenceSearch = silenceSpin->value();
     edited.skipDuplicates = duplicatesCheck->isChecked();
     edited.notify = notifyCheck->isChecked();
+    edited.keepRunningInTray = trayCheck->isChecked();
     // The chosen source goes first; the others keep their order behind it.
     const QString firstSource = coverSourceCombo->currentData().toString();
     QStringList sources = shown.coverSources;

@@ -48,6 +48,7 @@ private:
     QSpinBox *silenceSpin = nullptr;
     QCheckBox *duplicatesCheck = nullptr;
     QCheckBox *notifyCheck = nullptr;
+    QCheckBox *trayCheck = nullptr;
     QComboBox *coverSourceCombo = nullptr;
     // Fields of the options that the dialog does not show pass through unchanged.
     Options shown;

@@ -2,7 +2,10 @@
 
 #include "playback/player.h"
 
+#include <QDateTime>
 #include <QThread>
+
+#include <memory>
 
 AudioEngine::AudioEngine(QObject *parent) : QObject(parent)
 {
@@ -195,6 +198,7 @@ void AudioEngine::shutDown()
 {
     if (!thread)
         return;
+    stopAllRecordings();
     onEngine([this] {
         // The player goes first: its stream's last states would reach a recorder that is done.
         delete enginePlayer;
@@ -209,4 +213,81 @@ void AudioEngine::shutDown()
     worker = nullptr;
     delete thread;
     thread = nullptr;
+}
+
+int AudioEngine::startRecording(const QUrl &address, const StationRecording::Options &options)
+{
+    const int id = ++lastRecording;
+    live.insert(id);
+    command([this, id, address, options] {
+        auto *recording = new StationRecording(address, options, worker);
+        recordings.insert(id, recording);
+        // Bytes arrive with every run the station sends: the window hears of them at most
+        // once a second, not with every run.
+        auto lastBytes = std::make_shared<qint64>(0);
+        const auto report = [this, id, recording] { reportRecording(id, recording); };
+        connect(recording, &StationRecording::stateChanged, worker, report);
+        connect(recording, &StationRecording::titleChanged, worker, report);
+        connect(recording, &StationRecording::songKept, worker, report);
+        connect(recording, &StationRecording::bytesRecordedChanged, worker,
+                [this, id, recording, lastBytes] {
+                    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+                    if (now - *lastBytes < 1000)
+                        return;
+                    *lastBytes = now;
+                    reportRecording(id, recording);
+                });
+        connect(recording, &StationRecording::problem, this, &AudioEngine::notice);
+        connect(recording, &StationRecording::stopped, worker, [this, id, recording] {
+            reportRecording(id, recording);
+            recordings.remove(id);
+            recording->deleteLater();
+        });
+        recording->start();
+        reportRecording(id, recording);
+    });
+    return id;
+}
+
+void AudioEngine::stopRecording(int id)
+{
+    command([this, id] {
+        if (StationRecording *recording = recordings.value(id))
+            recording->stop();
+    });
+}
+
+void AudioEngine::stopAllRecordings()
+{
+    onEngine([this] {
+        // stop() reports and forgets each one: stop a copy of the list. They go at once, on
+        // this thread, where their timers and sockets live.
+        const QList<StationRecording *> all = recordings.values();
+        for (StationRecording *recording : all) {
+            recording->stop();
+            delete recording;
+        }
+        recordings.clear();
+    });
+}
+
+void AudioEngine::reportRecording(int id, StationRecording *recording)
+{
+    RecordingStatus status;
+    status.station = recording->stationName();
+    status.address = recording->address().toString();
+    status.title = recording->title();
+    status.folder = recording->folder();
+    status.songsKept = recording->songsKept();
+    status.bytes = recording->bytesRecorded();
+    status.state = recording->state();
+    status.reason = recording->reason();
+    QMetaObject::invokeMethod(
+        this,
+        [this, id, status] {
+            if (status.state == StationRecording::State::Stopped)
+                live.remove(id);
+            emit recordingChanged(id, status);
+        },
+        Qt::QueuedConnection);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/stationrecording.h"
 #include "recording/songrecorder.h"
 #include "stream/shoutcaststream.h"
 
+#include <QHash>
 #include <QImage>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -72,6 +75,27 @@ public:
     // engine runs afterwards.
     void shutDown();
 
+    // Background recordings: stations recorded on the engine's thread without being played
+    // (StationRecording). What one reports reaches the window as recordingChanged.
+    struct RecordingStatus {
+        QString station;
+        QString address;
+        QString title;
+        QString folder;
+        int songsKept = 0;
+        qint64 bytes = 0;
+        StationRecording::State state = StationRecording::State::Idle;
+        QString reason;
+    };
+    // Starts recording the station; the number names it in recordingChanged and stopRecording.
+    int startRecording(const QUrl &address, const StationRecording::Options &options);
+    // Ends it: the songs that ended are settled by the rules. Unknown numbers are ignored.
+    void stopRecording(int id);
+    // Ends every background recording and waits until each is settled.
+    void stopAllRecordings();
+    // The background recordings not yet stopped, as far as the window was told.
+    int runningRecordings() const { return int(live.size()); }
+
 signals:
     void stateChanged(ShoutCastStream::State state);
     // A title started the song numbered `song` (artwork: the picture the station announced).
@@ -85,6 +109,8 @@ signals:
     void problem(const QString &message);
     void notice(const QString &message);
     void droppedShort(quint64 song, const QString &title);
+    // A background recording started, changed or stopped (status.state Stopped).
+    void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
 
 private:
     // Queues f to the engine's thread; the activity mirror ignores reports older than it.
@@ -99,6 +125,14 @@ private:
     SongRecorder *engineRecorder = nullptr;
     // Read on the engine's thread when a station starts playing.
     QString listedStation;
+
+    void reportRecording(int id, StationRecording *recording);
+
+    // Lives on the engine's thread, like the recordings it holds.
+    QHash<int, StationRecording *> recordings;
+    int lastRecording = 0;
+    // On the window's thread: the recordings not yet reported stopped.
+    QSet<int> live;
 
     bool active = false;
     bool autoRecord = false;

@@ -392,6 +392,36 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <source>Playback stops in %1 minutes.</source>
         <translation>Die Wiedergabe endet in %1 Minuten.</translation>
     </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="37"/>
+        <source>Scheduled recordings...</source>
+        <translation>Geplante Aufnahmen...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="38"/>
+        <source>Record stations at set times</source>
+        <translation>Sender zu festgelegten Zeiten aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="94"/>
+        <source>%1 has no address to record from.</source>
+        <translation>%1 hat keine Adresse, von der aufgenommen werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="220"/>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="225"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="151"/>
+        <source>Record in background</source>
+        <translation>Im Hintergrund aufnehmen</translation>
+    </message>
 </context>
 <context>
     <name>OpenAddress</name>
@@ -541,6 +571,11 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
         <source>Also play AAC and HLS stations</source>
         <translation>Auch AAC- und HLS-Sender abspielen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
+        <source>Keep running in the notification area when the window closes</source>
+        <translation>Beim Schließen des Fensters im Infobereich weiterlaufen</translation>
     </message>
 </context>
 <context>
@@ -924,6 +959,142 @@ Jede ADRESSE (eine Stream-Adresse oder eine .pls- oder .m3u-Wiedergabeliste) wir
         <location filename="../../engine/stationrecording.cpp" line="266"/>
         <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
         <translation>Der Sender sendet AAC-Audio, das nur mit der AAC-Option aufgenommen wird.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingsDock</name>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="8"/>
+        <source>Recordings</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Station</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Songs</source>
+        <translation>Lieder</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="31"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="63"/>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="65"/>
+        <source>Recording</source>
+        <translation>Aufnahme läuft</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="67"/>
+        <source>Reconnecting...</source>
+        <translation>Neu verbinden...</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <source>Stopped: %1</source>
+        <translation>Gestoppt: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="86"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDlg</name>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="18"/>
+        <source>Scheduled recordings</source>
+        <translation>Geplante Aufnahmen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="27"/>
+        <source>A station from the list, or a stream address</source>
+        <translation>Ein Sender aus der Liste oder eine Stream-Adresse</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="28"/>
+        <source>Station:</source>
+        <translation>Sender:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="31"/>
+        <source>Start:</source>
+        <translation>Beginn:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="35"/>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="36"/>
+        <source>Length:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="43"/>
+        <source>Repeat on:</source>
+        <translation>Wiederholen am:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="49"/>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="50"/>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="95"/>
+        <source>%1 at %2</source>
+        <translation>%1 um %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="99"/>
+        <source>%1: %2, %3 min</source>
+        <translation>%1: %2, %3 Min.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="115"/>
+        <source>Choose a station or type its address.</source>
+        <translation>Wählen Sie einen Sender oder geben Sie seine Adresse ein.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="119"/>
+        <source>The schedule could not be kept: %1</source>
+        <translation>Der Zeitplan konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 </TS>

@@ -392,6 +392,36 @@ Are you sure you want to exit?</source>
         <source>Playback stops in %1 minutes.</source>
         <translation>%1 分後に再生を停止します。</translation>
     </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="37"/>
+        <source>Scheduled recordings...</source>
+        <translation>予約録音...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="38"/>
+        <source>Record stations at set times</source>
+        <translation>指定した時刻に放送局を録音します</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="94"/>
+        <source>%1 has no address to record from.</source>
+        <translation>%1 には録音できるアドレスがありません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="220"/>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="225"/>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="151"/>
+        <source>Record in background</source>
+        <translation>バックグラウンドで録音</translation>
+    </message>
 </context>
 <context>
     <name>OpenAddress</name>
@@ -541,6 +571,11 @@ Are you sure you want to exit?</source>
         <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
         <source>Also play AAC and HLS stations</source>
         <translation>AAC および HLS の局も再生する</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
+        <source>Keep running in the notification area when the window closes</source>
+        <translation>ウィンドウを閉じても通知領域で動作を続ける</translation>
     </message>
 </context>
 <context>
@@ -924,6 +959,142 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
         <location filename="../../engine/stationrecording.cpp" line="266"/>
         <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
         <translation>局は AAC 音声を送っています。AAC は AAC オプションを付けたときだけ録音します。</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingsDock</name>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="8"/>
+        <source>Recordings</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Station</source>
+        <translation>放送局</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Songs</source>
+        <translation>曲数</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="31"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="63"/>
+        <source>Connecting...</source>
+        <translation>接続しています...</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="65"/>
+        <source>Recording</source>
+        <translation>録音中</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="67"/>
+        <source>Reconnecting...</source>
+        <translation>再接続中...</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <source>Stopped</source>
+        <translation>停止しました</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <source>Stopped: %1</source>
+        <translation>停止しました: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="86"/>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDlg</name>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="18"/>
+        <source>Scheduled recordings</source>
+        <translation>予約録音</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="27"/>
+        <source>A station from the list, or a stream address</source>
+        <translation>一覧の放送局、またはストリームのアドレス</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="28"/>
+        <source>Station:</source>
+        <translation>放送局:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="31"/>
+        <source>Start:</source>
+        <translation>開始:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="35"/>
+        <source> min</source>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="36"/>
+        <source>Length:</source>
+        <translation>長さ:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="43"/>
+        <source>Repeat on:</source>
+        <translation>繰り返す曜日:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="49"/>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="50"/>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="95"/>
+        <source>%1 at %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="99"/>
+        <source>%1: %2, %3 min</source>
+        <translation>%1: %2、%3 分</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="115"/>
+        <source>Choose a station or type its address.</source>
+        <translation>放送局を選ぶか、アドレスを入力してください。</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="119"/>
+        <source>The schedule could not be kept: %1</source>
+        <translation>予約を保存できませんでした: %1</translation>
     </message>
 </context>
 </TS>

@@ -392,6 +392,36 @@ Are you sure you want to exit?</source>
         <source>Playback stops in %1 minutes.</source>
         <translation>Воспроизведение остановится через %1 минут.</translation>
     </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="37"/>
+        <source>Scheduled recordings...</source>
+        <translation>Запланированные записи...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="38"/>
+        <source>Record stations at set times</source>
+        <translation>Записывать станции в заданное время</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="94"/>
+        <source>%1 has no address to record from.</source>
+        <translation>У %1 нет адреса для записи.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="220"/>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="225"/>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="151"/>
+        <source>Record in background</source>
+        <translation>Записывать в фоне</translation>
+    </message>
 </context>
 <context>
     <name>OpenAddress</name>
@@ -541,6 +571,11 @@ Are you sure you want to exit?</source>
         <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
         <source>Also play AAC and HLS stations</source>
         <translation>Воспроизводить также станции AAC и HLS</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
+        <source>Keep running in the notification area when the window closes</source>
+        <translation>Продолжать работу в области уведомлений после закрытия окна</translation>
     </message>
 </context>
 <context>
@@ -924,6 +959,142 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
         <location filename="../../engine/stationrecording.cpp" line="266"/>
         <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
         <translation>Станция передаёт звук AAC, он записывается только с параметром AAC.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingsDock</name>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="8"/>
+        <source>Recordings</source>
+        <translation>Записи</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Station</source>
+        <translation>Станция</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Songs</source>
+        <translation>Песни</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="13"/>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="31"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="63"/>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="65"/>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="67"/>
+        <source>Reconnecting...</source>
+        <translation>Переподключение...</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <source>Stopped</source>
+        <translation>Остановлено</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <source>Stopped: %1</source>
+        <translation>Остановлено: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="86"/>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDlg</name>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="18"/>
+        <source>Scheduled recordings</source>
+        <translation>Запланированные записи</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="27"/>
+        <source>A station from the list, or a stream address</source>
+        <translation>Станция из списка или адрес потока</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="28"/>
+        <source>Station:</source>
+        <translation>Станция:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="31"/>
+        <source>Start:</source>
+        <translation>Начало:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="35"/>
+        <source> min</source>
+        <translation> мин</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="36"/>
+        <source>Length:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="43"/>
+        <source>Repeat on:</source>
+        <translation>Повторять по:</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="49"/>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="50"/>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="95"/>
+        <source>%1 at %2</source>
+        <translation>%1 в %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="99"/>
+        <source>%1: %2, %3 min</source>
+        <translation>%1: %2, %3 мин</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="115"/>
+        <source>Choose a station or type its address.</source>
+        <translation>Выберите станцию или введите её адрес.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="119"/>
+        <source>The schedule could not be kept: %1</source>
+        <translation>Не удалось сохранить расписание: %1</translation>
     </message>
 </context>
 </TS>

@@ -149,7 +149,8 @@ void TestMainWindow::startsReady()
     QCOMPARE(names(window.editMenu->actions()),
              QStringList({"Find station...", "Add to favourites", "|", "&Options",
                           "Update station list...", "|", "Play/Stop", "Auto Record", "|",
-                          "Save Current song", "|", "Sleep timer"}));
+                          "Save Current song", "|", "Sleep timer", "|", "Scheduled recordings...",
+                          "Recordings"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
     QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));
     QCOMPARE(names(window.editToolBar->actions()),

@@ -1,0 +1,272 @@
+// Background and scheduled recordings: the Recordings panel, "Record in background", the
+// schedules and the notification area.
+#include "app/mainwindow.h"
+
+#include "app/recordingsdock.h"
+#include "dialogs/scheduledlg.h"
+#include "directory/stationdirectory.h"
+#include "directory/stationprefs.h"
+#include "engine/audioengine.h"
+#include "engine/schedule.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace
+{
+// A timer's interval is an int of milliseconds: a start further away is looked at again
+// after a day.
+constexpr qint64 longestWaitMs = 24 * 3600 * 1000;
+} // namespace
+
+void MainWindow::createRecordings()
+{
+    recordingsDock = new RecordingsDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, recordingsDock);
+    // The strip keeps the room until there is something to list beside the station that
+    // plays; Edit > Recordings shows the panel at any time.
+    recordingsDock->hide();
+
+    scheduleStore = std::make_unique<ScheduleStore>();
+    scheduleTimer = new QTimer(this);
+    scheduleTimer->setSingleShot(true);
+    // A coarse timer may fire a little early or late; a recording starts and stops on time.
+    scheduleTimer->setTimerType(Qt::PreciseTimer);
+
+    scheduleAct = new QAction(tr("Scheduled recordings..."), this);
+    scheduleAct->setStatusTip(tr("Record stations at set times"));
+    connect(scheduleAct, &QAction::triggered, this, &MainWindow::editSchedules);
+    editMenu->addSeparator();
+    editMenu->addAction(scheduleAct);
+    editMenu->addAction(recordingsDock->toggleViewAction());
+    // Exit ends the program also when closing the window would only hide it.
+    disconnect(exitAct, &QAction::triggered, qApp, nullptr);
+    connect(exitAct, &QAction::triggered, this, &MainWindow::quit);
+}
+
+void MainWindow::quit()
+{
+    if (!tray) {
+        QApplication::closeAllWindows();
+        return;
+    }
+    quitting = true;
+    // Closed, the window is deleted later; without a visible window the program would not
+    // end by itself, since the notification area keeps it running.
+    if (close())
+        QCoreApplication::quit();
+    else
+        quitting = false;
+}
+
+void MainWindow::connectRecordings()
+{
+    connect(engine, &AudioEngine::recordingChanged, this, &MainWindow::recordingChanged);
+    connect(recordingsDock, &RecordingsDock::stopRequested, engine, &AudioEngine::stopRecording);
+    connect(recordingsDock, &RecordingsDock::stopPlayerRequested, this, [this] {
+        if (engine->isActive())
+            playPause();
+    });
+    connect(this, &MainWindow::stateTextChanged, this, &MainWindow::updatePlayerRow);
+    connect(engine, &AudioEngine::songStarted, this, [this](quint64, const QString &title) {
+        playerTitle = title;
+        playerTitleStation = stationName;
+        updatePlayerRow();
+    });
+    connect(scheduleTimer, &QTimer::timeout, this, &MainWindow::runSchedules);
+    applyTray();
+    runSchedules();
+}
+
+void MainWindow::updatePlayerRow()
+{
+    // A title heard on the station before is no title of the one chosen since.
+    const QString title = playerTitleStation == stationName ? playerTitle : QString();
+    recordingsDock->setPlayer(stationName, title, stateText(), engine->isActive());
+}
+
+StationRecording::Options MainWindow::backgroundOptions(const QString &stationKey) const
+{
+    StationRecording::Options o;
+    o.musicFolder = settings.musicFolder;
+    o.minimumSeconds = settings.skipLength;
+    o.record.writeTags = settings.writeTags;
+    o.record.cutAtFrames = settings.cutAtFrames;
+    o.record.silenceSeconds = settings.cutAtFrames ? settings.silenceSearch : 0;
+    o.record.skipDuplicates = settings.skipDuplicates;
+    o.record.aacInMp4 = settings.aacInMp4;
+    o.acceptHttp = settings.playHttpStations;
+    o.acceptAac = settings.playAac;
+    o.reconnect = settings.reconnect;
+    o.reconnectDelayMs = reconnectDelayMs;
+    o.titleEncoding = stationPrefs->titleEncoding(stationKey);
+    return o;
+}
+
+int MainWindow::recordInBackground(const QString &address, const QString &name,
+                                   const QString &stationKey)
+{
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    if (!url.isValid() || url.host().isEmpty()) {
+        showNotice(tr("%1 has no address to record from.").arg(name));
+        return 0;
+    }
+    const int id = engine->startRecording(url, backgroundOptions(stationKey));
+    AudioEngine::RecordingStatus status;
+    status.station = name;
+    status.address = url.toString();
+    status.state = StationRecording::State::Connecting;
+    recordingsDock->setRecording(id, status);
+    if (recordingsDock->isHidden()) {
+        recordingsDock->show();
+        resizeDocks({recordingsDock}, {160}, Qt::Vertical);
+    }
+    return id;
+}
+
+void MainWindow::recordStationInBackground(const QString &id, int row)
+{
+    QString address;
+    QString name;
+    QString key;
+    if (row >= 0) {
+        const KeptStation kept = directory->keptStation(row);
+        key = kept.key;
+        name = kept.name.isEmpty() ? directory->stationName(row) : kept.name;
+        address = id.isEmpty() ? kept.address : directory->stationAddress(id);
+    } else {
+        key = directory->stationKey(id);
+        address = directory->stationAddress(id);
+        name = address;
+    }
+    recordInBackground(address, name, key);
+}
+
+void MainWindow::recordingChanged(int id, const AudioEngine::RecordingStatus &status)
+{
+    recordingsDock->setRecording(id, status);
+    if (status.state != StationRecording::State::Stopped)
+        return;
+    for (auto it = scheduledRuns.begin(); it != scheduledRuns.end(); ++it) {
+        if (it->recording == id) {
+            scheduledRuns.erase(it);
+            break;
+        }
+    }
+}
+
+void MainWindow::runSchedules()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (auto it = scheduledRuns.begin(); it != scheduledRuns.end();) {
+        if (it->end <= now) {
+            engine->stopRecording(it->recording);
+            it = scheduledRuns.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const QList<Schedule> all = scheduleStore->schedules();
+    for (const Schedules::Due &due : Schedules::dueAt(all, now)) {
+        // A run is started once: stopped by hand, it stays stopped.
+        if (startedRuns.value(due.schedule.id) == due.window.start)
+            continue;
+        startedRuns.insert(due.schedule.id, due.window.start);
+        const int recording = recordInBackground(due.schedule.address, due.schedule.stationName,
+                                                 QLatin1String("address:") + due.schedule.address);
+        if (recording)
+            scheduledRuns.insert(due.schedule.id, {recording, due.window.end});
+    }
+
+    // One timer for the next thing to do, a start or a stop; none when nothing is planned.
+    QDateTime next = Schedules::nextStart(all, now);
+    for (const ScheduledRun &run : std::as_const(scheduledRuns))
+        if (!next.isValid() || run.end < next)
+            next = run.end;
+    if (!next.isValid()) {
+        scheduleTimer->stop();
+        return;
+    }
+    scheduleTimer->start(int(qBound<qint64>(0, now.msecsTo(next), longestWaitMs)));
+}
+
+void MainWindow::editSchedules()
+{
+    if (!scheduleDlg) {
+        scheduleDlg = new ScheduleDlg(scheduleStore.get(), this);
+        connect(scheduleDlg, &ScheduleDlg::schedulesChanged, this, &MainWindow::runSchedules);
+    }
+    // The stations offered: the favourites, the ones played lately and the list shown.
+    QList<QPair<QString, QString>> stations;
+    QStringList seen;
+    const auto offer = [&](const QString &name, const QString &address) {
+        if (address.isEmpty() || seen.contains(address))
+            return;
+        seen << address;
+        stations.append({name, address});
+    };
+    for (const KeptStation &s : stationPrefs->favourites())
+        offer(s.name, s.address);
+    for (const KeptStation &s : stationPrefs->recent())
+        offer(s.name, s.address);
+    const QAbstractItemModel *model = directory->stationModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QString id = index.data(StationListModel::IdRole).toString();
+        offer(index.data().toString(), id.isEmpty()
+                                           ? index.data(StationListModel::AddressRole).toString()
+                                           : directory->stationAddress(id));
+    }
+    scheduleDlg->setStations(stations);
+    scheduleDlg->reload();
+    scheduleDlg->show();
+    scheduleDlg->raise();
+}
+
+void MainWindow::applyTray()
+{
+    const bool wanted = settings.keepRunningInTray && QSystemTrayIcon::isSystemTrayAvailable();
+    if (!wanted) {
+        delete tray;
+        tray = nullptr;
+        QApplication::setQuitOnLastWindowClosed(true);
+        return;
+    }
+    if (tray)
+        return;
+    // With the window hidden, closing any other window (a message box) must not end the
+    // program: only Quit does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/img/app-icon.png")), this);
+    tray->setToolTip(QStringLiteral("Tunecatch"));
+    auto *menu = new QMenu(this);
+    menu->addAction(tr("Show"), this, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+    menu->addAction(tr("Quit"), this, [this] {
+        // The question is asked over the window.
+        show();
+        quit();
+    });
+    tray->setContextMenu(menu);
+    connect(tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::Trigger)
+            setVisible(!isVisible());
+    });
+    tray->show();
+}
+
+bool MainWindow::closeToTray(QCloseEvent *event)
+{
+    if (!tray || quitting)
+        return false;
+    hide();
+    event->ignore();
+    return true;
+}

@@ -1,0 +1,202 @@
+#include "engine/schedule.h"
+
+#include "directory/stationprefs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcSchedule, "tunecatch.schedule")
+
+namespace
+{
+QDateTime runOn(const Schedule &s, const QDate &day)
+{
+    return QDateTime(day, s.start.time(), s.start.timeSpec());
+}
+} // namespace
+
+Schedule::Window Schedule::windowAt(const QDateTime &now) const
+{
+    if (!start.isValid() || lengthSeconds <= 0)
+        return {};
+    if (!repeats()) {
+        const QDateTime end = start.addSecs(lengthSeconds);
+        if (start <= now && now < end)
+            return {start, end};
+        return {};
+    }
+    // A run that began on an earlier day may still go on: look back as many days as a run
+    // can last.
+    const qint64 daysBack = lengthSeconds / 86400 + 1;
+    for (qint64 back = 0; back <= daysBack; ++back) {
+        const QDate day = now.date().addDays(-back);
+        if (day < start.date() || !onWeekday(day.dayOfWeek()))
+            continue;
+        const QDateTime begin = runOn(*this, day);
+        const QDateTime end = begin.addSecs(lengthSeconds);
+        if (begin <= now && now < end)
+            return {begin, end};
+    }
+    return {};
+}
+
+Schedule::Window Schedule::nextWindow(const QDateTime &now) const
+{
+    if (!start.isValid() || lengthSeconds <= 0)
+        return {};
+    if (!repeats()) {
+        if (start > now)
+            return {start, start.addSecs(lengthSeconds)};
+        return {};
+    }
+    const QDate first = std::max(now.date(), start.date());
+    for (int ahead = 0; ahead <= 7; ++ahead) {
+        const QDate day = first.addDays(ahead);
+        if (!onWeekday(day.dayOfWeek()))
+            continue;
+        const QDateTime begin = runOn(*this, day);
+        if (begin > now)
+            return {begin, begin.addSecs(lengthSeconds)};
+    }
+    return {};
+}
+
+namespace Schedules
+{
+
+QList<Due> dueAt(const QList<Schedule> &schedules, const QDateTime &now)
+{
+    QList<Due> due;
+    for (const Schedule &s : schedules) {
+        const Schedule::Window w = s.windowAt(now);
+        if (w.isValid())
+            due.append({s, w});
+    }
+    return due;
+}
+
+QDateTime nextStart(const QList<Schedule> &schedules, const QDateTime &now)
+{
+    QDateTime next;
+    for (const Schedule &s : schedules) {
+        const Schedule::Window w = s.nextWindow(now);
+        if (w.isValid() && (!next.isValid() || w.start < next))
+            next = w.start;
+    }
+    return next;
+}
+
+} // namespace Schedules
+
+ScheduleStore::ScheduleStore(const QString &path)
+    : filePath(path.isEmpty() ? StationPreferences::defaultPath() : path),
+      connectionName(
+          QStringLiteral("tunecatch-schedules-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
+{
+}
+
+ScheduleStore::~ScheduleStore()
+{
+    if (QSqlDatabase::contains(connectionName)) {
+        QSqlDatabase::database(connectionName, false).close();
+        QSqlDatabase::removeDatabase(connectionName);
+    }
+}
+
+bool ScheduleStore::open(bool create) const
+{
+    if (filePath.isEmpty())
+        return false;
+    QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                          ? QSqlDatabase::database(connectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    if (db.isOpen())
+        return true;
+    if (!QFileInfo(filePath).isFile()) {
+        if (!create)
+            return false;
+        QDir().mkpath(QFileInfo(filePath).absolutePath());
+    }
+    db.setDatabaseName(filePath);
+    if (!db.open()) {
+        qCDebug(lcSchedule) << db.lastError();
+        return false;
+    }
+    QSqlQuery query(db);
+    // The start is kept as local date and time text: a weekly run stays at its hour across a
+    // change of daylight saving time.
+    if (!query.exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS schedules ("
+                           "id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL, "
+                           "address TEXT NOT NULL, start TEXT NOT NULL, "
+                           "length_seconds INTEGER NOT NULL, weekdays INTEGER NOT NULL)"))) {
+        qCDebug(lcSchedule) << query.lastError();
+        db.close();
+        return false;
+    }
+    return true;
+}
+
+QList<Schedule> ScheduleStore::schedules() const
+{
+    QList<Schedule> found;
+    if (!open(false))
+        return found;
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    if (!query.exec(QStringLiteral("SELECT id, name, address, start, length_seconds, weekdays "
+                                   "FROM schedules ORDER BY id"))) {
+        qCDebug(lcSchedule) << query.lastError();
+        return found;
+    }
+    while (query.next()) {
+        Schedule s;
+        s.id = query.value(0).toLongLong();
+        s.stationName = query.value(1).toString();
+        s.address = query.value(2).toString();
+        s.start = QDateTime::fromString(query.value(3).toString(), Qt::ISODate);
+        s.lengthSeconds = query.value(4).toInt();
+        s.weekdays = query.value(5).toInt() & 0x7f;
+        found.append(s);
+    }
+    return found;
+}
+
+qint64 ScheduleStore::add(const Schedule &schedule)
+{
+    if (!open(true))
+        return 0;
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("INSERT INTO schedules (name, address, start, length_seconds, "
+                                 "weekdays) VALUES (?, ?, ?, ?, ?)"));
+    query.addBindValue(schedule.stationName);
+    query.addBindValue(schedule.address);
+    query.addBindValue(schedule.start.toLocalTime().toString(Qt::ISODate));
+    query.addBindValue(schedule.lengthSeconds);
+    query.addBindValue(schedule.weekdays & 0x7f);
+    if (!query.exec()) {
+        qCDebug(lcSchedule) << query.lastError();
+        return 0;
+    }
+    return query.lastInsertId().toLongLong();
+}
+
+bool ScheduleStore::remove(qint64 id)
+{
+    if (!open(false))
+        return false;
+    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    query.prepare(QStringLiteral("DELETE FROM schedules WHERE id=?"));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        qCDebug(lcSchedule) << query.lastError();
+        return false;
+    }
+    return query.numRowsAffected() > 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// One scheduled recording: a station, a start, a length, and either once (no weekdays) or
+// every chosen weekday at the start's time of day, from the start's date on. Times are local.
+struct Schedule {
+    qint64 id = 0;
+    QString stationName;
+    QString address;
+    QDateTime start;
+    // The dialog edits minutes; the store and the tests take any number of seconds.
+    int lengthSeconds = 3600;
+    // Bit (day - 1) for Qt's day of week (1 Monday ... 7 Sunday); 0: once.
+    int weekdays = 0;
+
+    bool repeats() const { return weekdays != 0; }
+    bool onWeekday(int day) const { return (weekdays >> (day - 1)) & 1; }
+
+    // One run of the schedule.
+    struct Window {
+        QDateTime start;
+        QDateTime end;
+        bool isValid() const { return start.isValid(); }
+    };
+    // The run that covers now (start <= now < end); invalid when none does. A run whose end
+    // passed is never returned: a schedule missed while the program did not run is not
+    // started late.
+    Window windowAt(const QDateTime &now) const;
+    // The first run that starts after now; invalid when there is none (a single run that has
+    // begun or passed).
+    Window nextWindow(const QDateTime &now) const;
+};
+
+// Decides which schedules are due and when to look again; the clock is the caller's.
+namespace Schedules
+{
+// The schedules whose run covers now, with that run.
+struct Due {
+    Schedule schedule;
+    Schedule::Window window;
+};
+QList<Due> dueAt(const QList<Schedule> &schedules, const QDateTime &now);
+// The earliest start of a run after now; invalid when no schedule runs again.
+QDateTime nextStart(const QList<Schedule> &schedules, const QDateTime &now);
+} // namespace Schedules
+
+// The schedules, kept in the user's data file ("user.db", beside the station settings) in a
+// table of their own. The file is made when the first schedule is added.
+class ScheduleStore final
+{
+    Q_DISABLE_COPY(ScheduleStore)
+
+public:
+    // path empty: StationPreferences::defaultPath().
+    explicit ScheduleStore(const QString &path = QString());
+    ~ScheduleStore();
+
+    QString path() const { return filePath; }
+    // Ordered by id; empty also when the file cannot be read.
+    QList<Schedule> schedules() const;
+    // Stores a new schedule and returns its id; 0 when it could not be written.
+    qint64 add(const Schedule &schedule);
+    bool remove(qint64 id);
+
+private:
+    bool open(bool create) const;
+
+    QString filePath;
+    QString connectionName;
+};

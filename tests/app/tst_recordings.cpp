@@ -1,0 +1,425 @@
+#include "app/mainwindow.h"
+#include "app/recordingsdock.h"
+#include "directory/stationdirectory.h"
+#include "directory/stationprefs.h"
+#include "engine/audioengine.h"
+#include "engine/schedule.h"
+#include "tests/app/windowfixture.h"
+#include "tests/recording/mpegstream.h"
+#include "tests/support/icyserver.h"
+#include "tests/support/soundoutput.h"
+#include "tests/support/testmedia.h"
+#include "tests/support/testmode.h"
+
+#include "dialogs/scheduledlg.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDirIterator>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+using namespace WindowFixture;
+
+namespace
+{
+
+constexpr int metaInt = 8192;
+
+// A scripted station of made-up 128 kbit/s MP3 frames (one interval of metaInt bytes is about
+// half a second), cut into songs at interval boundaries so that each song's bytes are known:
+// the audio before the first title, a song kept, one too short for the minimum of 5 s,
+// another kept, and one still in progress at the end.
+struct ScriptedStation {
+    QByteArray name;
+    QByteArray audio;
+    struct Song {
+        QByteArray title;
+        int first = 0;
+        int end = 0;
+    };
+    QList<Song> songs;
+
+    explicit ScriptedStation(const QByteArray &stationName) : name(stationName)
+    {
+        songs = {{"Band - Long One", 1, 13},
+                 {"Band - Short", 13, 17},
+                 {"Band - Long Two", 17, 29},
+                 {"Band - In Progress", 29, 32}};
+        MpegStream stream;
+        while (stream.bytes().size() < 32 * metaInt)
+            stream.frame(MpegStream::mpeg1L3(), 417);
+        audio = stream.bytes().left(32 * metaInt);
+    }
+    QByteArray header() const
+    {
+        return "ICY 200 OK\r\nicy-name:" + name +
+               "\r\ncontent-type:audio/mpeg\r\nicy-metaint:" + QByteArray::number(metaInt) +
+               "\r\n\r\n";
+    }
+    QByteArray body() const
+    {
+        QMap<int, QByteArray> titles;
+        for (const Song &song : songs)
+            titles.insert(song.first - 1, song.title);
+        return IcyServer::body(IcyServer::split(audio, metaInt, titles));
+    }
+    QByteArray songBytes(int index) const
+    {
+        const Song &song = songs.at(index);
+        return audio.mid(song.first * metaInt, (song.end - song.first) * metaInt);
+    }
+};
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString cell(const RecordingsDock *dock, int id, int column)
+{
+    const QTreeWidgetItem *row = dock->row(id);
+    return row ? row->text(column) : QString();
+}
+
+} // namespace
+
+class TestRecordings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void recordInBackgroundFromTheStationMenu();
+    void scheduleStartsAndStopsOnTime();
+    void closingAsksOnceAndStopsEveryRecording();
+    void thePlayingStationHasARow();
+    void scheduleDialogAddsAndRemoves();
+
+private:
+    QTemporaryDir music;
+};
+
+void TestRecordings::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    initApplication();
+    QVERIFY(music.isValid());
+}
+
+void TestRecordings::init()
+{
+    QDir(music.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(music.path()));
+    QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\n"
+                                         "ReconnectDelayMs=20\n")
+                              .arg(music.path())));
+    QFile::remove(StationPreferences::defaultPath());
+}
+
+// A station of the list recorded from its context menu while nothing plays: its songs land
+// byte-exact in a folder named after it, the panel lists it with its title, songs and state,
+// and its Stop button ends it, keeping no part of the song in progress.
+void TestRecordings::recordInBackgroundFromTheStationMenu()
+{
+    const ScriptedStation station("Night Owl");
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setResponse(station.header(), station.body());
+    QVERIFY(writeCatalogue({{1, "Night Owl FM", "Jazz", 50, {server.url()}}}));
+
+    MainWindow window;
+    QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
+    QTRY_COMPARE(stationCount(window.stationList), 1);
+    const QModelIndex index = window.stationList->model()->index(0, 0);
+    std::unique_ptr<QMenu> menu(
+        window.stationMenu(index.data(StationListModel::IdRole).toString(), 0));
+    QAction *record = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QLatin1String("Record in background"))
+            record = action;
+    QVERIFY(record);
+    record->trigger();
+
+    RecordingsDock *dock = window.recordingsDock;
+    QVERIFY(dock->row(1));
+    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("Night Owl FM"));
+    QCOMPARE(window.audioEngine()->runningRecordings(), 1);
+    // The song in progress is not kept: the second one is done once the third's title came.
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, 1, RecordingsDock::SongsColumn), QStringLiteral("2"),
+                              20000);
+    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("Night Owl"));
+    QCOMPARE(cell(dock, 1, RecordingsDock::TitleColumn), QStringLiteral("Band - In Progress"));
+    QCOMPARE(cell(dock, 1, RecordingsDock::StateColumn), QStringLiteral("Recording"));
+    // Nothing plays, and the panel has no row for a player.
+    QVERIFY(!window.audioEngine()->isActive());
+    QVERIFY(!dock->row(RecordingsDock::playerRow));
+
+    QPushButton *stop = dock->button(1);
+    QVERIFY(stop);
+    QCOMPARE(stop->text(), QStringLiteral("Stop"));
+    stop->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        cell(dock, 1, RecordingsDock::StateColumn).startsWith(QLatin1String("Stopped")), 5000);
+    QCOMPARE(window.audioEngine()->runningRecordings(), 0);
+    QCOMPARE(stop->text(), QStringLiteral("Remove"));
+
+    const QStringList files = filesIn(QDir(music.path()).filePath(QStringLiteral("Night Owl")));
+    QCOMPARE(files.size(), 2);
+    QVERIFY2(QFileInfo(files.at(0)).fileName().startsWith(QLatin1String("Band - Long One")),
+             qPrintable(files.at(0)));
+    QVERIFY2(QFileInfo(files.at(1)).fileName().startsWith(QLatin1String("Band - Long Two")),
+             qPrintable(files.at(1)));
+    QVERIFY(contents(files.at(0)) == station.songBytes(0));
+    QVERIFY(contents(files.at(1)) == station.songBytes(2));
+    // Nothing else was written into the music folder but the window's own file for the audio
+    // before a first title, which stays empty while nothing plays.
+    QCOMPARE(filesIn(music.path()),
+             QStringList(files) << QDir(music.path()).filePath(QStringLiteral("untitled.mp3")));
+    QCOMPARE(QFileInfo(QDir(music.path()).filePath(QStringLiteral("untitled.mp3"))).size(), 0);
+
+    stop->click();
+    QVERIFY(!dock->row(1));
+}
+
+// A schedule due two seconds after the window opens starts a background recording then and
+// stops it when its length is over; one whose run passed before the window opened is not
+// started late. Nothing is left to wait for afterwards, so the window arms no timer.
+void TestRecordings::scheduleStartsAndStopsOnTime()
+{
+    const ScriptedStation station("Timed Station");
+    IcyServer server;
+    // About 5 s of audio for a 3 s run.
+    server.setPacing(1024, 20);
+    server.setResponse(station.header(), station.body());
+    QVERIFY(writeCatalogue({}));
+
+    QDateTime start = QDateTime::currentDateTime().addSecs(2);
+    // The store keeps whole seconds.
+    start.setTime(QTime(start.time().hour(), start.time().minute(), start.time().second()));
+    const QDateTime end = start.addSecs(3);
+    {
+        ScheduleStore store;
+        Schedule missed;
+        missed.stationName = QStringLiteral("Missed");
+        missed.address = server.url();
+        missed.start = QDateTime::currentDateTime().addSecs(-3600);
+        missed.lengthSeconds = 600;
+        QVERIFY(store.add(missed));
+        Schedule due;
+        due.stationName = QStringLiteral("Timed");
+        due.address = server.url();
+        due.start = start;
+        due.lengthSeconds = 3;
+        QVERIFY(store.add(due));
+    }
+
+    MainWindow window;
+    RecordingsDock *dock = window.recordingsDock;
+    QCOMPARE(dock->view()->topLevelItemCount(), 0);
+    QVERIFY(window.scheduleTimer->isActive());
+    QVERIFY(window.scheduleTimer->remainingTime() <= 2000);
+
+    QTRY_VERIFY_WITH_TIMEOUT(dock->row(1), 5000);
+    const QDateTime startedAt = QDateTime::currentDateTime();
+    QVERIFY2(startedAt >= start, qPrintable(startedAt.toString(Qt::ISODateWithMs)));
+    QVERIFY2(startedAt < start.addMSecs(1000), qPrintable(startedAt.toString(Qt::ISODateWithMs)));
+    QCOMPARE(dock->view()->topLevelItemCount(), 1);
+    QCOMPARE(window.audioEngine()->runningRecordings(), 1);
+    // Armed for the run's end.
+    QVERIFY(window.scheduleTimer->isActive());
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        cell(dock, 1, RecordingsDock::StateColumn).startsWith(QLatin1String("Stopped")), 6000);
+    const QDateTime stoppedAt = QDateTime::currentDateTime();
+    QVERIFY2(stoppedAt >= end, qPrintable(stoppedAt.toString(Qt::ISODateWithMs)));
+    QVERIFY2(stoppedAt < end.addMSecs(1000), qPrintable(stoppedAt.toString(Qt::ISODateWithMs)));
+    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("Timed Station"));
+    QCOMPARE(window.audioEngine()->runningRecordings(), 0);
+    // The station sent audio for the whole run and was still sending when it stopped.
+    QVERIFY(server.bytesSent > 0);
+    QVERIFY(server.bytesSent < qint64(station.header().size() + station.body().size()));
+    QVERIFY(!window.scheduleTimer->isActive());
+    QCOMPARE(dock->view()->topLevelItemCount(), 1);
+}
+
+// Two stations recorded at once while nothing plays; closing the window asks its one question
+// once and stops both, each keeping the songs that ended and not the one in progress.
+void TestRecordings::closingAsksOnceAndStopsEveryRecording()
+{
+    const QList<QByteArray> names{"First Station", "Second Station"};
+    std::vector<std::unique_ptr<IcyServer>> servers;
+    QList<ScriptedStation> stations;
+    for (const QByteArray &name : names) {
+        stations << ScriptedStation(name);
+        auto server = std::make_unique<IcyServer>();
+        server->setPacing(4096, 2);
+        server->setResponse(stations.last().header(), stations.last().body());
+        servers.push_back(std::move(server));
+    }
+    QVERIFY(writeCatalogue({}));
+
+    QPointer<MainWindow> window = new MainWindow;
+    window->show();
+    QList<int> ids;
+    for (int i = 0; i < 2; ++i) {
+        ids << window->recordInBackground(servers[i]->url(), QString::fromUtf8(names[i]),
+                                          QString());
+        QVERIFY(ids.last() > 0);
+    }
+    for (int id : ids)
+        QTRY_COMPARE_WITH_TIMEOUT(cell(window->recordingsDock, id, RecordingsDock::SongsColumn),
+                                  QStringLiteral("2"), 20000);
+    QCOMPARE(window->audioEngine()->runningRecordings(), 2);
+
+    int asked = 0;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++asked;
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == QLatin1String("Yes"))
+                b->click();
+    });
+    answer.start();
+    window->close();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 5000);
+    answer.stop();
+    QCOMPARE(asked, 1);
+
+    for (int i = 0; i < 2; ++i) {
+        const QStringList files = filesIn(QDir(music.path()).filePath(QString::fromUtf8(names[i])));
+        QCOMPARE(files.size(), 2);
+        QVERIFY(contents(files.at(0)) == stations[i].songBytes(0));
+        QVERIFY(contents(files.at(1)) == stations[i].songBytes(2));
+    }
+}
+
+// The station that plays is a row of the panel too: its name as listed, its title and the
+// window's state; its Stop button stops it as Play/Stop does.
+void TestRecordings::thePlayingStationHasARow()
+{
+    SKIP_WITHOUT_SOUND_OUTPUT();
+    const QByteArray tone = TestMedia::toneMp3(440, 20);
+    QVERIFY(!tone.isEmpty());
+    IcyServer server;
+    server.setPacing(4096, 50);
+    server.setResponse(IcyServer::icyHeader(metaInt),
+                       IcyServer::body(IcyServer::split(tone, metaInt, {{0, "Band - Heard"}})));
+    QVERIFY(writeCatalogue({{1, "Live One", "Jazz", 50, {server.url()}}}));
+
+    MainWindow window;
+    RecordingsDock *dock = window.recordingsDock;
+    QVERIFY(!dock->row(RecordingsDock::playerRow));
+    QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
+    QTRY_COMPARE(stationCount(window.stationList), 1);
+    chooseStation(window.stationList, 0);
+    const int row = RecordingsDock::playerRow;
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::StateColumn),
+                              QStringLiteral("Playing"), 10000);
+    QCOMPARE(cell(dock, row, RecordingsDock::StationColumn), QStringLiteral("Live One"));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::TitleColumn),
+                              QStringLiteral("Band - Heard"), 10000);
+    QVERIFY(dock->button(row)->isEnabled());
+    // Not counted as a background recording.
+    QCOMPARE(window.audioEngine()->runningRecordings(), 0);
+
+    dock->button(row)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window.audioEngine()->isActive(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::StateColumn),
+                              QStringLiteral("Stopped"), 5000);
+    QVERIFY(!dock->button(row)->isEnabled());
+}
+
+// Edit > Scheduled recordings...: a schedule added through the dialog's fields is kept in the
+// user's data and arms the window's timer for its start; removed, it is gone from both.
+void TestRecordings::scheduleDialogAddsAndRemoves()
+{
+    QVERIFY(writeCatalogue({{1, "Listed One", "Jazz", 50, {"http://127.0.0.1:9/one"}}}));
+    MainWindow window;
+    QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
+    QTRY_COMPARE(stationCount(window.stationList), 1);
+    QVERIFY(!window.scheduleTimer->isActive());
+    window.scheduleAct->trigger();
+    ScheduleDlg *dialog = window.scheduleDlg;
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->list()->count(), 0);
+
+    auto *station = dialog->findChild<QComboBox *>();
+    QVERIFY(station);
+    QCOMPARE(station->findText(QStringLiteral("Listed One")), 0);
+    station->setCurrentIndex(0);
+    const QDateTime start = QDateTime::currentDateTime().addSecs(3600);
+    auto *startEdit = dialog->findChild<QDateTimeEdit *>();
+    startEdit->setDateTime(start);
+    dialog->findChild<QSpinBox *>()->setValue(45);
+    const QList<QCheckBox *> days = dialog->findChildren<QCheckBox *>();
+    QCOMPARE(days.size(), 7);
+    days.at(0)->setChecked(true); // Monday
+    days.at(4)->setChecked(true); // Friday
+
+    QPushButton *add = nullptr;
+    QPushButton *remove = nullptr;
+    for (QPushButton *b : dialog->findChildren<QPushButton *>()) {
+        if (b->text() == QLatin1String("Add"))
+            add = b;
+        else if (b->text() == QLatin1String("Remove"))
+            remove = b;
+    }
+    QVERIFY(add && remove);
+    add->click();
+    QCOMPARE(dialog->list()->count(), 1);
+    const QList<Schedule> kept = ScheduleStore().schedules();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.at(0).stationName, QStringLiteral("Listed One"));
+    QCOMPARE(kept.at(0).address, QStringLiteral("http://127.0.0.1:9/one"));
+    QCOMPARE(kept.at(0).lengthSeconds, 45 * 60);
+    QCOMPARE(kept.at(0).weekdays, (1 << 0) | (1 << 4));
+    QCOMPARE(kept.at(0).start.toString(Qt::ISODate), startEdit->dateTime().toString(Qt::ISODate));
+    QVERIFY(window.scheduleTimer->isActive());
+
+    // A typed address is a station of its own.
+    station->setEditText(QStringLiteral("http://127.0.0.1:9/typed"));
+    for (QCheckBox *day : days)
+        day->setChecked(false);
+    add->click();
+    QCOMPARE(dialog->list()->count(), 2);
+    QCOMPARE(ScheduleStore().schedules().at(1).address, QStringLiteral("http://127.0.0.1:9/typed"));
+    QCOMPARE(ScheduleStore().schedules().at(1).weekdays, 0);
+
+    for (int i = 0; i < 2; ++i) {
+        dialog->list()->setCurrentRow(0);
+        remove->click();
+    }
+    QCOMPARE(dialog->list()->count(), 0);
+    QVERIFY(ScheduleStore().schedules().isEmpty());
+    QVERIFY(!window.scheduleTimer->isActive());
+}
+
+QTEST_MAIN(TestRecordings)
+#include "tst_recordings.moc"

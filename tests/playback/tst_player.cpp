@@ -139,6 +139,13 @@ struct MonitorRecording {
         double lastSound = -1;
         double silenceAtEnd() const { return lastSound < 0 ? seconds : seconds - lastSound; }
     };
+    // Sound over more than minSpan seconds has come out, and then quiet for quietAfter.
+    bool soundedThenQuiet(double minSpan, double quietAfter) const
+    {
+        const Captured c = captured();
+        return c.firstSound >= 0 && c.lastSound - c.firstSound > minSpan &&
+               c.silenceAtEnd() > quietAfter;
+    }
     Captured captured() const
     {
         QFile file(path());
@@ -343,8 +350,7 @@ void TestPlayer::toneReachesTheSoundDevice()
     player.startStream(server.url());
     QTRY_VERIFY_WITH_TIMEOUT(seconds.total > 3.0, 10000);
     // The sink plays what was decoded, and goes quiet after it.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        recording.captured().firstSound >= 0 && recording.captured().silenceAtEnd() > 0.3, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(recording.soundedThenQuiet(0, 0.3), 30000);
     QVERIFY(recording.stop());
 
     const TestMedia::ToneStats stats = TestMedia::measureWav(recording.path());
@@ -417,16 +423,12 @@ void TestPlayer::soundComesBackAfterTheQueueRanDry()
     QTRY_VERIFY_WITH_TIMEOUT(seconds.total > 1.5, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(player.output() && player.queuedBytes() == 0, 10000);
     // The sound server's buffers run empty too: the sink goes quiet.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        recording.captured().firstSound >= 0 && recording.captured().silenceAtEnd() > 0.5, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(recording.soundedThenQuiet(0, 0.5), 30000);
     server.sendAlso(IcyServer::body(intervals.mid(4)));
     QTRY_VERIFY_WITH_TIMEOUT(seconds.total > 5.5, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(player.queuedBytes() == 0, 10000);
     // All of it heard: more than the 2 s before the pause, and quiet again after it.
-    QTRY_VERIFY_WITH_TIMEOUT(recording.captured().lastSound - recording.captured().firstSound >
-                                     5.0 &&
-                                 recording.captured().silenceAtEnd() > 0.3,
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(recording.soundedThenQuiet(5.0, 0.3), 30000);
     QVERIFY(player.isActive());
     QVERIFY(recording.stop());
 

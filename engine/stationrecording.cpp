@@ -91,6 +91,7 @@ void StationRecording::launch(bool retrying)
 {
     stream = new ShoutCastStream;
     stream->setAcceptHttp(options.acceptHttp);
+    stream->setAcceptAac(options.acceptAac);
     stream->setTitleEncoding(options.titleEncoding);
     if (!retrying)
         policy.startConnection();
@@ -122,6 +123,10 @@ void StationRecording::streamState(ShoutCastStream::State state)
     }
     if (state == ShoutCastStream::Playing)
         answered = true;
+    // The answer says what the runs are: the songs are named, cut and tagged by it from the
+    // file that is still empty (the first) or the next title on.
+    if (state == ShoutCastStream::ReadingAudio)
+        recorder.setCodec(stream->isAac() ? Codec::Aac : Codec::Mp3);
     if (state == ShoutCastStream::ReadingAudio && !policy.reachedBody()) {
         playingUrl = stream->currentUrl();
         policy.onBody();
@@ -244,6 +249,9 @@ void StationRecording::streamRun(const char *data, qint64 len)
     bytes += len;
     // The codec is a parameter of the count: MP3 and ADTS frames both give their seconds.
     const double seconds = frames.feed(data, len);
+    // The bytes themselves have the last word on the codec (a station may call AAC MP3).
+    if (const std::optional<Codec> codec = frames.codec(); codec && !frames.isNeither())
+        recorder.setCodec(*codec);
     recorder.write(data, len);
     if (seconds > 0)
         recorder.addSeconds(seconds);

@@ -216,6 +216,7 @@ void TestStationRecording::refused_data()
     QTest::addColumn<bool>("acceptAac");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<bool>("recorded");
+    QTest::addColumn<QString>("suffix"); // of the file being written, when recorded
 
     QByteArray adts;
     for (int i = 0; i < 400; ++i) {
@@ -231,18 +232,23 @@ void TestStationRecording::refused_data()
         adts += frame;
     }
     const QByteArray icy = "ICY 200 OK\r\nicy-name:Refused\r\ncontent-type:audio/mpeg\r\n\r\n";
-    QTest::newRow("aac bytes without the option") << icy + adts << false << "AAC" << false;
-    QTest::newRow("aac bytes with the option") << icy + adts << true << "" << true;
-    QTest::newRow("neither mp3 nor aac")
-        << icy + QByteArray(FrameCounter::sniffLimit + 4096, 'x') << false << "neither" << false;
+    const QByteArray icyAac = "ICY 200 OK\r\nicy-name:Refused\r\ncontent-type:audio/aac\r\n\r\n";
+    QTest::newRow("aac bytes without the option")
+        << icy + adts << false << "AAC" << false << QString();
+    QTest::newRow("aac bytes with the option") << icy + adts << true << "" << true << ".aac";
+    QTest::newRow("aac answer without the option")
+        << icyAac + adts << false << "AAC" << false << QString();
+    QTest::newRow("aac answer with the option") << icyAac + adts << true << "" << true << ".aac";
+    QTest::newRow("neither mp3 nor aac") << icy + QByteArray(FrameCounter::sniffLimit + 4096, 'x')
+                                         << false << "neither" << false << QString();
     QTest::newRow("web server answer")
         << QByteArray("HTTP/1.0 200 OK\r\ncontent-type:audio/mpeg\r\n\r\n") + adts << false
-        << "web server" << false;
+        << "web server" << false << QString();
     QTest::newRow("other content type")
         << QByteArray("ICY 200 OK\r\ncontent-type:text/html\r\n\r\n<html></html>") << false
-        << "not an MP3 stream" << false;
+        << "not an MP3 stream" << false << QString();
     QTest::newRow("not found") << QByteArray("HTTP/1.0 404 Not Found\r\n\r\n") << false
-                               << "did not answer with a stream" << false;
+                               << "did not answer with a stream" << false << QString();
 }
 
 // A station whose answer or audio is not recorded ends with a reason and leaves no file.
@@ -252,6 +258,7 @@ void TestStationRecording::refused()
     QFETCH(bool, acceptAac);
     QFETCH(QString, reason);
     QFETCH(bool, recorded);
+    QFETCH(QString, suffix);
     QTemporaryDir music;
     IcyServer server;
     server.setPacing(8192, 2);
@@ -267,6 +274,9 @@ void TestStationRecording::refused()
                                   qint64(reply.size() - reply.indexOf("\r\n\r\n") - 4), 10000);
         QVERIFY(stopped.isEmpty());
         QVERIFY(recording.hasRecorded());
+        // The file being written (the audio before a first title) is named by the codec.
+        QCOMPARE(QDir(recording.folder()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("untitled") + suffix});
         recording.stop();
     } else {
         QVERIFY(stopped.wait(10000));

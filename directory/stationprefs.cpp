@@ -40,6 +40,24 @@ StationPreferences::~StationPreferences()
     }
 }
 
+QSqlDatabase openUserDatabase(const QString &connectionName, const QString &path, bool create)
+{
+    QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                          ? QSqlDatabase::database(connectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    if (db.isOpen() || path.isEmpty())
+        return db;
+    if (!QFileInfo(path).isFile()) {
+        if (!create)
+            return db;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    }
+    db.setDatabaseName(path);
+    if (!db.open())
+        qCDebug(lcDirectory) << db.lastError();
+    return db;
+}
+
 QString StationPreferences::defaultPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -50,21 +68,12 @@ bool StationPreferences::open(bool create) const
 {
     if (filePath.isEmpty())
         return false;
-    QSqlDatabase db = QSqlDatabase::contains(connectionName)
-                          ? QSqlDatabase::database(connectionName, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     if (db.isOpen())
         return true;
-    if (!QFileInfo(filePath).isFile()) {
-        if (!create)
-            return false;
-        QDir().mkpath(QFileInfo(filePath).absolutePath());
-    }
-    db.setDatabaseName(filePath);
-    if (!db.open()) {
-        qCDebug(lcDirectory) << db.lastError();
+    db = openUserDatabase(connectionName, filePath, create);
+    if (!db.isOpen())
         return false;
-    }
     QSqlQuery query(db);
     for (const char *statement : schema) {
         if (!query.exec(QLatin1String(statement))) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 
 class QSqlDatabase;
@@ -14,6 +15,11 @@ struct KeptStation {
     QString name;
     QString address;
 };
+
+// Opens (or finds open) the named connection to the user's own database at path. A missing
+// file is made, with its folder, only when create is set. The connection stays open until
+// its owner removes it; an invalid or closed database when it cannot be opened.
+QSqlDatabase openUserDatabase(const QString &connectionName, const QString &path, bool create);
 
 // What the listener chose for single stations, kept in "user.db" in the application data
 // folder: beside the station catalogue, not in it, so that a station list update (which

@@ -114,21 +114,12 @@ bool ScheduleStore::open(bool create) const
 {
     if (filePath.isEmpty())
         return false;
-    QSqlDatabase db = QSqlDatabase::contains(connectionName)
-                          ? QSqlDatabase::database(connectionName, false)
-                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
     if (db.isOpen())
         return true;
-    if (!QFileInfo(filePath).isFile()) {
-        if (!create)
-            return false;
-        QDir().mkpath(QFileInfo(filePath).absolutePath());
-    }
-    db.setDatabaseName(filePath);
-    if (!db.open()) {
-        qCDebug(lcSchedule) << db.lastError();
+    db = openUserDatabase(connectionName, filePath, create);
+    if (!db.isOpen())
         return false;
-    }
     QSqlQuery query(db);
     // The start is kept as local date and time text: a weekly run stays at its hour across a
     // change of daylight saving time.

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QtTest>
@@ -64,6 +65,7 @@ private:
 
 void TestFind::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     initApplication();
     QVERIFY(music.isValid());
     // The window's media controls go on a bus of the test's own, which playerctl talks to.

@@ -195,6 +195,9 @@ struct HlsStream::Shared {
     QByteArray refused;
     int (*defaultOpen)(AVFormatContext *, AVIOContext **, const char *, int,
                        AVDictionary **) = nullptr;
+    int (*defaultClose)(AVFormatContext *, AVIOContext *) = nullptr;
+    // The station's own address: the playlist opened first, never wrapped.
+    QByteArray stationAddress;
     QByteArray caFile;
 
     // Queues an item for the stream's thread, waiting while the queue is full; false when
@@ -240,8 +243,122 @@ struct HlsStream::Shared {
         av_dict_set(options, "protocol_whitelist", ProtocolWhitelist, 0);
         av_dict_set(options, "tls_verify", "1", 0);
         av_dict_set(options, "ca_file", self->caFile.constData(), 0);
-        return self->defaultOpen(ctx, pb, address, flags, options);
+        const int opened = self->defaultOpen(ctx, pb, address, flags, options);
+        if (opened < 0 || !(flags & AVIO_FLAG_READ) || !TagReader::mayStartWithTag(address) ||
+            self->stationAddress == address)
+            return opened;
+        return TagReader::wrap(self, pb) ? opened : AVERROR(ENOMEM);
     }
+
+    static int guardedClose(AVFormatContext *ctx, AVIOContext *pb)
+    {
+        auto *self = static_cast<Shared *>(ctx->opaque);
+        if (TagReader *reader = TagReader::of(pb)) {
+            AVIOContext *inner = reader->inner;
+            TagReader::release(pb);
+            return self->defaultClose(ctx, inner);
+        }
+        return self->defaultClose(ctx, pb);
+    }
+
+    // Reads the ID3 tag at the start of a packed-audio segment on its way to the demuxer,
+    // which passes the bytes through unchanged. The demuxer itself reports only the first
+    // segment's tag as metadata once the tags carry timestamps, as stations' do; each later
+    // title would be lost. The title goes out inside the read that opens the segment, so
+    // before its first frame.
+    struct TagReader {
+        static constexpr int BufferSize = 32768;
+        // Tags larger than this (pictures) are not read for a title.
+        static constexpr qsizetype MaxTagBytes = 1024 * 1024;
+
+        Shared *shared = nullptr;
+        AVIOContext *inner = nullptr;
+        QByteArray head;
+        bool done = false;
+
+        // Playlists are left alone: the demuxer asks their connection for the address it
+        // was redirected to, which a wrapped connection cannot tell.
+        static bool mayStartWithTag(const char *address)
+        {
+            QByteArray path(address);
+            const qsizetype query = path.indexOf('?');
+            if (query >= 0)
+                path.truncate(query);
+            path = path.toLower();
+            return !path.endsWith(".m3u8") && !path.endsWith(".m3u");
+        }
+
+        static bool wrap(Shared *shared, AVIOContext **pb)
+        {
+            auto *buffer = static_cast<unsigned char *>(av_malloc(BufferSize));
+            auto *reader = new TagReader{shared, *pb, {}, false};
+            AVIOContext *outer = buffer ? avio_alloc_context(buffer, BufferSize, 0, reader,
+                                                             &TagReader::read, nullptr, nullptr)
+                                        : nullptr;
+            if (!outer) {
+                av_free(buffer);
+                delete reader;
+                return false;
+            }
+            outer->seekable = 0;
+            *pb = outer;
+            return true;
+        }
+
+        static TagReader *of(AVIOContext *pb)
+        {
+            return pb && pb->read_packet == &TagReader::read ? static_cast<TagReader *>(pb->opaque)
+                                                             : nullptr;
+        }
+
+        static void release(AVIOContext *pb)
+        {
+            delete of(pb);
+            av_freep(&pb->buffer);
+            avio_context_free(&pb);
+        }
+
+        static int read(void *opaque, uint8_t *buf, int size)
+        {
+            auto *reader = static_cast<TagReader *>(opaque);
+            const int n = avio_read_partial(reader->inner, buf, size);
+            if (n == 0)
+                return AVERROR_EOF;
+            if (n > 0 && !reader->done)
+                reader->watch(buf, n);
+            return n;
+        }
+
+        void watch(const uint8_t *bytes, int n)
+        {
+            head.append(reinterpret_cast<const char *>(bytes), n);
+            if (head.size() < 10)
+                return;
+            if (!head.startsWith("ID3")) {
+                finish();
+                return;
+            }
+            const auto *h = reinterpret_cast<const uchar *>(head.constData());
+            const qsizetype size = 10 + ((h[6] & 0x7F) << 21 | (h[7] & 0x7F) << 14 |
+                                         (h[8] & 0x7F) << 7 | (h[9] & 0x7F));
+            if (size > MaxTagBytes) {
+                finish();
+                return;
+            }
+            if (head.size() < size)
+                return;
+            const QString title = titleFromId3(QByteArrayView(head).first(size));
+            finish();
+            if (!title.isEmpty())
+                shared->push({Item::Title, {}, title});
+        }
+
+        void finish()
+        {
+            done = true;
+            head = QByteArray();
+        }
+    };
 
     void run(const QByteArray &address);
     Item readAll(AVFormatContext *ctx);
@@ -264,6 +381,9 @@ void HlsStream::Shared::run(const QByteArray &address)
     ctx->interrupt_callback = {&Shared::interrupted, this};
     defaultOpen = ctx->io_open;
     ctx->io_open = &Shared::guardedOpen;
+    defaultClose = ctx->io_close2;
+    ctx->io_close2 = &Shared::guardedClose;
+    stationAddress = address;
     ctx->protocol_whitelist = av_strdup(ProtocolWhitelist);
     AVDictionary *options = nullptr;
     av_dict_set(&options, "protocol_whitelist", ProtocolWhitelist, 0);
@@ -275,6 +395,10 @@ void HlsStream::Shared::run(const QByteArray &address)
     // every address that is not http or https, with its address for the user.
     av_dict_set(&options, "allowed_extensions", "ALL", 0);
     av_dict_set(&options, "allowed_segment_extensions", "ALL", 0);
+    // A segment's connection is wrapped to read its ID3 tag (TagReader); the demuxer can
+    // reuse only connections it opened bare.
+    av_dict_set(&options, "http_persistent", "0", 0);
+    av_dict_set(&options, "http_multiple", "0", 0);
     const int opened =
         avformat_open_input(&ctx, address.constData(), av_find_input_format("hls"), &options);
     av_dict_free(&options);

@@ -94,16 +94,19 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// An ID3v2.4 tag with the title and artist an HLS station puts before a packed-audio segment.
-QByteArray id3Title(const QByteArray &artist, const QByteArray &title)
+// An ID3v2.4 tag with the title and artist an HLS station puts before a packed-audio segment;
+// stations put the segment's timestamp in it too.
+QByteArray id3Title(const QByteArray &artist, const QByteArray &title, bool timestamp)
 {
-    const auto frame = [](const char *id, const QByteArray &text) {
-        const QByteArray content = '\x03' + text;
+    const auto frame = [](const char *id, const QByteArray &content) {
         const int n = int(content.size());
         return QByteArray(id) + char((n >> 21) & 0x7F) + char((n >> 14) & 0x7F) +
                char((n >> 7) & 0x7F) + char(n & 0x7F) + QByteArray(2, '\0') + content;
     };
-    const QByteArray frames = frame("TIT2", title) + frame("TPE1", artist);
+    QByteArray frames = frame("TIT2", '\x03' + title) + frame("TPE1", '\x03' + artist);
+    if (timestamp)
+        frames.prepend(frame("PRIV", QByteArray("com.apple.streaming.transportStreamTimestamp") +
+                                         QByteArray(9, '\0')));
     const int n = int(frames.size());
     return QByteArray("ID3\x04\x00\x00", 6) + char((n >> 21) & 0x7F) + char((n >> 14) & 0x7F) +
            char((n >> 7) & 0x7F) + char(n & 0x7F) + frames;
@@ -139,6 +142,7 @@ private slots:
     void refused();
     void givesUpReconnecting();
     void stopBeforeTheHeader();
+    void recordsHlsStation_data();
     void recordsHlsStation();
 };
 
@@ -381,8 +385,16 @@ void TestStationRecording::stopBeforeTheHeader()
 
 // An HLS station (packed-audio segments with ID3 titles, served by nginx) is recorded like an
 // ICY one: one .aac file of whole ADTS frames per song, cut where the titles are.
+void TestStationRecording::recordsHlsStation_data()
+{
+    QTest::addColumn<bool>("timestamps");
+    QTest::newRow("tags with timestamps, as stations send them") << true;
+    QTest::newRow("tags with titles alone") << false;
+}
+
 void TestStationRecording::recordsHlsStation()
 {
+    QFETCH(bool, timestamps);
     QTemporaryDir media;
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -397,10 +409,10 @@ void TestStationRecording::recordsHlsStation()
     QVERIFY(whole && segmentFrames > 50);
 
     NginxServer nginx;
-    nginx.addFile("hls/a.aac", id3Title("Band", "One") + tone);
+    nginx.addFile("hls/a.aac", id3Title("Band", "One", timestamps) + tone);
     nginx.addFile("hls/b.aac", tone);
-    nginx.addFile("hls/c.aac", id3Title("Band", "Two") + tone);
-    nginx.addFile("hls/d.aac", id3Title("Band", "Three") + tone);
+    nginx.addFile("hls/c.aac", id3Title("Band", "Two", timestamps) + tone);
+    nginx.addFile("hls/d.aac", id3Title("Band", "Three", timestamps) + tone);
     nginx.addFile("hls/list.m3u8", "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
                                    "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2.0,\na.aac\n#EXTINF:2.0,\n"
                                    "b.aac\n#EXTINF:2.0,\nc.aac\n#EXTINF:2.0,\nd.aac\n"

@@ -17,7 +17,8 @@ import time
 import urllib.parse
 import wave
 
-FILE_RE = re.compile(r"^(?P<title>.*) (?P<ts>\d{4}-\d\d-\d\d \d\d-\d\d-\d\d)\.mp3$")
+FILE_RE = re.compile(
+    r"^(?P<title>.*) (?P<ts>\d{4}-\d\d-\d\d \d\d-\d\d-\d\d)\.(?P<ext>mp3|aac|m4a)$")
 
 
 def station_text(raw):
@@ -215,7 +216,7 @@ def cmd_songs(args):
     files = sorted(os.listdir(args.music))
     print(f"  files in the music folder: {files}")
     unmatched = set(files)
-    bad_names = [f for f in files if not FILE_RE.match(f)]
+    bad_names = [f for f in files if not (m := FILE_RE.match(f)) or m.group("ext") != "mp3"]
     for f in bad_names:
         errors += fail(f"file name {f!r} is not 'Artist - Title yyyy-MM-dd hh-mm-ss.mp3'")
     if "untitled.mp3" in files:
@@ -414,7 +415,8 @@ def cmd_covers(args):
 # screenshot colour: the cover now shown is in the picture
 
 def cmd_decoded(args):
-    """Each song file decodes (mpg123) to the tone of the song its name gives."""
+    """Each song file decodes (mpg123, ffmpeg for AAC) to the tone of the song its name
+    gives."""
     import subprocess
     tones = {}
     for spec in args.song:
@@ -428,8 +430,12 @@ def cmd_decoded(args):
             continue
         n += 1
         want = tones.get(m.group("title"))
-        raw = subprocess.run(["mpg123", "-q", "-s", "-e", "s16", "-r", "44100", "-m", path],
-                             capture_output=True, timeout=60).stdout
+        if m.group("ext") == "mp3":
+            decoder = ["mpg123", "-q", "-s", "-e", "s16", "-r", "44100", "-m", path]
+        else:
+            decoder = ["ffmpeg", "-nostdin", "-v", "error", "-i", path, "-f", "s16le", "-ac", "1",
+                       "-ar", "44100", "-"]
+        raw = subprocess.run(decoder, capture_output=True, timeout=60).stdout
         samples = array.array("h")
         samples.frombytes(raw[:len(raw) // 2 * 2])
         secs = len(samples) / 44100.0

@@ -201,11 +201,11 @@ void MainWindow::connectDesktop()
         if (engine->isActive())
             playPause();
     });
-    connect(engine, &AudioEngine::stateChanged, mpris, [this](ShoutCastStream::State state) {
-        if (state == ShoutCastStream::Playing)
+    connect(engine, &AudioEngine::stateChanged, mpris, [this](StationStream::State state) {
+        if (state == StationStream::Playing)
             mpris->setPlaying(true);
-        else if (state == ShoutCastStream::Stopped || state == ShoutCastStream::ConnectFailed ||
-                 state == ShoutCastStream::ResolveFailed)
+        else if (state == StationStream::Stopped || state == StationStream::ConnectFailed ||
+                 state == StationStream::ResolveFailed)
             mpris->setPlaying(engine->isActive());
     });
     connect(engine, &AudioEngine::activeChanged, mpris, [this](bool active) {

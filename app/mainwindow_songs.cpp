@@ -49,29 +49,29 @@ void MainWindow::playPause()
     tuneIn(current.data(StationListModel::IdRole).toString());
 }
 
-void MainWindow::shoutcastChangedState(ShoutCastStream::State newstate)
+void MainWindow::shoutcastChangedState(StationStream::State newstate)
 {
     const char *text = nullptr;
     switch (newstate) {
-    case ShoutCastStream::Resolving:
+    case StationStream::Resolving:
         text = QT_TR_NOOP("Resolving");
         break;
-    case ShoutCastStream::Connecting:
+    case StationStream::Connecting:
         text = QT_TR_NOOP("Connecting...");
         break;
-    case ShoutCastStream::ResolveFailed:
+    case StationStream::ResolveFailed:
         text = QT_TR_NOOP("Can't resolve");
         break;
-    case ShoutCastStream::ConnectFailed:
+    case StationStream::ConnectFailed:
         text = QT_TR_NOOP("Can't connect");
         break;
-    case ShoutCastStream::Connected:
+    case StationStream::Connected:
         text = QT_TR_NOOP("Connected");
         break;
-    case ShoutCastStream::Playing:
+    case StationStream::Playing:
         text = QT_TR_NOOP("Playing");
         break;
-    case ShoutCastStream::Stopped:
+    case StationStream::Stopped:
         text = QT_TR_NOOP("Stopped");
         break;
     default:
@@ -79,7 +79,7 @@ void MainWindow::shoutcastChangedState(ShoutCastStream::State newstate)
     }
     if (text)
         showState(tr(text));
-    if (newstate == ShoutCastStream::Playing)
+    if (newstate == StationStream::Playing)
         playPauseAct->setIcon(QIcon(QStringLiteral(":/img/stop.png")));
 }
 

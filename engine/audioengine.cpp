@@ -73,9 +73,9 @@ void AudioEngine::wire()
     });
     // Giving up ends the song as a title change would.
     connect(p, &Player::gaveUpReconnecting, r, &SongRecorder::endSong);
-    connect(p, &Player::stateChanged, r, [this, p, r](ShoutCastStream::State state) {
-        const ShoutCastStream *stream = p->currentStream();
-        if (state != ShoutCastStream::Playing || !stream)
+    connect(p, &Player::stateChanged, r, [this, p, r](StationStream::State state) {
+        const StationStream *stream = p->currentStream();
+        if (state != StationStream::Playing || !stream)
             return;
         const QString name = stream->stationName();
         r->setStation(name.isEmpty() ? listedStation : name, stream->currentUrl().toString());
@@ -83,15 +83,15 @@ void AudioEngine::wire()
 
     // The steps of every audio run and metadata block are no news for the window: passing
     // them on would wake its thread twice for every run.
-    connect(p, &Player::stateChanged, p, [this](ShoutCastStream::State state) {
-        if (state != ShoutCastStream::ReadingAudio && state != ShoutCastStream::ReadingMetadata)
+    connect(p, &Player::stateChanged, p, [this](StationStream::State state) {
+        if (state != StationStream::ReadingAudio && state != StationStream::ReadingMetadata)
             emit stateChanged(state);
     });
     connect(p, &Player::activeChanged, this, &AudioEngine::activeChanged);
     // After every state the player's own answer: a stream that ended by itself (not retried)
     // leaves the player inactive without a word of its own.
-    connect(p, &Player::stateChanged, p, [this, p](ShoutCastStream::State state) {
-        if (state == ShoutCastStream::ReadingAudio || state == ShoutCastStream::ReadingMetadata)
+    connect(p, &Player::stateChanged, p, [this, p](StationStream::State state) {
+        if (state == StationStream::ReadingAudio || state == StationStream::ReadingMetadata)
             return;
         const bool nowActive = p->isActive();
         QMetaObject::invokeMethod(

@@ -97,7 +97,7 @@ public:
     int runningRecordings() const { return int(live.size()); }
 
 signals:
-    void stateChanged(ShoutCastStream::State state);
+    void stateChanged(StationStream::State state);
     // A title started the song numbered `song` (artwork: the picture the station announced).
     void songStarted(quint64 song, const QString &title, const QUrl &artwork);
     void activeChanged(bool active);

@@ -11,7 +11,7 @@ namespace RecordAddress
 enum class Kind {
     Stream,      // a stream address (http or https)
     Playlist,    // a .pls or .m3u playlist, on the web or a local file, naming the stream
-    Hls,         // an .m3u8 (HLS) playlist, which cannot be recorded
+    Hls,         // an .m3u8 (HLS) playlist: recorded from its http(s) address as a stream
     Unsupported, // neither: no http(s) scheme and no playlist file
 };
 

@@ -211,7 +211,13 @@ void RecordCommand::startAddress(const QString &address)
         record(QUrl(address));
         return;
     case RecordAddress::Kind::Hls:
-        notStarted(address, tr("HLS playlists (.m3u8) cannot be recorded yet."));
+        // The HLS reader opens web addresses only, for the playlist and all it names.
+        if (RecordAddress::playlistUrl(address).isLocalFile()) {
+            notStarted(address, tr("An HLS playlist (.m3u8) is recorded from its http or https "
+                                   "address, not from a file."));
+            return;
+        }
+        record(QUrl(address));
         return;
     case RecordAddress::Kind::Unsupported:
         notStarted(address, tr("Not a stream address (http or https) or a .pls or .m3u playlist."));

@@ -2,6 +2,7 @@
 
 #include "engine/recordaddress.h"
 #include "recording/songfile.h"
+#include "stream/hlsstream.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,12 +16,6 @@ Q_LOGGING_CATEGORY(lcEngine, "tunecatch.engine")
 
 namespace
 {
-
-bool isFinal(ShoutCastStream::State state)
-{
-    return state == ShoutCastStream::Stopped || state == ShoutCastStream::ConnectFailed ||
-           state == ShoutCastStream::ResolveFailed;
-}
 
 qint64 steadyMilliseconds()
 {
@@ -89,45 +84,62 @@ void StationRecording::stop()
 
 void StationRecording::launch(bool retrying)
 {
-    stream = new ShoutCastStream;
-    stream->setAcceptHttp(options.acceptHttp);
-    stream->setAcceptAac(options.acceptAac);
-    stream->setTitleEncoding(options.titleEncoding);
     if (!retrying)
         policy.startConnection();
     answered = false;
-    connect(stream, &ShoutCastStream::titleChanged, this, &StationRecording::streamTitle);
-    connect(stream, &ShoutCastStream::changedState, this, &StationRecording::streamState);
-    connect(stream, &ShoutCastStream::newFrame, this, &StationRecording::streamRun);
-    connect(stream, &ShoutCastStream::problem, this, [this](const QString &message) {
+    begin(StationStream::create(playingUrl), playingUrl);
+}
+
+// Starts a stream (owned from now on) at the address, with the recording's options.
+void StationRecording::begin(StationStream *s, const QUrl &address)
+{
+    stream = s;
+    stream->setAcceptHttp(options.acceptHttp);
+    stream->setAcceptAac(options.acceptAac);
+    stream->setTitleEncoding(options.titleEncoding);
+    connect(stream, &StationStream::titleChanged, this, &StationRecording::streamTitle);
+    connect(stream, &StationStream::changedState, this, &StationRecording::streamState);
+    connect(stream, &StationStream::newFrame, this, &StationRecording::streamRun);
+    connect(stream, &StationStream::problem, this, [this](const QString &message) {
         lastProblem = message;
         emit problem(message);
     });
-    connect(stream, &ShoutCastStream::dataArrived, this, [this] { policy.onData(); });
+    connect(stream, &StationStream::dataArrived, this, [this] { policy.onData(); });
+    connect(stream, &StationStream::playlistAnswer, this, [this](const QUrl &playlist) {
+        // The address answered with an HLS playlist: the HLS reader records it.
+        if (sender() != stream)
+            return;
+        StationStream *answeredWith = stream;
+        stream = nullptr;
+        detach(answeredWith);
+        answeredWith->close();
+        answeredWith->deleteLater();
+        begin(new HlsStream, playlist);
+    });
     armStallWatch();
-    stream->connectToUrl(playingUrl);
+    stream->connectToUrl(address);
 }
 
-void StationRecording::detach(ShoutCastStream *s)
+void StationRecording::detach(StationStream *s)
 {
     disconnect(s, nullptr, this, nullptr);
 }
 
-void StationRecording::streamState(ShoutCastStream::State state)
+void StationRecording::streamState(StationStream::State state)
 {
-    auto *from = qobject_cast<ShoutCastStream *>(sender());
+    auto *from = qobject_cast<StationStream *>(sender());
     if (from != stream) {
-        if (from && isFinal(state))
+        if (from && StationStream::isFinal(state))
             from->deleteLater();
         return;
     }
-    if (state == ShoutCastStream::Playing)
+    if (state == StationStream::Playing)
         answered = true;
     // The answer says what the runs are: the songs are named, cut and tagged by it from the
     // file that is still empty (the first) or the next title on.
-    if (state == ShoutCastStream::ReadingAudio)
+    if (state == StationStream::ReadingAudio)
         recorder.setCodec(stream->isAac() ? Codec::Aac : Codec::Mp3);
-    if (state == ShoutCastStream::ReadingAudio && !policy.reachedBody()) {
+    if (state == StationStream::ReadingAudio && !policy.reachedBody()) {
         playingUrl = stream->currentUrl();
         policy.onBody();
         if (!begun)
@@ -135,7 +147,7 @@ void StationRecording::streamState(ShoutCastStream::State state)
         setState(State::Recording);
         armStallWatch();
     }
-    if (!isFinal(state))
+    if (!StationStream::isFinal(state))
         return;
     const PlaybackPolicy::Decision decision = policy.onEnded();
     if (decision.kind != PlaybackPolicy::Decision::Report) {
@@ -145,16 +157,16 @@ void StationRecording::streamState(ShoutCastStream::State state)
     end(begun ? tr("The station closed the connection.") : notStartedReason(state), true);
 }
 
-QString StationRecording::notStartedReason(ShoutCastStream::State state) const
+QString StationRecording::notStartedReason(StationStream::State state) const
 {
     if (!lastProblem.isEmpty())
         return lastProblem;
-    if (state == ShoutCastStream::ResolveFailed)
+    if (state == StationStream::ResolveFailed)
         return tr("The station's host was not found.");
     if (answered)
         return tr("The station's answer was refused: it is not an MP3 stream that can be "
                   "recorded.");
-    if (state == ShoutCastStream::ConnectFailed)
+    if (state == StationStream::ConnectFailed)
         return tr("Could not connect to the station.");
     return tr("The station did not answer with a stream.");
 }
@@ -162,7 +174,7 @@ QString StationRecording::notStartedReason(ShoutCastStream::State state) const
 // The current connection dropped or a try failed: wait and try again, or give up.
 void StationRecording::currentStreamEnded(const PlaybackPolicy::Decision &decision)
 {
-    ShoutCastStream *ended = stream;
+    StationStream *ended = stream;
     stream = nullptr;
     stallTimer.stop();
     detach(ended);
@@ -273,7 +285,7 @@ void StationRecording::end(const QString &reason, bool stationEnded)
         return;
     retryTimer.stop();
     stallTimer.stop();
-    if (ShoutCastStream *ending = stream) {
+    if (StationStream *ending = stream) {
         stream = nullptr;
         detach(ending);
         ending->close();

@@ -3,7 +3,7 @@
 #include "engine/framecounter.h"
 #include "playback/playbackpolicy.h"
 #include "recording/songrecorder.h"
-#include "stream/shoutcaststream.h"
+#include "stream/stationstream.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -98,8 +98,9 @@ signals:
 
 private:
     void launch(bool retry);
-    void detach(ShoutCastStream *s);
-    void streamState(ShoutCastStream::State state);
+    void begin(StationStream *s, const QUrl &address);
+    void detach(StationStream *s);
+    void streamState(StationStream::State state);
     void streamTitle(const QString &title);
     void streamRun(const char *data, qint64 len);
     void currentStreamEnded(const PlaybackPolicy::Decision &decision);
@@ -107,7 +108,7 @@ private:
     void armStallWatch();
     void stallCheck();
     void beginSongs();
-    QString notStartedReason(ShoutCastStream::State state) const;
+    QString notStartedReason(StationStream::State state) const;
     void end(const QString &reason, bool stationEnded);
     void setState(State state);
 
@@ -117,7 +118,7 @@ private:
     PlaybackPolicy policy;
     SongRecorder recorder;
     FrameCounter frames;
-    ShoutCastStream *stream = nullptr;
+    StationStream *stream = nullptr;
     QTimer retryTimer;
     QTimer stallTimer;
     State current = State::Idle;

@@ -2,6 +2,7 @@
 
 #include "playback/audiodecoder.h"
 #include "playback/audiooutput.h"
+#include "stream/hlsstream.h"
 
 #include <QLoggingCategory>
 #include <QMediaDevices>
@@ -12,12 +13,6 @@ Q_LOGGING_CATEGORY(lcPlayback, "tunecatch.playback")
 
 namespace
 {
-
-bool isFinal(ShoutCastStream::State state)
-{
-    return state == ShoutCastStream::Stopped || state == ShoutCastStream::ConnectFailed ||
-           state == ShoutCastStream::ResolveFailed;
-}
 
 qint64 bytesFor(const QAudioFormat &format, int ms)
 {
@@ -102,17 +97,24 @@ void Player::startStream(const QString &url)
 
 void Player::launch(const QUrl &url, bool retry)
 {
-    stream = new ShoutCastStream;
+    if (!retry)
+        policy.startConnection();
+    begin(StationStream::create(url), url);
+}
+
+// Starts a stream (owned from now on) at the address, with this player's options.
+void Player::begin(StationStream *s, const QUrl &url)
+{
+    stream = s;
     stream->setAcceptHttp(acceptHttp);
     stream->setAcceptAac(acceptAac);
     stream->setTitleEncoding(titleEncoding);
-    if (!retry)
-        policy.startConnection();
-    connect(stream, &ShoutCastStream::titleChanged, this, &Player::streamTitle);
-    connect(stream, &ShoutCastStream::changedState, this, &Player::streamState);
-    connect(stream, &ShoutCastStream::newFrame, this, &Player::streamRun);
-    connect(stream, &ShoutCastStream::problem, this, &Player::problem);
-    connect(stream, &ShoutCastStream::dataArrived, this, [this] { policy.onData(); });
+    connect(stream, &StationStream::titleChanged, this, &Player::streamTitle);
+    connect(stream, &StationStream::changedState, this, &Player::streamState);
+    connect(stream, &StationStream::newFrame, this, &Player::streamRun);
+    connect(stream, &StationStream::problem, this, &Player::problem);
+    connect(stream, &StationStream::dataArrived, this, [this] { policy.onData(); });
+    connect(stream, &StationStream::playlistAnswer, this, &Player::streamPlaylist);
     // The decoder still holds the end of the last run: the new stream waits for it.
     if (decodePending)
         stream->setReadingPaused(true);
@@ -120,7 +122,22 @@ void Player::launch(const QUrl &url, bool retry)
     stream->connectToUrl(url);
 }
 
-void Player::detach(ShoutCastStream *s)
+// The address answered with an HLS playlist: the HLS reader plays it, as the same station.
+void Player::streamPlaylist(const QUrl &address)
+{
+    if (sender() != stream)
+        return;
+    StationStream *answered = stream;
+    stream = nullptr;
+    detach(answered);
+    answered->close();
+    answered->deleteLater();
+    qCDebug(lcPlayback).noquote()
+        << QStringLiteral("Player: %1 is an HLS playlist").arg(address.toDisplayString());
+    begin(new HlsStream, address);
+}
+
+void Player::detach(StationStream *s)
 {
     disconnect(s, nullptr, this, nullptr);
 }
@@ -134,7 +151,7 @@ void Player::stopStream()
         return;
     emit activeChanged(false);
     audioFormat = QAudioFormat();
-    if (ShoutCastStream *stopping = stream) {
+    if (StationStream *stopping = stream) {
         stream = nullptr;
         // Whatever the stream would still say (its close reports Stopped only when it was
         // connected) is said once below.
@@ -143,23 +160,23 @@ void Player::stopStream()
         stopping->deleteLater();
     }
     policy.endSession();
-    emit stateChanged(ShoutCastStream::Stopped);
+    emit stateChanged(StationStream::Stopped);
     // Nothing of this station may sound once it is stopped.
     resetDecoder();
     stopAudio();
 }
 
-void Player::streamState(ShoutCastStream::State state)
+void Player::streamState(StationStream::State state)
 {
-    auto *from = qobject_cast<ShoutCastStream *>(sender());
+    auto *from = qobject_cast<StationStream *>(sender());
     if (from != stream) {
         // A stream that already ended (a remote close reports ConnectFailed, then Stopped).
         emit stateChanged(state);
-        if (from && isFinal(state))
+        if (from && StationStream::isFinal(state))
             from->deleteLater();
         return;
     }
-    if (state == ShoutCastStream::ReadingAudio) {
+    if (state == StationStream::ReadingAudio) {
         // The answer says what the runs that follow are: the decoder (and the recorder) must
         // know before the first of them.
         const Codec codec = stream->isAac() ? Codec::Aac : Codec::Mp3;
@@ -172,13 +189,13 @@ void Player::streamState(ShoutCastStream::State state)
             emit codecChanged(codec);
         }
     }
-    if (state == ShoutCastStream::ReadingAudio && !policy.reachedBody()) {
+    if (state == StationStream::ReadingAudio && !policy.reachedBody()) {
         playingUrl = stream->currentUrl();
         if (policy.onBody())
-            emit stateChanged(ShoutCastStream::Playing);
+            emit stateChanged(StationStream::Playing);
         armStallWatch();
     }
-    if (isFinal(state)) {
+    if (StationStream::isFinal(state)) {
         const PlaybackPolicy::Decision decision = policy.onEnded();
         if (decision.kind != PlaybackPolicy::Decision::Report) {
             currentStreamEnded(decision);
@@ -187,7 +204,7 @@ void Player::streamState(ShoutCastStream::State state)
     }
     if (!policy.isRetrying())
         emit stateChanged(state);
-    if (isFinal(state)) {
+    if (StationStream::isFinal(state)) {
         // Not retried: the stream's later states (if any) are still reported, then it goes.
         stallTimer.stop();
         stream->deleteLater();
@@ -198,7 +215,7 @@ void Player::streamState(ShoutCastStream::State state)
 // The current stream dropped or a try failed: wait and try again, or give up.
 void Player::currentStreamEnded(const PlaybackPolicy::Decision &decision)
 {
-    ShoutCastStream *ended = stream;
+    StationStream *ended = stream;
     stream = nullptr;
     stallTimer.stop();
     detach(ended);
@@ -232,7 +249,7 @@ void Player::giveUpReconnecting()
     policy.endSession();
     qCDebug(lcPlayback, "Player: Gave up reconnecting");
     emit gaveUpReconnecting();
-    emit stateChanged(ShoutCastStream::Stopped);
+    emit stateChanged(StationStream::Stopped);
 }
 
 void Player::setTitleEncoding(const QByteArray &encoding)

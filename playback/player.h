@@ -2,7 +2,7 @@
 
 #include "playback/audiodecoder.h"
 #include "playback/playbackpolicy.h"
-#include "stream/shoutcaststream.h"
+#include "stream/stationstream.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -55,7 +55,8 @@ public:
     // Applied to every stream started from then on (see ShoutCastStream::setAcceptHttp).
     void setAcceptHttp(bool accept) { acceptHttp = accept; }
     bool acceptsHttp() const { return acceptHttp; }
-    // AAC stations play (see ShoutCastStream::setAcceptAac); applies as setAcceptHttp does.
+    // AAC and HLS stations play (see ShoutCastStream::setAcceptAac and HlsStream::setAcceptAac);
+    // applies as setAcceptHttp does.
     void setAcceptAac(bool accept) { acceptAac = accept; }
     // The codec of the station now playing (MP3 until a stream says otherwise).
     Codec codec() const { return currentCodec; }
@@ -75,7 +76,7 @@ public:
     int stallTimeout() const { return policy.stallTimeout(); }
 
     // The stream being played, or null when none is (also while waiting to reconnect).
-    ShoutCastStream *currentStream() const { return stream; }
+    StationStream *currentStream() const { return stream; }
     // A stream is playing or being reconnected.
     bool isActive() const { return stream != nullptr || retryTimer.isActive(); }
     // Waiting for or trying a reconnect.
@@ -106,7 +107,7 @@ signals:
     // The states of the streams this player started, in the order they report them; after a
     // final state the stream is gone. While reconnecting, the tries' states stay unreported
     // but for Playing once one plays; giving up reports Stopped.
-    void stateChanged(ShoutCastStream::State state);
+    void stateChanged(StationStream::State state);
     // Every title announced, but the first one after a reconnect when it is the last one
     // heard: the song goes on.
     // artwork: the picture address the station announced with the title, if any.
@@ -133,8 +134,10 @@ signals:
 
 private:
     void launch(const QUrl &url, bool retry);
-    void detach(ShoutCastStream *s);
-    void streamState(ShoutCastStream::State state);
+    void begin(StationStream *s, const QUrl &url);
+    void streamPlaylist(const QUrl &address);
+    void detach(StationStream *s);
+    void streamState(StationStream::State state);
     void streamTitle(const QString &title);
     void streamRun(const char *data, qint64 len);
     void currentStreamEnded(const PlaybackPolicy::Decision &decision);
@@ -150,7 +153,7 @@ private:
     bool startAudio();
     void stopAudio();
 
-    ShoutCastStream *stream = nullptr;
+    StationStream *stream = nullptr;
     std::unique_ptr<AudioDecoder> decoder;
     // What one decoder call made.
     QByteArray decodedPcm;

@@ -20,6 +20,61 @@ bool isAacType(const QString &type)
            type == QLatin1String("audio/x-aac");
 }
 
+// A type that says nothing of the codec (or none at all): the bytes tell.
+bool isGenericType(const QString &type)
+{
+    return type.isEmpty() || type == QLatin1String("application/octet-stream") ||
+           type == QLatin1String("binary/octet-stream");
+}
+
+// An HLS playlist's content type; parameters such as a charset do not count.
+bool isPlaylistType(const QString &type)
+{
+    const QString bare = type.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    return bare == QLatin1String("application/vnd.apple.mpegurl") ||
+           bare == QLatin1String("application/x-mpegurl") || bare == QLatin1String("audio/mpegurl");
+}
+
+// The length of the ADTS frame whose header starts at p (at least 7 bytes there), or 0 when
+// no frame starts there. MP3 headers never match: their layer bits are never 00.
+int adtsFrameLength(const uchar *p)
+{
+    if (p[0] != 0xFF || (p[1] & 0xF6) != 0xF0)
+        return 0;
+    // Sample rate index 13 to 15 is reserved.
+    if (((p[2] >> 2) & 0x0F) > 12)
+        return 0;
+    const int length = ((p[3] & 0x03) << 11) | (p[4] << 3) | (p[5] >> 5);
+    return length >= 7 ? length : 0;
+}
+
+// Two ADTS headers of one stream: same version, profile, rate and channels.
+bool sameAdtsStream(const uchar *a, const uchar *b)
+{
+    return a[1] == b[1] && (a[2] & 0xFD) == (b[2] & 0xFD) && (a[3] & 0xC0) == (b[3] & 0xC0);
+}
+
+bool hasAdtsFrames(QByteArrayView bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype size = bytes.size();
+    constexpr int Frames = 3;
+    for (qsizetype i = 0; i + 7 <= size; ++i) {
+        qsizetype at = i;
+        int found = 0;
+        while (found < Frames && at + 7 <= size) {
+            const int length = adtsFrameLength(data + at);
+            if (length == 0 || (found > 0 && !sameAdtsStream(data + i, data + at)))
+                break;
+            ++found;
+            at += length;
+        }
+        if (found == Frames)
+            return true;
+    }
+    return false;
+}
+
 // The name of a codec that is never played, for the user; empty for any other type.
 QString neverPlayedCodec(const QString &type)
 {
@@ -39,11 +94,30 @@ HeaderVerdict judgeHeader(const ShoutCastHeader &header, const JudgeContext &con
     verdict.redirects = context.redirects;
     const int status = header.statusCode();
 
+    if (status == 200 && (header.isIcy() || header.isHttp()) &&
+        isPlaylistType(header.contentType())) {
+        // A playlist is not played here, whatever the HTTP option says: it is fetched again
+        // by the HLS reader, which speaks plain HTTP.
+        if (!context.acceptAac) {
+            verdict.pointToHlsOption = true;
+            return refused(verdict, HeaderVerdict::Reason::WrongContentType,
+                           QStringLiteral("ShoutCastStream: HLS playlist refused, AAC and HLS "
+                                          "stations are off"));
+        }
+        verdict.action = HeaderVerdict::Action::Accept;
+        verdict.reason = HeaderVerdict::Reason::None;
+        verdict.check = HeaderVerdict::BodyCheck::Playlist;
+        verdict.chunked = header.isChunked();
+        return verdict;
+    }
+
     if (status == 200 && (header.isIcy() || (context.acceptHttp && header.isHttp()))) {
         verdict.playing = true;
         const QString type = header.contentType();
         verdict.aac = isAacType(type);
-        if (type != mpeg && !(verdict.aac && context.acceptAac)) {
+        if (context.acceptAac && isGenericType(type))
+            verdict.check = HeaderVerdict::BodyCheck::Adts;
+        else if (type != mpeg && !(verdict.aac && context.acceptAac)) {
             verdict.pointToAacOption = verdict.aac;
             verdict.refusedCodec = neverPlayedCodec(type);
             return refused(verdict, HeaderVerdict::Reason::WrongContentType);
@@ -97,4 +171,34 @@ HeaderVerdict judgeHeader(const ShoutCastHeader &header, const JudgeContext &con
         }
     }
     return refused(verdict, HeaderVerdict::Reason::NotPlayable);
+}
+
+BodyVerdict judgeBodyStart(HeaderVerdict::BodyCheck check, QByteArrayView start, bool complete)
+{
+    start = start.first(qMin(start.size(), BodyCheckBytes));
+    const bool last = complete || start.size() >= BodyCheckBytes;
+    switch (check) {
+    case HeaderVerdict::BodyCheck::None:
+        return BodyVerdict::Yes;
+    case HeaderVerdict::BodyCheck::Adts:
+        if (hasAdtsFrames(start))
+            return BodyVerdict::Yes;
+        return last ? BodyVerdict::No : BodyVerdict::Undecided;
+    case HeaderVerdict::BodyCheck::Playlist: {
+        const QByteArrayView bom("\xEF\xBB\xBF");
+        const QByteArrayView tag("#EXTM3U");
+        if (start.startsWith(bom))
+            start = start.sliced(bom.size());
+        else if (bom.startsWith(start) && !complete)
+            return BodyVerdict::Undecided;
+        while (!start.isEmpty() && QChar::isSpace(uchar(start.front())))
+            start = start.sliced(1);
+        if (start.startsWith(tag))
+            return BodyVerdict::Yes;
+        if (tag.startsWith(start) && !last)
+            return BodyVerdict::Undecided;
+        return BodyVerdict::No;
+    }
+    }
+    return BodyVerdict::No;
 }

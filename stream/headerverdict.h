@@ -2,6 +2,7 @@
 
 #include "stream/shoutcastheader.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QUrl>
 #include <QtGlobal>
@@ -31,6 +32,12 @@ struct HeaderVerdict {
         Redirect, // connect again to target
         Refuse,   // stop
     };
+    // What the first bytes of an accepted body must show before anything is handed out.
+    enum class BodyCheck {
+        None,
+        Adts,     // a generic or missing content type: AAC when the bytes are ADTS frames
+        Playlist, // an HLS playlist type: the body must start with "#EXTM3U"
+    };
     enum class Reason {
         None,
         WrongContentType,
@@ -51,6 +58,8 @@ struct HeaderVerdict {
     bool chunked = false;
     // Accept: the audio is AAC in ADTS frames (else MP3).
     bool aac = false;
+    // Accept: what the body's first bytes are checked for (judgeBodyStart) before it plays.
+    BodyCheck check = BodyCheck::None;
     // Redirect: where to.
     QUrl target;
     // Redirects counted after this answer.
@@ -59,6 +68,8 @@ struct HeaderVerdict {
     bool pointToHttpOption = false;
     // Refuse: the user is told that the AAC option would play this station.
     bool pointToAacOption = false;
+    // Refuse: the station is an HLS playlist, which the same option would play.
+    bool pointToHlsOption = false;
     // Refuse: the codec the station sends, named for the user, when it is one that is never
     // played (Ogg Vorbis, Opus); empty otherwise.
     QString refusedCodec;
@@ -68,3 +79,16 @@ struct HeaderVerdict {
 
 // Judges a complete response header. Pure: the same header and context give the same verdict.
 HeaderVerdict judgeHeader(const ShoutCastHeader &header, const JudgeContext &context);
+
+// The judgement of a body's first bytes for the check a header verdict asked for.
+enum class BodyVerdict {
+    Undecided, // more bytes are needed
+    Yes,       // ADTS frames; a playlist
+    No,
+};
+// Body bytes a check looks at, at most: by then it has decided.
+constexpr qsizetype BodyCheckBytes = 4096;
+
+// Judges the start of a body: the bytes so far, and whether the body ended with them. Pure.
+// ADTS is three frames in a row whose headers agree; the body may start inside a frame.
+BodyVerdict judgeBodyStart(HeaderVerdict::BodyCheck check, QByteArrayView start, bool complete);

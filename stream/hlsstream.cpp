@@ -382,7 +382,20 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
         }
         lastProgress = nowMs();
         bool going = true;
-        if (packet->stream_index == audio && packet->size > 0) {
+        // Packed audio segments carry their ID3 tag outside the packets: the demuxer reads it
+        // when it opens the segment, inside the read that returns the segment's first packet,
+        // and hands it out as metadata. The title goes out before that packet, so that the
+        // song it names starts with the segment.
+        if (ctx->event_flags & AVFMT_EVENT_FLAG_METADATA_UPDATED) {
+            ctx->event_flags &= ~AVFMT_EVENT_FLAG_METADATA_UPDATED;
+            going = announce(titleFromDictionary(ctx->metadata));
+        }
+        AVStream *st = ctx->streams[audio];
+        if (going && (st->event_flags & AVSTREAM_EVENT_FLAG_METADATA_UPDATED)) {
+            st->event_flags &= ~AVSTREAM_EVENT_FLAG_METADATA_UPDATED;
+            going = announce(titleFromDictionary(st->metadata));
+        }
+        if (going && packet->stream_index == audio && packet->size > 0) {
             QByteArray frame;
             if (startsWithAdts(packet->data, packet->size)) {
                 frame = QByteArray(reinterpret_cast<const char *>(packet->data), packet->size);
@@ -394,22 +407,11 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
             }
             if (!frame.isEmpty())
                 going = push({Item::Audio, std::move(frame), {}});
-        } else if (packet->stream_index >= 0 && unsigned(packet->stream_index) < id3.size() &&
-                   id3[packet->stream_index]) {
+        } else if (going && packet->stream_index >= 0 &&
+                   unsigned(packet->stream_index) < id3.size() && id3[packet->stream_index]) {
             going = announce(titleFromId3(QByteArrayView(packet->data, packet->size)));
         }
         av_packet_unref(packet);
-        // Packed audio segments carry their ID3 tag outside the packets: the demuxer hands
-        // it out as metadata.
-        if (going && (ctx->event_flags & AVFMT_EVENT_FLAG_METADATA_UPDATED)) {
-            ctx->event_flags &= ~AVFMT_EVENT_FLAG_METADATA_UPDATED;
-            going = announce(titleFromDictionary(ctx->metadata));
-        }
-        AVStream *st = ctx->streams[audio];
-        if (going && (st->event_flags & AVSTREAM_EVENT_FLAG_METADATA_UPDATED)) {
-            st->event_flags &= ~AVSTREAM_EVENT_FLAG_METADATA_UPDATED;
-            going = announce(titleFromDictionary(st->metadata));
-        }
         if (!going)
             break;
     }
@@ -420,7 +422,7 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
 HlsStream::HlsStream()
 {
     static const int registered = [] {
-        qRegisterMetaType<ShoutCastStream::State>("ShoutCastStream::State");
+        qRegisterMetaType<StationStream::State>("StationStream::State");
         return 0;
     }();
     Q_UNUSED(registered)
@@ -435,7 +437,7 @@ HlsStream::~HlsStream()
     stopWorker();
 }
 
-void HlsStream::setState(ShoutCastStream::State s)
+void HlsStream::setState(StationStream::State s)
 {
     if (state == s)
         return;
@@ -448,16 +450,22 @@ void HlsStream::connectToUrl(const QUrl &address)
     stopWorker();
     url = address;
     lastTitle.clear();
-    state = ShoutCastStream::NotConnected;
-    setState(ShoutCastStream::Connecting);
+    state = StationStream::NotConnected;
+    setState(StationStream::Connecting);
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || address.host().isEmpty() ||
         (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         qCDebug(lcHls, "HlsStream: Address is not http or https, not opened");
         emit problem(tr("Only http and https addresses can be played as HLS: %1")
                          .arg(address.toDisplayString()));
-        setState(ShoutCastStream::ConnectFailed);
-        setState(ShoutCastStream::Stopped);
+        setState(StationStream::ConnectFailed);
+        setState(StationStream::Stopped);
+        return;
+    }
+    if (!acceptAac) {
+        qCDebug(lcHls, "HlsStream: AAC and HLS stations are off, not opened");
+        emit problem(hlsRefusedMessage());
+        setState(StationStream::Stopped);
         return;
     }
     shared = std::make_shared<Shared>();
@@ -487,8 +495,8 @@ void HlsStream::close()
 {
     const bool running = shared != nullptr;
     stopWorker();
-    if (running || (state != ShoutCastStream::Stopped && state != ShoutCastStream::NotConnected))
-        setState(ShoutCastStream::Stopped);
+    if (running || (state != StationStream::Stopped && state != StationStream::NotConnected))
+        setState(StationStream::Stopped);
 }
 
 void HlsStream::setReadingPaused(bool paused)
@@ -520,10 +528,11 @@ void HlsStream::deliver()
         s->space.notify_one();
         switch (item.kind) {
         case Item::Opened:
-            setState(ShoutCastStream::Playing);
+            setState(StationStream::Playing);
             break;
         case Item::Audio:
-            setState(ShoutCastStream::ReadingAudio);
+            emit dataArrived();
+            setState(StationStream::ReadingAudio);
             if (shared == s)
                 emit newFrame(item.bytes.constData(), item.bytes.size());
             break;
@@ -539,12 +548,12 @@ void HlsStream::deliver()
             stopWorker();
             emit problem(item.text);
             if (item.kind == Item::OpenFailed)
-                setState(ShoutCastStream::ConnectFailed);
-            setState(ShoutCastStream::Stopped);
+                setState(StationStream::ConnectFailed);
+            setState(StationStream::Stopped);
             break;
         case Item::Ended:
             stopWorker();
-            setState(ShoutCastStream::Stopped);
+            setState(StationStream::Stopped);
             break;
         }
     }

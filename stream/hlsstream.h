@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stream/shoutcaststream.h"
+#include "stream/stationstream.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -18,8 +18,8 @@
 // Receives one HLS station (an .m3u8 playlist, live or not, or a master playlist whose audio
 // variant of the highest bandwidth is taken) through libavformat and hands out its AAC audio
 // as whole ADTS frames (newFrame) and the titles of its ID3 or timed-ID3 metadata
-// (titleChanged), with the states and signals of ShoutCastStream where they apply:
-// Connecting, Playing, ReadingAudio, then ConnectFailed and Stopped, or Stopped alone.
+// (titleChanged), with the states of a StationStream where they apply: Connecting, Playing,
+// ReadingAudio, then ConnectFailed and Stopped, or Stopped alone.
 //
 // The demuxer blocks, so it runs on a thread of the stream's own; what it reads reaches the
 // stream's thread through a bounded queue, and the demuxer waits while that queue is full.
@@ -31,7 +31,7 @@
 //
 // Receivers may close() the stream inside any of its signals but must delete it with
 // deleteLater().
-class HlsStream final : public QObject
+class HlsStream final : public StationStream
 {
     Q_OBJECT
 
@@ -45,15 +45,21 @@ public:
     ~HlsStream() override;
 
     // Starts the stream; a stream in progress ends first, without a signal.
-    void connectToUrl(const QUrl &url);
+    void connectToUrl(const QUrl &url) override;
     // Ends the stream at once, also inside a blocked read; Stopped follows unless it already
     // stopped. No signal comes after it returns.
-    void close();
+    void close() override;
 
     // While paused no newFrame or titleChanged goes out; once the queue is full the demuxer
     // reads nothing more. Unpausing hands out what is queued.
-    void setReadingPaused(bool paused);
-    bool isReadingPaused() const { return readingPaused; }
+    void setReadingPaused(bool paused) override;
+    bool isReadingPaused() const override { return readingPaused; }
+
+    // Off, connectToUrl refuses the station with a problem() that names the option that plays
+    // AAC and HLS stations; on by default.
+    void setAcceptAac(bool accept) override { acceptAac = accept; }
+    // HLS stations are played as AAC.
+    bool isAac() const override { return true; }
 
     // How long without a packet counts as a drop; applies from the next connectToUrl.
     void setStallTimeout(int ms) { stallTimeoutMs = ms; }
@@ -64,8 +70,8 @@ public:
     void setCaFile(const QString &path) { caFile = path; }
     QString caFileInUse() const { return caFile; }
 
-    QUrl currentUrl() const { return url; }
-    ShoutCastStream::State currentState() const { return state; }
+    QUrl currentUrl() const override { return url; }
+    State currentState() const { return state; }
 
     // Whether an address names an HLS playlist by its path (".m3u8", in any case).
     static bool isPlaylistAddress(const QUrl &address);
@@ -86,14 +92,6 @@ public:
     static QByteArray adtsHeader(int objectType, int sampleRateIndex, int channelConfig,
                                  int payloadBytes);
 
-signals:
-    void titleChanged(QString title);
-    void changedState(ShoutCastStream::State newstate);
-    void newFrame(const char *data, qint64 len);
-    // Why the station does not play or stopped, for the user; emitted just before the
-    // ConnectFailed or Stopped it explains.
-    void problem(const QString &message);
-
 private:
     Q_DISABLE_COPY(HlsStream)
 
@@ -104,12 +102,13 @@ private:
     };
     struct Shared;
 
-    void setState(ShoutCastStream::State s);
+    void setState(State s);
     void deliver();
     void stopWorker();
 
     QUrl url;
-    ShoutCastStream::State state = ShoutCastStream::NotConnected;
+    State state = NotConnected;
+    bool acceptAac = true;
     bool readingPaused = false;
     bool delivering = false;
     int stallTimeoutMs = DefaultStallTimeoutMs;

@@ -62,6 +62,7 @@ void ShoutCastStream::connectToUrl(const QUrl &target)
     chunks = ChunkedDecoder();
     chunkedBody = false;
     headerReader.reset();
+    bodyCheck = HeaderVerdict::BodyCheck::None;
     shortBlockLogged = false;
     peerClosed = peerClosedError = false;
     closingLocally = false;
@@ -278,10 +279,12 @@ qint64 ShoutCastStream::readSocket()
 
 void ShoutCastStream::process()
 {
-    if (state == ReadingHeader) {
+    if (state == ReadingHeader && bodyCheck == HeaderVerdict::BodyCheck::None) {
         if (!readHeader() || !judgeHeader())
             return;
     }
+    if (bodyCheck != HeaderVerdict::BodyCheck::None && !checkBody())
+        return;
     if (!chunkedBody) {
         interleave();
         return;
@@ -345,7 +348,9 @@ bool ShoutCastStream::judgeHeader()
         }
         interleaver.restart(verdict.metaInt);
         aacAudio = verdict.aac;
-        setState(ReadingAudio);
+        bodyCheck = verdict.check;
+        if (bodyCheck == HeaderVerdict::BodyCheck::None)
+            setState(ReadingAudio);
         return true;
     case HeaderVerdict::Action::Redirect: {
         {
@@ -365,11 +370,51 @@ bool ShoutCastStream::judgeHeader()
     if (verdict.pointToAacOption)
         emit problem(tr("This station sends AAC. To play it, turn on \"Also play AAC and HLS "
                         "stations\" in the options."));
+    if (verdict.pointToHlsOption)
+        emit problem(hlsRefusedMessage());
     if (!verdict.refusedCodec.isEmpty())
         emit problem(
             tr("This station sends %1, which Tunecatch does not play.").arg(verdict.refusedCodec));
     setState(Stopped);
     return false;
+}
+
+// Looks at the body's first bytes for what the header left open. True once the body plays;
+// false while more bytes are needed or when the stream ended here.
+bool ShoutCastStream::checkBody()
+{
+    bool complete = false;
+    if (chunkedBody) {
+        const ChunkedDecoder::Result r = chunks.decode(wire.data(), wire.size(), buffer);
+        wire.consume(r.consumed);
+        complete = chunks.status() != ChunkedDecoder::Status::NeedMore;
+    }
+    const HeaderVerdict::BodyCheck check = bodyCheck;
+    const BodyVerdict verdict =
+        judgeBodyStart(check, QByteArrayView(buffer.data(), buffer.size()), complete);
+    if (verdict == BodyVerdict::Undecided)
+        return false;
+    bodyCheck = HeaderVerdict::BodyCheck::None;
+    if (check == HeaderVerdict::BodyCheck::Playlist) {
+        if (verdict == BodyVerdict::Yes) {
+            qCDebug(lcStream, "ShoutCastStream: The answer is an HLS playlist");
+            emit playlistAnswer(url);
+        } else {
+            qCDebug(lcStream, "ShoutCastStream: Playlist type without a playlist, refused");
+        }
+        if (state != Stopped)
+            setState(Stopped);
+        return false;
+    }
+    if (verdict == BodyVerdict::No) {
+        qCDebug(lcStream, "ShoutCastStream: No ADTS frames under a generic content type");
+        setState(Stopped);
+        return false;
+    }
+    qCDebug(lcStream, "ShoutCastStream: ADTS frames under a generic content type, playing AAC");
+    aacAudio = true;
+    setState(ReadingAudio);
+    return state == ReadingAudio;
 }
 
 QString ShoutCastStream::stationName() const

@@ -2,8 +2,10 @@
 
 #include "stream/chunkeddecoder.h"
 #include "stream/headerreader.h"
+#include "stream/headerverdict.h"
 #include "stream/metadatainterleaver.h"
 #include "stream/receivebuffer.h"
+#include "stream/stationstream.h"
 #include "stream/stationtext.h"
 
 #include <QAbstractSocket>
@@ -22,27 +24,11 @@ class QTcpSocket;
 // (newFrame) and the song titles (titleChanged). Every step is published through changedState.
 // Receivers may close() the stream inside any of its signals but must delete it with
 // deleteLater().
-class ShoutCastStream final : public QObject
+class ShoutCastStream final : public StationStream
 {
     Q_OBJECT
 
 public:
-    enum State {
-        NotConnected = 0,
-        Resolving = 1,
-        Connecting = 2,
-        ResolveFailed = 3,
-        ConnectFailed = 4,
-        Connected = 5,
-        SendingRequest = 6,
-        ReadingHeader = 7,
-        Playing = 8,
-        ReadingAudio = 9,
-        ReadingMetadata = 10,
-        Stopped = 11,
-    };
-    Q_ENUM(State)
-
     // Header bytes accepted without the blank line that ends the header.
     static constexpr qint64 MaxHeaderBytes = HeaderReader::MaxBytes;
     // Largest audio run between two metadata blocks that is buffered whole.
@@ -58,48 +44,38 @@ public:
     explicit ShoutCastStream(QTcpSocket *socket);
     ~ShoutCastStream() override;
 
-    void connectToUrl(const QUrl &url);
-    void close();
+    void connectToUrl(const QUrl &url) override;
+    void close() override;
 
     // An "HTTP/1.0 200" or "HTTP/1.1 200" answer is judged like "ICY 200" when on; when off
     // (the default) it is refused, with a problem() when the option would have played it.
-    void setAcceptHttp(bool accept) { acceptHttp = accept; }
+    void setAcceptHttp(bool accept) override { acceptHttp = accept; }
     bool acceptsHttp() const { return acceptHttp; }
     // AAC stations (audio/aac, audio/aacp, audio/x-aac) are played when on; when off (the
     // default) they are refused, with a problem() that names the option.
-    void setAcceptAac(bool accept) { acceptAac = accept; }
+    void setAcceptAac(bool accept) override { acceptAac = accept; }
     // The accepted answer's audio is AAC in ADTS frames (else MP3); known from ReadingAudio on.
-    bool isAac() const { return aacAudio; }
+    bool isAac() const override { return aacAudio; }
 
     // The character set of the station's titles and name (see decodeStationText); empty,
     // the default, reads UTF-8 or Latin-1 by the bytes. Applies from the next title.
-    void setTitleEncoding(const QByteArray &encoding) { titleEncoding = encoding; }
+    void setTitleEncoding(const QByteArray &encoding) override { titleEncoding = encoding; }
 
     // While paused nothing more is read from the socket, so its capped read buffer, the
     // kernel's buffer and TCP flow control hold the sender back, and no newFrame or
     // titleChanged goes out. Unpausing hands out what is buffered, in order, and then reads
     // the socket again, all inside this call; unpausing from inside one of the stream's own
     // signals lets the step that emitted it carry on instead.
-    void setReadingPaused(bool paused);
-    bool isReadingPaused() const { return readingPaused; }
+    void setReadingPaused(bool paused) override;
+    bool isReadingPaused() const override { return readingPaused; }
 
     // The address connected to (or last tried), after redirects.
-    QUrl currentUrl() const { return url; }
+    QUrl currentUrl() const override { return url; }
     // The station's own name ("icy-name") once its header was read; empty before.
-    QString stationName() const;
+    QString stationName() const override;
     // The picture address (StreamUrl, http or https only) that came with the last title;
     // empty when the station announced none.
-    QUrl announcedArtwork() const { return artwork; }
-
-signals:
-    // A new title; announcedArtwork() holds the picture the station announced with it.
-    void titleChanged(QString title);
-    void changedState(ShoutCastStream::State newstate);
-    void newFrame(const char *data, qint64 len);
-    // Bytes were read from the socket.
-    void dataArrived();
-    // Why the station does not play, for the user; emitted just before the Stopped it explains.
-    void problem(const QString &message);
+    QUrl announcedArtwork() const override { return artwork; }
 
 private slots:
     void socketHostFound();
@@ -122,6 +98,7 @@ private:
     void process();
     bool readHeader();
     bool judgeHeader();
+    bool checkBody();
     void interleave();
     bool deferPeerClose() const;
     void drainLater();
@@ -144,6 +121,8 @@ private:
     ReceiveBuffer wire;
     ChunkedDecoder chunks;
     bool chunkedBody = false;
+    // Accepted, but the body's first bytes decide (see judgeBodyStart).
+    HeaderVerdict::BodyCheck bodyCheck = HeaderVerdict::BodyCheck::None;
     bool acceptHttp = false;
     bool acceptAac = false;
     bool aacAudio = false;

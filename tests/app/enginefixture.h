@@ -40,17 +40,17 @@ inline SongRecorder *recorder(const MainWindow &window)
 }
 
 // The stream the player plays, null when none.
-inline ShoutCastStream *stream(const MainWindow &window)
+inline StationStream *stream(const MainWindow &window)
 {
     return onEngine(window, [&] { return player(window)->currentStream(); });
 }
 
 // A guard of the stream the player plays, taken on the engine's thread, where the stream
 // may go at any moment.
-inline QPointer<ShoutCastStream> streamGuard(const MainWindow &window)
+inline QPointer<StationStream> streamGuard(const MainWindow &window)
 {
     return onEngine(window,
-                    [&] { return QPointer<ShoutCastStream>(player(window)->currentStream()); });
+                    [&] { return QPointer<StationStream>(player(window)->currentStream()); });
 }
 
 inline AudioOutput *output(const MainWindow &window)

@@ -277,7 +277,7 @@ void TestDirectory::laterChoiceMakesTuneInStale()
     chooseStation(window.stationList, 1);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
-    QPointer<ShoutCastStream> playing = EngineFixture::streamGuard(window);
+    QPointer<StationStream> playing = EngineFixture::streamGuard(window);
     QVERIFY(playing);
     QCOMPARE(window.stationId, QStringLiteral("2"));
     // The abandoned request's connection is closed rather than left to answer later.

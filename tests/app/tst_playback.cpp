@@ -116,7 +116,7 @@ void TestPlayback::statusFollowsTheStream()
     MainWindow window;
     watch(window);
     window.startStream(url);
-    QPointer<ShoutCastStream> stream = EngineFixture::streamGuard(window);
+    QPointer<StationStream> stream = EngineFixture::streamGuard(window);
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/stop.png"));
     QTRY_VERIFY_WITH_TIMEOUT(EngineFixture::stream(window) == nullptr, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
@@ -140,7 +140,7 @@ void TestPlayback::playStopSilencesAndDeletesStream()
     chooseStation(window.stationList, 0);
     QVERIFY(window.playPauseAct->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(EngineFixture::output(window) != nullptr, 10000);
-    QPointer<ShoutCastStream> stream = EngineFixture::streamGuard(window);
+    QPointer<StationStream> stream = EngineFixture::streamGuard(window);
     QVERIFY(stream);
     // The station is received, decoded and played on the engine's own thread.
     QVERIFY(stream->thread() != QThread::currentThread());
@@ -192,7 +192,7 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
     QCOMPARE(stationText(window.stationList, 0), QStringLiteral("First"));
     chooseStation(window.stationList, 0);
     QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"), 10000);
-    QPointer<ShoutCastStream> old = EngineFixture::streamGuard(window);
+    QPointer<StationStream> old = EngineFixture::streamGuard(window);
     messages.clear();
     chooseStation(window.stationList, 1);
     QTRY_VERIFY_WITH_TIMEOUT(messages.size() >= 2, 1000);

@@ -1,11 +1,14 @@
 #include "engine/stationrecording.h"
+#include "recording/adtsframe.h"
 #include "tests/recording/mpegstream.h"
 #include "tests/support/icyserver.h"
+#include "tests/support/nginxserver.h"
 #include "tests/support/testmode.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +94,38 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// An ID3v2.4 tag with the title and artist an HLS station puts before a packed-audio segment.
+QByteArray id3Title(const QByteArray &artist, const QByteArray &title)
+{
+    const auto frame = [](const char *id, const QByteArray &text) {
+        const QByteArray content = '\x03' + text;
+        const int n = int(content.size());
+        return QByteArray(id) + char((n >> 21) & 0x7F) + char((n >> 14) & 0x7F) +
+               char((n >> 7) & 0x7F) + char(n & 0x7F) + QByteArray(2, '\0') + content;
+    };
+    const QByteArray frames = frame("TIT2", title) + frame("TPE1", artist);
+    const int n = int(frames.size());
+    return QByteArray("ID3\x04\x00\x00", 6) + char((n >> 21) & 0x7F) + char((n >> 14) & 0x7F) +
+           char((n >> 7) & 0x7F) + char(n & 0x7F) + frames;
+}
+
+// The ADTS frames of bytes, and whether they fill them from the first byte to the last.
+int adtsFrameCount(const QByteArray &bytes, bool *whole)
+{
+    AdtsFrame::FrameScanner scanner;
+    scanner.feed(bytes.constData(), bytes.size());
+    scanner.finish();
+    AdtsFrame::Frame frame;
+    qint64 covered = 0;
+    int count = 0;
+    while (scanner.next(&frame)) {
+        covered += frame.length;
+        ++count;
+    }
+    *whole = covered == bytes.size();
+    return count;
+}
+
 } // namespace
 
 class TestStationRecording : public QObject
@@ -104,6 +139,7 @@ private slots:
     void refused();
     void givesUpReconnecting();
     void stopBeforeTheHeader();
+    void recordsHlsStation();
 };
 
 void TestStationRecording::recordsStationsAtOnce_data()
@@ -341,6 +377,61 @@ void TestStationRecording::stopBeforeTheHeader()
     QVERIFY(!recording.hasRecorded());
     QCOMPARE(recording.folder(), QString());
     QCOMPARE(QDir(music.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// An HLS station (packed-audio segments with ID3 titles, served by nginx) is recorded like an
+// ICY one: one .aac file of whole ADTS frames per song, cut where the titles are.
+void TestStationRecording::recordsHlsStation()
+{
+    QTemporaryDir media;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start("ffmpeg", {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                            "sine=frequency=440:sample_rate=44100", "-t", "2", "-c:a", "aac",
+                            "-b:a", "64k", "-f", "adts", media.filePath("tone.aac")});
+    QVERIFY(ffmpeg.waitForFinished(30000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+    const QByteArray tone = contents(media.filePath("tone.aac"));
+    bool whole = false;
+    const int segmentFrames = adtsFrameCount(tone, &whole);
+    QVERIFY(whole && segmentFrames > 50);
+
+    NginxServer nginx;
+    nginx.addFile("hls/a.aac", id3Title("Band", "One") + tone);
+    nginx.addFile("hls/b.aac", tone);
+    nginx.addFile("hls/c.aac", id3Title("Band", "Two") + tone);
+    nginx.addFile("hls/d.aac", id3Title("Band", "Three") + tone);
+    nginx.addFile("hls/list.m3u8", "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+                                   "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2.0,\na.aac\n#EXTINF:2.0,\n"
+                                   "b.aac\n#EXTINF:2.0,\nc.aac\n#EXTINF:2.0,\nd.aac\n"
+                                   "#EXT-X-ENDLIST\n");
+    QVERIFY2(nginx.start(), qPrintable(nginx.errorText()));
+
+    QTemporaryDir music;
+    StationRecording::Options options;
+    options.musicFolder = music.path();
+    options.minimumSeconds = 1;
+    options.acceptAac = true;
+    options.reconnect = false;
+    StationRecording recording(QUrl(nginx.url() + "/hls/list.m3u8"), options);
+    QSignalSpy kept(&recording, &StationRecording::songKept);
+    QSignalSpy stopped(&recording, &StationRecording::stopped);
+    recording.start();
+    QVERIFY(stopped.wait(30000));
+    // The end of the list ends the station; the song in progress ends with it.
+    QCOMPARE(kept.size(), 3);
+    const QStringList titles = {"Band - One", "Band - Two", "Band - Three"};
+    const QList<int> segments = {2, 1, 1};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(kept.at(i).at(0).toString(), titles.at(i));
+        const QString path = kept.at(i).at(1).toString();
+        QVERIFY2(path.endsWith(".aac"), qPrintable(path));
+        const QByteArray song = contents(path);
+        const int frames = adtsFrameCount(song, &whole);
+        QVERIFY2(whole, qPrintable(path));
+        QCOMPARE(frames, segments.at(i) * segmentFrames);
+    }
+    QVERIFY(filesIn(music.path()).size() == 3);
 }
 
 QTEST_GUILESS_MAIN(TestStationRecording)

@@ -2,11 +2,15 @@
 // null sink, no window.
 #include "playback/audiooutput.h"
 #include "playback/player.h"
+#include "stream/hlsstream.h"
 #include "tests/support/icyserver.h"
+#include "tests/support/nginxserver.h"
 #include "tests/support/soundoutput.h"
 #include "tests/support/testmedia.h"
 
 #include <QAudioSink>
+#include <QDir>
+#include <QFile>
 #include <QMediaDevices>
 #include <QPointer>
 #include <QProcess>
@@ -14,6 +18,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 class TestPlayer : public QObject
 {
@@ -31,6 +37,8 @@ private slots:
     void toneReachesTheSoundDevice();
     void aacStationFollowsTheOption_data();
     void aacStationFollowsTheOption();
+    void hlsStationFollowsTheOption_data();
+    void hlsStationFollowsTheOption();
     void soundComesBackAfterTheQueueRanDry();
     void outputAsksRarely();
 
@@ -53,8 +61,14 @@ private slots:
     void notRetried();
     void waitIsCancelled_data();
     void waitIsCancelled();
+    void cleanupTestCase();
 
 private:
+    // A live HLS station (ffmpeg writing into nginx's folder), made by the first test that needs
+    // it.
+    std::unique_ptr<NginxServer> hlsServer;
+    QProcess hlsEncoder;
+
     static QByteArray mp3Stream(const QByteArray &mp3, int metaInt = 8192)
     {
         // No title: the player does not care about titles, the stream only passes them on.
@@ -80,7 +94,7 @@ struct Listener {
         QObject::connect(&player, &Player::titleChanged, &player,
                          [this](const QString &title) { titles.append(title); });
         QObject::connect(&player, &Player::stateChanged, &player,
-                         [this](ShoutCastStream::State state) { states.append(state); });
+                         [this](StationStream::State state) { states.append(state); });
         QObject::connect(&player, &Player::decoded, &player, [this](double s) {
             seconds += s;
             sample();
@@ -97,13 +111,12 @@ struct Listener {
             sawHeld = true;
     }
     // States reported since the first reconnect, other than playing ones.
-    QList<ShoutCastStream::State> statesSinceDrop() const
+    QList<StationStream::State> statesSinceDrop() const
     {
-        QList<ShoutCastStream::State> out;
+        QList<StationStream::State> out;
         for (qsizetype i = statesAtReconnect.value(0, states.size()); i < states.size(); ++i)
-            if (states[i] != ShoutCastStream::Playing &&
-                states[i] != ShoutCastStream::ReadingAudio &&
-                states[i] != ShoutCastStream::ReadingMetadata)
+            if (states[i] != StationStream::Playing && states[i] != StationStream::ReadingAudio &&
+                states[i] != StationStream::ReadingMetadata)
                 out.append(states[i]);
         return out;
     }
@@ -112,7 +125,7 @@ struct Listener {
     QTimer sampler;
     QByteArray bytes;
     QStringList titles;
-    QList<ShoutCastStream::State> states;
+    QList<StationStream::State> states;
     QList<qsizetype> statesAtReconnect;
     double seconds = 0;
     qint64 maxQueue = 0;
@@ -246,8 +259,8 @@ void TestPlayer::stopWhileResolvingDeletesTheStream()
     QSignalSpy states(&player, &Player::stateChanged);
     player.startStream("http://localhost:9/");
     QCOMPARE(states.count(), 1);
-    QCOMPARE(states.at(0).at(0).value<ShoutCastStream::State>(), ShoutCastStream::Resolving);
-    QPointer<ShoutCastStream> stream = player.currentStream();
+    QCOMPARE(states.at(0).at(0).value<StationStream::State>(), StationStream::Resolving);
+    QPointer<StationStream> stream = player.currentStream();
     QVERIFY(stream);
     player.stopStream();
     QVERIFY(player.currentStream() == nullptr);
@@ -258,7 +271,7 @@ void TestPlayer::stopWhileResolvingDeletesTheStream()
     // The stream says nothing more once closed this early: the player reports the end itself,
     // once.
     QCOMPARE(states.count(), 2);
-    QCOMPARE(states.at(1).at(0).value<ShoutCastStream::State>(), ShoutCastStream::Stopped);
+    QCOMPARE(states.at(1).at(0).value<StationStream::State>(), StationStream::Stopped);
     QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
     QTest::qWait(200);
     QCOMPARE(states.count(), 2);
@@ -270,7 +283,7 @@ void TestPlayer::deletingThePlayerDeletesItsStream()
     IcyServer server;
     server.setResponse(IcyServer::icyHeader(8192), mp3Stream(mp3));
     server.setPacing(2048, 20);
-    QPointer<ShoutCastStream> stream;
+    QPointer<StationStream> stream;
     {
         Player player;
         QSignalSpy runs(&player, &Player::audioRun);
@@ -360,22 +373,41 @@ void TestPlayer::toneReachesTheSoundDevice()
 }
 
 // An AAC station plays (and its runs go on exactly as sent) only with the option on; off, it
-// is refused with a word about the option.
+// is refused with a word about the option. Under a generic or missing content type the bytes
+// decide: ADTS frames play as AAC, anything else is refused as before.
 void TestPlayer::aacStationFollowsTheOption_data()
 {
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<bool>("adts");
     QTest::addColumn<bool>("option");
-    QTest::newRow("option on") << true;
-    QTest::newRow("option off") << false;
+    QTest::addColumn<bool>("plays");
+    QTest::addColumn<bool>("namesOption");
+    QTest::newRow("aacp, option on") << QByteArray("audio/aacp") << true << true << true << false;
+    QTest::newRow("aacp, option off") << QByteArray("audio/aacp") << true << false << false << true;
+    QTest::newRow("octet-stream of ADTS, option on")
+        << QByteArray("application/octet-stream") << true << true << true << false;
+    QTest::newRow("no type, ADTS, option on") << QByteArray() << true << true << true << false;
+    QTest::newRow("octet-stream of ADTS, option off")
+        << QByteArray("application/octet-stream") << true << false << false << false;
+    QTest::newRow("octet-stream of MP3, option on")
+        << QByteArray("application/octet-stream") << false << true << false << false;
 }
 
 void TestPlayer::aacStationFollowsTheOption()
 {
     SKIP_WITHOUT_SOUND_OUTPUT();
+    QFETCH(QByteArray, contentType);
+    QFETCH(bool, adts);
     QFETCH(bool, option);
-    const QByteArray aac = TestMedia::toneAac(440, 4);
-    QVERIFY(!aac.isEmpty());
+    QFETCH(bool, plays);
+    QFETCH(bool, namesOption);
+    const QByteArray audio = adts ? TestMedia::toneAac(440, 4) : TestMedia::toneMp3(440, 4);
+    QVERIFY(!audio.isEmpty());
     IcyServer server;
-    server.setResponse(IcyServer::icyHeader(8192, "audio/aacp"), mp3Stream(aac));
+    QByteArray header = IcyServer::icyHeader(8192, contentType);
+    if (contentType.isEmpty())
+        header.replace("content-type:\r\n", "");
+    server.setResponse(header, mp3Stream(audio));
     Player player;
     player.setAcceptAac(option);
     player.setReconnect(false);
@@ -383,16 +415,18 @@ void TestPlayer::aacStationFollowsTheOption()
     QSignalSpy codecs(&player, &Player::codecChanged);
     QSignalSpy problems(&player, &Player::problem);
     player.startStream(server.url());
-    if (!option) {
+    if (!plays) {
         QTRY_VERIFY_WITH_TIMEOUT(!player.isActive(), 10000);
         QVERIFY(heard.bytes.isEmpty());
-        QCOMPARE(problems.size(), 1);
-        QVERIFY(problems.first().first().toString().contains("Also play AAC and HLS stations"));
+        QCOMPARE(problems.size(), namesOption ? 1 : 0);
+        if (namesOption)
+            QVERIFY(problems.first().first().toString().contains("Also play AAC and HLS stations"));
+        QVERIFY(codecs.isEmpty());
         return;
     }
-    const qsizetype whole = aac.size() / 8192 * 8192;
+    const qsizetype whole = audio.size() / 8192 * 8192;
     QTRY_COMPARE_WITH_TIMEOUT(heard.bytes.size(), whole, 10000);
-    QVERIFY(heard.bytes == aac.left(whole));
+    QVERIFY(heard.bytes == audio.left(whole));
     QCOMPARE(codecs.size(), 1);
     QCOMPARE(codecs.first().first().value<Codec>(), Codec::Aac);
     QTRY_VERIFY_WITH_TIMEOUT(player.output() != nullptr, 10000);
@@ -400,6 +434,102 @@ void TestPlayer::aacStationFollowsTheOption()
     QCOMPARE(player.outputFormat().channelCount(), 2);
     // Every whole interval decoded: 128 kbps makes 16,000 bytes a second.
     QTRY_VERIFY_WITH_TIMEOUT(heard.seconds > double(whole) / 16000.0 - 0.3, 10000);
+}
+
+// An HLS station plays through the HLS reader, named by its address or by its answer (a
+// playlist served at an address without .m3u8), as AAC; with the option off it is refused
+// with a word about the option.
+void TestPlayer::cleanupTestCase()
+{
+    if (hlsEncoder.state() != QProcess::NotRunning) {
+        hlsEncoder.kill();
+        hlsEncoder.waitForFinished(5000);
+    }
+}
+
+void TestPlayer::hlsStationFollowsTheOption_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("option");
+    QTest::newRow("playlist address") << "live/index.m3u8" << true;
+    QTest::newRow("playlist answer") << "live/radio" << true;
+    QTest::newRow("playlist address, option off") << "live/index.m3u8" << false;
+    QTest::newRow("playlist answer, option off") << "live/radio" << false;
+}
+
+void TestPlayer::hlsStationFollowsTheOption()
+{
+    SKIP_WITHOUT_SOUND_OUTPUT();
+    QFETCH(QString, path);
+    QFETCH(bool, option);
+    if (!hlsServer) {
+        hlsServer = std::make_unique<NginxServer>();
+        const QString live = hlsServer->root() + QStringLiteral("/live");
+        QDir().mkpath(live);
+        const QString directives =
+            QStringLiteral("    location ~ \\.m3u8$ { types { } default_type "
+                           "application/vnd.apple.mpegurl; add_header Cache-Control no-cache; }\n"
+                           "    location = /live/radio { types { } default_type "
+                           "application/vnd.apple.mpegurl; alias %1/index.m3u8; }\n")
+                .arg(live);
+        QVERIFY2(hlsServer->start(directives), qPrintable(hlsServer->errorText()));
+        hlsEncoder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        hlsEncoder.start("ffmpeg", {"-nostdin",
+                                    "-loglevel",
+                                    "error",
+                                    "-re",
+                                    "-f",
+                                    "lavfi",
+                                    "-i",
+                                    "sine=frequency=440:sample_rate=44100",
+                                    "-c:a",
+                                    "aac",
+                                    "-b:a",
+                                    "64k",
+                                    "-f",
+                                    "hls",
+                                    "-hls_time",
+                                    "1",
+                                    "-hls_list_size",
+                                    "5",
+                                    "-hls_flags",
+                                    "delete_segments",
+                                    live + "/index.m3u8"});
+        QVERIFY(hlsEncoder.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QFile list(live + "/index.m3u8");
+                return list.open(QIODevice::ReadOnly) && list.readAll().count("#EXTINF") >= 3;
+            }(),
+            30000);
+    }
+    Player player;
+    player.setAcceptAac(option);
+    player.setReconnect(false);
+    Listener heard(player);
+    QSignalSpy codecs(&player, &Player::codecChanged);
+    QSignalSpy problems(&player, &Player::problem);
+    player.startStream(hlsServer->url() + u'/' + path);
+    if (!option) {
+        QTRY_VERIFY_WITH_TIMEOUT(!player.isActive(), 10000);
+        QVERIFY(heard.bytes.isEmpty());
+        QCOMPARE(problems.size(), 1);
+        QVERIFY(problems.first().first().toString().contains("HLS stream"));
+        QVERIFY(problems.first().first().toString().contains("Also play AAC and HLS stations"));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(heard.seconds > 2.0, 20000);
+    QVERIFY(qobject_cast<HlsStream *>(player.currentStream()));
+    QCOMPARE(codecs.size(), 1);
+    QCOMPARE(codecs.first().first().value<Codec>(), Codec::Aac);
+    QVERIFY(problems.isEmpty());
+    QCOMPARE(player.outputFormat().sampleRate(), 44100);
+    // The runs are the segments' AAC as ADTS frames: the recorder's bytes.
+    QVERIFY(heard.bytes.size() > 1000);
+    QCOMPARE(uchar(heard.bytes.at(0)), uchar(0xFF));
+    QCOMPARE(uchar(heard.bytes.at(1)) & 0xF6, 0xF0);
+    player.stopStream();
+    QVERIFY(!player.isActive());
 }
 
 // The station goes quiet long enough for the queue and the sink's buffer to run empty, then
@@ -616,7 +746,7 @@ void TestPlayer::runOfAnOldStreamIsDropped()
     Listener heard(player);
     player.startStream(first.url());
     QTRY_VERIFY_WITH_TIMEOUT(!heard.bytes.isEmpty(), 10000);
-    QPointer<ShoutCastStream> old = player.currentStream();
+    QPointer<StationStream> old = player.currentStream();
     player.startStream(second.url());
     QVERIFY(old);
     const QByteArray before = heard.bytes;
@@ -699,7 +829,7 @@ void TestPlayer::webServerAnswersFollowTheOption()
         QTRY_VERIFY_WITH_TIMEOUT(!player.isActive(), 10000);
         QCOMPARE(problem.count(), 1);
         QVERIFY(heard.bytes.isEmpty());
-        QCOMPARE(heard.states.last(), ShoutCastStream::Stopped);
+        QCOMPARE(heard.states.last(), StationStream::Stopped);
     }
 }
 
@@ -743,7 +873,7 @@ void TestPlayer::reconnectContinuesTheSong()
     QCOMPARE(station.connections, 2);
     QCOMPARE(redirect.connections, 1);
     QVERIFY(heard.statesSinceDrop().isEmpty());
-    QVERIFY(heard.states.mid(heard.statesAtReconnect.value(0)).contains(ShoutCastStream::Playing));
+    QVERIFY(heard.states.mid(heard.statesAtReconnect.value(0)).contains(StationStream::Playing));
     QVERIFY(player.isActive());
     QVERIFY(!player.isReconnecting());
 }
@@ -813,8 +943,8 @@ void TestPlayer::reconnectGivesUp()
     QVERIFY(gaveUp.wait(15000));
     QCOMPARE(station.connections, 1 + expectedTries);
     QVERIFY(!player.isActive());
-    QCOMPARE(heard.statesSinceDrop(), QList<ShoutCastStream::State>{ShoutCastStream::Stopped});
-    QCOMPARE(heard.states.last(), ShoutCastStream::Stopped);
+    QCOMPARE(heard.statesSinceDrop(), QList<StationStream::State>{StationStream::Stopped});
+    QCOMPARE(heard.states.last(), StationStream::Stopped);
     // Stopped by the station, not by the owner.
     QCOMPARE(active.count(), 1);
     QTest::qWait(200);
@@ -863,8 +993,8 @@ void TestPlayer::notRetried()
     QCOMPARE(reconnecting.count(), 0);
     QVERIFY(!player.isActive());
     QVERIFY(!heard.states.isEmpty());
-    const ShoutCastStream::State last = heard.states.last();
-    QVERIFY2(last == ShoutCastStream::Stopped || last == ShoutCastStream::ConnectFailed,
+    const StationStream::State last = heard.states.last();
+    QVERIFY2(last == StationStream::Stopped || last == StationStream::ConnectFailed,
              qPrintable(QString::number(int(last))));
 }
 
@@ -903,7 +1033,7 @@ void TestPlayer::waitIsCancelled()
         QVERIFY(!player.isActive());
         QCOMPARE(active.count(), 2);
         QCOMPARE(active.last().at(0).toBool(), false);
-        QCOMPARE(heard.states.last(), ShoutCastStream::Stopped);
+        QCOMPARE(heard.states.last(), StationStream::Stopped);
     }
     QVERIFY(!player.isReconnecting());
     // Well past the wait that was cancelled.

@@ -295,7 +295,9 @@ void TestRecordCommand::unreachableBesideGood()
     const QString err = QString::fromUtf8(tool.readAllStandardError());
     QVERIFY2(err.contains(refused + QStringLiteral(": cannot record: Could not connect")),
              qPrintable(err));
-    QVERIFY2(err.contains(QStringLiteral("live.m3u8: cannot record: HLS")), qPrintable(err));
+    QVERIFY2(
+        err.contains(QStringLiteral("live.m3u8: cannot record: This station is an HLS stream")),
+        qPrintable(err));
     const QStringList files = filesIn(music);
     QCOMPARE(files.size(), 1);
     QCOMPARE(contents(files.first()), good.song(0));

@@ -6,6 +6,8 @@
 
 Q_DECLARE_METATYPE(HeaderVerdict::Action)
 Q_DECLARE_METATYPE(HeaderVerdict::Reason)
+Q_DECLARE_METATYPE(HeaderVerdict::BodyCheck)
+Q_DECLARE_METATYPE(BodyVerdict)
 
 class TestHeaderVerdict : public QObject
 {
@@ -21,6 +23,10 @@ private slots:
     void redirects();
     void codecs_data();
     void codecs();
+    void bodyChecks_data();
+    void bodyChecks();
+    void bodyStart_data();
+    void bodyStart();
 };
 
 namespace
@@ -284,6 +290,150 @@ void TestHeaderVerdict::codecs()
         QCOMPARE(verdict.aac, aac);
     QCOMPARE(verdict.pointToAacOption, pointToAacOption);
     QCOMPARE(verdict.refusedCodec, refusedCodec);
+}
+
+// Answers whose body decides: HLS playlists (ICY or HTTP, whatever the HTTP option says) and
+// generic content types, which may be ADTS; both only with the AAC option.
+void TestHeaderVerdict::bodyChecks_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<bool>("acceptAac");
+    QTest::addColumn<HeaderVerdict::Action>("action");
+    QTest::addColumn<HeaderVerdict::BodyCheck>("check");
+    QTest::addColumn<bool>("playing");
+    QTest::addColumn<bool>("pointToHlsOption");
+
+    using A = HeaderVerdict::Action;
+    using C = HeaderVerdict::BodyCheck;
+    const QByteArray http = "HTTP/1.1 200 OK\r\nContent-Type: ";
+    QTest::newRow("apple playlist over HTTP") << http + "application/vnd.apple.mpegurl\r\n"
+                                              << true << A::Accept << C::Playlist << false << false;
+    QTest::newRow("x-mpegurl with a charset") << http + "application/x-mpegURL; charset=utf-8\r\n"
+                                              << true << A::Accept << C::Playlist << false << false;
+    QTest::newRow("audio/mpegurl over ICY")
+        << QByteArray("ICY 200 OK\r\ncontent-type:audio/mpegurl\r\n") << true << A::Accept
+        << C::Playlist << false << false;
+    QTest::newRow("playlist, option off") << http + "application/vnd.apple.mpegurl\r\n"
+                                          << false << A::Refuse << C::None << false << true;
+    QTest::newRow("octet-stream") << QByteArray("ICY 200 OK\r\ncontent-type:application/"
+                                                "octet-stream\r\nicy-metaint:8192\r\n")
+                                  << true << A::Accept << C::Adts << true << false;
+    QTest::newRow("no content type") << QByteArray("ICY 200 OK\r\nicy-metaint:8192\r\n") << true
+                                     << A::Accept << C::Adts << true << false;
+    QTest::newRow("octet-stream, option off")
+        << QByteArray("ICY 200 OK\r\ncontent-type:application/octet-stream\r\n") << false
+        << A::Refuse << C::None << true << false;
+    QTest::newRow("octet-stream over HTTP, web answers off")
+        << http + "application/octet-stream\r\n"
+        << true << A::Refuse << C::None << false << false;
+    QTest::newRow("mpeg needs no check")
+        << icyMpeg << true << A::Accept << C::None << true << false;
+}
+
+void TestHeaderVerdict::bodyChecks()
+{
+    QFETCH(QByteArray, lines);
+    QFETCH(bool, acceptAac);
+    QFETCH(HeaderVerdict::Action, action);
+    QFETCH(HeaderVerdict::BodyCheck, check);
+    QFETCH(bool, playing);
+    QFETCH(bool, pointToHlsOption);
+    JudgeContext context;
+    context.url = QUrl("http://127.0.0.1:8000/live");
+    context.acceptAac = acceptAac;
+    const HeaderVerdict verdict = judgeHeader(parsed(lines), context);
+    QCOMPARE(verdict.action, action);
+    if (action == HeaderVerdict::Action::Accept)
+        QCOMPARE(verdict.check, check);
+    QCOMPARE(verdict.playing, playing);
+    QCOMPARE(verdict.pointToHlsOption, pointToHlsOption);
+    QVERIFY(!verdict.aac);
+}
+
+namespace
+{
+// count ADTS frames (AAC LC, 44.1 kHz stereo, no CRC) of the given lengths, each filled with
+// bytes that hold no sync.
+QByteArray adtsFrames(int count, int length = 200)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        QByteArray frame(length, '\x21');
+        frame[0] = char(0xFF);
+        frame[1] = char(0xF1);
+        frame[2] = char(0x50);
+        frame[3] = char(0x80 | ((length >> 11) & 0x03));
+        frame[4] = char((length >> 3) & 0xFF);
+        frame[5] = char(((length & 0x07) << 5) | 0x1F);
+        frame[6] = char(0xFC);
+        out += frame;
+    }
+    return out;
+}
+
+// An MPEG-1 layer III frame header (128 kbps, 44.1 kHz) and its 417 bytes.
+QByteArray mp3Frames(int count)
+{
+    QByteArray out;
+    for (int i = 0; i < count; ++i) {
+        QByteArray frame(417, '\x21');
+        frame[0] = char(0xFF);
+        frame[1] = char(0xFB);
+        frame[2] = char(0x90);
+        frame[3] = char(0x64);
+        out += frame;
+    }
+    return out;
+}
+} // namespace
+
+void TestHeaderVerdict::bodyStart_data()
+{
+    QTest::addColumn<HeaderVerdict::BodyCheck>("check");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<BodyVerdict>("verdict");
+
+    using C = HeaderVerdict::BodyCheck;
+    using V = BodyVerdict;
+    const QByteArray list = "#EXTM3U\n#EXT-X-VERSION:3\n";
+    QTest::newRow("playlist") << C::Playlist << list << false << V::Yes;
+    QTest::newRow("playlist after a BOM and blank lines")
+        << C::Playlist << "\xEF\xBB\xBF\r\n  " + list << false << V::Yes;
+    QTest::newRow("playlist tag in pieces")
+        << C::Playlist << QByteArray("#EXT") << false << V::Undecided;
+    QTest::newRow("part of a BOM")
+        << C::Playlist << QByteArray("\xEF\xBB") << false << V::Undecided;
+    QTest::newRow("tag cut off by the end") << C::Playlist << QByteArray("#EXT") << true << V::No;
+    QTest::newRow("html under a playlist type")
+        << C::Playlist << QByteArray("<html><body>gone</body></html>") << false << V::No;
+    QTest::newRow("a plain m3u is no HLS playlist")
+        << C::Playlist << QByteArray("http://127.0.0.1/stream\n") << false << V::No;
+    QTest::newRow("empty body that ended") << C::Playlist << QByteArray() << true << V::No;
+
+    QTest::newRow("ADTS frames") << C::Adts << adtsFrames(3) << false << V::Yes;
+    QTest::newRow("ADTS from inside a frame")
+        << C::Adts << adtsFrames(4).mid(77) << false << V::Yes;
+    QTest::newRow("two frames wait for a third")
+        << C::Adts << adtsFrames(2) << false << V::Undecided;
+    QTest::newRow("two frames and the end") << C::Adts << adtsFrames(2) << true << V::No;
+    QTest::newRow("MP3 frames are not ADTS") << C::Adts << mp3Frames(12) << false << V::No;
+    QTest::newRow("MP3, short and still coming")
+        << C::Adts << mp3Frames(2) << false << V::Undecided;
+    QByteArray changed = adtsFrames(3);
+    changed[200 + 2] = char(0x54); // the second frame at another sample rate
+    QTest::newRow("frames that disagree") << C::Adts << changed << true << V::No;
+    QTest::newRow("ADTS after 4 KiB of junk is not looked for")
+        << C::Adts << QByteArray(BodyCheckBytes, '\x21') + adtsFrames(3) << false << V::No;
+}
+
+void TestHeaderVerdict::bodyStart()
+{
+    QFETCH(HeaderVerdict::BodyCheck, check);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, complete);
+    QFETCH(BodyVerdict, verdict);
+    QCOMPARE(judgeBodyStart(check, bytes, complete), verdict);
 }
 
 QTEST_GUILESS_MAIN(TestHeaderVerdict)

@@ -22,7 +22,7 @@ extern "C" {
 #include <cmath>
 #include <memory>
 
-using State = ShoutCastStream::State;
+using State = StationStream::State;
 
 namespace
 {
@@ -49,7 +49,7 @@ struct Recorder {
                              ++frames;
                          });
     }
-    bool stopped() const { return !states.isEmpty() && states.last() == ShoutCastStream::Stopped; }
+    bool stopped() const { return !states.isEmpty() && states.last() == StationStream::Stopped; }
 };
 
 // The ADTS frames of bytes; every byte must belong to one.
@@ -282,11 +282,10 @@ void TestHlsStream::liveStreamIsAdtsOfTheTone()
     // About three seconds of audio: 44100 / 1024 frames a second.
     QTRY_VERIFY_WITH_TIMEOUT(rec.frames >= 130 || rec.stopped(), 30000);
     QVERIFY2(rec.problems.isEmpty(), qPrintable(rec.problems.join('\n')));
-    QCOMPARE(rec.states.mid(0, 3),
-             (QList<State>{ShoutCastStream::Connecting, ShoutCastStream::Playing,
-                           ShoutCastStream::ReadingAudio}));
+    QCOMPARE(rec.states.mid(0, 3), (QList<State>{StationStream::Connecting, StationStream::Playing,
+                                                 StationStream::ReadingAudio}));
     stream.close();
-    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+    QCOMPARE(rec.states.last(), StationStream::Stopped);
 
     qint64 covered = 0;
     const QList<AdtsFrame::Frame> frames = adtsFrames(rec.audio, &covered);
@@ -403,7 +402,7 @@ void TestHlsStream::refusesAddressesOtherThanWeb()
                  (!ownReason || rec.problems[0].contains("addresses can be played") !=
                                     rec.problems[0].contains("neither http nor https")),
              qPrintable(rec.problems[0]));
-    QVERIFY(rec.states.contains(ShoutCastStream::ConnectFailed));
+    QVERIFY(rec.states.contains(StationStream::ConnectFailed));
 }
 
 void TestHlsStream::closeEndsABlockedRead()
@@ -427,7 +426,7 @@ void TestHlsStream::closeEndsABlockedRead()
         stream.close();
         // Generous: the bound catches a close that waits for the stall timeout (15 s).
         QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
+        QCOMPARE(rec.states.last(), StationStream::Stopped);
         QVERIFY(rec.problems.isEmpty());
         const int frames = rec.frames;
         QTest::qWait(200);
@@ -445,8 +444,8 @@ void TestHlsStream::silentServerFailsAfterStallTimeout()
     stream.connectToUrl(
         QUrl(QStringLiteral("http://127.0.0.1:%1/live.m3u8").arg(silent.serverPort())));
     QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 15000);
-    QCOMPARE(rec.states, (QList<State>{ShoutCastStream::Connecting, ShoutCastStream::ConnectFailed,
-                                       ShoutCastStream::Stopped}));
+    QCOMPARE(rec.states, (QList<State>{StationStream::Connecting, StationStream::ConnectFailed,
+                                       StationStream::Stopped}));
     QCOMPARE(rec.problems.size(), 1);
     QVERIFY2(rec.problems[0].contains("did not answer for 2 seconds"), qPrintable(rec.problems[0]));
 }
@@ -501,7 +500,7 @@ void TestHlsStream::stalledPlaylistIsADrop()
     QVERIFY(rec.frames > 0);
     QCOMPARE(rec.problems.size(), 1);
     QVERIFY2(rec.problems[0].contains("2 seconds"), qPrintable(rec.problems[0]));
-    QVERIFY(!rec.states.contains(ShoutCastStream::ConnectFailed));
+    QVERIFY(!rec.states.contains(StationStream::ConnectFailed));
 }
 
 void TestHlsStream::httpsChecksTheCertificate_data()
@@ -527,7 +526,7 @@ void TestHlsStream::httpsChecksTheCertificate()
     } else {
         QCOMPARE(rec.frames, 0);
         QCOMPARE(rec.problems.size(), 1);
-        QVERIFY(rec.states.contains(ShoutCastStream::ConnectFailed));
+        QVERIFY(rec.states.contains(StationStream::ConnectFailed));
         qInfo("refused with: %s", qPrintable(rec.problems[0]));
     }
     stream.close();
@@ -804,8 +803,8 @@ void TestHlsStream::closeInsideASignal()
     stream->connectToUrl(QUrl(address("low/index.m3u8")));
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
     QCOMPARE(rec.frames, 1);
-    QCOMPARE(rec.states.last(), ShoutCastStream::Stopped);
-    QCOMPARE(rec.states.count(ShoutCastStream::Stopped), 1);
+    QCOMPARE(rec.states.last(), StationStream::Stopped);
+    QCOMPARE(rec.states.count(StationStream::Stopped), 1);
     QVERIFY(rec.problems.isEmpty());
 }
 

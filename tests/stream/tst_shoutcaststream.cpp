@@ -298,11 +298,11 @@ void TestShoutCastStream::metaObjectNames()
 {
     const QMetaObject &mo = ShoutCastStream::staticMetaObject;
     QVERIFY(mo.indexOfSignal("titleChanged(QString)") >= 0);
-    QVERIFY(mo.indexOfSignal("changedState(ShoutCastStream::State)") >= 0);
+    QVERIFY(mo.indexOfSignal("changedState(StationStream::State)") >= 0);
     QVERIFY(mo.indexOfSignal("newFrame(const char*,qint64)") >= 0);
     ShoutCastStream stream;
     QVERIFY(QMetaType::fromName("ShoutCastStream::State").isValid());
-    const QMetaMethod changed = mo.method(mo.indexOfSignal("changedState(ShoutCastStream::State)"));
+    const QMetaMethod changed = mo.method(mo.indexOfSignal("changedState(StationStream::State)"));
     QCOMPARE(changed.parameterMetaType(0), QMetaType::fromType<ShoutCastStream::State>());
     QCOMPARE(QMetaEnum::fromType<ShoutCastStream::State>().valueToKey(11), "Stopped");
 }

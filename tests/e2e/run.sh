@@ -926,7 +926,8 @@ hls_probe() { # hls_probe URL STREAMS
 
 # Segments of FOLDER fetched on PORT so far.
 hls_fetched() { # hls_fetched PORT FOLDER
-    grep -c " $1 200 \"GET /$2/[^ ]*\.ts " "$HLS_ACCESS" 2>/dev/null || true
+    # libavformat asks for each segment with a range from its first byte: 206.
+    grep -cE " $1 20[06] \"GET /$2/[^ ]*\.ts " "$HLS_ACCESS" 2>/dev/null || true
 }
 hls_fetched_reach() { [ "$(hls_fetched "$1" "$2")" -ge "$3" ]; }
 
@@ -1023,6 +1024,7 @@ scenario_hls_off() {
     x windowfocus --sync "$WID"
     check "the status bar names the option that plays it" wait_status_bar 10 refused \
         "AAC and HLS stations"
+    check "... and so does the debug output" log_has "AAC and HLS stations" 1
     check "no \"Playing\" debug line" test "$(count_log "Playing ")" -eq 0
     check "no segment is fetched" test "$(hls_fetched "$HLS_PORT" plain)" -eq "$fetched"
     app_quit || flunk "the program ends"

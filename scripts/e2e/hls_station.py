@@ -10,7 +10,9 @@ atomically. ffmpeg's HLS muxer writes no ID3, hence this packer.
 
 The current title is the first line of --title-file ("Artist - Title"), read before each
 segment; an empty or missing file sends no tag. Each segment written is logged as
-"segment N title=..." on stdout. Ends on SIGTERM or SIGINT, stopping ffmpeg.
+"segment N title=..." on stdout; with --record, the ADTS frames of segment N are also kept as
+RECORD/segN.aac, to compare with what a client kept. Ends on SIGTERM or SIGINT, stopping
+ffmpeg.
 """
 import argparse
 import os
@@ -176,6 +178,7 @@ def main():
     ap.add_argument("--frequency", type=float, default=587)
     ap.add_argument("--frames", type=int, default=43, help="AAC frames a segment (about 1 s)")
     ap.add_argument("--list-size", type=int, default=6)
+    ap.add_argument("--record", help="folder for the ADTS frames of each segment")
     args = ap.parse_args()
 
     encoder = subprocess.Popen(
@@ -195,7 +198,10 @@ def main():
     segments = []  # (number, seconds)
     number, samples, tags = 0, 0, 0
     frames, count, seconds, pts0 = bytearray(), 0, 0.0, None
+    audio = bytearray()
     os.makedirs(args.folder, exist_ok=True)
+    if args.record:
+        os.makedirs(args.record, exist_ok=True)
     try:
         for frame, rate in read_adts(encoder.stdout):
             pts = PTS_START + samples * 90000 // rate
@@ -208,17 +214,21 @@ def main():
                         0xFC, pts, metadata_cell(id3_tag(title), tags)))
                     tags += 1
             frames += packets.pes(AUDIO_PID, pes_packet(0xC0, pts, frame), pcr=pts)
+            audio += frame
             samples += 1024
             seconds += 1024 / rate
             count += 1
             if count < args.frames:
                 continue
             name = f"seg{number}.ts"
+            if args.record:
+                write_atomically(os.path.join(args.record, f"seg{number}.aac"), bytes(audio))
             write_atomically(os.path.join(args.folder, name), bytes(frames))
             segments.append((number, seconds))
             print(f"segment {number} title={title}", flush=True)
             number += 1
             frames, count, seconds, pts0 = bytearray(), 0, 0.0, None
+            audio = bytearray()
             listed = segments[-args.list_size:]
             playlist = ["#EXTM3U", "#EXT-X-VERSION:3", "#EXT-X-TARGETDURATION:1",
                         f"#EXT-X-MEDIA-SEQUENCE:{listed[0][0]}"]

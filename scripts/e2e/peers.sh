@@ -560,11 +560,13 @@ peers_start_hls_encoder() {
     peers_record "$1" $!
 }
 
-# peers_start_hls_station FOLDER TITLEFILE FREQ: the titled station writes FOLDER/live.m3u8;
-# each segment announces the title TITLEFILE holds when the segment starts.
+# peers_start_hls_station FOLDER TITLEFILE FREQ RECORDDIR: the titled station writes
+# FOLDER/live.m3u8; each segment announces the title TITLEFILE holds when the segment starts.
+# RECORDDIR gets each segment's ADTS frames; $PEERS_DIR/logs/hls-station.out names each
+# segment's title.
 peers_start_hls_station() {
     "${PEERS_LAUNCH[@]}" "$PEERS_PY" "$PEERS_HERE/hls_station.py" --folder "$1" --title-file "$2" \
-        --frequency "$3" </dev/null >>"$PEERS_DIR/logs/hls-station.out" 2>&1 &
+        --frequency "$3" --record "$4" </dev/null >>"$PEERS_DIR/logs/hls-station.out" 2>&1 &
     peers_record hls-station $!
 }
 

@@ -467,6 +467,47 @@ def last_title(music):
     return max(stamped)[1] if stamped else None
 
 
+# ------------------------------------------------------------------------------------
+# HLS: a kept song against the segments the titled station sent
+
+def cmd_hls_song(args):
+    """The song file of the title holds exactly the ADTS frames of the segments the station
+    sent with that title, in order."""
+    titles = {}
+    with open(args.log, encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"^segment (\d+) title=(.*)$", line.rstrip("\n"))
+            if m:
+                titles[int(m.group(1))] = m.group(2)
+
+    def segment(n):
+        with open(os.path.join(args.rec, f"seg{n}.aac"), "rb") as f:
+            return f.read()
+    mine = [n for n in sorted(titles) if titles[n] == args.title]
+    files = [n for n in os.listdir(args.music)
+             if (m := FILE_RE.match(n)) and m.group("title") == args.title]
+    if not mine or len(files) != 1:
+        return fail(f"{len(mine)} segments titled {args.title!r}, song files {files}")
+    with open(os.path.join(args.music, files[0]), "rb") as f:
+        kept = f.read()
+    sent = b"".join(segment(n) for n in mine)
+    print(f"  {files[0]}: {len(kept)} bytes; segments {mine[0]}-{mine[-1]} with its title:"
+          f" {len(sent)} bytes")
+    if kept == sent:
+        return 0
+    # Where the song lies in everything sent, to tell a cut in the wrong place.
+    everything, starts = b"", {}
+    for n in sorted(titles):
+        starts[len(everything)] = n
+        everything += segment(n)
+    at = everything.find(kept)
+    if at < 0:
+        return fail("the song is not a stretch of the audio sent")
+    end = at + len(kept)
+    return fail(f"the song is the audio sent from byte {at} to {end}; segment starts:"
+                f" {sorted((o, n) for o, n in starts.items() if at - 20000 < o < end + 20000)}")
+
+
 def cmd_colour(args):
     import subprocess
     if not re.match(r"^#[0-9a-fA-F]{6}$", args.colour):
@@ -974,6 +1015,12 @@ def main():
     p.add_argument("music")
     p.add_argument("--song", action="append", default=[], help="freq|artist|title")
     p.set_defaults(fn=cmd_decoded)
+    p = sub.add_parser("hls-song")
+    p.add_argument("--music", required=True)
+    p.add_argument("--rec", required=True)
+    p.add_argument("--log", required=True)
+    p.add_argument("--title", required=True)
+    p.set_defaults(fn=cmd_hls_song)
     p = sub.add_parser("fetch")
     p.add_argument("url")
     p.set_defaults(fn=cmd_fetch)

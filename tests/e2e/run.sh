@@ -902,7 +902,7 @@ start_hls_peers() {
         peers_start_hls_nginx "$HLS_PORT" "$HLS_TLS_PORT" "$HLS_ROOT" "$HLS_CA" || return 1
     peers_start_hls_encoder hls-encoder "$HLS_ROOT/plain" "$HLS_TONE"
     peers_start_hls_encoder hls-encoder-tls "$HLS_ROOT/secure" "$HLS_TLS_TONE"
-    peers_start_hls_station "$HLS_ROOT/titled" "$HLS_TITLE_FILE" "$HLS_TITLED_TONE"
+    peers_start_hls_station "$HLS_ROOT/titled" "$HLS_TITLE_FILE" "$HLS_TITLED_TONE" "$WORK/hls-rec"
     # A client starts three segments before the live end.
     local f
     for f in plain secure titled; do
@@ -993,6 +993,9 @@ scenario_hls() {
     check "... starting at an ADTS frame" bash -c \
         'head -c 2 "$(ls "$1"/"Hls Artist - Second Hls "*.aac)" | od -An -tx1 | grep -Eq "ff f[019]"' \
         _ "$APP/music"
+    check "... holding exactly the audio of the segments sent with its title" "${CHECK[@]}" \
+        hls-song --music "$APP/music" --rec "$WORK/hls-rec" --log "$PEERS_DIR/logs/hls-station.out" \
+        --title "Hls Artist - Second Hls"
     # The stream hands out whole frames: every song decodes cleanly, the one the quit ended too.
     n=0
     for f in "$APP/music"/*.aac; do

@@ -951,6 +951,24 @@ hls_station_plays() {
         hls_fetched_reach "$2" "$3" $((seen + 3))
 }
 
+# Open address... with a playlist whose segment is a file: address (a file of this run): the
+# program says so in the status bar, and nothing of it plays.
+hls_local_segment_refused() {
+    local n segment="file://$HLS_ROOT/plain/$(sed -n 's/^\(live[0-9]*\.ts\)$/\1/p' \
+        "$HLS_ROOT/plain/live.m3u8" | tail -n1)"
+    mkdir -p "$HLS_ROOT/local"
+    printf '#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:1.0,\n%s\n#EXT-X-ENDLIST\n' \
+        "$segment" >"$HLS_ROOT/local/live.m3u8"
+    n="$(count_log "Playing ")"
+    keys ctrl+l
+    x type --delay 20 "http://127.0.0.1:$HLS_PORT/local/live.m3u8"
+    keys Return
+    x windowfocus --sync "$WID"
+    check "a playlist naming a file: segment is refused in the status bar" wait_status_bar 10 \
+        local-refused "neither http nor https"
+    check "... and it does not play" test "$(count_log "Playing ")" -eq "$n"
+}
+
 # With the AAC option on: ffmpeg's playlist plays over http and over https; the titled
 # station's song between two titles is kept as an .aac file of ADTS frames; every kept song
 # decodes cleanly to the station's tone; the three tones came out of the sound device.
@@ -982,6 +1000,7 @@ scenario_hls() {
         hls_title "Hls Artist - Third Hls"
         check "the third title is announced" wait_searches $((n + 3)) 10
         sleep 1
+        hls_local_segment_refused
     fi
     app_quit || flunk "the program ends"
     cap_end="$(now)"

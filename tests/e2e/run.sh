@@ -931,18 +931,17 @@ hls_fetched() { # hls_fetched PORT FOLDER
 }
 hls_fetched_reach() { [ "$(hls_fetched "$1" "$2")" -ge "$3" ]; }
 
-# hls_station_plays N PORT FOLDER NAME: chooses the N-th station and checks that it plays and
-# keeps fetching the live playlist's new segments. The first is clicked; each later one is the
-# next in the list, reached with the Down key (a click would need the row's radio icon, which
-# the selection's colour hides).
+# hls_station_plays HOW PORT FOLDER NAME: chooses a station, HOW being "click N" (the N-th
+# in the list) or "next" (the Down key: each row the list's current entry moves to plays; a
+# click would need the row's radio icon, which the selection's colour hides), and checks that
+# it plays and keeps fetching its live playlist's new segments.
 hls_station_plays() {
     local n seen
     n="$(count_log "Playing ")"
-    if [ "$1" -eq 6 ]; then
-        click_station "$1" || flunk "the $4 is listed ${1}th"
-    else
-        keys Down
-    fi
+    case "$1" in
+    click*) click_station "${1#click }" || flunk "the $4 is listed as number ${1#click }" ;;
+    *) keys Down ;;
+    esac
     check "the $4 plays (\"Playing\" debug line)" wait_log "Playing " $((n + 1)) 20 || return 1
     check "... the state reads Playing" wait_status_bar 5 "playing-$3" Playing
     # The first segments come at once; three more follow at the live pace of one a second.
@@ -970,8 +969,9 @@ hls_local_segment_refused() {
 }
 
 # With the AAC option on: ffmpeg's playlist plays over http and over https; the titled
-# station's song between two titles is kept as an .aac file of ADTS frames; every kept song
-# decodes cleanly to the station's tone; the three tones came out of the sound device.
+# station's song between two titles is kept as an .aac file of exactly the ADTS frames sent
+# with its title; every kept song decodes cleanly, the titled ones to the station's tone; a
+# playlist naming a file: segment is refused; the three tones came out of the sound device.
 scenario_hls() {
     SCENARIO=hls
     local cap="$WORK/hls.wav" cap_end f bad="" n songs=() t
@@ -988,10 +988,10 @@ scenario_hls() {
     APP_AUTO=true APP_CA_FILE="$HLS_CA/ca.pem" APP_OPTIONS=$'PlayAac=true' app_start hls ||
         { flunk "the window appears"; return; }
     choose_genre
-    hls_station_plays 6 "$HLS_PORT" plain "HLS station"
-    hls_station_plays 7 "$HLS_TLS_PORT" secure "HLS station over https"
+    hls_station_plays "click 6" "$HLS_PORT" plain "HLS station"
+    hls_station_plays next "$HLS_TLS_PORT" secure "HLS station over https"
     n="$(searches)"
-    if hls_station_plays 8 "$HLS_PORT" titled "titled HLS station"; then
+    if hls_station_plays next "$HLS_PORT" titled "titled HLS station"; then
         check "the first title is announced" wait_searches $((n + 1)) 10
         sleep 1
         hls_title "Hls Artist - Second Hls"

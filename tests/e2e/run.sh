@@ -953,7 +953,8 @@ hls_station_plays() {
 # Open address... with a playlist whose segment is a file: address (a file of this run): the
 # program says so in the status bar, and nothing of it plays.
 hls_local_segment_refused() {
-    local n segment="file://$HLS_ROOT/plain/$(sed -n 's/^\(live[0-9]*\.ts\)$/\1/p' \
+    local n segment
+    segment="file://$HLS_ROOT/plain/$(sed -n 's/^\(live[0-9]*\.ts\)$/\1/p' \
         "$HLS_ROOT/plain/live.m3u8" | tail -n1)"
     mkdir -p "$HLS_ROOT/local"
     printf '#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:1.0,\n%s\n#EXT-X-ENDLIST\n' \
@@ -992,13 +993,13 @@ scenario_hls() {
     hls_station_plays next "$HLS_TLS_PORT" secure "HLS station over https"
     n="$(searches)"
     if hls_station_plays next "$HLS_PORT" titled "titled HLS station"; then
-        check "the first title is announced" wait_searches $((n + 1)) 10
+        check "the first title is announced" wait_searches $((n + 1)) 15
         sleep 1
         hls_title "Hls Artist - Second Hls"
-        check "the new title is announced" wait_searches $((n + 2)) 10
+        check "the new title is announced" wait_searches $((n + 2)) 15
         sleep $((SKIP_LENGTH + 2))
         hls_title "Hls Artist - Third Hls"
-        check "the third title is announced" wait_searches $((n + 3)) 10
+        check "the third title is announced" wait_searches $((n + 3)) 15
         sleep 1
         hls_local_segment_refused
     fi

@@ -594,6 +594,14 @@ Möchten Sie das Programm wirklich beenden?</translation>
     </message>
 </context>
 <context>
+    <name>StationStream</name>
+    <message>
+        <location filename="../../stream/stationstream.cpp" line="16"/>
+        <source>This station is an HLS stream. To play it, turn on &quot;Also play AAC and HLS stations&quot; in the options.</source>
+        <translation>Dieser Sender ist ein HLS-Stream. Um ihn abzuspielen, schalten Sie in den Optionen „Auch AAC- und HLS-Sender abspielen“ ein.</translation>
+    </message>
+</context>
+<context>
     <name>ShoutCastStream</name>
     <message>
         <location filename="../../stream/shoutcaststream.cpp" line="284"/>
@@ -709,8 +717,8 @@ Möchten Sie das Programm wirklich beenden?</translation>
     <name>RecordCommand</name>
     <message>
         <location filename="../../engine/recordcommand.cpp" line="214"/>
-        <source>HLS playlists (.m3u8) cannot be recorded yet.</source>
-        <translation>HLS-Wiedergabelisten (.m3u8) können noch nicht aufgenommen werden.</translation>
+        <source>An HLS playlist (.m3u8) is recorded from its http or https address, not from a file.</source>
+        <translation>Eine HLS-Wiedergabeliste (.m3u8) wird über ihre http- oder https-Adresse aufgenommen, nicht aus einer Datei.</translation>
     </message>
     <message>
         <location filename="../../engine/recordcommand.cpp" line="217"/>

@@ -594,6 +594,14 @@ Are you sure you want to exit?</source>
     </message>
 </context>
 <context>
+    <name>StationStream</name>
+    <message>
+        <location filename="../../stream/stationstream.cpp" line="16"/>
+        <source>This station is an HLS stream. To play it, turn on &quot;Also play AAC and HLS stations&quot; in the options.</source>
+        <translation>この局は HLS ストリームです。再生するには、オプションの「AAC および HLS の局も再生する」をオンにしてください。</translation>
+    </message>
+</context>
+<context>
     <name>ShoutCastStream</name>
     <message>
         <location filename="../../stream/shoutcaststream.cpp" line="284"/>
@@ -709,8 +717,8 @@ Are you sure you want to exit?</source>
     <name>RecordCommand</name>
     <message>
         <location filename="../../engine/recordcommand.cpp" line="214"/>
-        <source>HLS playlists (.m3u8) cannot be recorded yet.</source>
-        <translation>HLS プレイリスト (.m3u8) はまだ録音できません。</translation>
+        <source>An HLS playlist (.m3u8) is recorded from its http or https address, not from a file.</source>
+        <translation>HLS プレイリスト (.m3u8) はファイルからではなく、http または https のアドレスから録音します。</translation>
     </message>
     <message>
         <location filename="../../engine/recordcommand.cpp" line="217"/>

@@ -346,6 +346,7 @@ scenario_proxy() {
     SCENARIO=proxy
     check "status-line proxy self-test" "$PY" "$REPO/scripts/e2e/test_icy_proxy.py"
     check "scripted station self-test" "$PY" "$REPO/scripts/e2e/test_icy_station.py"
+    check "titled HLS station self-test" "$PY" "$REPO/scripts/e2e/test_hls_station.py"
 }
 
 scenario_peers() {

@@ -197,7 +197,7 @@ def main():
     packets = Packetizer()
     segments = []  # (number, seconds)
     number, samples, tags = 0, 0, 0
-    frames, count, seconds, pts0 = bytearray(), 0, 0.0, None
+    frames, count, seconds = bytearray(), 0, 0.0
     audio = bytearray()
     os.makedirs(args.folder, exist_ok=True)
     if args.record:
@@ -205,8 +205,7 @@ def main():
     try:
         for frame, rate in read_adts(encoder.stdout):
             pts = PTS_START + samples * 90000 // rate
-            if pts0 is None:
-                pts0 = pts
+            if count == 0:
                 title = current_title(args.title_file)
                 frames += packets.psi(PAT_PID, pat()) + packets.psi(PMT_PID, pmt())
                 if title:
@@ -227,7 +226,7 @@ def main():
             segments.append((number, seconds))
             print(f"segment {number} title={title}", flush=True)
             number += 1
-            frames, count, seconds, pts0 = bytearray(), 0, 0.0, None
+            frames, count, seconds = bytearray(), 0, 0.0
             audio = bytearray()
             listed = segments[-args.list_size:]
             playlist = ["#EXTM3U", "#EXT-X-VERSION:3", "#EXT-X-TARGETDURATION:1",

@@ -27,6 +27,12 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
 
     httpCheck = new QCheckBox(tr("Also play stations that answer as web servers"));
     aacCheck = new QCheckBox(tr("Also play AAC and HLS stations"));
+    aacContainerCombo = new QComboBox;
+    aacContainerCombo->addItem(tr(".aac files (ADTS)"), false);
+    aacContainerCombo->addItem(tr(".m4a files (MP4)"), true);
+    // Only AAC songs have a container to choose.
+    connect(aacCheck, &QCheckBox::toggled, aacContainerCombo, &QComboBox::setEnabled);
+    aacContainerCombo->setEnabled(false);
     reconnectCheck = new QCheckBox(tr("Reconnect when a station drops"));
     tagsCheck = new QCheckBox(tr("Write tags into saved songs"));
     framesCheck = new QCheckBox(tr("Cut songs at MP3 frame boundaries"));
@@ -54,6 +60,7 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     form->addRow(tr("First cover source"), coverSourceCombo);
     form->addRow(new QLabel, httpCheck);
     form->addRow(new QLabel, aacCheck);
+    form->addRow(tr("Keep AAC songs as"), aacContainerCombo);
     form->addRow(new QLabel, reconnectCheck);
     form->addRow(new QLabel, tagsCheck);
     form->addRow(new QLabel, framesCheck);
@@ -87,6 +94,7 @@ void OptionsDlg::fill(const Options &options)
     folderLabel->setText(options.musicFolder);
     httpCheck->setChecked(options.playHttpStations);
     aacCheck->setChecked(options.playAac);
+    aacContainerCombo->setCurrentIndex(aacContainerCombo->findData(options.aacInMp4));
     reconnectCheck->setChecked(options.reconnect);
     tagsCheck->setChecked(options.writeTags);
     framesCheck->setChecked(options.cutAtFrames);
@@ -107,6 +115,7 @@ Options OptionsDlg::options() const
     edited.skipLength = skipSpin->value();
     edited.playHttpStations = httpCheck->isChecked();
     edited.playAac = aacCheck->isChecked();
+    edited.aacInMp4 = aacContainerCombo->currentData().toBool();
     edited.reconnect = reconnectCheck->isChecked();
     edited.writeTags = tagsCheck->isChecked();
     edited.cutAtFrames = framesCheck->isChecked();

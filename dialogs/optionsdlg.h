@@ -10,9 +10,9 @@ class QLabel;
 class QSpinBox;
 
 // Edits the music folder, the minimum song length, the album-art switch and the options of
-// playing, recording, covers and notifications. Created once by
-// the main window, which fills it with its options before showing it; OK hands the edited
-// options back through optionsAccepted.
+// playing, recording (with the file kind of AAC songs), covers and notifications. Created
+// once by the main window, which fills it with its options before showing it; OK hands the
+// edited options back through optionsAccepted.
 class OptionsDlg : public QDialog
 {
     Q_OBJECT
@@ -42,6 +42,7 @@ private:
     QSpinBox *skipSpin = nullptr;
     QCheckBox *httpCheck = nullptr;
     QCheckBox *aacCheck = nullptr;
+    QComboBox *aacContainerCombo = nullptr;
     QCheckBox *reconnectCheck = nullptr;
     QCheckBox *tagsCheck = nullptr;
     QCheckBox *framesCheck = nullptr;

@@ -573,6 +573,21 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Auch AAC- und HLS-Sender abspielen</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="31"/>
+        <source>.aac files (ADTS)</source>
+        <translation>.aac-Dateien (ADTS)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="32"/>
+        <source>.m4a files (MP4)</source>
+        <translation>.m4a-Dateien (MP4)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
+        <source>Keep AAC songs as</source>
+        <translation>AAC-Titel speichern als</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
         <source>Keep running in the notification area when the window closes</source>
         <translation>Beim Schließen des Fensters im Infobereich weiterlaufen</translation>

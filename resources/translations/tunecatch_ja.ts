@@ -573,6 +573,21 @@ Are you sure you want to exit?</source>
         <translation>AAC および HLS の局も再生する</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="31"/>
+        <source>.aac files (ADTS)</source>
+        <translation>.aac ファイル (ADTS)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="32"/>
+        <source>.m4a files (MP4)</source>
+        <translation>.m4a ファイル (MP4)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
+        <source>Keep AAC songs as</source>
+        <translation>AAC の曲の保存形式</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
         <source>Keep running in the notification area when the window closes</source>
         <translation>ウィンドウを閉じても通知領域で動作を続ける</translation>

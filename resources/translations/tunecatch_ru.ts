@@ -573,6 +573,21 @@ Are you sure you want to exit?</source>
         <translation>Воспроизводить также станции AAC и HLS</translation>
     </message>
     <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="31"/>
+        <source>.aac files (ADTS)</source>
+        <translation>файлы .aac (ADTS)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="32"/>
+        <source>.m4a files (MP4)</source>
+        <translation>файлы .m4a (MP4)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
+        <source>Keep AAC songs as</source>
+        <translation>Сохранять песни AAC как</translation>
+    </message>
+    <message>
         <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
         <source>Keep running in the notification area when the window closes</source>
         <translation>Продолжать работу в области уведомлений после закрытия окна</translation>

@@ -64,6 +64,7 @@ peers_stop_all() {
     [ -n "${PEERS_DIR:-}" ] && [ -d "$PEERS_DIR/pids" ] || return 0
     local name f
     for name in tunecatch parecord playerctl notify watchdog proxy station ffmpeg ffmpeg-aac icecast nginx \
+        hls-encoder hls-encoder-tls hls-station nginx-hls \
         mpd dbus pulseaudio xvfb; do
         peers_stop "$name"
     done
@@ -483,4 +484,95 @@ EOF
     peers_record dbus $!
     PEERS_DBUS_ADDRESS="unix:path=$d/bus"
     peers_wait_for 10 test -S "$d/bus" || { peers_die "dbus-daemon did not start"; return 1; }
+}
+
+# ---------------------------------------------------------------------------------
+# HLS: a certificate authority of this run, nginx serving a folder of live playlists over
+# http and https, ffmpeg writing a live playlist of MPEG-TS segments into it, and the titled
+# station (hls_station.py) whose segments carry timed ID3.
+
+# peers_make_test_ca DIR: DIR/ca.pem, a CA made now, and DIR/server.pem with DIR/server.key,
+# a certificate for 127.0.0.1 that it signed.
+peers_make_test_ca() {
+    local d="$1" log="$PEERS_DIR/logs/openssl.out"
+    mkdir -p "$d"
+    printf 'basicConstraints=CA:FALSE\nsubjectAltName=IP:127.0.0.1\nextendedKeyUsage=serverAuth\n' \
+        >"$d/server.ext"
+    {
+        openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes \
+            -keyout "$d/ca.key" -out "$d/ca.pem" -days 2 -subj "/CN=Tunecatch e2e CA" &&
+            openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes \
+                -keyout "$d/server.key" -out "$d/server.csr" -subj "/CN=127.0.0.1" &&
+            openssl x509 -req -in "$d/server.csr" -CA "$d/ca.pem" -CAkey "$d/ca.key" \
+                -CAcreateserial -out "$d/server.pem" -days 2 -extfile "$d/server.ext"
+    } >>"$log" 2>&1 || { peers_die "openssl could not make the test CA; see $log"; return 1; }
+}
+
+# peers_start_hls_nginx HTTPPORT HTTPSPORT ROOT CADIR: nginx serving ROOT on both ports, the
+# https one with CADIR's server certificate; playlists are never cached. Its access log,
+# $PEERS_DIR/logs/hls-access.log, has lines "TIME PORT STATUS \"REQUEST\"".
+peers_start_hls_nginx() {
+    local port="$1" tls_port="$2" root="$3" ca="$4" d="$PEERS_DIR/nginx-hls"
+    mkdir -p "$d/tmp" "$root"
+    cat >"$d/nginx.conf" <<EOF
+daemon off;
+master_process off;
+worker_processes 1;
+pid $d/nginx.pid;
+error_log $PEERS_DIR/logs/nginx-hls-error.log info;
+events { worker_connections 64; }
+http {
+    client_body_temp_path $d/tmp/body;
+    proxy_temp_path $d/tmp/proxy;
+    fastcgi_temp_path $d/tmp/fastcgi;
+    uwsgi_temp_path $d/tmp/uwsgi;
+    scgi_temp_path $d/tmp/scgi;
+    types { application/vnd.apple.mpegurl m3u8; video/mp2t ts; }
+    log_format hls '\$msec \$server_port \$status "\$request"';
+    access_log $PEERS_DIR/logs/hls-access.log hls;
+    server {
+        listen 127.0.0.1:$port;
+        listen 127.0.0.1:$tls_port ssl;
+        ssl_certificate $ca/server.pem;
+        ssl_certificate_key $ca/server.key;
+        root $root;
+        location ~ \.m3u8\$ { add_header Cache-Control no-cache; }
+    }
+}
+EOF
+    "${PEERS_LAUNCH[@]}" nginx -p "$d" -c "$d/nginx.conf" </dev/null >>"$PEERS_DIR/logs/nginx-hls.out" 2>&1 &
+    peers_record nginx-hls $!
+    if ! peers_wait_for 10 peers_port_open "$tls_port"; then
+        peers_die "nginx did not listen on $port and $tls_port; see $PEERS_DIR/logs/nginx-hls-error.log"
+        return 1
+    fi
+}
+
+# peers_start_hls_encoder NAME FOLDER FREQ: ffmpeg (recorded as NAME) writes FOLDER/live.m3u8,
+# a live playlist of the last six one-second MPEG-TS segments of a sine tone in AAC, at
+# real-time pace.
+peers_start_hls_encoder() {
+    mkdir -p "$2"
+    "${PEERS_LAUNCH[@]}" ffmpeg -nostdin -hide_banner -loglevel error -re -f lavfi \
+        -i "sine=frequency=$3:sample_rate=44100,volume=4" -ac 2 -c:a aac -b:a 96k -f hls \
+        -hls_time 1 -hls_list_size 6 -hls_flags delete_segments "$2/live.m3u8" \
+        </dev/null >>"$PEERS_DIR/logs/$1.out" 2>&1 &
+    peers_record "$1" $!
+}
+
+# peers_start_hls_station FOLDER TITLEFILE FREQ RECORDDIR: the titled station writes
+# FOLDER/live.m3u8; each segment announces the title TITLEFILE holds when the segment starts.
+# RECORDDIR gets each segment's ADTS frames; $PEERS_DIR/logs/hls-station.out names each
+# segment's title.
+peers_start_hls_station() {
+    "${PEERS_LAUNCH[@]}" "$PEERS_PY" "$PEERS_HERE/hls_station.py" --folder "$1" --title-file "$2" \
+        --frequency "$3" --record "$4" </dev/null >>"$PEERS_DIR/logs/hls-station.out" 2>&1 &
+    peers_record hls-station $!
+}
+
+# peers_hls_segments PLAYLIST MIN: the playlist lists at least MIN segments.
+peers_hls_segments() {
+    local n
+    n="$(grep -c '^#EXTINF' "$1" 2>/dev/null)"
+    [ "${n:-0}" -ge "$2" ]
 }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -46,6 +47,8 @@ private slots:
     void nothingWrittenUntilAutoRecordToggles();
     void optionsOkTakesValuesOver();
     void optionsCancelLeavesWindowAlone();
+    void optionsAacContainer_data();
+    void optionsAacContainer();
     void aboutDialogIsOneObject();
     void closeAsks_data();
     void closeAsks();
@@ -370,6 +373,64 @@ void TestMainWindow::optionsCancelLeavesWindowAlone()
     window.optionsAct->trigger();
     QCOMPARE(dialog->folderLabel->text(), folder);
     QCOMPARE(dialog->skipSpin->value(), 30);
+    dialog->close();
+}
+
+// The file kind of kept AAC songs: shown from the settings, chosen only while AAC stations
+// play, and carried to the settings file and the recorder.
+void TestMainWindow::optionsAacContainer_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("shownMp4");
+    QTest::addColumn<bool>("playAac");
+    QTest::addColumn<bool>("chooseMp4");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("nothing stored; AAC on, .m4a chosen") << "" << false << true << true << "m4a";
+    QTest::newRow(".m4a stored; .aac chosen") << "PlayAac=true\nAacContainer=m4a\n"
+                                              << true << true << false << "aac";
+    QTest::newRow("capitals and blanks read as .m4a; AAC off keeps it")
+        << "PlayAac=true\nAacContainer=\" M4A \"\n"
+        << true << false << true << "m4a";
+    QTest::newRow("an unknown kind reads as .aac") << "PlayAac=true\nAacContainer=mp3\n"
+                                                   << false << true << false << "aac";
+}
+
+void TestMainWindow::optionsAacContainer()
+{
+    QFETCH(QString, ini);
+    QFETCH(bool, shownMp4);
+    QFETCH(bool, playAac);
+    QFETCH(bool, chooseMp4);
+    QFETCH(QString, stored);
+    writeIni("[Options]\n" + ini);
+    const bool storedAac = ini.contains("PlayAac=true");
+    MainWindow window;
+    window.optionsAct->trigger();
+    OptionsDlg *dialog = window.optionsDlg;
+    QComboBox *combo = dialog->aacContainerCombo;
+    QCOMPARE(combo->count(), 2);
+    QCOMPARE(combo->currentText(),
+             shownMp4 ? QStringLiteral(".m4a files (MP4)") : QStringLiteral(".aac files (ADTS)"));
+    QCOMPARE(combo->isEnabled(), storedAac);
+    // The choice follows the AAC check box both ways.
+    dialog->aacCheck->setChecked(!storedAac);
+    QCOMPARE(combo->isEnabled(), !storedAac);
+    dialog->aacCheck->setChecked(playAac);
+    QCOMPARE(combo->isEnabled(), playAac);
+    combo->setCurrentIndex(combo->findText(chooseMp4 ? QStringLiteral(".m4a files (MP4)")
+                                                     : QStringLiteral(".aac files (ADTS)")));
+    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(window.settings.playAac, playAac);
+    QCOMPARE(window.settings.aacInMp4, chooseMp4);
+    QCOMPARE(QSettings().value("Options/AacContainer").toString(), stored);
+    QCOMPARE(QSettings().value("Options/PlayAac").toBool(), playAac);
+    QCOMPARE(EngineFixture::onEngine(
+                 window, [&] { return EngineFixture::recorder(window)->recordOptions().aacInMp4; }),
+             chooseMp4);
+    // Opened again, the dialog shows what was taken.
+    window.optionsAct->trigger();
+    QCOMPARE(combo->currentData().toBool(), chooseMp4);
+    QCOMPARE(combo->isEnabled(), playAac);
     dialog->close();
 }
 

@@ -17,7 +17,8 @@ import time
 import urllib.parse
 import wave
 
-FILE_RE = re.compile(r"^(?P<title>.*) (?P<ts>\d{4}-\d\d-\d\d \d\d-\d\d-\d\d)\.mp3$")
+FILE_RE = re.compile(
+    r"^(?P<title>.*) (?P<ts>\d{4}-\d\d-\d\d \d\d-\d\d-\d\d)\.(?P<ext>mp3|aac|m4a)$")
 
 
 def station_text(raw):
@@ -215,7 +216,7 @@ def cmd_songs(args):
     files = sorted(os.listdir(args.music))
     print(f"  files in the music folder: {files}")
     unmatched = set(files)
-    bad_names = [f for f in files if not FILE_RE.match(f)]
+    bad_names = [f for f in files if not (m := FILE_RE.match(f)) or m.group("ext") != "mp3"]
     for f in bad_names:
         errors += fail(f"file name {f!r} is not 'Artist - Title yyyy-MM-dd hh-mm-ss.mp3'")
     if "untitled.mp3" in files:
@@ -414,7 +415,8 @@ def cmd_covers(args):
 # screenshot colour: the cover now shown is in the picture
 
 def cmd_decoded(args):
-    """Each song file decodes (mpg123) to the tone of the song its name gives."""
+    """Each song file decodes (mpg123, ffmpeg for AAC) to the tone of the song its name
+    gives."""
     import subprocess
     tones = {}
     for spec in args.song:
@@ -428,8 +430,12 @@ def cmd_decoded(args):
             continue
         n += 1
         want = tones.get(m.group("title"))
-        raw = subprocess.run(["mpg123", "-q", "-s", "-e", "s16", "-r", "44100", "-m", path],
-                             capture_output=True, timeout=60).stdout
+        if m.group("ext") == "mp3":
+            decoder = ["mpg123", "-q", "-s", "-e", "s16", "-r", "44100", "-m", path]
+        else:
+            decoder = ["ffmpeg", "-nostdin", "-v", "error", "-i", path, "-f", "s16le", "-ac", "1",
+                       "-ar", "44100", "-"]
+        raw = subprocess.run(decoder, capture_output=True, timeout=60).stdout
         samples = array.array("h")
         samples.frombytes(raw[:len(raw) // 2 * 2])
         secs = len(samples) / 44100.0
@@ -459,6 +465,47 @@ def last_title(music):
     stamped = [(m.group("ts"), m.group("title")) for m in
                (FILE_RE.match(n) for n in os.listdir(music)) if m]
     return max(stamped)[1] if stamped else None
+
+
+# ------------------------------------------------------------------------------------
+# HLS: a kept song against the segments the titled station sent
+
+def cmd_hls_song(args):
+    """The song file of the title holds exactly the ADTS frames of the segments the station
+    sent with that title, in order."""
+    titles = {}
+    with open(args.log, encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r"^segment (\d+) title=(.*)$", line.rstrip("\n"))
+            if m:
+                titles[int(m.group(1))] = m.group(2)
+
+    def segment(n):
+        with open(os.path.join(args.rec, f"seg{n}.aac"), "rb") as f:
+            return f.read()
+    mine = [n for n in sorted(titles) if titles[n] == args.title]
+    files = [n for n in os.listdir(args.music)
+             if (m := FILE_RE.match(n)) and m.group("title") == args.title]
+    if not mine or len(files) != 1:
+        return fail(f"{len(mine)} segments titled {args.title!r}, song files {files}")
+    with open(os.path.join(args.music, files[0]), "rb") as f:
+        kept = f.read()
+    sent = b"".join(segment(n) for n in mine)
+    print(f"  {files[0]}: {len(kept)} bytes; segments {mine[0]}-{mine[-1]} with its title:"
+          f" {len(sent)} bytes")
+    if kept == sent:
+        return 0
+    # Where the song lies in everything sent, to tell a cut in the wrong place.
+    everything, starts = b"", {}
+    for n in sorted(titles):
+        starts[len(everything)] = n
+        everything += segment(n)
+    at = everything.find(kept)
+    if at < 0:
+        return fail("the song is not a stretch of the audio sent")
+    end = at + len(kept)
+    return fail(f"the song is the audio sent from byte {at} to {end}; segment starts:"
+                f" {sorted((o, n) for o, n in starts.items() if at - 20000 < o < end + 20000)}")
 
 
 def cmd_colour(args):
@@ -968,6 +1015,12 @@ def main():
     p.add_argument("music")
     p.add_argument("--song", action="append", default=[], help="freq|artist|title")
     p.set_defaults(fn=cmd_decoded)
+    p = sub.add_parser("hls-song")
+    p.add_argument("--music", required=True)
+    p.add_argument("--rec", required=True)
+    p.add_argument("--log", required=True)
+    p.add_argument("--title", required=True)
+    p.set_defaults(fn=cmd_hls_song)
     p = sub.add_parser("fetch")
     p.add_argument("url")
     p.set_defaults(fn=cmd_fetch)

@@ -6,8 +6,8 @@
 #
 # Usage: tests/e2e/run.sh BUILD_DIR
 # Env:   E2E_KEEP=1 keeps the temporary folder; E2E_ONLY="name ..." runs only those
-#        scenarios (proxy peers demo play_record raw_rejected install icecast http_desktop
-#        reconnect frame_cuts).
+#        scenarios (proxy peers demo play_record raw_rejected install icecast aac http_desktop
+#        reconnect frame_cuts hls).
 # Prints "ok - ..." / "FAIL - ..." per check and ends with "e2e: N passed, M failed";
 # exits non-zero when a check failed. Screenshots go to BUILD_DIR/e2e/.
 set -u
@@ -114,6 +114,10 @@ SONGS=(
     "988|Epsilon|Last <Одна> 988"
 )
 ICE_TONE=523
+# The HLS stations' tones: ffmpeg's playlist over http, over https, and the titled station.
+HLS_TONE=659
+HLS_TLS_TONE=740
+HLS_TITLED_TONE=587
 TONES="$(for s in "${SONGS[@]}"; do printf '%s,' "${s%%|*}"; done)"
 TONES="${TONES%,}"
 SONG_ARGS=()
@@ -170,11 +174,14 @@ setup_peers() {
     # scenario that uses it starts it with its own plan. icecast2 answers on its own port.
     STATION_PORT="$(peers_free_port)"
     ICE_PORT="$(peers_free_port)"
+    HLS_PORT="$(peers_free_port)"
+    HLS_TLS_PORT="$(peers_free_port)"
     peers_make_plain_tone "$WORK/ice.mp3" 10 "$ICE_TONE" || return 1
 
     # The catalogue: the proxied MPD (an ICY server), MPD itself, icecast2 and the scripted
-    # station, under one genre, in this order in the station list; icecast2's AAC mount
-    # comes last, listed only with the AAC option.
+    # station, under one genre, in this order in the station list; icecast2's AAC mount and
+    # the HLS stations (ffmpeg's playlist over http and https, the titled playlist) come last,
+    # listed only with the AAC option.
     GENRE=Ambient
     cat >"$WORK/stations.csv" <<EOF
 id,name,format,popularity,genres,urls
@@ -183,6 +190,9 @@ id,name,format,popularity,genres,urls
 9,E2E icecast station,audio/mpeg,30,$GENRE,http://127.0.0.1:$ICE_PORT/live.mp3
 10,E2E scripted station,audio/mpeg,20,$GENRE,http://127.0.0.1:$STATION_PORT/
 11,E2E AAC station,audio/aac,10,$GENRE,http://127.0.0.1:$ICE_PORT/live.aac
+12,E2E HLS station,application/vnd.apple.mpegurl,8,$GENRE,http://127.0.0.1:$HLS_PORT/plain/live.m3u8
+13,E2E HLS secure station,application/vnd.apple.mpegurl,6,$GENRE,https://127.0.0.1:$HLS_TLS_PORT/secure/live.m3u8
+14,E2E HLS titled station,application/vnd.apple.mpegurl,4,$GENRE,http://127.0.0.1:$HLS_PORT/titled/live.m3u8
 EOF
     "$CATALOG" -q -o "$WORK/stations.db" "$WORK/stations.csv" || return 1
 }
@@ -224,6 +234,7 @@ EOF
                 DISPLAY="$PEERS_DISPLAY" QT_QPA_PLATFORM=xcb PULSE_SERVER="$PEERS_PULSE_SERVER" \
                 LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE= \
                 DBUS_SESSION_BUS_ADDRESS="${APP_DBUS:-unix:path=$APP/no-session-bus}" \
+                TUNECATCH_CA_FILE="${APP_CA_FILE:-}" \
                 QT_LOGGING_RULES="tunecatch.*.debug=true" QT_ACCESSIBILITY=0 \
                 "$program"
     ) </dev/null >"$APPLOG" 2>&1 &
@@ -335,6 +346,7 @@ scenario_proxy() {
     SCENARIO=proxy
     check "status-line proxy self-test" "$PY" "$REPO/scripts/e2e/test_icy_proxy.py"
     check "scripted station self-test" "$PY" "$REPO/scripts/e2e/test_icy_station.py"
+    check "titled HLS station self-test" "$PY" "$REPO/scripts/e2e/test_hls_station.py"
 }
 
 scenario_peers() {
@@ -876,6 +888,177 @@ scenario_frame_cuts() {
         "${CHECK[@]}" stream-files --music "$APP/music" --rec "$rec" --frames
 }
 
+# ---------------------------------------------------------------------------------
+# HLS stations: ffmpeg's live playlists of MPEG-TS segments, served by nginx over http and
+# over https (a CA made for this run, given to the program through TUNECATCH_CA_FILE), and the
+# titled station (scripts/e2e/hls_station.py), whose segments carry timed ID3 titles.
+
+start_hls_peers() {
+    HLS_CA="$WORK/hls-ca"
+    HLS_ROOT="$WORK/hls"
+    HLS_TITLE_FILE="$WORK/hls-title"
+    HLS_ACCESS="$PEERS_DIR/logs/hls-access.log"
+    : >"$HLS_TITLE_FILE"
+    peers_make_test_ca "$HLS_CA" &&
+        peers_start_hls_nginx "$HLS_PORT" "$HLS_TLS_PORT" "$HLS_ROOT" "$HLS_CA" || return 1
+    peers_start_hls_encoder hls-encoder "$HLS_ROOT/plain" "$HLS_TONE"
+    peers_start_hls_encoder hls-encoder-tls "$HLS_ROOT/secure" "$HLS_TLS_TONE"
+    peers_start_hls_station "$HLS_ROOT/titled" "$HLS_TITLE_FILE" "$HLS_TITLED_TONE" "$WORK/hls-rec"
+    # A client starts three segments before the live end.
+    local f
+    for f in plain secure titled; do
+        peers_wait_for 20 peers_hls_segments "$HLS_ROOT/$f/live.m3u8" 3 ||
+            { peers_die "no live playlist in $HLS_ROOT/$f; see $PEERS_DIR/logs"; return 1; }
+    done
+}
+
+hls_title() { # hls_title TEXT: the titled station announces TEXT from its next segment on
+    printf '%s\n' "$1" >"$HLS_TITLE_FILE.part" && mv "$HLS_TITLE_FILE.part" "$HLS_TITLE_FILE"
+}
+
+# ffprobe reads the playlist (with the run's CA for https) and finds STREAMS, the codec names.
+hls_probe() { # hls_probe URL STREAMS
+    local found
+    found="$(timeout 20 ffprobe -v error -ca_file "$HLS_CA/ca.pem" -tls_verify 1 \
+        -show_entries stream=codec_name -of csv=p=0 "$1" 2>&1 | grep . | sort -u | paste -sd,)"
+    echo "  streams: $found"
+    [ "$found" = "$2" ]
+}
+
+# Segments of FOLDER fetched on PORT so far.
+hls_fetched() { # hls_fetched PORT FOLDER
+    # libavformat asks for each segment with a range from its first byte: 206.
+    grep -cE " $1 20[06] \"GET /$2/[^ ]*\.ts " "$HLS_ACCESS" 2>/dev/null || true
+}
+hls_fetched_reach() { [ "$(hls_fetched "$1" "$2")" -ge "$3" ]; }
+
+# hls_station_plays HOW PORT FOLDER NAME: chooses a station, HOW being "click N" (the N-th
+# in the list) or "next" (the Down key: each row the list's current entry moves to plays; a
+# click would need the row's radio icon, which the selection's colour hides), and checks that
+# it plays and keeps fetching its live playlist's new segments.
+hls_station_plays() {
+    local n seen
+    n="$(count_log "Playing ")"
+    case "$1" in
+    click*) click_station "${1#click }" || flunk "the $4 is listed as number ${1#click }" ;;
+    *) keys Down ;;
+    esac
+    check "the $4 plays (\"Playing\" debug line)" wait_log "Playing " $((n + 1)) 20 || return 1
+    check "... the state reads Playing" wait_status_bar 5 "playing-$3" Playing
+    # The first segments come at once; three more follow at the live pace of one a second.
+    seen="$(hls_fetched "$2" "$3")"
+    check "... its new segments are fetched as they appear" peers_wait_for 10 \
+        hls_fetched_reach "$2" "$3" $((seen + 3))
+}
+
+# Open address... with a playlist whose segment is a file: address (a file of this run): the
+# program says so in the status bar, and nothing of it plays.
+hls_local_segment_refused() {
+    local n segment
+    segment="file://$HLS_ROOT/plain/$(sed -n 's/^\(live[0-9]*\.ts\)$/\1/p' \
+        "$HLS_ROOT/plain/live.m3u8" | tail -n1)"
+    mkdir -p "$HLS_ROOT/local"
+    printf '#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:1.0,\n%s\n#EXT-X-ENDLIST\n' \
+        "$segment" >"$HLS_ROOT/local/live.m3u8"
+    n="$(count_log "Playing ")"
+    keys ctrl+l
+    x type --delay 20 "http://127.0.0.1:$HLS_PORT/local/live.m3u8"
+    keys Return
+    x windowfocus --sync "$WID"
+    check "a playlist naming a file: segment is refused in the status bar" wait_status_bar 10 \
+        local-refused "neither http nor https"
+    check "... and it does not play" test "$(count_log "Playing ")" -eq "$n"
+}
+
+# With the AAC option on: ffmpeg's playlist plays over http and over https; the titled
+# station's song between two titles is kept as an .aac file of exactly the ADTS frames sent
+# with its title; every kept song decodes cleanly, the titled ones to the station's tone; a
+# playlist naming a file: segment is refused; the three tones came out of the sound device.
+scenario_hls() {
+    SCENARIO=hls
+    local cap="$WORK/hls.wav" cap_end f bad="" n songs=() t
+    for t in First Second Third; do songs+=(--song "$HLS_TITLED_TONE|Hls Artist|$t Hls"); done
+    check "ffmpeg's live playlist is served over http" \
+        hls_probe "http://127.0.0.1:$HLS_PORT/plain/live.m3u8" aac || return
+    check "... and over https with the run's CA" \
+        hls_probe "https://127.0.0.1:$HLS_TLS_PORT/secure/live.m3u8" aac || return
+    hls_title "Hls Artist - First Hls"
+    check "the titled playlist holds AAC and timed ID3" \
+        hls_probe "http://127.0.0.1:$HLS_PORT/titled/live.m3u8" aac,timed_id3 || return
+    : >"$ACCESS"
+    peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
+    APP_AUTO=true APP_CA_FILE="$HLS_CA/ca.pem" APP_OPTIONS=$'PlayAac=true' app_start hls ||
+        { flunk "the window appears"; return; }
+    choose_genre
+    hls_station_plays "click 6" "$HLS_PORT" plain "HLS station"
+    hls_station_plays next "$HLS_TLS_PORT" secure "HLS station over https"
+    n="$(searches)"
+    if hls_station_plays next "$HLS_PORT" titled "titled HLS station"; then
+        check "the first title is announced" wait_searches $((n + 1)) 15
+        sleep 1
+        hls_title "Hls Artist - Second Hls"
+        check "the new title is announced" wait_searches $((n + 2)) 15
+        sleep $((SKIP_LENGTH + 2))
+        hls_title "Hls Artist - Third Hls"
+        check "the third title is announced" wait_searches $((n + 3)) 15
+        sleep 1
+        hls_local_segment_refused
+    fi
+    app_quit || flunk "the program ends"
+    cap_end="$(now)"
+    peers_stop parecord
+    cp "$APPLOG" "$SHOTS/$SCENARIO.log"
+    ls -l "$APP/music"
+    check "the song between two titles is kept as an .aac file" \
+        bash -c 'ls "$1" | grep -q "^Hls Artist - Second Hls .*\.aac$"' _ "$APP/music"
+    check "... starting at an ADTS frame" bash -c \
+        'head -c 2 "$(ls "$1"/"Hls Artist - Second Hls "*.aac)" | od -An -tx1 | grep -Eq "ff f[019]"' \
+        _ "$APP/music"
+    check "... holding exactly the audio of the segments sent with its title" "${CHECK[@]}" \
+        hls-song --music "$APP/music" --rec "$WORK/hls-rec" --log "$PEERS_DIR/logs/hls-station.out" \
+        --title "Hls Artist - Second Hls"
+    # The stream hands out whole frames: every song decodes cleanly, the one the quit ended too.
+    n=0
+    for f in "$APP/music"/*.aac; do
+        [ -s "$f" ] || continue
+        n=$((n + 1))
+        [ -z "$(ffmpeg -nostdin -v error -i "$f" -f null - 2>&1)" ] || bad="$bad ${f##*/}"
+    done
+    check "every .aac song ($n) decodes without an error (ffmpeg)" test -z "$bad" -a "$n" -gt 0
+    check "every titled song decodes to the station's tone" "${CHECK[@]}" decoded "$APP/music" \
+        "${songs[@]}"
+    check "the three stations' tones came out of the sound device" "${CHECK[@]}" sound "$cap" \
+        --end "$cap_end" --tones "$HLS_TONE,$HLS_TLS_TONE,$HLS_TITLED_TONE" --min-seconds 15 \
+        --min-tones 3
+    scenario_hls_off
+}
+
+# The AAC option off (as by default): an HLS address typed into Open address... is refused,
+# the status bar names the option, nothing is fetched, played or kept.
+scenario_hls_off() {
+    SCENARIO=hls_off
+    local cap="$WORK/hls-off.wav" cap_end fetched
+    peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
+    APP_CA_FILE="$HLS_CA/ca.pem" app_start hls_off || { flunk "the window appears"; return; }
+    fetched="$(hls_fetched "$HLS_PORT" plain)"
+    keys ctrl+l
+    x type --delay 20 "http://127.0.0.1:$HLS_PORT/plain/live.m3u8"
+    keys Return
+    # No window manager hands the keyboard back once the dialog closes.
+    x windowfocus --sync "$WID"
+    check "the status bar names the option that plays it" wait_status_bar 10 refused \
+        "AAC and HLS stations"
+    check "... and so does the debug output" log_has "AAC and HLS stations" 1
+    check "no \"Playing\" debug line" test "$(count_log "Playing ")" -eq 0
+    check "no segment is fetched" test "$(hls_fetched "$HLS_PORT" plain)" -eq "$fetched"
+    app_quit || flunk "the program ends"
+    cap_end="$(now)"
+    peers_stop parecord
+    cp "$APPLOG" "$SHOTS/$SCENARIO.log"
+    check "nothing is played" "${CHECK[@]}" sound "$cap" --end "$cap_end" --quiet "0:$cap_end"
+    check "no song file is left" test -z "$(ls -A "$APP/music")"
+}
+
 make_station_songs() {
     peers_make_plain_tone "$WORK/rc0.mp3" 1.5 330 && peers_make_plain_tone "$WORK/rc1.mp3" 10 587 &&
         peers_make_plain_tone "$WORK/rc2.mp3" 7 740 && peers_make_plain_tone "$WORK/rc3.mp3" 7 880 &&
@@ -935,7 +1118,7 @@ want proxy && scenario_proxy
 want peers && scenario_peers
 want demo && scenario_demo
 if want play_record || want raw_rejected || want install || want icecast || want aac || want http_desktop ||
-    want reconnect || want frame_cuts; then
+    want reconnect || want frame_cuts || want hls; then
     if [ -z "$TUNECATCH" ]; then
         flunk "the program is built ($BUILD/app/tunecatch)"
         exit 1
@@ -959,6 +1142,15 @@ if want play_record || want raw_rejected || want install || want icecast || want
         check "the scripted station's songs are made" make_station_songs
         want reconnect && scenario_reconnect
         want frame_cuts && scenario_frame_cuts
+    fi
+    if want hls; then
+        SCENARIO=setup
+        if start_hls_peers; then
+            pass "the HLS stations start (nginx $HLS_PORT and https $HLS_TLS_PORT)"
+            scenario_hls
+        else
+            flunk "the HLS stations start"
+        fi
     fi
 fi
 exit 0

@@ -506,10 +506,11 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
         }
         lastProgress = nowMs();
         bool going = true;
-        // Packed audio segments carry their ID3 tag outside the packets: the demuxer reads it
+        // Packed audio segments carry their ID3 tag outside the packets. The demuxer reads it
         // when it opens the segment, inside the read that returns the segment's first packet,
-        // and hands it out as metadata. The title goes out before that packet, so that the
-        // song it names starts with the segment.
+        // and hands it out as metadata; once tags carry timestamps only the first segment's
+        // (TagReader reads the others, inside the same read). The title goes out before that
+        // packet, so that the song it names starts with the segment.
         if (ctx->event_flags & AVFMT_EVENT_FLAG_METADATA_UPDATED) {
             ctx->event_flags &= ~AVFMT_EVENT_FLAG_METADATA_UPDATED;
             going = announce(titleFromDictionary(ctx->metadata));

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 
 #include <algorithm>
 
@@ -168,7 +169,15 @@ void CoverFlow::showSlide(int index)
 void CoverFlow::render()
 {
     d->renderer->needsCompose = true;
-    update();
+    if (!isVisible()) {
+        update(); // a hidden strip composes when it is shown and painted, if ever
+        return;
+    }
+    // Composed now rather than at the paint, so that only the part that changed is repainted
+    // (and flushed to the screen).
+    const QRect changed = d->renderer->composeFrame();
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 void CoverFlow::triggerRender()
@@ -218,9 +227,9 @@ void CoverFlow::keyPressEvent(QKeyEvent *event)
     event->ignore();
 }
 
-void CoverFlow::paintEvent(QPaintEvent *)
+void CoverFlow::paintEvent(QPaintEvent *event)
 {
-    d->renderer->paintFrame();
+    d->renderer->paintFrame(event->rect());
 }
 
 void CoverFlow::resizeEvent(QResizeEvent *event)

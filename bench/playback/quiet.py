@@ -218,9 +218,10 @@ def main():
     print("    context switches/s by thread: %s"
           % ", ".join("%s %.1f" % (n, c / w)
                       for n, c in sorted(p.switches_by_name.items(), key=lambda x: -x[1])))
-    print("    cover strip over the whole run (%s titles, strip %s): %s frames composed, "
-          "%s paints" % (strip.get("titles"), strip.get("strip_size"),
-                         strip.get("strip_frames"), strip.get("strip_paints")))
+    print("    over the whole run: %.1f s of audio decoded, %s titles; the cover strip (%s) "
+          "composed %s frames in %s paints"
+          % (int(strip.get("decoded_us", "0")) / 1e6, strip.get("titles"),
+             strip.get("strip_size"), strip.get("strip_frames"), strip.get("strip_paints")))
     if measured:
         name, b, bs = measured
         print("  %s: %.3f s CPU + sound server %.3f s = %.3f s (scheduler: %.4f + %.4f s); "

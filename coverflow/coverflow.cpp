@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -169,10 +170,11 @@ void CoverFlow::showSlide(int index)
 void CoverFlow::render()
 {
     d->renderer->needsCompose = true;
-    if (!isVisible()) {
-        update(); // a hidden strip composes when it is shown and painted, if ever
+    const QWindow *shownIn = window()->windowHandle();
+    // A hidden strip, or one in a minimised window, composes when it is shown again: that
+    // paints all of it anyway.
+    if (!isVisible() || !shownIn || !shownIn->isExposed())
         return;
-    }
     // Composed now rather than at the paint, so that only the part that changed is repainted
     // (and flushed to the screen).
     const QRect changed = d->renderer->composeFrame();

@@ -180,6 +180,11 @@ void CoverFlowSoftwareRenderer::paintFrame(const QRect &area)
     if (!widget)
         return;
     updateFrame();
+    // What a composition made here changed beyond this paint's area still has to be shown;
+    // within it, it is shown now and need not be repainted again.
+    const QRect pending = takeChangedRect();
+    if (!pending.isEmpty() && !area.contains(pending))
+        widget->update(pending);
     const QRect part = area & frameImage.rect();
     if (part.isEmpty())
         return;

@@ -424,20 +424,22 @@ void TestCoverFlowWidget::moveRepaintsOnlyTheSlides()
     for (int i = 0; i < 5; ++i)
         flow->addSlide(solid(slideColour(i)), QString());
     flow->setCenterIndex(1);
-    parent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&parent));
-    QTRY_VERIFY_WITH_TIMEOUT(renderer(*flow).composedFrames() > 0, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!CoverFlowImpl::get(flow)->renderTimer.isActive(), 5000);
-    QCoreApplication::processEvents();
-
     PaintLog log;
     flow->installEventFilter(&log);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    // The first paint shows the whole strip.
+    QTRY_VERIFY_WITH_TIMEOUT(!log.rects.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!CoverFlowImpl::get(flow)->renderTimer.isActive(), 5000);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.rects.first(), flow->rect());
+    log.rects.clear();
+
     flow->showNext();
     QTRY_VERIFY_WITH_TIMEOUT(!animation(*flow).isMoving(), kMoveTimeout);
     QTRY_VERIFY_WITH_TIMEOUT(!CoverFlowImpl::get(flow)->renderTimer.isActive(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(!log.rects.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.rects.size() > 10, 5000);
     QCoreApplication::processEvents();
-    QVERIFY(log.rects.size() > 10);
     for (const QRect &r : std::as_const(log.rects)) {
         QVERIFY2(r.top() >= 40 && r.bottom() <= 560,
                  qPrintable(QStringLiteral("%1 - %2").arg(r.top()).arg(r.bottom())));

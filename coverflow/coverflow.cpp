@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -168,7 +170,16 @@ void CoverFlow::showSlide(int index)
 void CoverFlow::render()
 {
     d->renderer->needsCompose = true;
-    update();
+    const QWindow *shownIn = window()->windowHandle();
+    // A hidden strip, or one in a minimised window, composes when it is shown again: that
+    // paints all of it anyway.
+    if (!isVisible() || !shownIn || !shownIn->isExposed())
+        return;
+    // Composed now rather than at the paint, so that only the part that changed is repainted
+    // (and flushed to the screen).
+    const QRect changed = d->renderer->composeFrame();
+    if (!changed.isEmpty())
+        update(changed);
 }
 
 void CoverFlow::triggerRender()
@@ -218,9 +229,9 @@ void CoverFlow::keyPressEvent(QKeyEvent *event)
     event->ignore();
 }
 
-void CoverFlow::paintEvent(QPaintEvent *)
+void CoverFlow::paintEvent(QPaintEvent *event)
 {
-    d->renderer->paintFrame();
+    d->renderer->paintFrame(event->rect());
 }
 
 void CoverFlow::resizeEvent(QResizeEvent *event)

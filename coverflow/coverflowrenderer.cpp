@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
+#include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -85,7 +86,13 @@ void writeTransposed(QImage &surface, const QImage &img, int hofs)
 
 CoverFlowAbstractRenderer::~CoverFlowAbstractRenderer() = default;
 
-CoverFlowSoftwareRenderer::CoverFlowSoftwareRenderer() = default;
+CoverFlowSoftwareRenderer::CoverFlowSoftwareRenderer() : titleFont(QStringLiteral("Arial"), 14)
+{
+    titleLayout.setTextFormat(Qt::PlainText);
+    QTextOption option(Qt::AlignHCenter);
+    option.setWrapMode(QTextOption::WordWrap);
+    titleLayout.setTextOption(option);
+}
 
 CoverFlowSoftwareRenderer::~CoverFlowSoftwareRenderer()
 {
@@ -97,7 +104,6 @@ void CoverFlowSoftwareRenderer::initialize()
     if (!widget)
         return;
     preparedSurfaces.clear();
-    preparedFrom.clear();
     placeholder.reset();
 
     bufferSize = widget->size();
@@ -105,6 +111,7 @@ void CoverFlowSoftwareRenderer::initialize()
     const int H = std::max(bufferSize.height(), 0);
     frameImage = W > 0 && H > 0 ? QImage(W, H, QImage::Format_RGB32) : QImage();
     frameImage.fill(opaque(cachedBackground));
+    frameStale = true;
 
     // Horizontal slope of each column's viewing ray, for a viewer one frame height in front of
     // the projection plane. A frame without height has no rays worth the name and is never
@@ -132,6 +139,7 @@ const QImage &CoverFlowSoftwareRenderer::updateFrame()
         if (scene->backgroundRgb != cachedBackground) {
             cachedBackground = scene->backgroundRgb;
             preparedSurfaces.clear();
+            frameStale = true;
         }
         if (int(scene->reflection) != cachedReflection) {
             cachedReflection = int(scene->reflection);
@@ -147,7 +155,6 @@ const QImage &CoverFlowSoftwareRenderer::updateFrame()
         }
     }
     if (needsCompose) {
-        frameImage.fill(opaque(cachedBackground));
         composeSlides();
         needsCompose = false;
         ++composeCount;
@@ -155,15 +162,44 @@ const QImage &CoverFlowSoftwareRenderer::updateFrame()
     return frameImage;
 }
 
-void CoverFlowSoftwareRenderer::paintFrame()
+QRect CoverFlowSoftwareRenderer::takeChangedRect()
+{
+    const QRect result = changed;
+    changed = QRect();
+    return result;
+}
+
+QRect CoverFlowSoftwareRenderer::composeFrame()
+{
+    updateFrame();
+    return takeChangedRect();
+}
+
+void CoverFlowSoftwareRenderer::paintFrame(const QRect &area)
 {
     if (!widget)
         return;
     updateFrame();
-    if (frameImage.isNull())
+    // What a composition made here changed beyond this paint's area still has to be shown;
+    // within it, it is shown now and need not be repainted again.
+    const QRect pending = takeChangedRect();
+    if (!pending.isEmpty() && !area.contains(pending))
+        widget->update(pending);
+    const QRect part = area & frameImage.rect();
+    if (part.isEmpty())
         return;
     QPainter painter(widget);
-    painter.drawImage(0, 0, frameImage);
+    painter.drawImage(part.topLeft(), frameImage, part);
+}
+
+void CoverFlowSoftwareRenderer::fillBackground(const QRect &rect)
+{
+    const QRect area = rect & frameImage.rect();
+    const QRgb bg = opaque(cachedBackground);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(frameImage.scanLine(y));
+        std::fill(line + area.left(), line + area.right() + 1, bg);
+    }
 }
 
 QImage CoverFlowSoftwareRenderer::placeholderPicture(int w, int h)
@@ -196,27 +232,29 @@ QImage *CoverFlowSoftwareRenderer::slideSurface(int index)
 
     const QImage *img = scene->images[size_t(index)].get();
     if (!img || img->isNull()) {
-        preparedSurfaces.remove(index);
-        preparedFrom.remove(index);
         if (!placeholder)
             placeholder = buildSurface(placeholderPicture(sw, sh), sw, sh, cachedBackground,
                                        scene->reflection);
         return placeholder.get();
     }
 
-    const quint64 serial = scene->imageSerials[size_t(index)];
-    const auto from = preparedFrom.constFind(index);
-    if (from != preparedFrom.constEnd() && *from == serial) {
-        if (QImage *surface = preparedSurfaces.object(index))
-            return surface;
-    }
+    const qint64 key = img->cacheKey();
+    if (QImage *surface = preparedSurfaces.object(key))
+        return surface;
 
     std::unique_ptr<QImage> built = buildSurface(*img, sw, sh, cachedBackground, scene->reflection);
     QImage *surface = built.get();
-    if (!preparedSurfaces.insert(index, built.release(), 1))
+    if (!preparedSurfaces.insert(key, built.release(), 1))
         return nullptr; // the cache refused and deleted it
-    preparedFrom.insert(index, serial);
     return surface;
+}
+
+bool CoverFlowSoftwareRenderer::hasCachedSurface(int index) const
+{
+    if (!scene || index < 0 || index >= scene->slideCount())
+        return false;
+    const QImage *img = scene->images[size_t(index)].get();
+    return img && !img->isNull() && preparedSurfaces.contains(img->cacheKey());
 }
 
 std::unique_ptr<QImage> CoverFlowSoftwareRenderer::buildSurface(const QImage &picture, int w, int h,
@@ -275,9 +313,9 @@ std::unique_ptr<QImage> CoverFlowSoftwareRenderer::buildSurface(const QImage &pi
     return result;
 }
 
-void CoverFlowSoftwareRenderer::fillColumn(QRgb *frameColumn, qsizetype stride, int height,
-                                           const QRgb *row, int rowLength, Fixed10 dy, int opacity,
-                                           QRgb background)
+int CoverFlowSoftwareRenderer::fillColumn(QRgb *frameColumn, qsizetype stride, int height,
+                                          const QRgb *row, int rowLength, Fixed10 dy, int opacity,
+                                          QRgb background)
 {
     int y1 = height / 2;
     const int y2 = y1 + 1;
@@ -294,7 +332,7 @@ void CoverFlowSoftwareRenderer::fillColumn(QRgb *frameColumn, qsizetype stride, 
     else if (dy > 0)
         count = std::min({count, p1 / dy + 1, (end - 1 - p2) / dy + 1});
     if (count <= 0)
-        return;
+        return 0;
 
     QRgb *up = frameColumn + qsizetype(y1) * stride;
     QRgb *down = frameColumn + qsizetype(y2) * stride;
@@ -319,6 +357,7 @@ void CoverFlowSoftwareRenderer::fillColumn(QRgb *frameColumn, qsizetype stride, 
             down += stride;
         }
     }
+    return int(count);
 }
 
 QRect CoverFlowSoftwareRenderer::projectSlide(const SlidePlacement &placement, int col1, int col2)
@@ -392,55 +431,126 @@ QRect CoverFlowSoftwareRenderer::projectSlide(const SlidePlacement &placement, i
         drawn = true;
 
         const qint64 dy = std::min<qint64>(d / H, std::numeric_limits<Fixed10>::max());
-        fillColumn(bits + c, stride, H,
-                   reinterpret_cast<const QRgb *>(surface->constScanLine(int(s))), sh, Fixed10(dy),
-                   placement.opacity, cachedBackground);
+        const int n = fillColumn(bits + c, stride, H,
+                                 reinterpret_cast<const QRgb *>(surface->constScanLine(int(s))), sh,
+                                 Fixed10(dy), placement.opacity, cachedBackground);
+        // Without a record of the last frame (none composed yet) the next composition fills
+        // the whole frame anyway.
+        if (size_t(c) < drawnRows.size())
+            drawnRows[size_t(c)] = std::max(drawnRows[size_t(c)], n);
     }
     return QRect(QPoint(left, 0), QPoint(right, H - 1));
 }
 
 void CoverFlowSoftwareRenderer::composeSlides()
 {
-    if (!scene || frameImage.isNull())
+    if (frameImage.isNull())
         return;
     const int W = frameImage.width();
+    const int H = frameImage.height();
+    if (frameStale || int(drawnRows.size()) != W) {
+        frameImage.fill(opaque(cachedBackground));
+        drawnRows.assign(size_t(W), 0);
+        titleArea = QRect();
+        frameStale = false;
+        changed = frameImage.rect();
+    }
+    // The last title goes first; the slides drawn now may cover part of its rectangle.
+    if (!titleArea.isEmpty()) {
+        fillBackground(titleArea);
+        changed |= titleArea;
+        titleArea = QRect();
+    }
+    std::vector<int> previous(size_t(W), 0);
+    previous.swap(drawnRows);
 
-    const QRect r = projectSlide(scene->centerPlacement, -1, -1);
-    int c1 = r.left();
-    int c2 = r.right();
-    if (r.isEmpty()) {
-        // No centre slide (its index names no slide): it covers nothing, so the side slides
-        // are not limited by it.
-        c1 = W;
-        c2 = -1;
+    QRect r(QPoint(0, 0), QPoint(-1, -1));
+    if (scene) {
+        r = projectSlide(scene->centerPlacement, -1, -1);
+        int c1 = r.left();
+        int c2 = r.right();
+        if (r.isEmpty()) {
+            // No centre slide (its index names no slide): it covers nothing, so the side
+            // slides are not limited by it.
+            c1 = W;
+            c2 = -1;
+        }
+
+        // Nearest first, each only into the columns beyond those already covered, so no
+        // slide is drawn over a nearer one. When nothing is left free on a side, that side
+        // draws nothing.
+        for (const SlidePlacement &p : scene->leftPlacements) {
+            if (c1 <= 0)
+                break;
+            const QRect rs = projectSlide(p, 0, c1 - 1);
+            if (!rs.isEmpty())
+                c1 = rs.left();
+        }
+        for (const SlidePlacement &p : scene->rightPlacements) {
+            if (c2 >= W - 1)
+                break;
+            const QRect rs = projectSlide(p, c2 + 1, W);
+            if (!rs.isEmpty())
+                c2 = rs.right();
+        }
     }
 
-    // Nearest first, each only into the columns beyond those already covered, so no slide is
-    // drawn over a nearer one. When nothing is left free on a side, that side draws nothing.
-    for (const SlidePlacement &p : scene->leftPlacements) {
-        if (c1 <= 0)
-            break;
-        const QRect rs = projectSlide(p, 0, c1 - 1);
-        if (!rs.isEmpty())
-            c1 = rs.left();
+    // Every column covers its span anew; what the last frame drew beyond it goes back to the
+    // background.
+    const int y1 = H / 2;
+    const int y2 = y1 + 1;
+    const QRgb bg = opaque(cachedBackground);
+    QRgb *bits = reinterpret_cast<QRgb *>(frameImage.bits());
+    const qsizetype stride = frameImage.bytesPerLine() / qsizetype(sizeof(QRgb));
+    int first = W;
+    int last = -1;
+    int reach = 0;
+    for (int c = 0; c < W; ++c) {
+        const int was = previous[size_t(c)];
+        const int now = drawnRows[size_t(c)];
+        if (was == 0 && now == 0)
+            continue;
+        first = std::min(first, c);
+        last = c;
+        reach = std::max({reach, was, now});
+        for (int k = now; k < was; ++k) {
+            bits[qsizetype(y1 - k) * stride + c] = bg;
+            bits[qsizetype(y2 + k) * stride + c] = bg;
+        }
     }
-    for (const SlidePlacement &p : scene->rightPlacements) {
-        if (c2 >= W - 1)
-            break;
-        const QRect rs = projectSlide(p, c2 + 1, W);
-        if (!rs.isEmpty())
-            c2 = rs.right();
-    }
+    if (last >= 0)
+        changed |= QRect(first, y1 - reach + 1, last - first + 1, 2 * reach) & frameImage.rect();
 
+    if (scene)
+        drawTitle(r);
+}
+
+void CoverFlowSoftwareRenderer::drawTitle(const QRect &centre)
+{
     const int ci = scene->centerPlacement.index;
     if (scene->titles.empty() || ci < 0 || ci >= int(scene->titles.size()))
         return;
     const QString &title = scene->titles[size_t(ci)];
     if (title.isEmpty())
         return;
+    const int W = frameImage.width();
+    const QRect textRect(QPoint(10, (centre.height() / 100) * 90), QPoint(W - 10, centre.bottom()));
+    const QRect area = textRect & frameImage.rect();
+    if (area.isEmpty())
+        return;
+    // Laid out once per title and width; each frame only draws the glyphs.
+    if (title != titleText || textRect.width() != titleWidth) {
+        titleText = title;
+        titleWidth = textRect.width();
+        titleLayout.setText(title);
+        titleLayout.setTextWidth(textRect.width());
+        titleLayout.prepare(QTransform(), titleFont);
+    }
     QPainter painter(&frameImage);
     painter.setPen(QColor(QRgb(0xffffffffu)));
-    painter.setFont(QFont(QStringLiteral("Arial"), 14));
-    const QRect textRect(QPoint(10, (r.height() / 100) * 90), QPoint(W - 10, r.bottom()));
-    painter.drawText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+    painter.setFont(titleFont);
+    painter.setClipRect(area);
+    painter.drawStaticText(textRect.topLeft(), titleLayout);
+    titleArea = area;
+    changed |= area;
 }

@@ -44,7 +44,6 @@ void CoverFlowScene::appendSlide(const QImage &image, const QString &title)
 {
     images.push_back(std::make_unique<QImage>(image));
     titles.push_back(title);
-    imageSerials.push_back(nextSerial++);
 }
 
 void CoverFlowScene::replaceImage(int index, std::unique_ptr<QImage> image)
@@ -52,7 +51,6 @@ void CoverFlowScene::replaceImage(int index, std::unique_ptr<QImage> image)
     if (index < 0 || index >= slideCount())
         return;
     images[size_t(index)] = std::move(image);
-    imageSerials[size_t(index)] = nextSerial++;
 }
 
 void CoverFlowScene::removeSlide(int index)
@@ -61,12 +59,10 @@ void CoverFlowScene::removeSlide(int index)
         return;
     images.erase(images.begin() + index);
     titles.erase(titles.begin() + index);
-    imageSerials.erase(imageSerials.begin() + index);
 }
 
 void CoverFlowScene::clearSlides()
 {
     images.clear();
     titles.clear();
-    imageSerials.clear();
 }

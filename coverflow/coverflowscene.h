@@ -35,10 +35,8 @@ public:
 
     int slideCount() const { return int(images.size()); }
 
-    // The slide list is changed only through these so that images, titles and serials stay
-    // equally long. Every stored image object gets a serial number that is never reused, so a
-    // prepared surface can tell whether its source image was replaced even when the allocator
-    // hands the same address out again.
+    // The slide list is changed only through these so that images and titles stay equally
+    // long.
     void appendSlide(const QImage &image, const QString &title);
     void replaceImage(int index, std::unique_ptr<QImage> image);
     void removeSlide(int index);
@@ -50,7 +48,6 @@ public:
     ReflectionStyle reflection = ReflectionStyle::Blurred;
     std::vector<std::unique_ptr<QImage>> images; // null entries allowed
     std::vector<QString> titles;
-    std::vector<quint64> imageSerials;
 
     int tilt = 0;
     int spacing = 0;
@@ -61,7 +58,4 @@ public:
     std::vector<SlidePlacement> leftPlacements;  // entry 0 nearest the centre
     std::vector<SlidePlacement> rightPlacements; // entry 0 nearest the centre
     int centerIndex = 0;
-
-private:
-    quint64 nextSerial = 1;
 };

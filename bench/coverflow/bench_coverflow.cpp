@@ -5,6 +5,7 @@
 //   cmake --build build-coverflow-rel --target bench_coverflow -j2
 //   build-coverflow-rel/bench/coverflow/bench_coverflow
 
+#include "coverflow/coverflowanimation.h"
 #include "coverflow/coverflowrenderer.h"
 #include "coverflow/coverflowscene.h"
 
@@ -61,6 +62,30 @@ void composeRestLayout(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0) * state.range(1) * 4);
 }
 
+// Every frame of a one-slide move (what the strip composes when a new title arrives), each
+// over the frame before it, as the widget composes them.
+void composeMove(benchmark::State &state)
+{
+    Stage stage(int(state.range(0)), int(state.range(1)));
+    CoverFlowAnimation animation(&stage.scene);
+    qint64 frames = 0;
+    for (auto _ : state) {
+        stage.scene.centerIndex = 6;
+        stage.scene.resetPlacements();
+        animation.halt(6);
+        animation.animateTo(7);
+        while (animation.isMoving()) {
+            animation.advance();
+            stage.renderer.needsCompose = true;
+            const QImage &frame = stage.renderer.updateFrame();
+            benchmark::DoNotOptimize(frame.constBits());
+            ++frames;
+        }
+    }
+    state.counters["frames_per_move"] =
+        benchmark::Counter(double(frames) / double(state.iterations()));
+}
+
 void fillBaseline(benchmark::State &state)
 {
     QImage frame(int(state.range(0)), int(state.range(1)), QImage::Format_RGB32);
@@ -88,6 +113,7 @@ void buildSurface(benchmark::State &state)
 } // namespace
 
 BENCHMARK(composeRestLayout)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+BENCHMARK(composeMove)->Args({753, 622})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 BENCHMARK(fillBaseline)->Args({800, 600})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
 // From a picture already at slide size (no scaling work) and from a typical 500 x 500 cover.
 BENCHMARK(buildSurface)->Arg(250)->Arg(500)->Unit(benchmark::kMicrosecond);

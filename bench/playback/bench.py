@@ -95,7 +95,7 @@ def summary(stdout):
     return fields
 
 
-def write_catalog(path, port):
+def write_catalog(path, port, content_type="audio/mpeg"):
     if os.path.exists(path):
         os.remove(path)
     sql = """
@@ -104,25 +104,28 @@ CREATE TABLE stations (id INTEGER PRIMARY KEY, name TEXT, format TEXT, popularit
 CREATE TABLE stations_genres (genre_id INTEGER, station_id INTEGER);
 CREATE TABLE stations_addr (station_id INTEGER, url TEXT);
 INSERT INTO genres VALUES (1, '%s');
-INSERT INTO stations VALUES (1, '%s', 'audio/mpeg', 100);
+INSERT INTO stations VALUES (1, '%s', '%s', 100);
 INSERT INTO stations_genres VALUES (1, 1);
 INSERT INTO stations_addr VALUES (1, 'http://127.0.0.1:%d/stream');
-""" % (GENRE, STATION, port)
+""" % (GENRE, STATION, content_type, port)
     subprocess.run(["sqlite3", path], input=sql.encode(), check=True)
 
 
-def write_settings(config_home, music, port, cover_url=None):
+def write_settings(config_home, music, port, cover_url=None, play_aac=False):
     folder = os.path.join(config_home, "Brightfen")
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "Tunecatch.conf"), "w") as f:
         # Every song is kept whatever its length, so the recorded bytes can be checked; the
         # station is not connected again when its server closes, so the run ends; the
         # directory service is the loopback station's server, the cover search that server
-        # too (it answers 404) unless a cover service is given.
-        f.write("[Options]\nAutoRecord=true\nDirectory=%s/\nSkipLength=0\nReconnect=false\n\n"
+        # too (it answers 404) unless a cover service is given. AAC stations play only with
+        # PlayAac on.
+        f.write("[Options]\nAutoRecord=true\nDirectory=%s/\nSkipLength=0\nReconnect=false\n"
+                "PlayAac=%s\n\n"
                 "[Services]\nDirectoryUrl=http://127.0.0.1:%d\n"
                 "ImageSearchUrl=%s\nCoverSources=imagesearch\n"
-                % (music, port, cover_url or "http://127.0.0.1:%d" % port))
+                % (music, "true" if play_aac else "false", port,
+                   cover_url or "http://127.0.0.1:%d" % port))
 
 
 def harness_env(home):
@@ -184,14 +187,19 @@ def clear(folder):
         os.remove(os.path.join(folder, name))
 
 
-def start_server(here, mp3, work, rate, title_every=60, loop=1, name="server", once=False):
+def start_server(here, mp3, work, rate, title_every=60, loop=1, name="server", once=False,
+                 metaint=None, content_type=None):
+    """Starts serve.py on mp3 (any audio file: content_type names its kind, audio/mpeg when
+    not given)."""
     port_file = os.path.join(work, name + ".port")
     if os.path.exists(port_file):
         os.remove(port_file)
     server = subprocess.Popen([sys.executable, os.path.join(here, "serve.py"), mp3,
                                "--port-file", port_file, "--rate", str(rate),
                                "--title-every", str(title_every), "--loop", str(loop)]
-                              + (["--once"] if once else []),
+                              + (["--once"] if once else [])
+                              + (["--metaint", str(metaint)] if metaint else [])
+                              + (["--content-type", content_type] if content_type else []),
                               stdout=subprocess.DEVNULL,
                               stderr=open(os.path.join(work, name + ".log"), "wb"))
     deadline = time.monotonic() + 60

@@ -20,11 +20,13 @@
 // it records from the sound server: "event choose", "event playing", "event title n=N",
 // "event stop", "event ended", "event drained". The last line is a summary.
 #include "app/mainwindow.h"
+#include "coverflow/coverflow_p.h"
 #include "engine/audioengine.h"
 #include "playback/player.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QListView>
 #include <QStandardItemModel>
@@ -47,6 +49,22 @@ int usage()
                  "                                   [--stop-after SECONDS] [--linger SECONDS]\n");
     return 2;
 }
+
+// Counts the paint events of one widget, so a run can tell how often the strip was drawn.
+class PaintCounter final : public QObject
+{
+public:
+    using QObject::QObject;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 template <typename T> T *inWindow(QWidget *window)
 {
@@ -114,6 +132,7 @@ int main(int argc, char *argv[])
     // The dialogs are children of the window too; take the widgets shown in the window itself.
     auto *genres = inWindow<QTreeView>(window);
     auto *stations = inWindow<QListView>(window);
+    auto *strip = inWindow<CoverFlow>(window);
     AudioEngine *engine = window->audioEngine();
     Player *player = engine->player();
     QAction *playStop = nullptr;
@@ -121,9 +140,9 @@ int main(int argc, char *argv[])
         if (action->text() == QLatin1String("Play/Stop"))
             playStop = action;
     }
-    if (!genres || !stations || !player || !playStop) {
-        std::fprintf(stderr, "harness: the window has no genre tree, station list, player or "
-                             "Play/Stop action\n");
+    if (!genres || !stations || !strip || !player || !playStop) {
+        std::fprintf(stderr, "harness: the window has no genre tree, station list, cover strip, "
+                             "player or Play/Stop action\n");
         return 1;
     }
 
@@ -136,6 +155,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "harness: no genre \"%s\" in the tree\n", argv[2]);
         return 1;
     }
+
+    PaintCounter stripPaints;
+    strip->installEventFilter(&stripPaints);
 
     int exitCode = 0;
     QString lastMessage;
@@ -237,12 +259,15 @@ int main(int argc, char *argv[])
     }
 
     const int loopResult = app.exec();
+    const int stripFrames = CoverFlowImpl::get(strip)->renderer->composedFrames();
+    const QSize stripSize = strip->size();
     // As on exit: the stream is closed, the song in progress kept or removed, the sink stopped.
     delete window;
 
-    std::printf("harness: mode=%s status=%s queued_pcm_bytes=%lld decoded_us=%lld titles=%d\n",
+    std::printf("harness: mode=%s status=%s queued_pcm_bytes=%lld decoded_us=%lld titles=%d "
+                "strip_frames=%d strip_paints=%d strip_size=%dx%d\n",
                 play ? "play" : "idle", qPrintable(QString(lastMessage).replace(u' ', u'_')),
                 static_cast<long long>(queuedPcm), static_cast<long long>(decodedSeconds * 1e6),
-                titles);
+                titles, stripFrames, stripPaints.paints, stripSize.width(), stripSize.height());
     return exitCode ? exitCode : loopResult;
 }

@@ -13,6 +13,8 @@
 #        bench/playback/run.sh quiet            60 s of steady playing vs `mpg123 -o pulse`:
 #                                               CPU with the sound server's, context switches,
 #                                               the main thread's share; then 20 s stopped
+#        bench/playback/run.sh quiet-aac        the same on a 128 kbps AAC (ADTS) station vs
+#                                               `ffplay -nodisp -autoexit` (Options/PlayAac on)
 #        bench/playback/run.sh dropout          60 s of a tone beside four CPU hogs, with tags,
 #                                               frame cuts and silence search: the silences
 # Env:   BENCH_BUILD (default build-bench in the repository), BENCH_REPETITIONS (default 3),
@@ -24,6 +26,7 @@ set -euo pipefail
 mode=decode
 case "${1:-}" in
 paced | soak | fast | quiet | dropout) mode=$1; shift ;;
+quiet-aac) mode=quiet; shift; set -- --codec aac "$@" ;;
 esac
 [ "${BENCH_PACED:-0}" = 1 ] && [ "$mode" = decode ] && mode=paced
 case $mode in
@@ -47,7 +50,8 @@ root=$(cd "$here/../.." && pwd)
 build=${BENCH_BUILD:-$root/build-bench}
 repetitions=${BENCH_REPETITIONS:-3}
 
-for tool in cmake mpg123 sox lame sqlite3 pulseaudio pactl parec python3 nginx dbus-daemon; do
+for tool in cmake mpg123 sox lame sqlite3 pulseaudio pactl parec python3 nginx dbus-daemon \
+    ffmpeg ffplay; do
     command -v "$tool" >/dev/null || {
         echo "run.sh: '$tool' is missing; run scripts/deps.sh" >&2
         exit 1

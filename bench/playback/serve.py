@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Loopback ICY station for the playback benchmark.
 
-Serves one MP3 file (--loop times over) as a SHOUTcast stream as fast as the client takes
+Serves one MP3 file (or, with --content-type audio/aac, an ADTS AAC file) (--loop times over) as a SHOUTcast stream as fast as the client takes
 it: an "ICY 200 OK" header with icy-metaint, then the audio in runs of METAINT bytes with a
 metadata block after each run (a title every --title-every runs, an empty block otherwise),
 then closes (with --once later requests for it get 404). Only whole runs are sent, so every
@@ -103,10 +103,10 @@ class Handler(socketserver.BaseRequestHandler):
                   "icy-name:Bench Station\r\n"
                   "icy-genre:Bench\r\n"
                   "icy-url:http://127.0.0.1/\r\n"
-                  "content-type:audio/mpeg\r\n"
+                  "content-type:%s\r\n"
                   "icy-pub:0\r\n"
                   "icy-metaint:%d\r\n"
-                  "icy-br:128\r\n\r\n" % server.metaint).encode("latin-1")
+                  "icy-br:128\r\n\r\n" % (server.content_type, server.metaint)).encode("latin-1")
         try:
             # One run per send: the 30 s timeout then bounds each run, not the whole stream,
             # which a client that reads only as fast as it plays takes minutes to take.
@@ -139,6 +139,8 @@ def main():
     parser.add_argument("--title-every", type=int, default=60,
                         help="runs between two title blocks (60 runs = 1 minute at 128 kbps)")
     parser.add_argument("--path", default="/stream")
+    parser.add_argument("--content-type", default="audio/mpeg",
+                        help="the stream's content type (audio/aac for an ADTS file)")
     parser.add_argument("--rate", type=float, default=0,
                         help="audio bytes per second; 0 sends as fast as the client reads")
     parser.add_argument("--once", action="store_true",
@@ -155,6 +157,7 @@ def main():
     server.rate = args.rate
     server.metaint = args.metaint
     server.stream_path = args.path
+    server.content_type = args.content_type
     server.lock = threading.Lock()
     server.served = False
     server.once = args.once

@@ -1,3 +1,4 @@
+#include "coverflow/coverflowanimation.h"
 #include "coverflow/coverflowrenderer.h"
 #include "coverflow/coverflowscene.h"
 #include "tests/support/testmode.h"
@@ -99,6 +100,9 @@ private slots:
     void emptySceneIsPlainBackground();
     void nullPictureShowsPlaceholder();
     void replacedPictureRebuildsOnlyItsSurface();
+    void surfacesFollowPicturesNotPositions();
+    void changesOnlyWhatTheFrameNeeds_data();
+    void changesOnlyWhatTheFrameNeeds();
     void reusedImageAddressStillRebuilds();
     void backgroundChangeRebuildsSurfaces();
     void resizeRebuildsFrameAndRays();
@@ -455,7 +459,8 @@ void TestCoverFlowRenderer::nullPictureShowsPlaceholder()
 void TestCoverFlowRenderer::replacedPictureRebuildsOnlyItsSurface()
 {
     Stage stage(800, 300);
-    stage.addSlides(3, solid(qRgb(0, 100, 0)));
+    for (int i = 0; i < 3; ++i)
+        stage.addSlides(1, solid(qRgb(0, 100, i)));
     stage.scene.centerIndex = 1;
     stage.scene.resetPlacements();
     stage.compose();
@@ -469,6 +474,116 @@ void TestCoverFlowRenderer::replacedPictureRebuildsOnlyItsSurface()
     QCOMPARE(stage.renderer.slideSurface(0), left);
     QCOMPARE(stage.renderer.slideSurface(2), right);
     QCOMPARE(stage.renderer.slideSurface(1)->pixel(200, 10), qRgb(0, 0, 100));
+}
+
+void TestCoverFlowRenderer::surfacesFollowPicturesNotPositions()
+{
+    // Slides showing one picture (the placeholder cover of songs not yet found) share one
+    // surface; a slide keeps its surface when a slide before it goes.
+    Stage stage(800, 300);
+    const QImage shared = solid(qRgb(0, 100, 0));
+    stage.addSlides(3, shared);
+    stage.addSlides(1, solid(qRgb(0, 0, 100)));
+    stage.scene.centerIndex = 2;
+    stage.scene.resetPlacements();
+    stage.compose();
+    QCOMPARE(stage.renderer.cachedSurfaceCount(), 2);
+    QImage *green = stage.renderer.slideSurface(0);
+    QImage *blue = stage.renderer.slideSurface(3);
+    QCOMPARE(stage.renderer.slideSurface(2), green);
+
+    stage.scene.removeSlide(0);
+    stage.scene.centerIndex = 1;
+    stage.scene.resetPlacements();
+    const QImage &frame = stage.compose();
+    QCOMPARE(stage.renderer.cachedSurfaceCount(), 2);
+    QCOMPARE(stage.renderer.slideSurface(2), blue);
+    QCOMPARE(stage.renderer.slideSurface(0), green);
+    QCOMPARE(frame.pixel(400, 150), qRgb(0, 100, 0));
+
+    // A copy of the picture that was painted on is another picture.
+    QImage changed = shared;
+    changed.setPixel(0, 0, qRgb(255, 0, 0));
+    stage.scene.replaceImage(1, std::make_unique<QImage>(changed));
+    QVERIFY(!stage.renderer.hasCachedSurface(1));
+    stage.compose();
+    QVERIFY(stage.renderer.slideSurface(1) != green);
+    QCOMPARE(stage.renderer.slideSurface(0), green);
+}
+
+void TestCoverFlowRenderer::changesOnlyWhatTheFrameNeeds_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<int>("height");
+    QTest::newRow("one slide right") << 3 << 4 << 300;
+    QTest::newRow("one slide left") << 3 << 2 << 300;
+    QTest::newRow("to the end, the last slides fading") << 0 << 8 << 300;
+    QTest::newRow("to the start, a short frame") << 8 << 0 << 180;
+}
+
+void TestCoverFlowRenderer::changesOnlyWhatTheFrameNeeds()
+{
+    // Every frame of a move, composed over the previous one, equals the same scene composed
+    // from scratch, and its changed rectangle holds every pixel that differs from the frame
+    // before it. Titles and pictures change on the way, and the background once.
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, height);
+    Stage stage(800, height);
+    for (int i = 0; i < 9; ++i)
+        stage.addSlides(1, solid(qRgb(0, 20 * i, 250 - 20 * i)),
+                        i % 3 == 2 ? QString()
+                                   : QStringLiteral("Artist %1 - A Song With A Long Title %1 That "
+                                                    "Wraps Over Two Lines Or More")
+                                         .arg(i));
+    stage.scene.centerIndex = from;
+    stage.scene.resetPlacements();
+    stage.compose();
+    stage.renderer.takeChangedRect();
+    CoverFlowAnimation animation(&stage.scene);
+    animation.halt(from);
+    animation.animateTo(to);
+
+    int step = 0;
+    while (animation.isMoving()) {
+        QVERIFY(step < 200);
+        QImage before = stage.renderer.frame();
+        before.detach();
+        animation.advance();
+        if (step == 5)
+            stage.scene.backgroundRgb = qRgb(30, 0, 0);
+        if (step == 9)
+            stage.scene.replaceImage(stage.scene.centerIndex, nullptr);
+        if (step == 12)
+            stage.scene.titles[size_t(stage.scene.centerIndex)] = QStringLiteral("Short");
+        const QImage &frame = stage.compose();
+        const QRect changed = stage.renderer.takeChangedRect();
+
+        CoverFlowSoftwareRenderer fresh;
+        fresh.scene = &stage.scene;
+        fresh.widget = &stage.host;
+        fresh.initialize();
+        QVERIFY2(frame == fresh.updateFrame(), qPrintable(QStringLiteral("step %1").arg(step)));
+        const QRect differing = differences(before, frame);
+        QVERIFY2(differing.isEmpty() || changed.contains(differing),
+                 qPrintable(QStringLiteral("step %1: changed %2,%3 %4x%5, differing %6,%7 %8x%9")
+                                .arg(step)
+                                .arg(changed.x())
+                                .arg(changed.y())
+                                .arg(changed.width())
+                                .arg(changed.height())
+                                .arg(differing.x())
+                                .arg(differing.y())
+                                .arg(differing.width())
+                                .arg(differing.height())));
+        ++step;
+    }
+    QCOMPARE(stage.scene.centerIndex, to);
+    // At rest, a frame composed again changes nothing it does not redraw the same.
+    QImage before = stage.renderer.frame();
+    before.detach();
+    QCOMPARE(stage.compose(), before);
 }
 
 void TestCoverFlowRenderer::reusedImageAddressStillRebuilds()
@@ -544,7 +659,8 @@ void TestCoverFlowRenderer::slideSizeChangeRebuildsSurfaces()
 void TestCoverFlowRenderer::cacheHoldsAtMostHundredSurfaces()
 {
     Stage stage(800, 300);
-    stage.addSlides(105, solid(qRgb(0, 100, 0), 8, 8));
+    for (int i = 0; i < 105; ++i)
+        stage.addSlides(1, solid(qRgb(0, 100, i), 8, 8));
     for (int i = 0; i < 105; ++i)
         QVERIFY(stage.renderer.slideSurface(i));
     QCOMPARE(stage.renderer.cachedSurfaceCount(), 100);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMetaProperty>
+#include <QPaintEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,6 +42,21 @@ QImage frameOf(CoverFlow &flow)
     flow.render();
     return renderer(flow).updateFrame();
 }
+
+// Records the rectangle of every paint event of the widget it watches.
+class PaintLog : public QObject
+{
+public:
+    QList<QRect> rects;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            rects.append(static_cast<QPaintEvent *>(event)->rect());
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // A parent that records the keys its child lets through.
 class KeySink : public QWidget
@@ -95,6 +111,7 @@ private slots:
     void backgroundColourIsOpaque();
     void slideSizeRecomputesGeometry();
     void triggerRenderCoalesces();
+    void moveRepaintsOnlyTheSlides();
     void centreChangesOncePerBoundary();
     void pressesDuringMove();
     void survivesHostileSlidesAndSizes();
@@ -394,6 +411,44 @@ void TestCoverFlowWidget::triggerRenderCoalesces()
     QCOMPARE(renderer(*strip.flow).composedFrames(), before + 2);
     QCOMPARE(renderer(*strip.flow).frame().pixel(400, 150), qRgb(9, 9, 9));
     QCOMPARE(renderer(*strip.flow).frame().pixel(5, 5), qRgb(1, 2, 3));
+}
+
+void TestCoverFlowWidget::moveRepaintsOnlyTheSlides()
+{
+    // A strip taller than its slides (rows 50 - 549 of 600 at rest; no titles) repaints only
+    // the rows the slides cover while they move, and ends showing the new centre slide.
+    KeySink parent;
+    parent.resize(800, 600);
+    auto *flow = new CoverFlow(&parent);
+    flow->resize(800, 600);
+    for (int i = 0; i < 5; ++i)
+        flow->addSlide(solid(slideColour(i)), QString());
+    flow->setCenterIndex(1);
+    PaintLog log;
+    flow->installEventFilter(&log);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    // The first paint shows the whole strip.
+    QTRY_VERIFY_WITH_TIMEOUT(!log.rects.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!CoverFlowImpl::get(flow)->renderTimer.isActive(), 5000);
+    QCoreApplication::processEvents();
+    QCOMPARE(log.rects.first(), flow->rect());
+    log.rects.clear();
+
+    flow->showNext();
+    QTRY_VERIFY_WITH_TIMEOUT(!animation(*flow).isMoving(), kMoveTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(!CoverFlowImpl::get(flow)->renderTimer.isActive(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.rects.size() > 10, 5000);
+    QCoreApplication::processEvents();
+    for (const QRect &r : std::as_const(log.rects)) {
+        QVERIFY2(r.top() >= 40 && r.bottom() <= 560,
+                 qPrintable(QStringLiteral("%1 - %2").arg(r.top()).arg(r.bottom())));
+    }
+    QCOMPARE(flow->centerIndex(), 2);
+
+    const QImage shown = flow->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.pixel(400, 300), slideColour(2));
+    QCOMPARE(shown.pixel(400, 10), qRgb(0, 0, 0));
 }
 
 void TestCoverFlowWidget::centreChangesOncePerBoundary()

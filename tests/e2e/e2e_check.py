@@ -294,7 +294,11 @@ def match_bytes(data, title, recs, at_exit, spans_stop):
                 continue
             if data == seg and ended:
                 return f"identical to the audio between two title blocks of {rec.name}"
-            if (at_exit or not ended) and seg.startswith(data):
+            # A song the stop interrupted goes on with the next connection's audio before its
+            # first title block: ending with the old connection's runs would lose that audio.
+            lead_follows = spans_stop and not ended and any(
+                nxt.leading_audio() for nxt in recs[ci + 1:])
+            if (at_exit or not ended) and seg.startswith(data) and not lead_follows:
                 return f"identical to the start of the audio after its title block in {rec.name}"
             if spans_stop and not ended:
                 # The old connection's runs up to the stop, then the next connection's

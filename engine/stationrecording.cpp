@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include <chrono>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcEngine, "tunecatch.engine")
 
@@ -109,11 +110,7 @@ void StationRecording::begin(StationStream *s, const QUrl &address)
         // The address answered with an HLS playlist: the HLS reader records it.
         if (sender() != stream)
             return;
-        StationStream *answeredWith = stream;
-        stream = nullptr;
-        detach(answeredWith);
-        answeredWith->close();
-        answeredWith->deleteLater();
+        dropStream();
         begin(new HlsStream, playlist);
     });
     armStallWatch();
@@ -123,6 +120,18 @@ void StationRecording::begin(StationStream *s, const QUrl &address)
 void StationRecording::detach(StationStream *s)
 {
     disconnect(s, nullptr, this, nullptr);
+}
+
+// Lets the current stream go: nothing it still says reaches this object, and it is deleted
+// once its signal (if this runs inside one) has returned.
+void StationRecording::dropStream()
+{
+    StationStream *going = std::exchange(stream, nullptr);
+    if (!going)
+        return;
+    detach(going);
+    going->close();
+    going->deleteLater();
 }
 
 void StationRecording::streamState(StationStream::State state)
@@ -174,12 +183,8 @@ QString StationRecording::notStartedReason(StationStream::State state) const
 // The current connection dropped or a try failed: wait and try again, or give up.
 void StationRecording::currentStreamEnded(const PlaybackPolicy::Decision &decision)
 {
-    StationStream *ended = stream;
-    stream = nullptr;
     stallTimer.stop();
-    detach(ended);
-    ended->close();
-    ended->deleteLater();
+    dropStream();
     if (decision.kind != PlaybackPolicy::Decision::Reconnect) {
         qCDebug(lcEngine).noquote()
             << QStringLiteral("StationRecording: Gave up reconnecting to %1")
@@ -285,12 +290,7 @@ void StationRecording::end(const QString &reason, bool stationEnded)
         return;
     retryTimer.stop();
     stallTimer.stop();
-    if (StationStream *ending = stream) {
-        stream = nullptr;
-        detach(ending);
-        ending->close();
-        ending->deleteLater();
-    }
+    dropStream();
     policy.endSession();
     if (begun) {
         // The station ended the song in progress: it ends as at a title change.

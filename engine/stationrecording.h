@@ -100,6 +100,7 @@ private:
     void launch(bool retry);
     void begin(StationStream *s, const QUrl &address);
     void detach(StationStream *s);
+    void dropStream();
     void streamState(StationStream::State state);
     void streamTitle(const QString &title);
     void streamRun(const char *data, qint64 len);

@@ -8,6 +8,7 @@
 #include <QMediaDevices>
 
 #include <chrono>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcPlayback, "tunecatch.playback")
 
@@ -127,11 +128,7 @@ void Player::streamPlaylist(const QUrl &address)
 {
     if (sender() != stream)
         return;
-    StationStream *answered = stream;
-    stream = nullptr;
-    detach(answered);
-    answered->close();
-    answered->deleteLater();
+    dropStream();
     qCDebug(lcPlayback).noquote()
         << QStringLiteral("Player: %1 is an HLS playlist").arg(address.toDisplayString());
     begin(new HlsStream, address);
@@ -140,6 +137,18 @@ void Player::streamPlaylist(const QUrl &address)
 void Player::detach(StationStream *s)
 {
     disconnect(s, nullptr, this, nullptr);
+}
+
+// Lets the current stream go: nothing it still says reaches this object, and it is deleted
+// once its signal (if this runs inside one) has returned.
+void Player::dropStream()
+{
+    StationStream *going = std::exchange(stream, nullptr);
+    if (!going)
+        return;
+    detach(going);
+    going->close();
+    going->deleteLater();
 }
 
 void Player::stopStream()
@@ -151,14 +160,9 @@ void Player::stopStream()
         return;
     emit activeChanged(false);
     audioFormat = QAudioFormat();
-    if (StationStream *stopping = stream) {
-        stream = nullptr;
-        // Whatever the stream would still say (its close reports Stopped only when it was
-        // connected) is said once below.
-        detach(stopping);
-        stopping->close();
-        stopping->deleteLater();
-    }
+    // Whatever the stream would still say (its close reports Stopped only when it was
+    // connected) is said once below.
+    dropStream();
     policy.endSession();
     emit stateChanged(StationStream::Stopped);
     // Nothing of this station may sound once it is stopped.
@@ -215,12 +219,8 @@ void Player::streamState(StationStream::State state)
 // The current stream dropped or a try failed: wait and try again, or give up.
 void Player::currentStreamEnded(const PlaybackPolicy::Decision &decision)
 {
-    StationStream *ended = stream;
-    stream = nullptr;
     stallTimer.stop();
-    detach(ended);
-    ended->close();
-    ended->deleteLater();
+    dropStream();
     if (decision.kind != PlaybackPolicy::Decision::Reconnect) {
         giveUpReconnecting();
         return;

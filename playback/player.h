@@ -137,6 +137,7 @@ private:
     void begin(StationStream *s, const QUrl &url);
     void streamPlaylist(const QUrl &address);
     void detach(StationStream *s);
+    void dropStream();
     void streamState(StationStream::State state);
     void streamTitle(const QString &title);
     void streamRun(const char *data, qint64 len);

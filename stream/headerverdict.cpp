@@ -1,5 +1,7 @@
 #include "stream/headerverdict.h"
 
+#include "recording/adtsframe.h"
+
 namespace
 {
 
@@ -27,47 +29,24 @@ bool isGenericType(const QString &type)
            type == QLatin1String("binary/octet-stream");
 }
 
-// An HLS playlist's content type; parameters such as a charset do not count.
-bool isPlaylistType(const QString &type)
-{
-    const QString bare = type.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
-    return bare == QLatin1String("application/vnd.apple.mpegurl") ||
-           bare == QLatin1String("application/x-mpegurl") || bare == QLatin1String("audio/mpegurl");
-}
-
-// The length of the ADTS frame whose header starts at p (at least 7 bytes there), or 0 when
-// no frame starts there. MP3 headers never match: their layer bits are never 00.
-int adtsFrameLength(const uchar *p)
-{
-    if (p[0] != 0xFF || (p[1] & 0xF6) != 0xF0)
-        return 0;
-    // Sample rate index 13 to 15 is reserved.
-    if (((p[2] >> 2) & 0x0F) > 12)
-        return 0;
-    const int length = ((p[3] & 0x03) << 11) | (p[4] << 3) | (p[5] >> 5);
-    return length >= 7 ? length : 0;
-}
-
-// Two ADTS headers of one stream: same version, profile, rate and channels.
-bool sameAdtsStream(const uchar *a, const uchar *b)
-{
-    return a[1] == b[1] && (a[2] & 0xFD) == (b[2] & 0xFD) && (a[3] & 0xC0) == (b[3] & 0xC0);
-}
-
+// Three ADTS frames in a row whose headers agree; the bytes may start inside a frame.
 bool hasAdtsFrames(QByteArrayView bytes)
 {
     const auto *data = reinterpret_cast<const uchar *>(bytes.data());
     const qsizetype size = bytes.size();
     constexpr int Frames = 3;
-    for (qsizetype i = 0; i + 7 <= size; ++i) {
-        qsizetype at = i;
-        int found = 0;
-        while (found < Frames && at + 7 <= size) {
-            const int length = adtsFrameLength(data + at);
-            if (length == 0 || (found > 0 && !sameAdtsStream(data + i, data + at)))
+    for (qsizetype i = 0; i + AdtsFrame::headerSize <= size; ++i) {
+        const std::optional<AdtsFrame::Header> first = AdtsFrame::parseHeader(data + i);
+        if (!first)
+            continue;
+        qsizetype at = i + first->length;
+        int found = 1;
+        while (found < Frames && at + AdtsFrame::headerSize <= size) {
+            const std::optional<AdtsFrame::Header> next = AdtsFrame::parseHeader(data + at);
+            if (!next || !AdtsFrame::sameStream(*first, *next))
                 break;
             ++found;
-            at += length;
+            at += next->length;
         }
         if (found == Frames)
             return true;
@@ -95,7 +74,7 @@ HeaderVerdict judgeHeader(const ShoutCastHeader &header, const JudgeContext &con
     const int status = header.statusCode();
 
     if (status == 200 && (header.isIcy() || header.isHttp()) &&
-        isPlaylistType(header.contentType())) {
+        isHlsPlaylistType(header.contentType())) {
         // A playlist is not played here, whatever the HTTP option says: it is fetched again
         // by the HLS reader, which speaks plain HTTP.
         if (!context.acceptAac) {
@@ -171,6 +150,13 @@ HeaderVerdict judgeHeader(const ShoutCastHeader &header, const JudgeContext &con
         }
     }
     return refused(verdict, HeaderVerdict::Reason::NotPlayable);
+}
+
+bool isHlsPlaylistType(const QString &type)
+{
+    const QString bare = type.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    return bare == QLatin1String("application/vnd.apple.mpegurl") ||
+           bare == QLatin1String("application/x-mpegurl") || bare == QLatin1String("audio/mpegurl");
 }
 
 BodyVerdict judgeBodyStart(HeaderVerdict::BodyCheck check, QByteArrayView start, bool complete)

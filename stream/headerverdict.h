@@ -80,6 +80,9 @@ struct HeaderVerdict {
 // Judges a complete response header. Pure: the same header and context give the same verdict.
 HeaderVerdict judgeHeader(const ShoutCastHeader &header, const JudgeContext &context);
 
+// Whether a content type is an HLS playlist's; parameters such as a charset do not count.
+bool isHlsPlaylistType(const QString &type);
+
 // The judgement of a body's first bytes for the check a header verdict asked for.
 enum class BodyVerdict {
     Undecided, // more bytes are needed

@@ -1,5 +1,8 @@
 #include "stream/hlsstream.h"
 
+#include "recording/adtsframe.h"
+#include "stream/headerverdict.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -130,13 +133,13 @@ QString titleFromDictionary(const AVDictionary *dict)
     return title.isEmpty() ? artist : title;
 }
 
-// Whether the packet is already ADTS: sync word, layer 0 and a length that fits it.
+// Whether the packet is already ADTS: a valid header whose frame fits the packet.
 bool startsWithAdts(const uint8_t *p, int size)
 {
-    if (size < HlsStream::AdtsHeaderBytes || p[0] != 0xFF || (p[1] & 0xF6) != 0xF0)
+    if (size < AdtsFrame::headerSize)
         return false;
-    const int length = ((p[3] & 3) << 11) | (p[4] << 3) | (p[5] >> 5);
-    return length >= HlsStream::AdtsHeaderBytes && length <= size;
+    const std::optional<AdtsFrame::Header> header = AdtsFrame::parseHeader(p);
+    return header && header->length <= size;
 }
 
 int sampleRateIndex(int rate)
@@ -697,17 +700,8 @@ bool HlsStream::isPlaylistAddress(const QUrl &address)
 
 bool HlsStream::isPlaylistAnswer(QByteArrayView contentType, QByteArrayView bodyStart)
 {
-    const qsizetype semicolon = contentType.indexOf(';');
-    const QByteArray type = (semicolon >= 0 ? contentType.first(semicolon) : contentType)
-                                .trimmed()
-                                .toByteArray()
-                                .toLower();
-    if (type != "application/vnd.apple.mpegurl" && type != "application/x-mpegurl" &&
-        type != "audio/mpegurl")
-        return false;
-    if (bodyStart.startsWith("\xEF\xBB\xBF"))
-        bodyStart = bodyStart.sliced(3);
-    return bodyStart.trimmed().startsWith("#EXTM3U");
+    return isHlsPlaylistType(QString::fromLatin1(contentType)) &&
+           judgeBodyStart(HeaderVerdict::BodyCheck::Playlist, bodyStart, true) == BodyVerdict::Yes;
 }
 
 QString HlsStream::titleFromId3(QByteArrayView tag)

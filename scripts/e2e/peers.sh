@@ -277,6 +277,25 @@ peers_start_proxy() {
     PEERS_PROXY_PORT="$(cat "$port_file")"
 }
 
+# peers_nginx_head DIR ERRORLOG: the start of an nginx configuration running in the
+# foreground from DIR (its pid and temporary files there), up to the opened http block.
+peers_nginx_head() {
+    cat <<EOF
+daemon off;
+master_process off;
+worker_processes 1;
+pid $1/nginx.pid;
+error_log $2 info;
+events { worker_connections 64; }
+http {
+    client_body_temp_path $1/tmp/body;
+    proxy_temp_path $1/tmp/proxy;
+    fastcgi_temp_path $1/tmp/fastcgi;
+    uwsgi_temp_path $1/tmp/uwsgi;
+    scgi_temp_path $1/tmp/scgi;
+EOF
+}
+
 # ---------------------------------------------------------------------------------
 # nginx as the station directory and the image search service, on one port.
 #   /sbin/tunein-station.pls  the tune-in playlist (any id) naming STREAMURL
@@ -293,19 +312,8 @@ peers_start_nginx() {
     mkdir -p "$d/www/sbin" "$d/www/covers" "$d/tmp"
     printf '[playlist]\nnumberofentries=1\nFile1=%s\n' "$url" >"$d/www/sbin/tunein-station.pls"
     {
+        peers_nginx_head "$d" "$PEERS_DIR/logs/nginx-error.log"
         cat <<EOF
-daemon off;
-master_process off;
-worker_processes 1;
-pid $d/nginx.pid;
-error_log $PEERS_DIR/logs/nginx-error.log info;
-events { worker_connections 64; }
-http {
-    client_body_temp_path $d/tmp/body;
-    proxy_temp_path $d/tmp/proxy;
-    fastcgi_temp_path $d/tmp/fastcgi;
-    uwsgi_temp_path $d/tmp/uwsgi;
-    scgi_temp_path $d/tmp/scgi;
     types { image/png png; text/html html; audio/x-scpls pls; }
     log_format timed '\$msec \$status "\$request" \$body_bytes_sent';
     access_log $PEERS_DIR/logs/nginx-access.log timed;
@@ -514,19 +522,9 @@ peers_make_test_ca() {
 peers_start_hls_nginx() {
     local port="$1" tls_port="$2" root="$3" ca="$4" d="$PEERS_DIR/nginx-hls"
     mkdir -p "$d/tmp" "$root"
-    cat >"$d/nginx.conf" <<EOF
-daemon off;
-master_process off;
-worker_processes 1;
-pid $d/nginx.pid;
-error_log $PEERS_DIR/logs/nginx-hls-error.log info;
-events { worker_connections 64; }
-http {
-    client_body_temp_path $d/tmp/body;
-    proxy_temp_path $d/tmp/proxy;
-    fastcgi_temp_path $d/tmp/fastcgi;
-    uwsgi_temp_path $d/tmp/uwsgi;
-    scgi_temp_path $d/tmp/scgi;
+    {
+        peers_nginx_head "$d" "$PEERS_DIR/logs/nginx-hls-error.log"
+        cat <<EOF
     types { application/vnd.apple.mpegurl m3u8; video/mp2t ts; }
     log_format hls '\$msec \$server_port \$status "\$request"';
     access_log $PEERS_DIR/logs/hls-access.log hls;
@@ -540,6 +538,7 @@ http {
     }
 }
 EOF
+    } >"$d/nginx.conf"
     "${PEERS_LAUNCH[@]}" nginx -p "$d" -c "$d/nginx.conf" </dev/null >>"$PEERS_DIR/logs/nginx-hls.out" 2>&1 &
     peers_record nginx-hls $!
     if ! peers_wait_for 10 peers_port_open "$tls_port"; then

@@ -3,12 +3,12 @@
 #include "tests/recording/mpegstream.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/testmedia.h"
 #include "tests/support/testmode.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -98,18 +98,13 @@ QByteArray contents(const QString &path)
 // stations put the segment's timestamp in it too.
 QByteArray id3Title(const QByteArray &artist, const QByteArray &title, bool timestamp)
 {
-    const auto frame = [](const char *id, const QByteArray &content) {
-        const int n = int(content.size());
-        return QByteArray(id) + char((n >> 21) & 0x7F) + char((n >> 14) & 0x7F) +
-               char((n >> 7) & 0x7F) + char(n & 0x7F) + QByteArray(2, '\0') + content;
-    };
-    QByteArray frames = frame("TIT2", '\x03' + title) + frame("TPE1", '\x03' + artist);
+    QByteArray frames =
+        TestMedia::id3Frame("TIT2", '\x03' + title) + TestMedia::id3Frame("TPE1", '\x03' + artist);
     if (timestamp)
-        frames.prepend(frame("PRIV", QByteArray("com.apple.streaming.transportStreamTimestamp") +
-                                         QByteArray(9, '\0')));
-    const int n = int(frames.size());
-    return QByteArray("ID3\x04\x00\x00", 6) + char((n >> 21) & 0x7F) + char((n >> 14) & 0x7F) +
-           char((n >> 7) & 0x7F) + char(n & 0x7F) + frames;
+        frames.prepend(
+            TestMedia::id3Frame("PRIV", QByteArray("com.apple.streaming.transportStreamTimestamp") +
+                                            QByteArray(9, '\0')));
+    return TestMedia::id3Tag(4, frames);
 }
 
 // The ADTS frames of bytes, and whether they fill them from the first byte to the last.
@@ -395,15 +390,7 @@ void TestStationRecording::recordsHlsStation_data()
 void TestStationRecording::recordsHlsStation()
 {
     QFETCH(bool, timestamps);
-    QTemporaryDir media;
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ffmpeg.start("ffmpeg", {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
-                            "sine=frequency=440:sample_rate=44100", "-t", "2", "-c:a", "aac",
-                            "-b:a", "64k", "-f", "adts", media.filePath("tone.aac")});
-    QVERIFY(ffmpeg.waitForFinished(30000));
-    QCOMPARE(ffmpeg.exitCode(), 0);
-    const QByteArray tone = contents(media.filePath("tone.aac"));
+    const QByteArray tone = TestMedia::toneAac(440, 2);
     bool whole = false;
     const int segmentFrames = adtsFrameCount(tone, &whole);
     QVERIFY(whole && segmentFrames > 50);

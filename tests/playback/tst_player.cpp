@@ -473,35 +473,8 @@ void TestPlayer::hlsStationFollowsTheOption()
                            "application/vnd.apple.mpegurl; alias %1/index.m3u8; }\n")
                 .arg(live);
         QVERIFY2(hlsServer->start(directives), qPrintable(hlsServer->errorText()));
-        hlsEncoder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        hlsEncoder.start("ffmpeg", {"-nostdin",
-                                    "-loglevel",
-                                    "error",
-                                    "-re",
-                                    "-f",
-                                    "lavfi",
-                                    "-i",
-                                    "sine=frequency=440:sample_rate=44100",
-                                    "-c:a",
-                                    "aac",
-                                    "-b:a",
-                                    "64k",
-                                    "-f",
-                                    "hls",
-                                    "-hls_time",
-                                    "1",
-                                    "-hls_list_size",
-                                    "5",
-                                    "-hls_flags",
-                                    "delete_segments",
-                                    live + "/index.m3u8"});
-        QVERIFY(hlsEncoder.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                QFile list(live + "/index.m3u8");
-                return list.open(QIODevice::ReadOnly) && list.readAll().count("#EXTINF") >= 3;
-            }(),
-            30000);
+        QVERIFY(TestMedia::startLiveHls(&hlsEncoder, live, 440));
+        QVERIFY(TestMedia::waitForLiveHls(live, 3));
     }
     Player player;
     player.setAcceptAac(option);

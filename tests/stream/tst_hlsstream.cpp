@@ -2,9 +2,10 @@
 #include "recording/adtsframe.h"
 #include "stream/hlsstream.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/testcerts.h"
+#include "tests/support/testmedia.h"
 #include "tests/support/testmode.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -108,29 +109,6 @@ double toneFrequency(const QByteArray &pcm, const AudioFormat &format, double *r
     return used > 0 ? crossings * double(format.sampleRate) / used : 0;
 }
 
-bool runOpenssl(const QString &dir, const QStringList &args, QString *error)
-{
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("openssl"), args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        *error = QString::fromLocal8Bit(p.readAll()) + p.errorString();
-        return false;
-    }
-    return true;
-}
-
-// A self-signed CA in dir as <name>.pem and <name>.key.
-bool makeCa(const QString &dir, const QString &name, QString *error)
-{
-    return runOpenssl(dir,
-                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                       "-nodes", "-keyout", name + ".key", "-out", name + ".pem", "-days", "2",
-                       "-subj", "/CN=" + name},
-                      error);
-}
-
 quint16 freePort()
 {
     QTcpServer probe;
@@ -183,31 +161,7 @@ bool TestHlsStream::startEncoder(const QString &folder, int frequency, const QSt
     const QString dir = nginx.root() + u'/' + folder;
     QDir().mkpath(dir);
     auto p = std::make_unique<QProcess>();
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->setStandardOutputFile(QProcess::nullDevice());
-    p->start(QStringLiteral("ffmpeg"),
-             {"-nostdin",
-              "-loglevel",
-              "error",
-              "-re",
-              "-f",
-              "lavfi",
-              "-i",
-              QStringLiteral("sine=frequency=%1:sample_rate=44100").arg(frequency),
-              "-c:a",
-              "aac",
-              "-b:a",
-              bitrate,
-              "-f",
-              "hls",
-              "-hls_time",
-              "1",
-              "-hls_list_size",
-              "5",
-              "-hls_flags",
-              "delete_segments",
-              dir + "/index.m3u8"});
-    if (!p->waitForStarted(5000))
+    if (!TestMedia::startLiveHls(p.get(), dir, frequency, bitrate))
         return false;
     encoders.push_back(std::move(p));
     return true;
@@ -215,14 +169,7 @@ bool TestHlsStream::startEncoder(const QString &folder, int frequency, const QSt
 
 bool TestHlsStream::waitForSegments(const QString &folder, int count)
 {
-    const QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired()) {
-        QFile playlist(nginx.root() + u'/' + folder + "/index.m3u8");
-        if (playlist.open(QIODevice::ReadOnly) && playlist.readAll().count("#EXTINF") >= count)
-            return true;
-        QTest::qWait(100);
-    }
-    return false;
+    return TestMedia::waitForLiveHls(nginx.root() + u'/' + folder, count);
 }
 
 void TestHlsStream::initTestCase()
@@ -230,25 +177,9 @@ void TestHlsStream::initTestCase()
     // A CA the stream is told to trust, one it is not, and a server certificate of the first.
     QString error;
     const QString d = certs.path();
-    QFile ext(d + "/server.ext");
-    QVERIFY(ext.open(QIODevice::WriteOnly));
-    ext.write("basicConstraints=CA:FALSE\nsubjectAltName=IP:127.0.0.1\n"
-              "extendedKeyUsage=serverAuth\n");
-    ext.close();
-    QVERIFY2(makeCa(d, "trusted", &error), qPrintable(error));
-    QVERIFY2(makeCa(d, "other", &error), qPrintable(error));
-    QVERIFY2(
-        runOpenssl(d,
-                   {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                    "-keyout", "server.key", "-out", "server.csr", "-subj", "/CN=127.0.0.1"},
-                   &error),
-        qPrintable(error));
-    QVERIFY2(runOpenssl(d,
-                        {"x509", "-req", "-in", "server.csr", "-CA", "trusted.pem", "-CAkey",
-                         "trusted.key", "-CAcreateserial", "-out", "server.pem", "-days", "2",
-                         "-extfile", "server.ext"},
-                        &error),
-             qPrintable(error));
+    QVERIFY2(TestCerts::makeCa(d, "trusted", &error), qPrintable(error));
+    QVERIFY2(TestCerts::makeCa(d, "other", &error), qPrintable(error));
+    QVERIFY2(TestCerts::makeServerCertificate(d, "trusted", &error), qPrintable(error));
     tlsPort = freePort();
     const QString directives =
         QStringLiteral(
@@ -589,9 +520,8 @@ QByteArray transportStreamWithId3(const QString &adtsPath, const QList<QByteArra
     return result;
 }
 
-QByteArray syncsafe(int n);
-QByteArray frame24(const char *id, const QByteArray &content);
-QByteArray tag(int version, const QByteArray &frames);
+using TestMedia::id3Frame;
+using TestMedia::id3Tag;
 
 } // namespace
 
@@ -611,10 +541,10 @@ void TestHlsStream::titleOfPackedAudio()
     QFile tone(dir.filePath("tone.aac"));
     QVERIFY(tone.open(QIODevice::ReadOnly));
     const QByteArray adts = tone.readAll();
-    const QByteArray timestamp = frame24(
+    const QByteArray timestamp = id3Frame(
         "PRIV", QByteArray("com.apple.streaming.transportStreamTimestamp") + QByteArray(9, '\0'));
-    nginx.addFile("packed/seg0.aac", tag(4, timestamp + frame24("TIT2", "\x03Song One") +
-                                                frame24("TPE1", "\x03The Band")) +
+    nginx.addFile("packed/seg0.aac", id3Tag(4, timestamp + id3Frame("TIT2", "\x03Song One") +
+                                                   id3Frame("TPE1", "\x03The Band")) +
                                          adts);
     nginx.addFile("packed/seg1.aac", adts);
     nginx.addFile("packed/index.m3u8",
@@ -636,29 +566,11 @@ void TestHlsStream::titleOfPackedAudio()
 namespace
 {
 
-QByteArray syncsafe(int n)
-{
-    const char b[] = {char((n >> 21) & 0x7F), char((n >> 14) & 0x7F), char((n >> 7) & 0x7F),
-                      char(n & 0x7F)};
-    return QByteArray(b, 4);
-}
-
-QByteArray frame24(const char *id, const QByteArray &content)
-{
-    return QByteArray(id) + syncsafe(int(content.size())) + QByteArray(2, '\0') + content;
-}
-
 QByteArray frame23(const char *id, const QByteArray &content)
 {
     const int n = int(content.size());
     const char b[] = {char(n >> 24), char((n >> 16) & 0xFF), char((n >> 8) & 0xFF), char(n & 0xFF)};
     return QByteArray(id) + QByteArray(b, 4) + QByteArray(2, '\0') + content;
-}
-
-QByteArray tag(int version, const QByteArray &frames)
-{
-    return QByteArray("ID3") + char(version) + QByteArray(2, '\0') + syncsafe(int(frames.size())) +
-           frames;
 }
 
 } // namespace
@@ -676,8 +588,8 @@ void TestHlsStream::titlesOfTimedId3InTransportStream()
     QCOMPARE(ffmpeg.exitCode(), 0);
     const QByteArray ts = transportStreamWithId3(
         dir.filePath("tone.aac"),
-        {tag(4, frame24("TIT2", "\x03One") + frame24("TPE1", "\x03The Band")),
-         tag(4, frame24("TXXX", QByteArray("\x03StreamTitle\0Live - Two", 23)))});
+        {id3Tag(4, id3Frame("TIT2", "\x03One") + id3Frame("TPE1", "\x03The Band")),
+         id3Tag(4, id3Frame("TXXX", QByteArray("\x03StreamTitle\0Live - Two", 23)))});
     QVERIFY(!ts.isEmpty());
     nginx.addFile("timed/seg0.ts", ts);
     nginx.addFile("timed/index.m3u8",
@@ -701,30 +613,31 @@ void TestHlsStream::titleFromId3_data()
     const QByteArray utf16 =
         QByteArray("\xFF\xFE", 2) + QByteArray(reinterpret_cast<const char *>(u"Grüße"), 10);
     QTest::newRow("artist and title, v2.4 UTF-8")
-        << tag(4, frame24("TIT2", "\x03Song") + frame24("TPE1", "\x03"
-                                                                "Band \xC3\xA9"))
+        << id3Tag(4, id3Frame("TIT2", "\x03Song") + id3Frame("TPE1", "\x03"
+                                                                     "Band \xC3\xA9"))
         << "Band é - Song";
     QTest::newRow("title alone, v2.3 UTF-16")
-        << tag(3, frame23("TIT2", QByteArray(1, '\x01') + utf16 + QByteArray(2, '\0')))
+        << id3Tag(3, frame23("TIT2", QByteArray(1, '\x01') + utf16 + QByteArray(2, '\0')))
         << QString::fromUtf8("Grüße");
-    QTest::newRow("Latin-1 artist alone") << tag(3, frame23("TPE1", QByteArray("\x00"
-                                                                               "Caf\xE9",
-                                                                               5)))
+    QTest::newRow("Latin-1 artist alone") << id3Tag(3, frame23("TPE1", QByteArray("\x00"
+                                                                                  "Caf\xE9",
+                                                                                  5)))
                                           << QString::fromUtf8("Café");
     QTest::newRow("TXXX StreamTitle wins")
-        << tag(4, frame24("TIT2", "\x03Song") +
-                      frame24("TXXX", QByteArray("\x03StreamTitle\0Live - Now", 23)))
+        << id3Tag(4, id3Frame("TIT2", "\x03Song") +
+                         id3Frame("TXXX", QByteArray("\x03StreamTitle\0Live - Now", 23)))
         << "Live - Now";
     QTest::newRow("PRIV with ICY text")
-        << tag(4, frame24("PRIV", QByteArray("com.station\0StreamTitle='A - B';", 32))) << "A - B";
+        << id3Tag(4, id3Frame("PRIV", QByteArray("com.station\0StreamTitle='A - B';", 32)))
+        << "A - B";
     QTest::newRow("padding after frames")
-        << tag(4, frame24("TIT2", "\x03Song") + QByteArray(32, '\0')) << "Song";
+        << id3Tag(4, id3Frame("TIT2", "\x03Song") + QByteArray(32, '\0')) << "Song";
     QTest::newRow("frame longer than the tag")
-        << tag(4, frame24("TIT2", "\x03Song").chopped(2)) << "";
-    QTest::newRow("truncated tag") << tag(4, frame24("TIT2", "\x03Song")).first(12) << "";
+        << id3Tag(4, id3Frame("TIT2", "\x03Song").chopped(2)) << "";
+    QTest::newRow("truncated tag") << id3Tag(4, id3Frame("TIT2", "\x03Song")).first(12) << "";
     QTest::newRow("no ID3") << QByteArray("TAG...Song") << "";
-    QTest::newRow("other frames only") << tag(4, frame24("TALB", "\x03"
-                                                                 "Album"))
+    QTest::newRow("other frames only") << id3Tag(4, id3Frame("TALB", "\x03"
+                                                                     "Album"))
                                        << "";
 }
 

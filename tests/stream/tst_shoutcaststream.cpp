@@ -3,6 +3,7 @@
 #include "stream/shoutcaststream.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/testcerts.h"
 #include "tests/support/unresolvable.h"
 
 #include <QDeadlineTimer>
@@ -1410,18 +1411,6 @@ std::pair<quint16, quint16> twoFreePorts()
     return {first.serverPort(), second.serverPort()};
 }
 
-bool runOpenssl(const QString &dir, const QStringList &args, QString *error)
-{
-    QProcess p;
-    p.setWorkingDirectory(dir);
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("openssl"), args);
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        *error = QString::fromLocal8Bit(p.readAll()) + p.errorString();
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 // Made on first use: a CA, a certificate for 127.0.0.1 signed by it, and nginx serving an
@@ -1432,29 +1421,8 @@ TestShoutCastStream::TlsPeer *TestShoutCastStream::tlsPeer()
         return tls.get();
     auto peer = std::make_unique<TlsPeer>();
     const QString d = peer->dir.path();
-    QFile ext(d + "/server.ext");
-    if (!ext.open(QIODevice::WriteOnly))
-        return nullptr;
-    ext.write("basicConstraints=CA:FALSE\nsubjectAltName=IP:127.0.0.1\n"
-              "extendedKeyUsage=serverAuth\n");
-    ext.close();
-    const QStringList ec{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
     QString error;
-    if (!runOpenssl(d,
-                    QStringList{"req", "-x509"} + ec +
-                        QStringList{"-keyout", "ca.key", "-out", "ca.pem", "-days", "2", "-subj",
-                                    "/CN=Stream Test CA"},
-                    &error) ||
-        !runOpenssl(d,
-                    QStringList{"req"} + ec +
-                        QStringList{"-keyout", "server.key", "-out", "server.csr", "-subj",
-                                    "/CN=127.0.0.1"},
-                    &error) ||
-        !runOpenssl(d,
-                    {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-                     "-CAcreateserial", "-out", "server.pem", "-days", "2", "-extfile",
-                     "server.ext"},
-                    &error)) {
+    if (!TestCerts::makeCa(d, "ca", &error) || !TestCerts::makeServerCertificate(d, "ca", &error)) {
         qWarning("openssl: %s", qPrintable(error));
         return nullptr;
     }

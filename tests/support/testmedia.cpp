@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace TestMedia
 {
@@ -44,6 +45,62 @@ QByteArray toneMp3(int frequency, double seconds, int rate, int channels)
         return QByteArray();
     made.insert(key, file.readAll());
     return made.value(key);
+}
+
+QByteArray id3Frame(const char *id, const QByteArray &content)
+{
+    const int n = int(content.size());
+    const char size[] = {char((n >> 21) & 0x7F), char((n >> 14) & 0x7F), char((n >> 7) & 0x7F),
+                         char(n & 0x7F)};
+    return QByteArray(id) + QByteArray(size, 4) + QByteArray(2, '\0') + content;
+}
+
+QByteArray id3Tag(int version, const QByteArray &frames)
+{
+    const int n = int(frames.size());
+    const char size[] = {char((n >> 21) & 0x7F), char((n >> 14) & 0x7F), char((n >> 7) & 0x7F),
+                         char(n & 0x7F)};
+    return QByteArray("ID3") + char(version) + QByteArray(2, '\0') + QByteArray(size, 4) + frames;
+}
+
+bool startLiveHls(QProcess *encoder, const QString &folder, int frequency, const QString &bitrate)
+{
+    encoder->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    encoder->setStandardOutputFile(QProcess::nullDevice());
+    encoder->start(QStringLiteral("ffmpeg"),
+                   {"-nostdin",
+                    "-loglevel",
+                    "error",
+                    "-re",
+                    "-f",
+                    "lavfi",
+                    "-i",
+                    QStringLiteral("sine=frequency=%1:sample_rate=44100").arg(frequency),
+                    "-c:a",
+                    "aac",
+                    "-b:a",
+                    bitrate,
+                    "-f",
+                    "hls",
+                    "-hls_time",
+                    "1",
+                    "-hls_list_size",
+                    "5",
+                    "-hls_flags",
+                    "delete_segments",
+                    folder + "/index.m3u8"});
+    return encoder->waitForStarted(5000);
+}
+
+bool waitForLiveHls(const QString &folder, int segments)
+{
+    return QTest::qWaitFor(
+        [&] {
+            QFile playlist(folder + "/index.m3u8");
+            return playlist.open(QIODevice::ReadOnly) &&
+                   playlist.readAll().count("#EXTINF") >= segments;
+        },
+        30000);
 }
 
 QByteArray toneAac(int frequency, double seconds)

@@ -31,7 +31,7 @@ QStringList songPatterns()
 
 bool isIncomplete(const QString &fileName)
 {
-    return withoutSuffix(fileName).endsWith(incompleteMark);
+    return SongFile::isPartialName(fileName) || withoutSuffix(fileName).endsWith(incompleteMark);
 }
 
 QString cleanedTitle(const QString &fileName)

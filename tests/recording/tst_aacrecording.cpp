@@ -425,17 +425,20 @@ void TestAacRecording::codecChoosesTheSuffix()
     recorder.setAutoRecord(true);
     recorder.setMinimumSeconds(0);
     recorder.begin();
-    QCOMPARE(files(dir.path()), QStringList{"untitled.mp3"});
+    // Written under a hidden name until it is kept.
+    QCOMPARE(files(dir.path()), QStringList{".untitled.mp3.part"});
     // The format became known before any byte came: the empty file takes the new suffix.
     recorder.setCodec(Codec::Aac);
-    QCOMPARE(files(dir.path()), QStringList{"untitled.aac"});
-    QCOMPARE(recorder.currentPath(), dir.filePath("untitled.aac"));
+    QCOMPARE(files(dir.path()), QStringList{".untitled.aac.part"});
+    QCOMPARE(recorder.currentName(), QString("untitled.aac"));
 
     const qint64 half = stream.size() / 2;
     feed(recorder, stream, 0, half);
-    // Bytes came: the song in progress keeps its file; the change waits for the next title.
+    // Bytes came: the song in progress ends (kept here) and the new codec's bytes go to a new
+    // file, so that no file holds two codecs.
     recorder.setCodec(Codec::Mp3);
-    QCOMPARE(recorder.currentPath(), dir.filePath("untitled.aac"));
+    QCOMPARE(recorder.currentName(), QString("untitled.mp3"));
+    QCOMPARE(files(dir.path()), QStringList({".untitled.mp3.part", "untitled.aac"}));
     recorder.startSong("Mp3 now", when);
     feed(recorder, stream, half, half + 10);
     recorder.finish();

@@ -106,6 +106,12 @@ bool startsWithFrame(const QByteArray &bytes)
     return scanner.next(&frame) && frame.offset == 0;
 }
 
+// Where the song being written goes when it is kept under the name it has now.
+QString keptPath(const SongRecorder &recorder)
+{
+    return QFileInfo(recorder.currentPath()).path() + "/" + recorder.currentName();
+}
+
 QString frameText(TagLib::ID3v2::Tag *tag, const char *id)
 {
     const TagLib::ID3v2::FrameList frames = tag->frameListMap()[id];
@@ -198,7 +204,8 @@ void TestSongRecorder::writesEverySongAsItPlays()
     recorder.setAutoRecord(true);
     recorder.setMinimumSeconds(5);
     recorder.begin();
-    QCOMPARE(recorder.currentPath(), dir.path() + "/music/" + "/untitled.mp3");
+    QCOMPARE(recorder.currentName(), QString("untitled.mp3"));
+    QCOMPARE(recorder.currentPath(), dir.path() + "/music/" + "/.untitled.mp3.part");
     recorder.write("before", 6);
     recorder.startSong("Band - Song", when);
     QCOMPARE(recorder.seconds(), 0.0);
@@ -358,7 +365,7 @@ void TestSongRecorder::cuts()
         recorder.startSong(titles.last(), when);
         if (!framesFirst && i < laterFrom) {
             // Cut at once and written as it comes: nothing waits.
-            QCOMPARE(recorder.currentPath(), songPath(music, titles.last()));
+            QCOMPARE(keptPath(recorder), songPath(music, titles.last()));
             QCOMPARE(recorder.heldBytes(), qint64(0));
         }
     }
@@ -419,13 +426,15 @@ void TestSongRecorder::keepRulesCountTheSongAsCut()
     recorder.begin();
     Feed feed(recorder, stream);
     feed.to(offsetAt(titleAt) + 5);
-    const QString untitled = recorder.currentPath();
+    const QString untitled = keptPath(recorder);
+    const QString writing = recorder.currentPath();
     recorder.startSong("Tone - B", when);
     if (silenceSeconds > 0) {
         // The cut waits for the search window: the song before is still open and undecided.
-        QCOMPARE(recorder.currentPath(), untitled);
+        QCOMPARE(recorder.currentPath(), writing);
         QVERIFY(recorder.heldBytes() > 0);
-        QVERIFY(QFile::exists(untitled));
+        QVERIFY(QFile::exists(writing));
+        QVERIFY(!QFile::exists(untitled));
         QCOMPARE(dropped.count(), 0);
     }
     feed.toEnd();
@@ -514,7 +523,7 @@ void TestSongRecorder::saveCurrentMeansTheTitleAnnouncedLast()
         recorder.saveCurrent();
     recorder.startSong("Tone - B", when);
     QVERIFY(recorder.heldBytes() > 0);
-    QVERIFY(recorder.currentPath().endsWith("untitled.mp3"));
+    QCOMPARE(recorder.currentName(), QString("untitled.mp3"));
     if (afterTitle)
         recorder.saveCurrent();
     QVERIFY(recorder.isSaveCurrentRequested() == afterTitle);
@@ -689,14 +698,17 @@ void TestSongRecorder::duplicates()
     recorder.begin();
     if (!title.isEmpty())
         recorder.startSong(title, when);
-    const QString path = recorder.currentPath();
+    QSignalSpy keptSongs(&recorder, &SongRecorder::songKept);
     if (saveCurrent)
         recorder.saveCurrent();
     Feed feed(recorder, stream);
     feed.to(offsetAt(3));
     recorder.startSong("Next - One", when);
-    QCOMPARE(QFile::exists(path), kept);
+    QCOMPARE(keptSongs.count(), kept ? 1 : 0);
+    // Only the files that were there before and the kept song are visible.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), existing.size() + (kept ? 1 : 0));
     if (kept) {
+        const QString path = keptSongs.at(0).at(2).toString();
         QVERIFY(readFile(path) == stream.left(offsetAt(3)));
         QCOMPARE(notices.count(), 0);
     } else {
@@ -759,10 +771,10 @@ void TestSongRecorder::endSong()
                     readFile(songPath(dir.path(), "Band - Two")) ==
                 stream.left(offsetAt(7.5)));
     // The audio that follows goes to a new file, which starts where the last one ended.
-    QCOMPARE(QFileInfo(recorder.currentPath()).fileName(),
-             kept ? QStringLiteral("untitled (2).mp3") : QStringLiteral("untitled.mp3"));
+    QCOMPARE(recorder.currentName(), QStringLiteral("untitled.mp3"));
     QVERIFY(recorder.isWriting());
-    const QString after = recorder.currentPath();
+    // Kept beside the first untitled song, it gets a counter.
+    const QString after = dir.filePath(kept ? "untitled (2).mp3" : "untitled.mp3");
     feed.toEnd();
     recorder.finish();
     QVERIFY(readFile(after) == stream.mid(offsetAt(7.5)));

@@ -16,6 +16,8 @@
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace
@@ -155,6 +157,8 @@ private slots:
 
     void writesEverySongAsItPlays();
     void unwritableFolderIsReportedOncePerSong();
+    void unwritableFolderSaysWhy_data();
+    void unwritableFolderSaysWhy();
     void fullDiskMarksTheSongIncomplete_data();
     void fullDiskMarksTheSongIncomplete();
     void cuts_data();
@@ -224,6 +228,7 @@ void TestSongRecorder::writesEverySongAsItPlays()
     QVERIFY(song.open(QIODevice::ReadOnly));
     QCOMPARE(song.readAll(), QByteArray("abcdef"));
     QCOMPARE(problems.count(), 0);
+    QVERIFY(recorder.hasOpenedFile());
 }
 
 void TestSongRecorder::unwritableFolderIsReportedOncePerSong()
@@ -264,6 +269,68 @@ void TestSongRecorder::unwritableFolderIsReportedOncePerSong()
     QCOMPARE(QFileInfo(recorder.currentPath()).size(), qint64(3));
 }
 
+void TestSongRecorder::unwritableFolderSaysWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a path through a regular file") << "file"
+                                                   << "Not a directory";
+    QTest::newRow("a read-only file system") << "readonly"
+                                             << "Read-only file system";
+    QTest::newRow("a folder without write rights") << "rights"
+                                                   << "Permission denied";
+}
+
+// The station's folder cannot be made or written: the message names the song and the real
+// reason, nothing else is printed, and the recorder says it never could write.
+void TestSongRecorder::unwritableFolderSaysWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString music = dir.filePath("music");
+    QVERIFY(QDir().mkpath(music));
+    std::unique_ptr<SmallDisk> disk;
+    QString folder = music + "/Station";
+    if (kind == "file") {
+        QVERIFY(writeFile(music + "/Station", "not a folder"));
+        folder = music + "/Station/deeper";
+    } else if (kind == "readonly") {
+        disk = std::make_unique<SmallDisk>(music, 64);
+        if (!disk->mounted())
+            QSKIP("mounting a tmpfs needs root");
+        QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", music}), 0);
+    } else {
+        if (geteuid() == 0)
+            QSKIP("root writes into any folder; the read-only file system row covers it");
+        QVERIFY(QFile::setPermissions(music, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    auto writable = qScopeGuard([&] {
+        QFile::setPermissions(music, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner);
+    });
+    QTest::failOnWarning(QRegularExpression(".*"));
+
+    SongRecorder recorder;
+    QSignalSpy problems(&recorder, &SongRecorder::problem);
+    recorder.setFolder(folder);
+    recorder.setAutoRecord(true);
+    recorder.setMinimumSeconds(0);
+    recorder.begin();
+    recorder.write("abc", 3);
+    recorder.startSong("Band - Song", when);
+    recorder.write("abc", 3);
+    recorder.finish();
+    QCOMPARE(problems.count(), 2);
+    QCOMPARE(problems.at(0).at(0).toString(),
+             QStringLiteral("Cannot record \"untitled.mp3\": %1").arg(reason));
+    QCOMPARE(
+        problems.at(1).at(0).toString(),
+        QStringLiteral("Cannot record \"Band - Song 2011-05-03 14-07-09.mp3\": %1").arg(reason));
+    QVERIFY(!recorder.hasOpenedFile());
+}
+
 void TestSongRecorder::fullDiskMarksTheSongIncomplete_data()
 {
     QTest::addColumn<bool>("autoRecord");
@@ -300,7 +367,8 @@ void TestSongRecorder::fullDiskMarksTheSongIncomplete()
         recorder.write(run.constData(), run.size());
     QCOMPARE(problems.count(), 1);
     const QString message = problems.at(0).at(0).toString();
-    QVERIFY2(message.contains("Big - Song 2011-05-03 14-07-09" + suffix), qPrintable(message));
+    QCOMPARE(message, "Cannot record \"Big - Song 2011-05-03 14-07-09" + suffix +
+                          "\": No space left on device");
     QVERIFY(!recorder.isWriting());
     // No file of that name looks complete.
     QCOMPARE(files(music).filter("Big - Song"),

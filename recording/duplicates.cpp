@@ -20,6 +20,13 @@ QString withoutSuffix(const QString &fileName)
     return stem;
 }
 
+// " (N)" that SongFile::uniquePath puts before the suffix.
+const QRegularExpression &counter()
+{
+    static const QRegularExpression pattern(QStringLiteral(" \\(\\d+\\)$"));
+    return pattern;
+}
+
 QStringList songPatterns()
 {
     QStringList patterns;
@@ -31,18 +38,20 @@ QStringList songPatterns()
 
 bool isIncomplete(const QString &fileName)
 {
-    return withoutSuffix(fileName).endsWith(incompleteMark);
+    // "NAME.incomplete (2).mp3" when the incomplete name was taken.
+    return SongFile::isPartialName(fileName) ||
+           withoutSuffix(fileName).remove(counter()).endsWith(incompleteMark);
 }
 
 QString cleanedTitle(const QString &fileName)
 {
-    static const QRegularExpression counter(QStringLiteral(" \\(\\d+\\)$"));
     static const QRegularExpression stamp(
         QStringLiteral(" \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d$"));
     QString stem = withoutSuffix(fileName);
+    stem.remove(counter());
     if (stem.endsWith(incompleteMark))
         stem.chop(incompleteMark.size());
-    stem.remove(counter);
+    stem.remove(counter());
     stem.remove(stamp);
     return stem;
 }

@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include <memory>
-#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -88,105 +87,110 @@ bool adtsToMp4(const QString &source, const QString &target, QString *error)
     if (status < 0)
         return fail(error, avError(status));
 
-    // Every frame filtered first: the configuration is known only once the first frame went
-    // through, and the output's header needs it.
-    std::vector<Packet> packets;
+    // Packets stream from the filter to the file: the output's header needs the audio
+    // configuration, which the filter gives with the first packet, so only that one waits.
     Packet packet(av_packet_alloc());
-    if (!packet)
+    Packet out(av_packet_alloc());
+    if (!packet || !out)
         return fail(error, avError(AVERROR(ENOMEM)));
-    QByteArray config;
-    auto drain = [&]() -> int {
+    std::unique_ptr<AVFormatContext, OutputCloser> output;
+    AVStream *outStream = nullptr;
+    bool any = false;
+
+    auto openOutput = [&](const AVPacket *first) -> QString {
+        QByteArray config;
+        size_t size = 0;
+        const uint8_t *side = av_packet_get_side_data(first, AV_PKT_DATA_NEW_EXTRADATA, &size);
+        if (side && size > 0)
+            config = QByteArray(reinterpret_cast<const char *>(side), qsizetype(size));
+        else if (filter->par_out->extradata_size > 0)
+            config = QByteArray(reinterpret_cast<const char *>(filter->par_out->extradata),
+                                filter->par_out->extradata_size);
+        if (config.isEmpty())
+            return QStringLiteral("no AAC audio configuration");
+        AVFormatContext *rawOutput = nullptr;
+        int code =
+            avformat_alloc_output_context2(&rawOutput, nullptr, "ipod", targetPath.constData());
+        if (code < 0 || !rawOutput)
+            return avError(code);
+        output.reset(rawOutput);
+        outStream = avformat_new_stream(output.get(), nullptr);
+        if (!outStream)
+            return avError(AVERROR(ENOMEM));
+        avcodec_parameters_copy(outStream->codecpar, filter->par_out);
+        outStream->codecpar->codec_tag = 0;
+        av_freep(&outStream->codecpar->extradata);
+        outStream->codecpar->extradata = static_cast<uint8_t *>(
+            av_mallocz(size_t(config.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
+        if (!outStream->codecpar->extradata)
+            return avError(AVERROR(ENOMEM));
+        memcpy(outStream->codecpar->extradata, config.constData(), size_t(config.size()));
+        outStream->codecpar->extradata_size = int(config.size());
+        outStream->time_base = filter->time_base_out;
+        if ((code = avio_open(&output->pb, targetPath.constData(), AVIO_FLAG_WRITE)) < 0)
+            return avError(code);
+        if ((code = avformat_write_header(output.get(), nullptr)) < 0)
+            return avError(code);
+        return QString();
+    };
+    // Takes what the filter has ready and writes it; an error text or empty.
+    auto drain = [&]() -> QString {
         for (;;) {
-            Packet out(av_packet_alloc());
-            if (!out)
-                return AVERROR(ENOMEM);
             const int received = av_bsf_receive_packet(filter.get(), out.get());
             if (received == AVERROR(EAGAIN) || received == AVERROR_EOF)
-                return 0;
+                return QString();
             if (received < 0)
-                return received;
-            size_t size = 0;
-            const uint8_t *side =
-                av_packet_get_side_data(out.get(), AV_PKT_DATA_NEW_EXTRADATA, &size);
-            if (side && size > 0 && config.isEmpty())
-                config = QByteArray(reinterpret_cast<const char *>(side), qsizetype(size));
-            packets.push_back(std::move(out));
+                return avError(received);
+            if (!output) {
+                const QString why = openOutput(out.get());
+                if (!why.isEmpty()) {
+                    av_packet_unref(out.get());
+                    return why;
+                }
+            }
+            out->stream_index = 0;
+            av_packet_rescale_ts(out.get(), filter->time_base_out, outStream->time_base);
+            out->pos = -1;
+            const int written = av_interleaved_write_frame(output.get(), out.get());
+            av_packet_unref(out.get());
+            if (written < 0)
+                return avError(written);
+            any = true;
         }
+    };
+    auto abandon = [&](const QString &why) {
+        output.reset();
+        QFile::remove(target);
+        return fail(error, why);
     };
     for (;;) {
         status = av_read_frame(input.get(), packet.get());
         if (status == AVERROR_EOF)
             break;
         if (status < 0)
-            return fail(error, avError(status));
+            return abandon(avError(status));
         if (packet->stream_index != streamIndex) {
             av_packet_unref(packet.get());
             continue;
         }
         status = av_bsf_send_packet(filter.get(), packet.get());
         av_packet_unref(packet.get());
-        if (status < 0 || (status = drain()) < 0)
-            return fail(error, avError(status));
+        if (status < 0)
+            return abandon(avError(status));
+        const QString why = drain();
+        if (!why.isEmpty())
+            return abandon(why);
     }
     av_bsf_send_packet(filter.get(), nullptr);
-    if ((status = drain()) < 0)
-        return fail(error, avError(status));
-    if (packets.empty())
-        return fail(error, QStringLiteral("no AAC audio"));
-    if (config.isEmpty() && filter->par_out->extradata_size > 0)
-        config = QByteArray(reinterpret_cast<const char *>(filter->par_out->extradata),
-                            filter->par_out->extradata_size);
-    if (config.isEmpty())
-        return fail(error, QStringLiteral("no AAC audio configuration"));
-
-    AVFormatContext *rawOutput = nullptr;
-    status = avformat_alloc_output_context2(&rawOutput, nullptr, "ipod", targetPath.constData());
-    if (status < 0 || !rawOutput)
-        return fail(error, avError(status));
-    std::unique_ptr<AVFormatContext, OutputCloser> output(rawOutput);
-    AVStream *out = avformat_new_stream(output.get(), nullptr);
-    if (!out)
-        return fail(error, avError(AVERROR(ENOMEM)));
-    avcodec_parameters_copy(out->codecpar, filter->par_out);
-    out->codecpar->codec_tag = 0;
-    av_freep(&out->codecpar->extradata);
-    out->codecpar->extradata =
-        static_cast<uint8_t *>(av_mallocz(size_t(config.size()) + AV_INPUT_BUFFER_PADDING_SIZE));
-    if (!out->codecpar->extradata)
-        return fail(error, avError(AVERROR(ENOMEM)));
-    memcpy(out->codecpar->extradata, config.constData(), size_t(config.size()));
-    out->codecpar->extradata_size = int(config.size());
-    out->time_base = filter->time_base_out;
-
-    bool written = false;
-    QString why;
-    status = avio_open(&output->pb, targetPath.constData(), AVIO_FLAG_WRITE);
+    if (const QString why = drain(); !why.isEmpty())
+        return abandon(why);
+    if (!any)
+        return abandon(QStringLiteral("no AAC audio"));
+    status = av_write_trailer(output.get());
     if (status < 0)
-        return fail(error, avError(status));
-    status = avformat_write_header(output.get(), nullptr);
-    if (status >= 0) {
-        for (Packet &p : packets) {
-            p->stream_index = 0;
-            av_packet_rescale_ts(p.get(), filter->time_base_out, out->time_base);
-            p->pos = -1;
-            status = av_interleaved_write_frame(output.get(), p.get());
-            if (status < 0)
-                break;
-        }
-        if (status >= 0)
-            status = av_write_trailer(output.get());
-        written = status >= 0;
-    }
-    if (!written)
-        why = avError(status);
-    if (output->pb && avio_closep(&output->pb) < 0 && written) {
-        written = false;
-        why = QStringLiteral("cannot write %1").arg(target);
-    }
-    if (!written) {
-        QFile::remove(target);
-        return fail(error, why);
-    }
+        return abandon(avError(status));
+    if (avio_closep(&output->pb) < 0)
+        return abandon(QStringLiteral("cannot write %1").arg(target));
     return true;
 }
 

@@ -9,6 +9,8 @@ namespace SongFile
 const QString mp3Suffix = QStringLiteral(".mp3");
 const QString aacSuffix = QStringLiteral(".aac");
 const QString m4aSuffix = QStringLiteral(".m4a");
+const QString partialPrefix = QStringLiteral(".");
+const QString partialSuffix = QStringLiteral(".part");
 
 const QStringList &songSuffixes()
 {
@@ -24,14 +26,46 @@ QString songSuffixOf(const QString &fileName)
     return QString();
 }
 
+QString partialName(const QString &fileName)
+{
+    return partialPrefix + fileName + partialSuffix;
+}
+
+QString nameOfPartial(const QString &fileName)
+{
+    if (!fileName.startsWith(partialPrefix) || !fileName.endsWith(partialSuffix))
+        return QString();
+    const QString name = fileName.mid(partialPrefix.size(), fileName.size() - partialPrefix.size() -
+                                                                partialSuffix.size());
+    const QString suffix = songSuffixOf(name);
+    return suffix.isEmpty() || suffix.size() == name.size() ? QString() : name;
+}
+
+bool isPartialName(const QString &fileName)
+{
+    return !nameOfPartial(fileName).isEmpty();
+}
+
 namespace
 {
-// Room kept for the " (N)" that uniquePath may add before ".mp3".
+// Room kept for the " (N)" that uniquePath may add before ".mp3", and for the longer of the
+// partial marks (".", ".part") and ".incomplete".
 constexpr int counterReserve = 8;
+constexpr int markReserve = 11;
 
 int localBytes(const QString &text)
 {
-    return int(text.toLocal8Bit().size());
+    return int(text.toUtf8().size());
+}
+
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+bool isBidiControl(char32_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
 // The longest prefix of text that fits in budget bytes, never splitting a surrogate pair.
@@ -54,17 +88,46 @@ QString fitPrefix(const QString &text, int budget)
 
 } // namespace
 
-QString nameForTitle(const QString &title, const QDateTime &when, const QString &suffix)
+QString safeName(const QString &text, int maxBytes)
 {
-    QString safe = title;
-    for (QChar c : {u'*', u'?', u'<', u'>', u'/', u'\\', u':', u'|'})
-        safe.replace(c, u'_');
+    QString safe;
+    safe.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            safe.append(c);
+            safe.append(text.at(++i));
+            continue;
+        }
+        if (c.isSurrogate() || isBidiControl(c.unicode()))
+            continue;
+        switch (c.unicode()) {
+        case u'*':
+        case u'?':
+        case u'<':
+        case u'>':
+        case u'/':
+        case u'\\':
+        case u':':
+        case u'|':
+            safe.append(u'_');
+            continue;
+        default:
+            break;
+        }
+        safe.append(isControl(c.unicode()) ? QChar(u'_') : c);
+    }
     // A name that starts with a dot is hidden on Linux and in most file managers.
     if (safe.startsWith(u'.'))
         safe[0] = u'_';
+    return fitPrefix(safe, maxBytes);
+}
+
+QString nameForTitle(const QString &title, const QDateTime &when, const QString &suffix)
+{
     const QString tail = u' ' + when.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss")) + suffix;
-    const int budget = maxNameBytes - counterReserve - localBytes(tail);
-    return fitPrefix(safe, budget) + tail;
+    const int budget = maxNameBytes - counterReserve - markReserve - localBytes(tail);
+    return safeName(title, budget) + tail;
 }
 
 QString uniquePath(const QString &folder, const QString &fileName)

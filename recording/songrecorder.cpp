@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 Q_LOGGING_CATEGORY(lcRecording, "tunecatch.recording")
 
 namespace
@@ -31,6 +35,44 @@ SongCutter::Options cutterOptions(const SongRecorder::RecordOptions &options, Co
 const QString &suffixFor(Codec codec)
 {
     return codec == Codec::Aac ? SongFile::aacSuffix : SongFile::mp3Suffix;
+}
+
+QString systemError(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// Makes folder and its parents; empty when it is there, else the system's reason why not (so
+// that a read-only parent says "Permission denied", not that the song file was not found).
+QString makeFolder(const QString &folder)
+{
+    const QString absolute = QDir(folder).absolutePath();
+    if (QFileInfo(absolute).isDir())
+        return QString();
+    const QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
+    QString path;
+    for (const QString &part : parts) {
+        path += u'/' + part;
+        const QByteArray native = QFile::encodeName(path);
+        if (::mkdir(native.constData(), 0777) == 0)
+            continue;
+        const int error = errno;
+        if (error != EEXIST)
+            return systemError(error);
+    }
+    return QFileInfo(absolute).isDir() ? QString() : systemError(ENOTDIR);
+}
+
+// folder/".NAME.mp3.part", or with a counter when that is taken: a name no other file has.
+QString freePartialPath(const QString &folder, const QString &fileName)
+{
+    const QString base = folder + QDir::separator();
+    const QString suffix = SongFile::songSuffixOf(fileName);
+    const QString stem = fileName.left(fileName.size() - suffix.size());
+    QString candidate = base + SongFile::partialName(fileName);
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = base + SongFile::partialName(stem + QStringLiteral(" (%1)").arg(n) + suffix);
+    return candidate;
 }
 } // namespace
 
@@ -92,17 +134,39 @@ void SongRecorder::setCodec(Codec codec)
     requestedCodec = codec;
     // Nothing of the song being written has arrived yet: it takes the new codec now. The file
     // it opened is empty and is made again under the new suffix.
-    if (finished || !announced.empty() || bytesIn != bytesOut || !songFile->isOpen() ||
-        songFile->size() != 0 || failed)
+    if (finished)
         return;
-    current.codec = codec;
+    // One codec per file: bytes of the old codec (written or held for a cut) end their song by
+    // the rules, and what follows goes to a new file.
+    if (currentBytes > 0 || bytesIn != bytesOut) {
+        endSong();
+        return;
+    }
+    for (Song &song : announced)
+        song.codec = codec;
     applyCutOptions();
+    if (current.codec != codec && songFile->isOpen() && !failed && currentBytes == 0)
+        retarget(codec);
+}
+
+// The song being written has no byte yet: its file is made again for the codec of the bytes.
+void SongRecorder::retarget(Codec codec)
+{
+    current.codec = codec;
     const QString name =
         current.title.isEmpty()
             ? untitledName()
             : SongFile::nameForTitle(current.title, current.announced, suffixFor(codec));
-    songFile->remove();
+    removeSongFile();
     openSongFile(name);
+}
+
+void SongRecorder::removeSongFile()
+{
+    if (!songFile->fileName().isEmpty())
+        songFile->remove();
+    else
+        songFile->close();
 }
 
 // A different cut needs a new cutter. The old one makes its pending cuts first (with what it
@@ -121,27 +185,35 @@ void SongRecorder::applyCutOptions()
 void SongRecorder::begin()
 {
     applyCutOptions();
-    QDir().mkpath(QDir(musicFolder).absolutePath());
     current = newSong(QString(), QDateTime::currentDateTime());
     openSongFile(untitledName());
     songSeconds = 0.0;
 }
 
+// The song is written under a hidden partial name and gets fileName (or a free "NAME (N)")
+// only when it is kept, so that a file with a song's name is always complete.
 void SongRecorder::openSongFile(const QString &fileName)
 {
     songFile->close();
     failed = false;
-    // Never truncate a file that is already there: an earlier run's "untitled.mp3" or a song
-    // of the same title started within the same second keeps its bytes.
-    QString reason;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        songFile->setFileName(SongFile::uniquePath(musicFolder, fileName));
-        if (songFile->open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    songName = fileName;
+    currentBytes = 0;
+    QString reason = makeFolder(musicFolder);
+    // Never truncate a file that is already there. Unbuffered, so that a failed write reports
+    // the system's reason for it (a full disk), not a later flush's.
+    for (int attempt = 0; reason.isEmpty() && attempt < 100; ++attempt) {
+        songFile->setFileName(freePartialPath(musicFolder, fileName));
+        if (songFile->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            openedAny = true;
             return;
+        }
         reason = songFile->errorString();
         if (!QFile::exists(songFile->fileName()))
             break; // the folder cannot be written: this song's bytes are dropped
+        reason.clear();
     }
+    if (reason.isEmpty())
+        reason = systemError(EEXIST);
     qCDebug(lcRecording) << "Cannot open song file" << songFile->fileName() << reason;
     // Leave no name behind that a later removal could take for this song's file.
     songFile->setFileName(QString());
@@ -172,9 +244,8 @@ void SongRecorder::songStarts(const QString &title)
     endCurrentSong(false);
     current = announced.front();
     announced.pop_front();
-
-    if (!QDir(musicFolder).exists())
-        QDir().mkpath(QDir(musicFolder).absolutePath());
+    // The bytes that follow are of the cutter's codec, whatever was in force at the title.
+    current.codec = cutOptions.codec;
     openSongFile(
         SongFile::nameForTitle(current.title, current.announced, suffixFor(current.codec)));
     songSeconds = 0.0;
@@ -185,18 +256,18 @@ void SongRecorder::songStarts(const QString &title)
 void SongRecorder::endCurrentSong(bool programEnds)
 {
     if (!programEnds && double(minimumSeconds) > songSeconds) {
-        songFile->remove();
+        removeSongFile();
         emit droppedShort(current.number, current.title);
         return;
     }
     // A song with no audio byte (a title that came just before the end, or a station that
     // sent nothing) is never kept, whatever was chosen for it.
     if (!current.keepRequested && !autoRecord) {
-        songFile->remove();
+        removeSongFile();
         return;
     }
     if (songFile->isOpen() && songFile->size() == 0) {
-        songFile->remove();
+        removeSongFile();
         return;
     }
     songFile->close();
@@ -213,8 +284,8 @@ QString SongRecorder::keepFile()
     // The audio before the first title has no title to compare; Save Current overrides.
     if (current.skipDuplicates && !current.keepRequested && !current.title.isEmpty()) {
         const QFileInfo file(path);
-        if (Duplicates::isDuplicate(file.path(), Duplicates::cleanedTitle(file.fileName()), path)) {
-            songFile->remove();
+        if (Duplicates::isDuplicate(file.path(), Duplicates::cleanedTitle(songName), path)) {
+            removeSongFile();
             qCDebug(lcRecording) << "Not kept, saved already:" << path;
             emit notice(tr("Not kept: \"%1\" is saved already").arg(current.title));
             return QString();
@@ -225,14 +296,39 @@ QString SongRecorder::keepFile()
     if (failed)
         return QString();
     // The MP4 copy gets MP4 items; an ADTS file, also one the copy failed for, the ID3 tag.
+    const QString adtsPath = path;
+    QString finalName = songName;
     bool mp4 = false;
     if (current.codec == Codec::Aac && current.aacInMp4) {
         const QString copy = remuxToMp4(path);
         mp4 = copy != path;
         path = copy;
+        if (mp4)
+            finalName =
+                finalName.left(finalName.size() - SongFile::songSuffixOf(finalName).size()) +
+                SongFile::m4aSuffix;
     }
-    if (!current.writeTags)
-        return path;
+    const QString folder = QFileInfo(path).path();
+    QString target = SongFile::uniquePath(folder, finalName);
+    if (current.writeTags)
+        tagFile(path, mp4, target);
+    // Complete and tagged: the song gets its name.
+    QFile file(path);
+    if (QFileInfo::exists(target))
+        target = SongFile::uniquePath(folder, finalName);
+    if (!file.rename(target)) {
+        qCDebug(lcRecording) << "Cannot rename the kept song" << path << file.errorString();
+        emit problem(tr("Cannot record \"%1\": %2").arg(finalName, file.errorString()));
+        return QString();
+    }
+    if (mp4)
+        QFile::remove(adtsPath);
+    return target;
+}
+
+// Tags the song's file at path, which gets the name target afterwards.
+void SongRecorder::tagFile(const QString &path, bool mp4, const QString &target)
+{
     SongTags::Info info;
     const SongTags::ArtistTitle split = SongTags::splitTitle(current.title);
     info.artist = split.artist;
@@ -248,27 +344,25 @@ QString SongRecorder::keepFile()
     if (!(mp4 ? SongTags::writeMp4Tags(path, info, &error)
               : SongTags::writeTags(path, info, &error))) {
         qCDebug(lcRecording) << "Tagging failed" << path << error;
-        emit notice(error);
+        // The user knows the song by the name it is kept under.
+        emit notice(error.replace(path, target));
     }
-    return path;
 }
 
-// The kept song's ADTS file becomes an MP4 file of the same name. Returns the path of the
-// song's file afterwards: the ADTS file's when the copy failed (it stays, named in a notice).
+// The kept song's ADTS file is copied into an MP4 file, under a partial name too. Returns the
+// path of the copy, or the ADTS file's when the copy failed (it stays, named in a notice); the
+// ADTS file is removed once the copy has its name.
 QString SongRecorder::remuxToMp4(const QString &path)
 {
-    const QFileInfo file(path);
-    QString name = file.fileName();
+    QString name = songName;
     name.chop(SongFile::songSuffixOf(name).size());
-    const QString target = SongFile::uniquePath(file.path(), name + SongFile::m4aSuffix);
+    const QString target = freePartialPath(QFileInfo(path).path(), name + SongFile::m4aSuffix);
     QString error;
     if (!Mp4Remux::adtsToMp4(path, target, &error)) {
         qCDebug(lcRecording) << "MP4 copy failed" << path << error;
-        emit notice(
-            tr("Cannot make an MP4 file of \"%1\": %2; kept as AAC").arg(file.fileName(), error));
+        emit notice(tr("Cannot make an MP4 file of \"%1\": %2; kept as AAC").arg(songName, error));
         return path;
     }
-    QFile::remove(path);
     return target;
 }
 
@@ -284,6 +378,10 @@ void SongRecorder::songBytes(const char *data, qint64 length)
 {
     bytesOut += length;
     countSecondsUpTo(bytesOut);
+    // A song takes the codec in force at its first byte.
+    if (currentBytes == 0 && current.codec != cutOptions.codec && songFile->isOpen() && !failed)
+        retarget(cutOptions.codec);
+    currentBytes += length;
     if (failed || !songFile->isOpen())
         return;
     if (songFile->write(data, length) != length || !songFile->flush())
@@ -326,18 +424,20 @@ void SongRecorder::countSecondsUpTo(qint64 offset)
 void SongRecorder::writeFailed()
 {
     failed = true;
-    const QString reason = songFile->errorString();
+    const int error = errno;
+    QString reason = songFile->errorString();
+    // A short write sets no error of its own: the system's says why (a full disk).
+    if (reason.isEmpty() || reason == QLatin1String("Unknown error"))
+        reason = systemError(error ? error : ENOSPC);
     const QString path = songFile->fileName();
-    const QString name = QFileInfo(path).fileName();
+    const QString name = songName;
     songFile->close();
     qCDebug(lcRecording) << "Writing song file failed" << path << reason;
 
-    QString incomplete = path;
-    const QString suffix = SongFile::songSuffixOf(path);
-    incomplete.chop(suffix.size());
-    incomplete += QLatin1String(incompleteMark) + suffix;
-    incomplete =
-        SongFile::uniquePath(QFileInfo(incomplete).path(), QFileInfo(incomplete).fileName());
+    const QString suffix = SongFile::songSuffixOf(name);
+    const QString incomplete =
+        SongFile::uniquePath(QFileInfo(path).path(), name.left(name.size() - suffix.size()) +
+                                                         QLatin1String(incompleteMark) + suffix);
     if (songFile->rename(incomplete)) {
         // songFile now names the renamed file: the keep-or-remove rule still applies to it.
     } else if (!songFile->remove()) {
@@ -355,7 +455,6 @@ void SongRecorder::endSong()
     endCurrentSong(false);
     applyCutOptions();
     current = newSong(QString(), QDateTime::currentDateTime());
-    QDir().mkpath(QDir(musicFolder).absolutePath());
     openSongFile(untitledName());
     songSeconds = 0.0;
 }
@@ -368,7 +467,7 @@ void SongRecorder::finish(bool dropSongInProgress)
     cutter->flush();
     countSecondsUpTo(bytesOut);
     if (dropSongInProgress)
-        songFile->remove();
+        removeSongFile();
     else
         endCurrentSong(true);
 }

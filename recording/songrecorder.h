@@ -17,14 +17,20 @@ class QFile;
 // keep it (Save Current) or keeps everything (Auto Record), and never when it is shorter than
 // the minimum length.
 //
-// A song that cannot be written (no folder, no rights, a full disk) is reported once through
-// problem() and the player plays on; a file cut short by a failed write is renamed to
-// "NAME.incomplete.mp3" (".aac") so that it never looks complete. The next title tries again.
+// A song is written under a hidden partial name (".NAME.mp3.part", see SongFile::partialName)
+// and gets its name only when it is kept, after its tag (and its MP4 copy, itself written under
+// a partial name): a file with a song's name is always complete. Partial files that a crash
+// left behind are made playable by UnfinishedSongs::recover() at the next start.
 //
-// The stream's codec (setCodec) decides the file's suffix, the frames the cuts look for, the
-// decoder of the silence search and the tag: ".mp3" with an ID3v2.4 tag, or for AAC ".aac"
-// (the station's ADTS frames, an ID3v2.4 tag in front) or, with aacInMp4, an MP4 file made
-// from those frames when the song is kept, with MP4 tags.
+// A song that cannot be written (no folder, no rights, a full disk) is reported once through
+// problem(), with the system's reason, and the player plays on; a file cut short by a failed
+// write is renamed to "NAME.incomplete.mp3" (".aac") so that it never looks complete. The next
+// title tries again.
+//
+// The stream's codec (setCodec) in force at a song's first byte decides the file's suffix, the
+// frames the cuts look for, the decoder of the silence search and the tag: ".mp3" with an ID3v2.4
+// tag, or for AAC ".aac" (the station's ADTS frames, an ID3v2.4 tag in front) or, with aacInMp4, an
+// MP4 file made from those frames when the song is kept, with MP4 tags.
 //
 // The station's bytes go through a SongCutter. With every option off it passes them on at
 // once and each file is exactly the bytes between two titles. With frame cuts (and a silence
@@ -83,19 +89,27 @@ public:
     // cut already pending is made the way it was begun.
     void setRecordOptions(const RecordOptions &options) { requestedOptions = options; }
     RecordOptions recordOptions() const { return requestedOptions; }
-    // The codec of the station's bytes. Takes effect from the next title (or begin()/endSong()),
-    // and at once while the song being written has had no byte yet, so that the audio before
-    // the first title of a station whose format became known after it connected goes to an
-    // "untitled" file of the right suffix.
+    // The codec of the station's bytes from now on. One file holds one codec: when the song
+    // being written has bytes already (in its file or held for a cut), it ends as at a title
+    // (kept or removed by the rules) and what follows goes to a fresh "untitled" file. A song
+    // with no byte yet (also one whose title came before the codec was known) takes the new
+    // codec's suffix, cutter and tag.
     void setCodec(Codec codec);
     Codec codec() const { return requestedCodec; }
     // The station now playing, for the tag (TRSN and the comment) of the songs announced from
     // now on, and of the audio before its first title.
     void setStation(const QString &name, const QString &address);
 
-    // The file the song being written goes to; empty when it could not be opened. While a cut
-    // is pending this is still the file of the song before the title.
+    // The file the song being written goes to (its partial name); empty when it could not be
+    // opened. While a cut is pending this is still the file of the song before the title.
     QString currentPath() const;
+    // The name the song being written gets when it is kept ("TITLE yyyy-MM-dd hh-mm-ss.mp3",
+    // "untitled.mp3"; a " (N)" may be added then when that name is taken).
+    QString currentName() const { return songName; }
+    // Whether a song file could ever be created in the folder since this recorder was made;
+    // false when every attempt failed (the folder cannot be written), each one reported
+    // through problem().
+    bool hasOpenedFile() const { return openedAny; }
     // Seconds of audio counted for the song being written, up to the bytes in its file.
     double seconds() const { return songSeconds; }
     // Whether Save Current was chosen for the song announced last.
@@ -179,6 +193,9 @@ private:
     void endCurrentSong(bool programEnds);
     // The kept file's path; empty when it was not kept after all.
     QString keepFile();
+    void tagFile(const QString &path, bool mp4, const QString &target);
+    void retarget(Codec codec);
+    void removeSongFile();
     QString remuxToMp4(const QString &path);
     void openSongFile(const QString &fileName);
     QString untitledName() const;
@@ -195,6 +212,9 @@ private:
     QString stationAddress;
     bool autoRecord = false;
     bool failed = false;
+    bool openedAny = false;
+    QString songName;        // the name the song in songFile gets when kept
+    qint64 currentBytes = 0; // of the song in songFile, passed on by the cutter
     int minimumSeconds = 30;
     bool finished = false;
 

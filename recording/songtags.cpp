@@ -25,9 +25,24 @@ namespace
 
 const QString separator = QStringLiteral(" - ");
 
+// Station text without its control characters (C0, DEL, C1; a NUL would end the text early):
+// a tag shows them as nothing or as boxes, and a terminal that prints it obeys them.
+QString withoutControls(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            continue;
+        out.append(c);
+    }
+    return out;
+}
+
 TagLib::String toTag(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = withoutControls(text).toUtf8();
     return TagLib::String(utf8.constData(), TagLib::String::UTF8);
 }
 

@@ -29,6 +29,7 @@ struct Info {
     QImage coverImage;
 };
 
+// Text fields are written without control characters (C0, DEL, C1), never cut at a NUL.
 // Puts an ID3v2.4 tag (TPE1, TIT2, TRSN, TDRC, COMM, APIC front cover; empty fields left
 // out) in front of the file's bytes, which stay exactly as they were after it. The file is
 // replaced only once the tagged copy is complete, so a failure leaves it untouched; then

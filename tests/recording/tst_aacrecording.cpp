@@ -2,6 +2,7 @@
 // into files that ffmpeg, ffprobe and mutagen then read back.
 #include "recording/adtsframe.h"
 #include "recording/songrecorder.h"
+#include "tests/support/testmedia.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,6 +185,10 @@ private slots:
     void mp4CopyFailureKeepsTheAac();
     void codecChoosesTheSuffix();
     void duplicateOfAnotherSuffix();
+    void codecChangeEndsTheSong_data();
+    void codecChangeEndsTheSong();
+    void titleBeforeTheCodecGetsItsSuffix_data();
+    void titleBeforeTheCodecGetsItsSuffix();
 
 private:
     static QStringList files(const QString &folder)
@@ -425,17 +430,20 @@ void TestAacRecording::codecChoosesTheSuffix()
     recorder.setAutoRecord(true);
     recorder.setMinimumSeconds(0);
     recorder.begin();
-    QCOMPARE(files(dir.path()), QStringList{"untitled.mp3"});
+    // Written under a hidden name until it is kept.
+    QCOMPARE(files(dir.path()), QStringList{".untitled.mp3.part"});
     // The format became known before any byte came: the empty file takes the new suffix.
     recorder.setCodec(Codec::Aac);
-    QCOMPARE(files(dir.path()), QStringList{"untitled.aac"});
-    QCOMPARE(recorder.currentPath(), dir.filePath("untitled.aac"));
+    QCOMPARE(files(dir.path()), QStringList{".untitled.aac.part"});
+    QCOMPARE(recorder.currentName(), QString("untitled.aac"));
 
     const qint64 half = stream.size() / 2;
     feed(recorder, stream, 0, half);
-    // Bytes came: the song in progress keeps its file; the change waits for the next title.
+    // Bytes came: the song in progress ends (kept here) and the new codec's bytes go to a new
+    // file, so that no file holds two codecs.
     recorder.setCodec(Codec::Mp3);
-    QCOMPARE(recorder.currentPath(), dir.filePath("untitled.aac"));
+    QCOMPARE(recorder.currentName(), QString("untitled.mp3"));
+    QCOMPARE(files(dir.path()), QStringList({".untitled.mp3.part", "untitled.aac"}));
     recorder.startSong("Mp3 now", when);
     feed(recorder, stream, half, half + 10);
     recorder.finish();
@@ -471,6 +479,87 @@ void TestAacRecording::duplicateOfAnotherSuffix()
     QCOMPARE(notices.count(), 1);
     QCOMPARE(files(dir.path()), QStringList({"Band - Other 2011-05-03 14-07-09.aac",
                                              "Band - Song 2010-01-01 10-00-00.mp3"}));
+}
+
+void TestAacRecording::codecChangeEndsTheSong_data()
+{
+    QTest::addColumn<bool>("cutAtFrames");
+    QTest::addColumn<int>("silenceSeconds");
+    QTest::newRow("bytes as they come") << false << 0;
+    QTest::newRow("frame cuts") << true << 0;
+    QTest::newRow("frame cuts, silence search holding bytes") << true << 3;
+}
+
+// An MP3 station stops and an AAC station plays into the same recorder: the MP3 song ends by
+// the rules, and not one ADTS byte goes into it.
+void TestAacRecording::codecChangeEndsTheSong()
+{
+    QFETCH(bool, cutAtFrames);
+    QFETCH(int, silenceSeconds);
+    const QByteArray mp3 = TestMedia::toneMp3(440, 3);
+    const QByteArray adts = toneSilenceTone();
+    QVERIFY(!mp3.isEmpty());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SongRecorder recorder;
+    QSignalSpy kept(&recorder, &SongRecorder::songKept);
+    recorder.setFolder(dir.path());
+    recorder.setAutoRecord(true);
+    recorder.setMinimumSeconds(1);
+    recorder.setRecordOptions({false, cutAtFrames, silenceSeconds, false});
+    recorder.begin();
+    recorder.startSong("Band - Mp3", when);
+    const double mp3Seconds = 3.0;
+    for (qint64 at = 0; at < mp3.size(); at += 4096) {
+        const qint64 n = qMin<qint64>(4096, mp3.size() - at);
+        recorder.write(mp3.constData() + at, n);
+        recorder.addSeconds(mp3Seconds * double(n) / double(mp3.size()));
+    }
+    recorder.setCodec(Codec::Aac);
+    feed(recorder, adts, 0, adts.size());
+    recorder.finish();
+
+    QCOMPARE(files(dir.path()),
+             QStringList({"Band - Mp3 2011-05-03 14-07-09.mp3", "untitled.aac"}));
+    QCOMPARE(kept.count(), 2);
+    QVERIFY(readFile(dir.filePath("Band - Mp3 2011-05-03 14-07-09.mp3")) == mp3);
+    QVERIFY(readFile(dir.filePath("untitled.aac")) == adts);
+    QCOMPARE(decodeErrors(dir.filePath("Band - Mp3 2011-05-03 14-07-09.mp3")), QString());
+}
+
+void TestAacRecording::titleBeforeTheCodecGetsItsSuffix_data()
+{
+    QTest::addColumn<bool>("cutAtFrames");
+    QTest::newRow("bytes as they come") << false;
+    QTest::newRow("frame cuts") << true;
+}
+
+// An HLS station's first title comes from its first segment, before the codec of its audio is
+// known: that song is still an AAC file.
+void TestAacRecording::titleBeforeTheCodecGetsItsSuffix()
+{
+    QFETCH(bool, cutAtFrames);
+    const QByteArray adts = toneSilenceTone();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    SongRecorder recorder;
+    recorder.setFolder(dir.path());
+    recorder.setAutoRecord(true);
+    recorder.setMinimumSeconds(1);
+    recorder.setRecordOptions({false, cutAtFrames, 0, false});
+    recorder.begin();
+    recorder.startSong("Hls - First", when);
+    recorder.setCodec(Codec::Aac);
+    const qint64 middle = offsetAt(adts, 6.5);
+    feed(recorder, adts, 0, middle);
+    recorder.startSong("Hls - Second", when);
+    feed(recorder, adts, middle, adts.size());
+    recorder.finish();
+    QCOMPARE(files(dir.path()), QStringList({"Hls - First 2011-05-03 14-07-09.aac",
+                                             "Hls - Second 2011-05-03 14-07-09.aac"}));
+    QVERIFY(readFile(dir.filePath("Hls - First 2011-05-03 14-07-09.aac")) +
+                readFile(dir.filePath("Hls - Second 2011-05-03 14-07-09.aac")) ==
+            adts);
 }
 
 QTEST_GUILESS_MAIN(TestAacRecording)

@@ -38,6 +38,9 @@ void TestDuplicates::cleanedTitle_data()
                                 << "Band - Song" << true;
     QTest::newRow("incomplete with counter") << "Band - Song 2011-05-03 14-07-09 (3).incomplete.mp3"
                                              << "Band - Song" << true;
+    QTest::newRow("incomplete, counter after the mark")
+        << "Band - Song 2011-05-03 14-07-09.incomplete (2).mp3"
+        << "Band - Song" << true;
     QTest::newRow("title ending in a number in brackets")
         << "Band - Song (2) 2011-05-03 14-07-09.mp3"
         << "Band - Song (2)" << false;
@@ -107,6 +110,10 @@ void TestDuplicates::isDuplicate_data()
         << QStringList{"Band - Song 2011-05-03 14-07-09.aac"} << own << true;
     QTest::newRow("saved as MP4, now AAC") << QStringList{"Band - Song 2011-05-03 14-07-09.m4a"}
                                            << "Band - Song 2020-01-01 10-00-00.aac" << true;
+    QTest::newRow("only an incomplete copy with a counter")
+        << QStringList{"Band - Song 2011-05-03 14-07-09.incomplete (2).mp3"} << own << false;
+    QTest::newRow("only a song still being written")
+        << QStringList{".Band - Song 2011-05-03 14-07-09.mp3.part"} << own << false;
     QTest::newRow("only an incomplete AAC copy")
         << QStringList{"Band - Song 2011-05-03 14-07-09.incomplete.aac"} << own << false;
     QTest::newRow("own file is a counter copy")

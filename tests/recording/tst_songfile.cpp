@@ -16,6 +16,10 @@ private slots:
     void longTitleIsShortenedNotDropped_data();
     void longTitleIsShortenedNotDropped();
     void uniquePathNeverPicksAnExistingFile();
+    void safeName_data();
+    void safeName();
+    void safeNameFitsInBytes_data();
+    void safeNameFitsInBytes();
 };
 
 static const QDateTime when(QDate(2011, 5, 3), QTime(14, 7, 9));
@@ -121,4 +125,81 @@ void TestSongFile::uniquePathNeverPicksAnExistingFile()
 }
 
 QTEST_GUILESS_MAIN(TestSongFile)
+void TestSongFile::safeName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("C0: escape sequence and bell") << "Evil\x1b[2J\x1b]0;owned\x07"
+                                                  << "Evil_[2J_]0;owned_";
+    QTest::newRow("C0: newline, CR, TAB") << "a\nb\rc\td"
+                                          << "a_b_c_d";
+    QTest::newRow("DEL") << "a\x7f"
+                            "b"
+                         << "a_b";
+    QTest::newRow("C1") << QString("a") + QChar(0x85) + "b" + QChar(0x9B) + "c"
+                        << "a_b_c";
+    QTest::newRow("right-to-left override") << QString("Song") + QChar(0x202E) + "3pm.exe"
+                                            << "Song3pm.exe";
+    QTest::newRow("embeddings and isolates")
+        << QString(QChar(0x202A)) + "a" + QChar(0x202C) + QChar(0x2066) + "b" + QChar(0x2069) +
+               QChar(0x2068) + "c" + QChar(0x2067)
+        << "abc";
+    QTest::newRow("NUL does not cut the text") << QString::fromUtf8("A\0B - C", 7) << "A_B - C";
+    QTest::newRow("unpaired surrogate") << QString("x") + QChar(0xD83C) + "y"
+                                        << "xy";
+    QTest::newRow("emoji kept whole")
+        << QString::fromUtf8("\xF0\x9F\x8E\xB5 x") << QString::fromUtf8("\xF0\x9F\x8E\xB5 x");
+    QTest::newRow("dot dot") << ".."
+                             << "_.";
+    QTest::newRow("slash") << "/"
+                           << "_";
+    QTest::newRow("climbing out") << "../../escape"
+                                  << "_._.._escape";
+    QTest::newRow("the eight of today") << "a*b?c<d>e/f\\g:h|i"
+                                        << "a_b_c_d_e_f_g_h_i";
+    QTest::newRow("ordinary") << QString::fromUtf8("Кино - Группа крови")
+                              << QString::fromUtf8("Кино - Группа крови");
+}
+
+void TestSongFile::safeName()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QCOMPARE(SongFile::safeName(text), name);
+    // A song file name made of it has the same text, and is one name inside the folder.
+    const QString file = SongFile::nameForTitle(text, when);
+    QCOMPARE(file, name + " 2011-05-03 14-07-09.mp3");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile created(dir.filePath(file));
+    QVERIFY2(created.open(QIODevice::WriteOnly | QIODevice::NewOnly),
+             qPrintable(created.errorString()));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{file});
+}
+
+void TestSongFile::safeNameFitsInBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("characters"); // UTF-16 units kept
+    QTest::newRow("300 bytes of two-byte letters") << QString(150, QChar(0x0416)) << 127;
+    QTest::newRow("300 bytes of three-byte letters") << QString(100, QChar(0x6F22)) << 85;
+    QTest::newRow("320 bytes of four-byte characters")
+        << QString::fromUtf8("\xF0\x9F\x8E\xB5").repeated(80) << 126;
+    QTest::newRow("255 ASCII bytes stay") << QString(255, u'x') << 255;
+}
+
+// Bytes of UTF-8 count, whatever the local encoding, and a character is never cut in two.
+void TestSongFile::safeNameFitsInBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, characters);
+    const QString name = SongFile::safeName(text);
+    QVERIFY(name.toUtf8().size() <= SongFile::maxNameBytes);
+    QCOMPARE(int(name.size()), characters);
+    QVERIFY(text.startsWith(name));
+    QTemporaryDir dir;
+    QFile created(dir.filePath(name));
+    QVERIFY2(created.open(QIODevice::WriteOnly), qPrintable(created.errorString()));
+}
+
 #include "tst_songfile.moc"

@@ -16,6 +16,8 @@
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace
@@ -106,6 +108,12 @@ bool startsWithFrame(const QByteArray &bytes)
     return scanner.next(&frame) && frame.offset == 0;
 }
 
+// Where the song being written goes when it is kept under the name it has now.
+QString keptPath(const SongRecorder &recorder)
+{
+    return QFileInfo(recorder.currentPath()).path() + "/" + recorder.currentName();
+}
+
 QString frameText(TagLib::ID3v2::Tag *tag, const char *id)
 {
     const TagLib::ID3v2::FrameList frames = tag->frameListMap()[id];
@@ -149,6 +157,8 @@ private slots:
 
     void writesEverySongAsItPlays();
     void unwritableFolderIsReportedOncePerSong();
+    void unwritableFolderSaysWhy_data();
+    void unwritableFolderSaysWhy();
     void fullDiskMarksTheSongIncomplete_data();
     void fullDiskMarksTheSongIncomplete();
     void cuts_data();
@@ -198,7 +208,8 @@ void TestSongRecorder::writesEverySongAsItPlays()
     recorder.setAutoRecord(true);
     recorder.setMinimumSeconds(5);
     recorder.begin();
-    QCOMPARE(recorder.currentPath(), dir.path() + "/music/" + "/untitled.mp3");
+    QCOMPARE(recorder.currentName(), QString("untitled.mp3"));
+    QCOMPARE(recorder.currentPath(), dir.path() + "/music/" + "/.untitled.mp3.part");
     recorder.write("before", 6);
     recorder.startSong("Band - Song", when);
     QCOMPARE(recorder.seconds(), 0.0);
@@ -217,6 +228,7 @@ void TestSongRecorder::writesEverySongAsItPlays()
     QVERIFY(song.open(QIODevice::ReadOnly));
     QCOMPARE(song.readAll(), QByteArray("abcdef"));
     QCOMPARE(problems.count(), 0);
+    QVERIFY(recorder.hasOpenedFile());
 }
 
 void TestSongRecorder::unwritableFolderIsReportedOncePerSong()
@@ -257,6 +269,68 @@ void TestSongRecorder::unwritableFolderIsReportedOncePerSong()
     QCOMPARE(QFileInfo(recorder.currentPath()).size(), qint64(3));
 }
 
+void TestSongRecorder::unwritableFolderSaysWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a path through a regular file") << "file"
+                                                   << "Not a directory";
+    QTest::newRow("a read-only file system") << "readonly"
+                                             << "Read-only file system";
+    QTest::newRow("a folder without write rights") << "rights"
+                                                   << "Permission denied";
+}
+
+// The station's folder cannot be made or written: the message names the song and the real
+// reason, nothing else is printed, and the recorder says it never could write.
+void TestSongRecorder::unwritableFolderSaysWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString music = dir.filePath("music");
+    QVERIFY(QDir().mkpath(music));
+    std::unique_ptr<SmallDisk> disk;
+    QString folder = music + "/Station";
+    if (kind == "file") {
+        QVERIFY(writeFile(music + "/Station", "not a folder"));
+        folder = music + "/Station/deeper";
+    } else if (kind == "readonly") {
+        disk = std::make_unique<SmallDisk>(music, 64);
+        if (!disk->mounted())
+            QSKIP("mounting a tmpfs needs root");
+        QCOMPARE(QProcess::execute("mount", {"-o", "remount,ro", music}), 0);
+    } else {
+        if (geteuid() == 0)
+            QSKIP("root writes into any folder; the read-only file system row covers it");
+        QVERIFY(QFile::setPermissions(music, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    auto writable = qScopeGuard([&] {
+        QFile::setPermissions(music, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                         QFileDevice::ExeOwner);
+    });
+    QTest::failOnWarning(QRegularExpression(".*"));
+
+    SongRecorder recorder;
+    QSignalSpy problems(&recorder, &SongRecorder::problem);
+    recorder.setFolder(folder);
+    recorder.setAutoRecord(true);
+    recorder.setMinimumSeconds(0);
+    recorder.begin();
+    recorder.write("abc", 3);
+    recorder.startSong("Band - Song", when);
+    recorder.write("abc", 3);
+    recorder.finish();
+    QCOMPARE(problems.count(), 2);
+    QCOMPARE(problems.at(0).at(0).toString(),
+             QStringLiteral("Cannot record \"untitled.mp3\": %1").arg(reason));
+    QCOMPARE(
+        problems.at(1).at(0).toString(),
+        QStringLiteral("Cannot record \"Band - Song 2011-05-03 14-07-09.mp3\": %1").arg(reason));
+    QVERIFY(!recorder.hasOpenedFile());
+}
+
 void TestSongRecorder::fullDiskMarksTheSongIncomplete_data()
 {
     QTest::addColumn<bool>("autoRecord");
@@ -293,7 +367,8 @@ void TestSongRecorder::fullDiskMarksTheSongIncomplete()
         recorder.write(run.constData(), run.size());
     QCOMPARE(problems.count(), 1);
     const QString message = problems.at(0).at(0).toString();
-    QVERIFY2(message.contains("Big - Song 2011-05-03 14-07-09" + suffix), qPrintable(message));
+    QCOMPARE(message, "Cannot record \"Big - Song 2011-05-03 14-07-09" + suffix +
+                          "\": No space left on device");
     QVERIFY(!recorder.isWriting());
     // No file of that name looks complete.
     QCOMPARE(files(music).filter("Big - Song"),
@@ -358,7 +433,7 @@ void TestSongRecorder::cuts()
         recorder.startSong(titles.last(), when);
         if (!framesFirst && i < laterFrom) {
             // Cut at once and written as it comes: nothing waits.
-            QCOMPARE(recorder.currentPath(), songPath(music, titles.last()));
+            QCOMPARE(keptPath(recorder), songPath(music, titles.last()));
             QCOMPARE(recorder.heldBytes(), qint64(0));
         }
     }
@@ -419,13 +494,15 @@ void TestSongRecorder::keepRulesCountTheSongAsCut()
     recorder.begin();
     Feed feed(recorder, stream);
     feed.to(offsetAt(titleAt) + 5);
-    const QString untitled = recorder.currentPath();
+    const QString untitled = keptPath(recorder);
+    const QString writing = recorder.currentPath();
     recorder.startSong("Tone - B", when);
     if (silenceSeconds > 0) {
         // The cut waits for the search window: the song before is still open and undecided.
-        QCOMPARE(recorder.currentPath(), untitled);
+        QCOMPARE(recorder.currentPath(), writing);
         QVERIFY(recorder.heldBytes() > 0);
-        QVERIFY(QFile::exists(untitled));
+        QVERIFY(QFile::exists(writing));
+        QVERIFY(!QFile::exists(untitled));
         QCOMPARE(dropped.count(), 0);
     }
     feed.toEnd();
@@ -514,7 +591,7 @@ void TestSongRecorder::saveCurrentMeansTheTitleAnnouncedLast()
         recorder.saveCurrent();
     recorder.startSong("Tone - B", when);
     QVERIFY(recorder.heldBytes() > 0);
-    QVERIFY(recorder.currentPath().endsWith("untitled.mp3"));
+    QCOMPARE(recorder.currentName(), QString("untitled.mp3"));
     if (afterTitle)
         recorder.saveCurrent();
     QVERIFY(recorder.isSaveCurrentRequested() == afterTitle);
@@ -689,14 +766,17 @@ void TestSongRecorder::duplicates()
     recorder.begin();
     if (!title.isEmpty())
         recorder.startSong(title, when);
-    const QString path = recorder.currentPath();
+    QSignalSpy keptSongs(&recorder, &SongRecorder::songKept);
     if (saveCurrent)
         recorder.saveCurrent();
     Feed feed(recorder, stream);
     feed.to(offsetAt(3));
     recorder.startSong("Next - One", when);
-    QCOMPARE(QFile::exists(path), kept);
+    QCOMPARE(keptSongs.count(), kept ? 1 : 0);
+    // Only the files that were there before and the kept song are visible.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), existing.size() + (kept ? 1 : 0));
     if (kept) {
+        const QString path = keptSongs.at(0).at(2).toString();
         QVERIFY(readFile(path) == stream.left(offsetAt(3)));
         QCOMPARE(notices.count(), 0);
     } else {
@@ -759,10 +839,10 @@ void TestSongRecorder::endSong()
                     readFile(songPath(dir.path(), "Band - Two")) ==
                 stream.left(offsetAt(7.5)));
     // The audio that follows goes to a new file, which starts where the last one ended.
-    QCOMPARE(QFileInfo(recorder.currentPath()).fileName(),
-             kept ? QStringLiteral("untitled (2).mp3") : QStringLiteral("untitled.mp3"));
+    QCOMPARE(recorder.currentName(), QStringLiteral("untitled.mp3"));
     QVERIFY(recorder.isWriting());
-    const QString after = recorder.currentPath();
+    // Kept beside the first untitled song, it gets a counter.
+    const QString after = dir.filePath(kept ? "untitled (2).mp3" : "untitled.mp3");
     feed.toEnd();
     recorder.finish();
     QVERIFY(readFile(after) == stream.mid(offsetAt(7.5)));

@@ -56,7 +56,10 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         tr("Taken from Tunecatch's options: the music folder, the minimum song length, tags, "
            "frame cuts and the silence search, skipping duplicates, stations that answer as "
            "web servers, AAC and HLS stations and how their songs are kept (.aac or .m4a), "
-           "reconnecting, and the character set chosen for a station's titles."));
+           "reconnecting, and the character set chosen for a station's titles.") +
+        u'\n' +
+        tr("Exit status: 0 when done, 1 for a wrong command line, 2 when an address could not "
+           "be recorded or a station recorded nothing because its folder cannot be written."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   tr("Show this help and exit."));

@@ -43,8 +43,6 @@
 
 namespace
 {
-// A playlist, local or fetched, is a few lines; anything larger is no playlist.
-constexpr qint64 maxPlaylistBytes = 1024 * 1024;
 // The fade of the sleep timer moves the volume this often.
 constexpr int fadeIntervalMs = 250;
 const int sleepChoices[] = {0, 15, 30, 60, 90};
@@ -365,14 +363,15 @@ void MainWindow::addressChosen(const QString &address, bool addToFavourites)
         playAddress(chosen.url.toString(), QString(), addToFavourites);
         return;
     case OpenAddress::LocalPlaylist: {
-        QFile file(chosen.localPath);
-        if (!file.open(QIODevice::ReadOnly)) {
+        QByteArray body;
+        QString error;
+        if (!PlaylistFile::read(chosen.localPath, &body, &error)) {
             QMessageBox::warning(
                 this, QStringLiteral("Tunecatch"),
-                tr("The playlist %1 cannot be read: %2").arg(chosen.localPath, file.errorString()));
+                tr("The playlist %1 cannot be read: %2").arg(chosen.localPath, error));
             return;
         }
-        playPlaylist(file.read(maxPlaylistBytes), chosen.localPath, addToFavourites);
+        playPlaylist(body, chosen.localPath, addToFavourites);
         return;
     }
     case OpenAddress::RemotePlaylist: {
@@ -395,9 +394,11 @@ void MainWindow::playlistFetched(const FetchResult &result, bool addToFavourites
 {
     unsetCursor();
     if (!result.ok) {
-        QMessageBox::warning(this, QStringLiteral("Tunecatch"),
-                             tr("The playlist %1 could not be fetched: %2")
-                                 .arg(result.requestUrl.toString(), result.error));
+        QMessageBox::warning(
+            this, QStringLiteral("Tunecatch"),
+            tr("The playlist %1 could not be fetched: %2")
+                .arg(result.requestUrl.toString(),
+                     result.tooLarge ? PlaylistFile::tooLargeMessage() : result.error));
         return;
     }
     playPlaylist(result.body, result.requestUrl.toString(), addToFavourites);
@@ -474,14 +475,14 @@ void MainWindow::importFavourites()
 
 int MainWindow::importFavouritesFrom(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QMessageBox::warning(
-            this, QStringLiteral("Tunecatch"),
-            tr("The playlist %1 cannot be read: %2").arg(path, file.errorString()));
+    QByteArray body;
+    QString error;
+    if (!PlaylistFile::read(path, &body, &error)) {
+        QMessageBox::warning(this, QStringLiteral("Tunecatch"),
+                             tr("The playlist %1 cannot be read: %2").arg(path, error));
         return -1;
     }
-    const QList<PlaylistEntry> entries = parsePlaylist(file.read(maxPlaylistBytes));
+    const QList<PlaylistEntry> entries = parsePlaylist(body);
     int added = 0;
     for (const PlaylistEntry &entry : entries) {
         const KeptStation station{QStringLiteral("address:") + entry.address,

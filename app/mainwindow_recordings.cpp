@@ -7,6 +7,7 @@
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "engine/audioengine.h"
+#include "engine/recordingoptions.h"
 #include "engine/schedule.h"
 
 #include <QAction>
@@ -91,20 +92,8 @@ void MainWindow::updatePlayerRow()
 
 StationRecording::Options MainWindow::backgroundOptions(const QString &stationKey) const
 {
-    StationRecording::Options o;
-    o.musicFolder = settings.musicFolder;
-    o.minimumSeconds = settings.skipLength;
-    o.record.writeTags = settings.writeTags;
-    o.record.cutAtFrames = settings.cutAtFrames;
-    o.record.silenceSeconds = settings.cutAtFrames ? settings.silenceSearch : 0;
-    o.record.skipDuplicates = settings.skipDuplicates;
-    o.record.aacInMp4 = settings.aacInMp4;
-    o.acceptHttp = settings.playHttpStations;
-    o.acceptAac = settings.playAac;
-    o.reconnect = settings.reconnect;
-    o.reconnectDelayMs = reconnectDelayMs;
-    o.titleEncoding = stationPrefs->titleEncoding(stationKey);
-    return o;
+    return RecordingOptions::fromOptions(settings, reconnectDelayMs,
+                                         stationPrefs->titleEncoding(stationKey));
 }
 
 int MainWindow::recordInBackground(const QString &address, const QString &name,

@@ -1,11 +1,10 @@
 #include "app/settings.h"
 
 #include "covers/coverlookup.h"
+#include "engine/optionsstore.h"
 #include "net/servicebase.h"
 
-#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace
 {
@@ -18,39 +17,13 @@ namespace Settings
 
 QString defaultMusicFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::MusicLocation) + QDir::separator() +
-           QStringLiteral("Tunecatch") + QDir::separator();
+    return OptionsStore::defaultMusicFolder();
 }
 
 Options loadOptions()
 {
-    Options options;
-    options.musicFolder = defaultMusicFolder();
     QSettings settings;
-    settings.beginGroup(QStringLiteral("Options"));
-    if (settings.contains(QStringLiteral("Directory")))
-        options.musicFolder = settings.value(QStringLiteral("Directory")).toString();
-    if (settings.contains(QStringLiteral("SkipLength")))
-        options.skipLength = settings.value(QStringLiteral("SkipLength")).toInt();
-    options.playHttpStations =
-        settings.value(QStringLiteral("PlayHttpStations"), options.playHttpStations).toBool();
-    options.playAac = settings.value(QStringLiteral("PlayAac"), options.playAac).toBool();
-    // "aac" (the default) or "m4a"; anything else is taken as the default.
-    options.aacInMp4 =
-        settings.value(QStringLiteral("AacContainer")).toString().trimmed().toLower() ==
-        QLatin1String("m4a");
-    options.reconnect = settings.value(QStringLiteral("Reconnect"), options.reconnect).toBool();
-    options.writeTags = settings.value(QStringLiteral("WriteTags"), options.writeTags).toBool();
-    options.cutAtFrames =
-        settings.value(QStringLiteral("CutAtFrames"), options.cutAtFrames).toBool();
-    options.silenceSearch = qBound(
-        0, settings.value(QStringLiteral("SilenceSearch"), options.silenceSearch).toInt(), 10);
-    options.skipDuplicates =
-        settings.value(QStringLiteral("SkipDuplicates"), options.skipDuplicates).toBool();
-    options.notify = settings.value(QStringLiteral("Notify"), options.notify).toBool();
-    options.keepRunningInTray =
-        settings.value(QStringLiteral("KeepRunningInTray"), options.keepRunningInTray).toBool();
-    settings.endGroup();
+    Options options = OptionsStore::read(settings);
     options.coverSources = readCoverConfig(settings).sources;
     return options;
 }
@@ -99,9 +72,7 @@ Services loadServices()
             .toString());
     settings.endGroup();
     services.covers = readCoverConfig(settings);
-    services.reconnectDelayMs =
-        settings.value(QStringLiteral("Options/ReconnectDelayMs"), services.reconnectDelayMs)
-            .toInt();
+    services.reconnectDelayMs = OptionsStore::reconnectDelayMs(settings);
     return services;
 }
 

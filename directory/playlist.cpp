@@ -1,7 +1,9 @@
 #include "directory/playlist.h"
 
+#include <QFile>
 #include <QList>
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -78,12 +80,44 @@ QStringList playlistLines(const QByteArray &body)
 }
 } // namespace
 
+bool PlaylistFile::read(const QString &path, QByteArray *body, QString *error)
+{
+    body->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    // One byte more than the limit tells a file of exactly the limit from a larger one, also
+    // for files whose size is not known beforehand (a pipe).
+    QByteArray bytes = file.read(maxPlaylistBytes + 1);
+    if (bytes.size() > maxPlaylistBytes) {
+        *error = tooLargeMessage();
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return false;
+    }
+    *body = std::move(bytes);
+    return true;
+}
+
+QString PlaylistFile::tooLargeMessage()
+{
+    return tr("The playlist is too large: more than %1 MiB.").arg(maxPlaylistBytes / (1024 * 1024));
+}
+
 QList<PlaylistEntry> parsePlaylist(const QByteArray &body)
 {
     const QStringList lines = playlistLines(body);
     QList<PlaylistEntry> entries;
+    // A .pls without its "[playlist]" line is still told by its numbered File lines.
+    static const QRegularExpression fileLine(QStringLiteral("^file\\d+\\s*="),
+                                             QRegularExpression::CaseInsensitiveOption);
     const bool pls = std::any_of(lines.begin(), lines.end(), [](const QString &line) {
-        return line.compare(QLatin1String("[playlist]"), Qt::CaseInsensitive) == 0;
+        return line.compare(QLatin1String("[playlist]"), Qt::CaseInsensitive) == 0 ||
+               fileLine.match(line).hasMatch();
     });
     if (pls) {
         QMap<int, PlaylistEntry> numbered;

@@ -1,12 +1,8 @@
 #include "engine/recordaddress.h"
 
-#include "directory/playlist.h"
 #include "recording/songfile.h"
 
 #include <QDateTime>
-#include <QList>
-
-#include <map>
 
 namespace RecordAddress
 {
@@ -61,41 +57,6 @@ QUrl playlistUrl(const QString &address)
     if (isWeb(url) || url.isLocalFile())
         return url;
     return QUrl::fromLocalFile(address);
-}
-
-QString firstStream(const QByteArray &playlist, bool pls)
-{
-    if (pls) {
-        // The directory's reading first; a playlist laid out otherwise (other line ends,
-        // entries in any order) by its numbered File lines.
-        const TuneInPlaylist tuneIn = TuneInPlaylist::parse(playlist);
-        if (tuneIn.available() && isWeb(QUrl(tuneIn.address.trimmed())))
-            return tuneIn.address.trimmed();
-        std::map<int, QString> files;
-        for (const QByteArray &raw : playlist.split('\n')) {
-            const QString line = QString::fromUtf8(raw).trimmed();
-            if (!line.startsWith(QLatin1String("file"), Qt::CaseInsensitive))
-                continue;
-            const qsizetype eq = line.indexOf(u'=');
-            bool ok = false;
-            const int n = line.mid(4, eq - 4).toInt(&ok);
-            if (eq > 4 && ok)
-                files.emplace(n, line.mid(eq + 1).trimmed());
-        }
-        for (const auto &[n, file] : files) {
-            if (isWeb(QUrl(file)))
-                return file;
-        }
-        return QString();
-    }
-    for (const QByteArray &raw : playlist.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (isWeb(QUrl(line)))
-            return line;
-    }
-    return QString();
 }
 
 QString stationFolderName(const QString &stationName, const QUrl &address)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -19,10 +18,6 @@ Kind kindOf(const QString &address);
 
 // The address of a playlist, a local file when it names no web scheme.
 QUrl playlistUrl(const QString &address);
-
-// The first stream address of a playlist's bytes (.pls when pls is true, else .m3u); empty
-// when the playlist names none.
-QString firstStream(const QByteArray &playlist, bool pls);
 
 // The name of the folder a station's songs go to: the song file-name rule applied to the
 // station's name, or to the address's host when the name is empty or leaves nothing usable.

@@ -1,12 +1,17 @@
 #include "engine/recordcommand.h"
 
+#include "directory/playlist.h"
+#include "directory/stationprefs.h"
 #include "engine/recordaddress.h"
+#include "engine/recordingoptions.h"
+#include "engine/terminaltext.h"
 #include "net/webfetch.h"
 #include "tunecatchversion.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -14,8 +19,6 @@
 
 namespace
 {
-
-constexpr qint64 maxPlaylistBytes = 256 * 1024;
 
 struct Switch {
     QCommandLineOption on;
@@ -48,7 +51,15 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
     parser.setApplicationDescription(
         tr("Records internet radio stations into one file per song, without playing them.\n"
            "Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a "
-           "folder named after its station. The defaults come from Tunecatch's settings."));
+           "folder named after its station. The defaults come from Tunecatch's settings.") +
+        u'\n' +
+        tr("Taken from Tunecatch's options: the music folder, the minimum song length, tags, "
+           "frame cuts and the silence search, skipping duplicates, stations that answer as "
+           "web servers, AAC and HLS stations and how their songs are kept (.aac or .m4a), "
+           "reconnecting, and the character set chosen for a station's titles.") +
+        u'\n' +
+        tr("Exit status: 0 when done, 1 for a wrong command line, 2 when an address could not "
+           "be recorded or a station recorded nothing because its folder cannot be written."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   tr("Show this help and exit."));
@@ -73,8 +84,6 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         tr("Milliseconds before the first reconnect try; each further try waits twice as "
            "long."),
         tr("MS"));
-    const QCommandLineOption aac(QStringLiteral("aac"),
-                                 tr("Also record stations that send AAC (ADTS) audio."));
     const QList<Switch> switches = {
         {QCommandLineOption(QStringLiteral("tags"),
                             tr("Write an ID3v2.4 tag into every kept song.")),
@@ -94,6 +103,13 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         {QCommandLineOption(QStringLiteral("reconnect"), tr("Connect again when a station drops.")),
          QCommandLineOption(QStringLiteral("no-reconnect"),
                             tr("Stop recording a station when it drops."))},
+        {QCommandLineOption(QStringLiteral("aac"),
+                            tr("Also record stations that send AAC (ADTS) audio.")),
+         QCommandLineOption(QStringLiteral("no-aac"),
+                            tr("Refuse stations that send AAC audio, and HLS stations."))},
+        {QCommandLineOption(QStringLiteral("m4a"), tr("Keep AAC songs in MP4 files (.m4a).")),
+         QCommandLineOption(QStringLiteral("no-m4a"),
+                            tr("Keep AAC songs as they are sent (.aac)."))},
     };
     parser.addOption(help);
     parser.addOption(version);
@@ -105,7 +121,6 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         parser.addOption(s.off);
     }
     parser.addOption(silence);
-    parser.addOption(aac);
     parser.addOption(delay);
     parser.addPositionalArgument(tr("ADDRESS"), tr("Stations to record."), tr("ADDRESS..."));
 
@@ -146,7 +161,8 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
     if (!number(delay, 1, 600000, &o.reconnectDelayMs))
         return usageError(tr("--reconnect-delay takes a number of milliseconds from 1."));
     bool *const flags[] = {&o.record.writeTags, &o.record.cutAtFrames, &o.record.skipDuplicates,
-                           &o.acceptHttp, &o.reconnect};
+                           &o.acceptHttp,       &o.reconnect,          &o.acceptAac,
+                           &o.record.aacInMp4};
     for (qsizetype i = 0; i < switches.size(); ++i) {
         const Switch &s = switches.at(i);
         if (parser.isSet(s.on) && parser.isSet(s.off))
@@ -157,8 +173,6 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         if (parser.isSet(s.off))
             *flags[i] = false;
     }
-    if (parser.isSet(aac))
-        o.acceptAac = true;
     if (parser.isSet(folder)) {
         o.musicFolder = parser.value(folder);
         if (o.musicFolder.isEmpty())
@@ -208,7 +222,7 @@ void RecordCommand::startAddress(const QString &address)
 {
     switch (RecordAddress::kindOf(address)) {
     case RecordAddress::Kind::Stream:
-        record(QUrl(address));
+        record(QUrl(address), address);
         return;
     case RecordAddress::Kind::Hls:
         // The HLS reader opens web addresses only, for the playlist and all it names.
@@ -217,7 +231,7 @@ void RecordCommand::startAddress(const QString &address)
                                    "address, not from a file."));
             return;
         }
-        record(QUrl(address));
+        record(QUrl(address), address);
         return;
     case RecordAddress::Kind::Unsupported:
         notStarted(address, tr("Not a stream address (http or https) or a .pls or .m3u playlist."));
@@ -226,14 +240,14 @@ void RecordCommand::startAddress(const QString &address)
         break;
     }
     const QUrl url = RecordAddress::playlistUrl(address);
-    const bool pls = url.path().endsWith(QLatin1String(".pls"), Qt::CaseInsensitive);
     if (url.isLocalFile()) {
-        QFile file(url.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly)) {
-            notStarted(address, file.errorString());
+        QByteArray body;
+        QString error;
+        if (!PlaylistFile::read(url.toLocalFile(), &body, &error)) {
+            notStarted(address, error);
             return;
         }
-        playlistFetched(address, pls, file.read(maxPlaylistBytes), QString());
+        playlistRead(address, body);
         return;
     }
     if (!network) {
@@ -244,39 +258,72 @@ void RecordCommand::startAddress(const QString &address)
     limits.maxBytes = maxPlaylistBytes;
     auto *fetch = new WebFetch(network, url, limits);
     fetches << fetch;
-    connect(fetch, &WebFetch::finished, this, [this, fetch, address, pls](const FetchResult &r) {
+    connect(fetch, &WebFetch::finished, this, [this, fetch, address](const FetchResult &r) {
         fetches.removeOne(fetch);
         fetch->deleteLater();
-        playlistFetched(address, pls, r.body, r.ok ? QString() : r.error);
+        if (stopping)
+            return checkDone();
+        if (r.tooLarge)
+            notStarted(address, PlaylistFile::tooLargeMessage());
+        else if (!r.ok)
+            notStarted(address, tr("The playlist could not be read: %1").arg(r.error));
+        else
+            playlistRead(address, r.body);
         checkDone();
     });
     fetch->start();
 }
 
-void RecordCommand::playlistFetched(const QString &address, bool pls, const QByteArray &body,
-                                    const QString &error)
+void RecordCommand::playlistRead(const QString &address, const QByteArray &body)
 {
     if (stopping)
         return;
-    if (!error.isEmpty()) {
-        notStarted(address, tr("The playlist could not be read: %1").arg(error));
-        return;
-    }
-    const QString stream = RecordAddress::firstStream(body, pls);
+    const QString stream = parsePlaylist(body).value(0).address;
     if (stream.isEmpty()) {
         notStarted(address, tr("The playlist names no stream address."));
         return;
     }
-    if (RecordAddress::kindOf(stream) != RecordAddress::Kind::Stream) {
+    switch (RecordAddress::kindOf(stream)) {
+    case RecordAddress::Kind::Stream:
+        break;
+    case RecordAddress::Kind::Hls:
+        // Recorded as when the HLS address itself is given, under the same AAC option.
+        if (!command.options.acceptAac) {
+            notStarted(address, tr("The playlist names the HLS stream %1, which is recorded only "
+                                   "with the AAC option (--aac, or \"Also play AAC and HLS "
+                                   "stations\" in Tunecatch's options).")
+                                    .arg(stream));
+            return;
+        }
+        break;
+    default:
         notStarted(address, tr("The playlist names %1, which cannot be recorded.").arg(stream));
         return;
     }
-    record(QUrl(stream));
+    record(QUrl(stream), address);
 }
 
-void RecordCommand::record(const QUrl &url)
+QByteArray RecordCommand::titleEncoding(const QUrl &url, const QString &given)
 {
-    auto *recording = new StationRecording(url, command.options);
+    if (!command.options.titleEncoding.isEmpty())
+        return command.options.titleEncoding;
+    if (!prefs)
+        prefs = std::make_unique<StationPreferences>(command.userDatabase);
+    // The window keeps a station opened by its address under the address as it was given;
+    // a playlist's own address names the station too.
+    for (const QString &address : {url.toString(), url.toString(QUrl::FullyEncoded), given}) {
+        const QByteArray encoding = RecordingOptions::titleEncodingFor(*prefs, address);
+        if (!encoding.isEmpty())
+            return encoding;
+    }
+    return QByteArray();
+}
+
+void RecordCommand::record(const QUrl &url, const QString &given)
+{
+    StationRecording::Options options = command.options;
+    options.titleEncoding = titleEncoding(url, given);
+    auto *recording = new StationRecording(url, options);
     stations << recording;
     connect(recording, &StationRecording::songKept, this,
             [this, recording](const QString &title, const QString &path) {
@@ -336,7 +383,7 @@ void RecordCommand::printLine(QTextStream *stream, const QString &line)
         out->flush();
         statusShown = false;
     }
-    *stream << line << Qt::endl;
+    *stream << TerminalText::printable(line) << Qt::endl;
 }
 
 void RecordCommand::showStatus()
@@ -382,11 +429,46 @@ void RecordCommand::checkDone()
     done = true;
     statusTimer.stop();
     durationTimer.stop();
+    const int unwritable = unwritableFolders();
     if (statusShown) {
         *out << "\r\033[K";
         statusShown = false;
     }
     out->flush();
     err->flush();
-    emit finished(failedToStart > 0 ? 2 : 0);
+    emit finished(failedToStart > 0 || unwritable > 0 ? 2 : 0);
+}
+
+namespace
+{
+// Whether songs can be written into folder: it is a folder that can be written, or the
+// nearest part of its path that exists is one (the recorder makes the rest).
+bool canWriteInto(const QString &folder)
+{
+    QFileInfo at(QDir::cleanPath(QDir(folder).absolutePath()));
+    while (!at.exists()) {
+        const QString parent = at.absolutePath();
+        if (parent == at.absoluteFilePath())
+            return false;
+        at = QFileInfo(parent);
+    }
+    return at.isDir() && at.isWritable();
+}
+} // namespace
+
+// The stations that received audio but kept nothing because their folder cannot be written:
+// each is reported, and the command does not end as a success.
+int RecordCommand::unwritableFolders()
+{
+    int count = 0;
+    for (const StationRecording *station : std::as_const(stations)) {
+        if (!station->hasRecorded() || station->songsKept() > 0 || station->folder().isEmpty() ||
+            canWriteInto(station->folder()))
+            continue;
+        ++count;
+        printLine(err,
+                  tr("%1: nothing recorded: the folder %2 cannot be written.")
+                      .arg(station->stationName(), QDir::toNativeSeparators(station->folder())));
+    }
+    return count;
 }

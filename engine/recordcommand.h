@@ -8,7 +8,10 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
 class QNetworkAccessManager;
+class StationPreferences;
 class QTextStream;
 class WebFetch;
 
@@ -26,6 +29,9 @@ public:
     // 0: until stopped by a signal.
     qint64 durationMs = 0;
     StationRecording::Options options;
+    // The user's own database, where a station's character set for titles is kept; empty:
+    // StationPreferences::defaultPath().
+    QString userDatabase;
 
     // Reads the arguments (the program's name first); every option not given keeps its value
     // from defaults.
@@ -37,7 +43,10 @@ public:
 
 // Records every address at once until stopped (stop(), or the duration ran out), printing
 // one line per kept song on out, problems on err and, when out is a terminal, a status line
-// rewritten in place. finished(exitCode): 0, or 2 when an address could not be started.
+// rewritten in place. Every printed line is made safe for a terminal first: much of it
+// (names, titles, reasons) comes from the stations. finished(exitCode): 0, or 2 when an
+// address could not be started or a station recorded nothing because its folder cannot be
+// written.
 class RecordCommand final : public QObject
 {
     Q_OBJECT
@@ -59,9 +68,10 @@ signals:
 
 private:
     void startAddress(const QString &address);
-    void playlistFetched(const QString &address, bool pls, const QByteArray &body,
-                         const QString &error);
-    void record(const QUrl &url);
+    void playlistRead(const QString &address, const QByteArray &body);
+    void record(const QUrl &url, const QString &given);
+    QByteArray titleEncoding(const QUrl &url, const QString &given);
+    int unwritableFolders();
     void notStarted(const QString &address, const QString &reason);
     void recordingStopped(StationRecording *recording, const QString &reason);
     void printLine(QTextStream *stream, const QString &line);
@@ -76,6 +86,7 @@ private:
     bool stopping = false;
     bool done = false;
     int failedToStart = 0;
+    std::unique_ptr<StationPreferences> prefs;
     QNetworkAccessManager *network = nullptr;
     QList<WebFetch *> fetches;
     QList<StationRecording *> stations;

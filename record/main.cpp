@@ -1,12 +1,13 @@
 // tunecatch-record: records internet radio stations into song files without a window.
 
-#include "app/settings.h"
 #include "engine/recordcommand.h"
+#include "engine/recordingoptions.h"
 #include "engine/stopsignals.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QSettings>
 #include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
@@ -32,18 +33,10 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    // The user's Tunecatch settings give every default the command line does not change.
-    const Options settings = Settings::loadOptions();
-    StationRecording::Options defaults;
-    defaults.musicFolder = settings.musicFolder;
-    defaults.minimumSeconds = settings.skipLength;
-    defaults.record.writeTags = settings.writeTags;
-    defaults.record.cutAtFrames = settings.cutAtFrames;
-    defaults.record.silenceSeconds = settings.silenceSearch;
-    defaults.record.skipDuplicates = settings.skipDuplicates;
-    defaults.acceptHttp = settings.playHttpStations;
-    defaults.reconnect = settings.reconnect;
-    defaults.reconnectDelayMs = Settings::loadServices().reconnectDelayMs;
+    // The user's Tunecatch settings give every default the command line does not change, read
+    // the way the window reads them for its background recordings.
+    QSettings settings;
+    const StationRecording::Options defaults = RecordingOptions::fromSettings(settings);
 
     const RecordCommandLine commandLine =
         RecordCommandLine::parse(QCoreApplication::arguments(), defaults);

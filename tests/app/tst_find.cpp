@@ -2,6 +2,7 @@
 #include "coverflow/coverflow.h"
 #include "desktop/mprisservice.h"
 #include "dialogs/openaddressdlg.h"
+#include "directory/playlist.h"
 #include "directory/stationcatalog.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
@@ -48,6 +49,8 @@ private slots:
     void openAddress();
     void openAddressRefusesBadInput_data();
     void openAddressRefusesBadInput();
+    void oversizePlaylistRefused_data();
+    void oversizePlaylistRefused();
     void stationDetailsAndMenu();
     void volumeKeptAndNeverRestartsTheStream();
     void volumeThroughPlayerctl();
@@ -558,6 +561,53 @@ void TestFind::sleepTimerFadesAndStops()
     QVERIFY(window.sleepTimer->isActive());
     menuAction(window.sleepMenu, "Off")->trigger();
     QVERIFY(!window.sleepTimer->isActive());
+}
+
+void TestFind::oversizePlaylistRefused_data()
+{
+    QTest::addColumn<QString>("how"); // import, file, web
+    QTest::newRow("import favourites") << "import";
+    QTest::newRow("open a playlist file") << "file";
+    QTest::newRow("open a playlist address") << "web";
+}
+
+// A playlist one byte past the limit is refused as too large: no part of it is read, so no
+// address cut at the limit becomes a favourite or plays.
+void TestFind::oversizePlaylistRefused()
+{
+    QFETCH(QString, how);
+    QVERIFY(writeCatalogue({{1, "Other", "Jazz", 50, {"http://127.0.0.1:1/x"}}}));
+    // Addresses all through, so that reading only up to the limit would find them, one of
+    // them cut at the limit.
+    const QByteArray line = "http://127.0.0.1:1/a-station-with-a-long-address\n";
+    QByteArray body;
+    while (body.size() <= maxPlaylistBytes)
+        body += line;
+    body = body.left(maxPlaylistBytes) + "\n";
+    QCOMPARE(body.size(), maxPlaylistBytes + 1);
+    NginxServer web;
+    const QString path = QDir::current().absoluteFilePath("big.m3u");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(body), body.size());
+    }
+    MessageBoxWatcher boxes;
+    MainWindow window;
+    if (how == QLatin1String("import")) {
+        QCOMPARE(window.importFavouritesFrom(path), -1);
+    } else if (how == QLatin1String("file")) {
+        window.addressChosen(path, true);
+    } else {
+        web.addFile("big.m3u", body);
+        QVERIFY2(web.start(), qPrintable(web.errorText()));
+        window.addressChosen(web.url() + "/big.m3u", true);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 10000);
+    QVERIFY2(boxes.texts.first().contains("too large"), qPrintable(boxes.texts.first()));
+    QVERIFY(StationPreferences().favourites().isEmpty());
+    QVERIFY(window.playedAddress.isEmpty());
+    QVERIFY(!window.audioEngine()->isActive());
 }
 
 QTEST_MAIN(TestFind)

@@ -3,6 +3,7 @@
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "engine/audioengine.h"
+#include "engine/recordingoptions.h"
 #include "engine/schedule.h"
 #include "tests/app/windowfixture.h"
 #include "tests/recording/mpegstream.h"
@@ -117,6 +118,7 @@ private slots:
     void closingAsksOnceAndStopsEveryRecording();
     void thePlayingStationHasARow();
     void scheduleDialogAddsAndRemoves();
+    void backgroundOptionsFromSettings();
 
 private:
     QTemporaryDir music;
@@ -419,6 +421,43 @@ void TestRecordings::scheduleDialogAddsAndRemoves()
     QCOMPARE(dialog->list()->count(), 0);
     QVERIFY(ScheduleStore().schedules().isEmpty());
     QVERIFY(!window.scheduleTimer->isActive());
+}
+
+// The window's background and scheduled recordings take the options tunecatch-record takes
+// from the same settings (the AAC option and container among them), with the station's own
+// character set for titles.
+void TestRecordings::backgroundOptionsFromSettings()
+{
+    QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=17\n"
+                                         "ReconnectDelayMs=20\nPlayAac=true\nAacContainer=m4a\n"
+                                         "PlayHttpStations=true\nWriteTags=true\n"
+                                         "CutAtFrames=true\nSilenceSearch=3\nSkipDuplicates=true\n"
+                                         "Reconnect=false\n")
+                              .arg(music.path())));
+    {
+        StationPreferences prefs;
+        QVERIFY(prefs.setTitleEncoding(QStringLiteral("address:http://127.0.0.1:1/a"), "KOI8-R"));
+    }
+    MainWindow window;
+    const StationRecording::Options o =
+        window.backgroundOptions(QStringLiteral("address:http://127.0.0.1:1/a"));
+    QSettings settings;
+    StationRecording::Options expected = RecordingOptions::fromSettings(settings);
+    QCOMPARE(o.musicFolder, music.path() + u'/');
+    QCOMPARE(o.musicFolder, expected.musicFolder);
+    QCOMPARE(o.minimumSeconds, 17);
+    QCOMPARE(o.minimumSeconds, expected.minimumSeconds);
+    QVERIFY(o.acceptAac && expected.acceptAac);
+    QVERIFY(o.record.aacInMp4 && expected.record.aacInMp4);
+    QVERIFY(o.acceptHttp && expected.acceptHttp);
+    QVERIFY(!o.reconnect && !expected.reconnect);
+    QCOMPARE(o.reconnectDelayMs, 20);
+    QCOMPARE(o.reconnectDelayMs, expected.reconnectDelayMs);
+    QVERIFY(o.record == expected.record);
+    QCOMPARE(o.record.silenceSeconds, 3);
+    QCOMPARE(o.titleEncoding, QByteArray("KOI8-R"));
+    QCOMPARE(window.backgroundOptions(QStringLiteral("address:http://127.0.0.1:1/b")).titleEncoding,
+             QByteArray());
 }
 
 QTEST_MAIN(TestRecordings)

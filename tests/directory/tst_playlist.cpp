@@ -1,6 +1,9 @@
 #include "directory/playlist.h"
 #include "tests/support/testmode.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestPlaylist : public QObject
@@ -11,6 +14,10 @@ private slots:
     void parse_data();
     void parse();
     void megabyteOfJunk();
+    void entries_data();
+    void entries();
+    void readWithinTheLimit_data();
+    void readWithinTheLimit();
 };
 
 void TestPlaylist::parse_data()
@@ -71,6 +78,98 @@ void TestPlaylist::megabyteOfJunk()
     junk.replace(0, 40,
                  QByteArray("[playlist]\nnumberofentries=1\nFile1=x\n").leftJustified(40, 'y'));
     QCOMPARE(TuneInPlaylist::parse(junk).address.left(1), QStringLiteral("x"));
+}
+
+void TestPlaylist::entries_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::newRow("pls as the directory sends it")
+        << QByteArray("[playlist]\nnumberofentries=1\nFile1=http://127.0.0.1:8000/a\n")
+        << QStringList{"http://127.0.0.1:8000/a"};
+    QTest::newRow("pls with no entry")
+        << QByteArray("[playlist]\nNumberOfEntries=0\n") << QStringList{};
+    QTest::newRow("m3u with comments")
+        << QByteArray("#EXTM3U\n#EXTINF:-1,Station\n\nhttp://127.0.0.1:9000/s\n"
+                      "http://127.0.0.1/other\n")
+        << QStringList{"http://127.0.0.1:9000/s", "http://127.0.0.1/other"};
+    QTest::newRow("pls, CRLF, entries out of order")
+        << QByteArray("[playlist]\r\nTitle2=B\r\nFile2=http://127.0.0.1/b\r\n"
+                      "File1=http://127.0.0.1/a\r\nNumberOfEntries=2\r\n")
+        << QStringList{"http://127.0.0.1/a", "http://127.0.0.1/b"};
+    QTest::newRow("pls without its [playlist] line")
+        << QByteArray("NumberOfEntries=1\nFile1=http://127.0.0.1:8000/a\n")
+        << QStringList{"http://127.0.0.1:8000/a"};
+    QTest::newRow("pls whose first entry is a local file")
+        << QByteArray("[playlist]\nFile1=/music/x.mp3\nFile2=http://127.0.0.1/b\n")
+        << QStringList{"http://127.0.0.1/b"};
+    QTest::newRow("m3u naming an HLS stream")
+        << QByteArray("#EXTM3U\n#EXTINF:-1,Live\nhttp://127.0.0.1/live/index.m3u8\n")
+        << QStringList{"http://127.0.0.1/live/index.m3u8"};
+    QTest::newRow("m3u with a local file first")
+        << QByteArray("song.mp3\r\nhttps://127.0.0.1/s\r\n") << QStringList{"https://127.0.0.1/s"};
+    QTest::newRow("empty m3u") << QByteArray("#EXTM3U\n") << QStringList{};
+}
+
+void TestPlaylist::entries()
+{
+    QFETCH(QByteArray, body);
+    QStringList addresses;
+    for (const PlaylistEntry &entry : parsePlaylist(body))
+        addresses << entry.address;
+    QTEST(addresses, "addresses");
+}
+
+void TestPlaylist::readWithinTheLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("small") << qint64(100) << true;
+    QTest::newRow("exactly the limit") << maxPlaylistBytes << true;
+    QTest::newRow("one byte more") << maxPlaylistBytes + 1 << false;
+    QTest::newRow("a million entries") << qint64(1000000) * 40 << false;
+}
+
+// A playlist is read whole or not at all: one past the limit is refused as too large, and
+// the address its last line names is never cut into another.
+void TestPlaylist::readWithinTheLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("list.m3u");
+    const QByteArray last = "http://127.0.0.1:1/last\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Comment lines fill the file, so that its only address is on its last line.
+        QByteArray chunk(64 * 1000, '#');
+        for (qsizetype i = 99; i < chunk.size(); i += 100)
+            chunk[i] = '\n';
+        qint64 left = size - last.size();
+        while (left > 0) {
+            const qint64 n = qMin<qint64>(left, chunk.size());
+            QCOMPARE(file.write(chunk.constData(), n - 1), n - 1);
+            QCOMPARE(file.write("\n", 1), qint64(1));
+            left -= n;
+        }
+        file.write(last);
+    }
+    QCOMPARE(QFileInfo(path).size(), size);
+    QByteArray body;
+    QString error;
+    QCOMPARE(PlaylistFile::read(path, &body, &error), read);
+    if (read) {
+        QVERIFY(error.isEmpty());
+        QCOMPARE(body.size(), size);
+        const QList<PlaylistEntry> entries = parsePlaylist(body);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().address, QStringLiteral("http://127.0.0.1:1/last"));
+    } else {
+        QVERIFY(body.isEmpty());
+        QVERIFY2(error.contains("too large"), qPrintable(error));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPlaylist)

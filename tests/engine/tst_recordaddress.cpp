@@ -5,8 +5,8 @@
 
 #include <QTest>
 
-// The pure parts of the recorder: what an address is, the stream a playlist names, the
-// station's folder name, and the seconds and codec read from frame headers.
+// The pure parts of the recorder: what an address is, the station's folder name, and the seconds
+// and codec read from frame headers.
 class TestRecordAddress : public QObject
 {
     Q_OBJECT
@@ -14,8 +14,6 @@ class TestRecordAddress : public QObject
 private slots:
     void kindOf_data();
     void kindOf();
-    void firstStream_data();
-    void firstStream();
     void stationFolderName_data();
     void stationFolderName();
     void frameCounter_data();
@@ -44,40 +42,6 @@ void TestRecordAddress::kindOf()
     QFETCH(QString, address);
     QFETCH(int, kind);
     QCOMPARE(int(RecordAddress::kindOf(address)), kind);
-}
-
-void TestRecordAddress::firstStream_data()
-{
-    QTest::addColumn<QByteArray>("playlist");
-    QTest::addColumn<bool>("pls");
-    QTest::addColumn<QString>("stream");
-    QTest::newRow("pls as the directory sends it")
-        << QByteArray("[playlist]\nnumberofentries=1\nFile1=http://127.0.0.1:8000/a\n") << true
-        << "http://127.0.0.1:8000/a";
-    QTest::newRow("pls with CRLF, entries out of order")
-        << QByteArray("[playlist]\r\nTitle2=B\r\nFile2=http://127.0.0.1/b\r\n"
-                      "File1=http://127.0.0.1/a\r\nNumberOfEntries=2\r\n")
-        << true << "http://127.0.0.1/a";
-    QTest::newRow("pls whose first entry is no web address")
-        << QByteArray("[playlist]\nFile1=/music/x.mp3\nFile2=http://127.0.0.1/b\n") << true
-        << "http://127.0.0.1/b";
-    QTest::newRow("pls with no entry")
-        << QByteArray("[playlist]\nNumberOfEntries=0\n") << true << "";
-    QTest::newRow("m3u with comments")
-        << QByteArray("#EXTM3U\n#EXTINF:-1,Station\n\nhttp://127.0.0.1:9000/s\n"
-                      "http://127.0.0.1/other\n")
-        << false << "http://127.0.0.1:9000/s";
-    QTest::newRow("m3u with a local file first")
-        << QByteArray("song.mp3\r\nhttps://127.0.0.1/s\r\n") << false << "https://127.0.0.1/s";
-    QTest::newRow("empty m3u") << QByteArray("#EXTM3U\n") << false << "";
-}
-
-void TestRecordAddress::firstStream()
-{
-    QFETCH(QByteArray, playlist);
-    QFETCH(bool, pls);
-    QFETCH(QString, stream);
-    QCOMPARE(RecordAddress::firstStream(playlist, pls), stream);
 }
 
 void TestRecordAddress::stationFolderName_data()

@@ -1,6 +1,13 @@
+#include "directory/playlist.h"
+#include "directory/stationprefs.h"
+#include "engine/optionsstore.h"
 #include "engine/recordcommand.h"
+#include "engine/recordingoptions.h"
+#include "engine/terminaltext.h"
 #include "tests/recording/mpegstream.h"
 #include "tests/support/icyserver.h"
+#include "tests/support/nginxserver.h"
+#include "tests/support/testmedia.h"
 #include "tests/support/testmode.h"
 
 #include <QDir>
@@ -8,10 +15,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 #include <memory>
 
@@ -79,6 +88,61 @@ quint16 closedPort()
     return port;
 }
 
+// A RecordCommand run in this process, so that the stations this process serves and the
+// command share one event loop; what it prints is kept as the bytes a terminal would get.
+struct InProcess {
+    QByteArray outBytes;
+    QByteArray errBytes;
+    QTextStream out{&outBytes, QIODevice::WriteOnly};
+    QTextStream err{&errBytes, QIODevice::WriteOnly};
+    std::unique_ptr<RecordCommand> command;
+    std::unique_ptr<QSignalSpy> finished;
+
+    InProcess(const RecordCommandLine &line, bool statusLine = false)
+    {
+        command = std::make_unique<RecordCommand>(line, &out, &err, statusLine);
+        finished = std::make_unique<QSignalSpy>(command.get(), &RecordCommand::finished);
+        command->start();
+    }
+    // The exit code, or -1 when the command did not finish within the time.
+    int waitForExit(int timeoutMs = 30000)
+    {
+        if (finished->isEmpty() && !finished->wait(timeoutMs))
+            return -1;
+        return finished->first().at(0).toInt();
+    }
+};
+
+RecordCommandLine commandLine(const QStringList &arguments, const QString &music)
+{
+    StationRecording::Options defaults;
+    defaults.musicFolder = music;
+    defaults.minimumSeconds = 5;
+    defaults.reconnect = false;
+    return RecordCommandLine::parse(QStringList{"tunecatch-record"} + arguments, defaults);
+}
+
+// The first character of the printed bytes that a terminal would act on (a control other
+// than the line ends, or a bidirectional override or isolate), described; empty when none.
+// The status line's own "CR ESC [K" is the command's, not a station's.
+QString firstUnsafe(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    text.remove(QStringLiteral("\r\x1b[K"));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c != u'\n' && TerminalText::isUnsafe(c))
+            return QStringLiteral("U+%1 at %2 in: %3")
+                .arg(int(c), 4, 16, QLatin1Char('0'))
+                .arg(i)
+                .arg(text.mid(qMax<qsizetype>(0, i - 40), 80));
+    }
+    return QString();
+}
+
+// "Привет" in Windows-1251.
+const QByteArray cyrillic1251("\xcf\xf0\xe8\xe2\xe5\xf2");
+
 } // namespace
 
 class TestRecordCommand : public QObject
@@ -98,6 +162,16 @@ private slots:
     void unreachableBesideGood();
     void settingsGiveTheDefaults();
     void playlistOnTheWeb();
+    void optionsFromSettings_data();
+    void optionsFromSettings();
+    void playlistNamingHls_data();
+    void playlistNamingHls();
+    void stationTitleEncoding_data();
+    void stationTitleEncoding();
+    void stationTextPrintedSafely();
+    void oversizePlaylist_data();
+    void oversizePlaylist();
+    void unwritableFolder();
 
 private:
     // Starts the built command with a private home, settings and music folder.
@@ -361,6 +435,342 @@ void TestRecordCommand::playlistOnTheWeb()
     QCOMPARE(files.size(), 1);
     QCOMPARE(contents(files.first()), station.song(0));
     QCOMPARE(QFileInfo(files.first()).dir().dirName(), QStringLiteral("Web Station"));
+}
+
+void TestRecordCommand::optionsFromSettings_data()
+{
+    QTest::addColumn<QVariantMap>("settings");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected"); // field=value, the fields that differ from unset
+    QTest::newRow("nothing set") << QVariantMap{} << QStringList{} << "";
+    QTest::newRow("every option set")
+        << QVariantMap{{"Directory", "/m"},        {"SkipLength", 45},
+                       {"PlayHttpStations", true}, {"PlayAac", true},
+                       {"AacContainer", "m4a"},    {"Reconnect", false},
+                       {"WriteTags", true},        {"CutAtFrames", true},
+                       {"SilenceSearch", 4},       {"SkipDuplicates", true},
+                       {"ReconnectDelayMs", 50}}
+        << QStringList{}
+        << "folder=/m min=45 http=1 aac=1 m4a=1 reconnect=0 tags=1 frames=1 silence=4 "
+           "duplicates=1 delay=50";
+    QTest::newRow("AAC container written in capitals")
+        << QVariantMap{{"AacContainer", " M4A "}} << QStringList{} << "m4a=1";
+    QTest::newRow("unknown AAC container")
+        << QVariantMap{{"AacContainer", "mp4"}} << QStringList{} << "";
+    QTest::newRow("silence search beyond its range")
+        << QVariantMap{{"SilenceSearch", 99}} << QStringList{} << "silence=10";
+    QTest::newRow("flags override the settings")
+        << QVariantMap{{"PlayAac", true}, {"AacContainer", "m4a"}, {"WriteTags", true}}
+        << QStringList{"--no-aac", "--no-m4a", "--no-tags"} << "";
+    QTest::newRow("flags turn on what the settings leave off")
+        << QVariantMap{} << QStringList{"--aac", "--m4a", "--cut-at-frames"}
+        << "aac=1 m4a=1 frames=1";
+}
+
+// The settings in a private store become the options a station is recorded with: those of
+// tunecatch-record (before and after its flags) and those of the window's background and
+// scheduled recordings, which are read through the same store.
+void TestRecordCommand::optionsFromSettings()
+{
+    QFETCH(QVariantMap, settings);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const QString path = home->filePath(QStringLiteral("settings.conf"));
+    {
+        QSettings store(path, QSettings::IniFormat);
+        for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+            store.setValue(QStringLiteral("Options/") + it.key(), it.value());
+    }
+    QSettings store(path, QSettings::IniFormat);
+    const StationRecording::Options read = RecordingOptions::fromSettings(store);
+    // The window's way: the Options dialog's values, then the same conversion.
+    QSettings again(path, QSettings::IniFormat);
+    const StationRecording::Options window = RecordingOptions::fromOptions(
+        OptionsStore::read(again), OptionsStore::reconnectDelayMs(again), "KOI8-R");
+    QCOMPARE(window.titleEncoding, QByteArray("KOI8-R"));
+
+    const RecordCommandLine line = RecordCommandLine::parse(
+        QStringList{"tunecatch-record"} + arguments + QStringList{"http://127.0.0.1:1/a"}, read);
+    QCOMPARE(int(line.action), int(RecordCommandLine::Action::Record));
+
+    const auto describe = [](const StationRecording::Options &o) {
+        const StationRecording::Options unset =
+            RecordingOptions::fromOptions(Options{}, 1000, QByteArray());
+        QStringList fields;
+        const auto field = [&](const char *name, const QVariant &value, const QVariant &base) {
+            if (value != base)
+                fields << QString::fromLatin1(name) + u'=' +
+                              (value.typeId() == QMetaType::Bool ? QString::number(value.toInt())
+                                                                 : value.toString());
+        };
+        const QString defaultFolder = OptionsStore::defaultMusicFolder();
+        field("folder", o.musicFolder, defaultFolder);
+        field("min", o.minimumSeconds, unset.minimumSeconds);
+        field("http", o.acceptHttp, unset.acceptHttp);
+        field("aac", o.acceptAac, unset.acceptAac);
+        field("m4a", o.record.aacInMp4, unset.record.aacInMp4);
+        field("reconnect", o.reconnect, unset.reconnect);
+        field("tags", o.record.writeTags, unset.record.writeTags);
+        field("frames", o.record.cutAtFrames, unset.record.cutAtFrames);
+        field("silence", o.record.silenceSeconds, unset.record.silenceSeconds);
+        field("duplicates", o.record.skipDuplicates, unset.record.skipDuplicates);
+        field("delay", o.reconnectDelayMs, unset.reconnectDelayMs);
+        return fields.join(u' ');
+    };
+    if (arguments.isEmpty()) {
+        QCOMPARE(describe(read), expected);
+        QCOMPARE(describe(window), expected);
+    }
+    QCOMPARE(describe(line.options), expected);
+}
+
+void TestRecordCommand::playlistNamingHls_data()
+{
+    QTest::addColumn<QString>("container"); // AacContainer in the settings
+    QTest::addColumn<bool>("playAac");
+    QTest::addColumn<QString>("suffix"); // of the kept songs; empty: refused
+    QTest::newRow("AAC option, MP4 container") << "m4a" << true << ".m4a";
+    QTest::newRow("AAC option, ADTS as sent") << "aac" << true << ".aac";
+    QTest::newRow("AAC option off") << "m4a" << false << "";
+}
+
+// A .pls naming an HLS playlist records it under the AAC option from the settings, its songs
+// kept in the container the settings name; without the option it says why it does not.
+void TestRecordCommand::playlistNamingHls()
+{
+    QFETCH(QString, container);
+    QFETCH(bool, playAac);
+    QFETCH(QString, suffix);
+    const QByteArray tone = TestMedia::toneAac(440, 2);
+    QVERIFY(!tone.isEmpty());
+    const auto titled = [](const QByteArray &title) {
+        return TestMedia::id3Tag(4, TestMedia::id3Frame("TIT2", '\x03' + title) +
+                                        TestMedia::id3Frame("TPE1", QByteArray("\x03"
+                                                                               "Band")));
+    };
+    NginxServer nginx;
+    nginx.addFile("hls/a.aac", titled("One") + tone);
+    nginx.addFile("hls/b.aac", tone);
+    nginx.addFile("hls/c.aac", titled("Two") + tone);
+    nginx.addFile("hls/d.aac", titled("Three") + tone);
+    nginx.addFile("hls/list.m3u8", "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+                                   "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2.0,\na.aac\n#EXTINF:2.0,\n"
+                                   "b.aac\n#EXTINF:2.0,\nc.aac\n#EXTINF:2.0,\nd.aac\n"
+                                   "#EXT-X-ENDLIST\n");
+    QVERIFY2(nginx.start(), qPrintable(nginx.errorText()));
+    const QString hls = nginx.url() + "/hls/list.m3u8";
+
+    const QString music = home->filePath(QStringLiteral("rec"));
+    {
+        QSettings settings(home->filePath(QStringLiteral("config/Brightfen/Tunecatch.conf")),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Options/Directory"), music);
+        settings.setValue(QStringLiteral("Options/SkipLength"), 1);
+        settings.setValue(QStringLiteral("Options/Reconnect"), false);
+        settings.setValue(QStringLiteral("Options/PlayAac"), playAac);
+        settings.setValue(QStringLiteral("Options/AacContainer"), container);
+    }
+    const QString playlist = home->filePath(QStringLiteral("station.pls"));
+    {
+        QFile file(playlist);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[playlist]\nNumberOfEntries=1\nFile1=" + hls.toUtf8() + "\nTitle1=Live\n");
+    }
+    QProcess tool;
+    startTool(&tool, {"--duration", "30", playlist});
+    QVERIFY(tool.waitForFinished(40000));
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    if (suffix.isEmpty()) {
+        QCOMPARE(tool.exitCode(), 2);
+        QVERIFY2(
+            err.contains(playlist + ": cannot record: The playlist names the HLS stream " + hls) &&
+                err.contains("--aac"),
+            qPrintable(err));
+        QVERIFY(filesIn(music).isEmpty());
+        return;
+    }
+    // The end of the list ends the station, and the song in progress with it.
+    QVERIFY2(tool.exitCode() == 0, qPrintable(err));
+    QCOMPARE(out.count(QLatin1String("kept")), 3);
+    const QStringList files = filesIn(music);
+    QCOMPARE(files.size(), 3);
+    for (const QString &path : files) {
+        QVERIFY2(path.endsWith(suffix), qPrintable(path));
+        const QByteArray song = contents(path);
+        if (suffix == QLatin1String(".m4a"))
+            QVERIFY2(song.mid(4, 4) == "ftyp", qPrintable(path));
+        else
+            QVERIFY2(quint8(song.at(0)) == 0xFF && (quint8(song.at(1)) & 0xF0) == 0xF0,
+                     qPrintable(path));
+    }
+}
+
+void TestRecordCommand::stationTitleEncoding_data()
+{
+    QTest::addColumn<QString>("kept"); // how the choice is kept: "address", "favourite", ""
+    QTest::newRow("chosen for the address") << "address";
+    QTest::newRow("chosen for a favourite with that address") << "favourite";
+    QTest::newRow("none chosen") << "";
+}
+
+// The character set the user chose for a station in the window reads its titles in the
+// recorder too, the station known by its address.
+void TestRecordCommand::stationTitleEncoding()
+{
+    QFETCH(QString, kept);
+    Station station("X", 2);
+    station.titles = {cyrillic1251 + " - One", cyrillic1251 + " - Two"};
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setResponse(station.reply("Enc"), QByteArray());
+    const QString database = home->filePath(QStringLiteral("data/user.db"));
+    {
+        StationPreferences prefs(database);
+        QVERIFY(prefs.setTitleEncoding("address:http://127.0.0.1:1/other", "KOI8-R"));
+        if (kept == QLatin1String("address")) {
+            QVERIFY(prefs.setTitleEncoding("address:" + server.url(), "windows-1251"));
+        } else if (kept == QLatin1String("favourite")) {
+            QVERIFY(prefs.addFavourite({"radio-browser:u1", "Enc", server.url()}));
+            QVERIFY(prefs.setTitleEncoding("radio-browser:u1", "windows-1251"));
+        }
+    }
+    const QString music = home->filePath(QStringLiteral("rec"));
+    RecordCommandLine line = commandLine({server.url()}, music);
+    line.userDatabase = database;
+    InProcess run(line);
+    QTRY_VERIFY_WITH_TIMEOUT(run.outBytes.contains("kept"), 20000);
+    run.command->stop();
+    QCOMPARE(run.waitForExit(), 0);
+    const QString out = QString::fromUtf8(run.outBytes);
+    const QString title = QStringLiteral("Привет - One");
+    QCOMPARE(out.contains(title), !kept.isEmpty());
+    const QStringList files = filesIn(music);
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QFileInfo(files.first()).fileName().startsWith(title), !kept.isEmpty());
+}
+
+// Names, titles and reasons from stations and servers reach the output with their control
+// characters and direction overrides replaced, on the kept-song lines, the problems and
+// beside the status line.
+void TestRecordCommand::stationTextPrintedSafely()
+{
+    Station station("X", 4);
+    station.titles = {"\r\t\x1b[2J - ctl",
+                      "Bell\x07\x7f - \xe2\x80\xae"
+                      "desrever",
+                      "C1\xc2\x9b"
+                      "31m - \xe2\x81\xa6isolated",
+                      "Last - one"};
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setResponse(station.reply("Evil\x1b[2J\x1b]0;owned\x07"), QByteArray());
+    // A server whose refusal carries a hostile reason phrase and name.
+    IcyServer refusing;
+    refusing.setReplies({{"HTTP/1.0 403 No\x1b]0;owned\x07 way\x1b[31m\r\nicy-name: "
+                          "\xe2\x80\xae\x1b[2J\r\nContent-Length: 0\r\n\r\n",
+                          true}});
+    const QString music = home->filePath(QStringLiteral("rec"));
+    InProcess run(commandLine({"--no-reconnect", server.url(), refusing.url() + "x\x1b[2J"}, music),
+                  true);
+    QTRY_VERIFY_WITH_TIMEOUT(run.outBytes.count("kept") == 3, 30000);
+    QTest::qWait(1100); // one status line
+    run.command->stop();
+    QCOMPARE(run.waitForExit(), 2);
+    QVERIFY2(run.outBytes.contains("\r\x1b[K"), run.outBytes.constData());
+    QVERIFY2(firstUnsafe(run.outBytes).isEmpty(), qPrintable(firstUnsafe(run.outBytes)));
+    QVERIFY2(firstUnsafe(run.errBytes).isEmpty(), qPrintable(firstUnsafe(run.errBytes)));
+    const QString out = QString::fromUtf8(run.outBytes);
+    const QString err = QString::fromUtf8(run.errBytes);
+    // Replaced, not dropped: the rest of the text is there to read.
+    for (const char *seen : {"[2J - ctl", "0;owned", "desrever", "31m - ", "isolated"})
+        QVERIFY2(out.contains(QLatin1String(seen)), qPrintable(QLatin1String(seen) + " in " + out));
+    QVERIFY2(out.contains(QChar::ReplacementCharacter), qPrintable(out));
+    QVERIFY2(err.contains(QStringLiteral("cannot record")), qPrintable(err));
+}
+
+void TestRecordCommand::oversizePlaylist_data()
+{
+    QTest::addColumn<bool>("remote");
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("file within the limit") << false << maxPlaylistBytes;
+    QTest::newRow("file past the limit") << false << maxPlaylistBytes + 1;
+    QTest::newRow("file of a million entries") << false << qint64(40000000);
+    QTest::newRow("web within the limit") << true << maxPlaylistBytes;
+    QTest::newRow("web past the limit") << true << maxPlaylistBytes + 1;
+}
+
+// A playlist whose only address is its last line: within the limit it is recorded, past it
+// the playlist is refused as too large (never read in part, which would find no address or
+// a cut one).
+void TestRecordCommand::oversizePlaylist()
+{
+    QFETCH(bool, remote);
+    QFETCH(qint64, size);
+    const Station station("Big", 2);
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setResponse(station.reply("Big Station"), QByteArray());
+    const QByteArray last = "\n" + server.url().toUtf8() + "\n";
+    QByteArray filler(size - last.size(), '#');
+    for (qsizetype i = 99; i < filler.size(); i += 100)
+        filler[i] = '\n';
+    const QByteArray body = filler + last;
+    QCOMPARE(body.size(), size);
+    NginxServer nginx;
+    QString address;
+    if (remote) {
+        nginx.addFile("big.m3u", body);
+        QVERIFY2(nginx.start(), qPrintable(nginx.errorText()));
+        address = nginx.url() + "/big.m3u";
+    } else {
+        address = home->filePath(QStringLiteral("big.m3u"));
+        QFile file(address);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(body), size);
+    }
+    const QString music = home->filePath(QStringLiteral("rec"));
+    InProcess run(commandLine({"--duration", "3", address}, music));
+    const int code = run.waitForExit();
+    const QString err = QString::fromUtf8(run.errBytes);
+    if (size <= maxPlaylistBytes) {
+        QVERIFY2(code == 0, qPrintable(err));
+        QCOMPARE(run.command->recordings().size(), 1);
+        QCOMPARE(run.command->recordings().first()->address(), QUrl(server.url()));
+        QCOMPARE(filesIn(music).size(), 1);
+        return;
+    }
+    QCOMPARE(code, 2);
+    QVERIFY2(err.contains(address + ": cannot record: The playlist is too large"), qPrintable(err));
+    QVERIFY(run.command->recordings().isEmpty());
+    QCOMPARE(server.connections, 0);
+}
+
+// A station whose folder cannot be made (a file stands where a folder of its path should
+// be) records nothing: that is said, and the command does not end as a success.
+void TestRecordCommand::unwritableFolder()
+{
+    const Station station("Ro", 2);
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setResponse(station.reply("Ro Station"), QByteArray());
+    const QString blocker = home->filePath(QStringLiteral("file"));
+    {
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a folder");
+    }
+    QProcess tool;
+    startTool(&tool, {"--folder", blocker + "/music", "--min-length", "5", "--duration", "8",
+                      "--no-reconnect", server.url()});
+    QTRY_COMPARE_WITH_TIMEOUT(tool.state(), QProcess::NotRunning, 30000);
+    const QString err = QString::fromUtf8(tool.readAllStandardError());
+    QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(tool.exitCode() == 2, qPrintable(err));
+    QVERIFY2(err.contains(QStringLiteral("Ro Station: nothing recorded: the folder ") + blocker +
+                          QStringLiteral("/music/Ro Station cannot be written.")),
+             qPrintable(err));
+    QVERIFY(tool.readAllStandardOutput().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestRecordCommand)

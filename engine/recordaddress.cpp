@@ -28,15 +28,11 @@ QString suffixOf(const QString &address)
     return path.mid(dot + 1).toLower();
 }
 
-// The name the file-name rule gives, without the date and the suffix it adds.
+// The song file-name rule for a folder: no control, direction-override or path character, no
+// leading dot, at most 255 bytes.
 QString safeName(const QString &name)
 {
-    const QDateTime when(QDate(2000, 1, 1), QTime(0, 0));
-    const QString tail = SongFile::nameForTitle(QString(), when);
-    QString safe = SongFile::nameForTitle(name.trimmed(), when);
-    if (safe.endsWith(tail))
-        safe.chop(tail.size());
-    return safe.trimmed();
+    return SongFile::safeName(name.trimmed()).trimmed();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/recordingoptions.h"
 #include "engine/terminaltext.h"
 #include "net/webfetch.h"
+#include "recording/unfinishedsongs.h"
 #include "tunecatchversion.h"
 
 #include <QCommandLineOption>
@@ -213,6 +214,15 @@ void RecordCommand::start()
         durationTimer.start(int(qMin<qint64>(command.durationMs, std::numeric_limits<int>::max())));
     if (statusLine)
         statusTimer.start(1000);
+    // Songs an earlier run could not finish (a crash, a kill, a power loss) become files whose
+    // names say they are incomplete, before any recording writes into the folder.
+    const UnfinishedSongs::Recovered unfinished =
+        UnfinishedSongs::recover(command.options.musicFolder);
+    if (unfinished.count > 0)
+        printLine(out, tr("Unfinished songs from an earlier run: %1, kept as \"NAME.incomplete\" "
+                          "files in %2")
+                           .arg(unfinished.count)
+                           .arg(unfinished.folders.join(QStringLiteral(", "))));
     for (const QString &address : std::as_const(command.addresses))
         startAddress(address);
     checkDone();

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -172,6 +173,7 @@ private slots:
     void oversizePlaylist_data();
     void oversizePlaylist();
     void unwritableFolder();
+    void unfinishedSongsFromEarlierRun();
 
 private:
     // Starts the built command with a private home, settings and music folder.
@@ -771,6 +773,33 @@ void TestRecordCommand::unwritableFolder()
                           QStringLiteral("/music/Ro Station cannot be written.")),
              qPrintable(err));
     QVERIFY(tool.readAllStandardOutput().isEmpty());
+}
+
+// A run that was killed mid-song left hidden partial files; the next run makes them visible
+// under names that say they are incomplete, and says so in one line.
+void TestRecordCommand::unfinishedSongsFromEarlierRun()
+{
+    const QString music = home->filePath(QStringLiteral("music"));
+    QVERIFY(QDir().mkpath(music + QStringLiteral("/Old Station")));
+    const QString partial =
+        music + QStringLiteral("/Old Station/.Cut - Short 2026-01-01 10-00-00.mp3.part");
+    {
+        QFile file(partial);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, '\x55'));
+    }
+    QProcess tool;
+    startTool(&tool, {"--folder", music, "--duration", "1", "--no-reconnect",
+                      QStringLiteral("http://127.0.0.1:1/none")});
+    QTRY_COMPARE_WITH_TIMEOUT(tool.state(), QProcess::NotRunning, 30000);
+    const QString out = QString::fromUtf8(tool.readAllStandardOutput());
+    QVERIFY2(out.contains(QStringLiteral("Unfinished songs from an earlier run: 1")),
+             qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Old Station")), qPrintable(out));
+    QVERIFY(!QFile::exists(partial));
+    const QString recovered =
+        music + QStringLiteral("/Old Station/Cut - Short 2026-01-01 10-00-00.incomplete.mp3");
+    QCOMPARE(QFileInfo(recovered).size(), qint64(4096));
 }
 
 QTEST_GUILESS_MAIN(TestRecordCommand)

@@ -188,7 +188,7 @@ def clear(folder):
 
 
 def start_server(here, mp3, work, rate, title_every=60, loop=1, name="server", once=False,
-                 metaint=None, content_type=None):
+                 metaint=None, content_type=None, burst=0):
     """Starts serve.py on mp3 (any audio file: content_type names its kind, audio/mpeg when
     not given)."""
     port_file = os.path.join(work, name + ".port")
@@ -199,7 +199,8 @@ def start_server(here, mp3, work, rate, title_every=60, loop=1, name="server", o
                                "--title-every", str(title_every), "--loop", str(loop)]
                               + (["--once"] if once else [])
                               + (["--metaint", str(metaint)] if metaint else [])
-                              + (["--content-type", content_type] if content_type else []),
+                              + (["--content-type", content_type] if content_type else [])
+                              + (["--burst", str(burst)] if burst else []),
                               stdout=subprocess.DEVNULL,
                               stderr=open(os.path.join(work, name + ".log"), "wb"))
     deadline = time.monotonic() + 60

@@ -17,6 +17,8 @@
 #                                               `ffplay -nodisp -autoexit` (Options/PlayAac on)
 #        bench/playback/run.sh dropout          60 s of a tone beside four CPU hogs, with tags,
 #                                               frame cuts and silence search: the silences
+#        bench/playback/run.sh firstsound       click to first sound at the null sink, vs
+#                                               `mpg123 -o pulse`, without and with a burst
 # Env:   BENCH_BUILD (default build-bench in the repository), BENCH_REPETITIONS (default 3),
 #        BENCH_KEEP=1 keeps the temporary folder with the logs, BENCH_PACED=1 is the same as
 #        "paced", BENCH_FACTOR (default 20) is the fast run's speed, BENCH_HARNESS=PATH
@@ -25,7 +27,7 @@ set -euo pipefail
 
 mode=decode
 case "${1:-}" in
-paced | soak | fast | quiet | dropout) mode=$1; shift ;;
+paced | soak | fast | quiet | dropout | firstsound) mode=$1; shift ;;
 quiet-aac) mode=quiet; shift; set -- --codec aac "$@" ;;
 esac
 [ "${BENCH_PACED:-0}" = 1 ] && [ "$mode" = decode ] && mode=paced
@@ -36,6 +38,7 @@ soak) minutes=${1:-11} ;;
 fast) minutes=${1:-2} ;;
 quiet) minutes=1 ;;
 dropout) minutes=1 ;;
+firstsound) minutes=1 ;;
 esac
 if ! [[ $minutes =~ ^[0-9]+([.][0-9]+)?$ ]] || [ "$minutes" = 0 ]; then
     echo "usage: $0 [paced|soak|fast] [MINUTES]   (a positive number)" >&2
@@ -91,7 +94,7 @@ seconds_of() { python3 -c 'import sys; print(round(float(sys.argv[1]) * 60, 3))'
 # spends its bits as on music rather than on one steady tone. The fast run plays a steady
 # 440 Hz tone instead, whose pitch can be measured on the sink.
 case $mode in
-decode | paced | quiet) mp3=$(make_mp3 "bench-${minutes}min.mp3" "$(seconds_of "$minutes")" \
+decode | paced | quiet | firstsound) mp3=$(make_mp3 "bench-${minutes}min.mp3" "$(seconds_of "$minutes")" \
     sine 200-2000 pinknoise vol 0.5) ;;
 soak) mp3=$(make_mp3 bench-1min.mp3 60 sine 200-2000 pinknoise vol 0.5) ;;
 dropout) mp3=$(make_mp3 tone-1min.mp3 60 sine 440 vol 0.5) ;;
@@ -131,6 +134,8 @@ soak) python3 "$here/soak.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
     --minutes "$minutes" ;;
 dropout) python3 "$here/dropout.py" --harness "$harness" --mp3 "$mp3" --work "$work" "$@" ;;
 quiet) python3 "$here/quiet.py" --harness "$harness" --mp3 "$mp3" --work "$work" "$@" ;;
+firstsound) python3 "$here/firstsound.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
+    --repetitions "$repetitions" ;;
 fast) python3 "$here/fast.py" --harness "$harness" --mp3 "$mp3" --work "$work" \
     --factor "${BENCH_FACTOR:-20}" ;;
 esac

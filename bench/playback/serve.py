@@ -7,7 +7,8 @@ metadata block after each run (a title every --title-every runs, an empty block 
 then closes (with --once later requests for it get 404). Only whole runs are sent, so every
 audio byte sent belongs to a song that a title (or the end of the stream) closes, and the song files can be compared byte for byte.
 With --rate the runs go out at that many audio bytes per second (16000 is real time at
-128 kbps) instead of as fast as the client takes them. Any other request gets "404 Not
+128 kbps) instead of as fast as the client takes them, after the first --burst bytes, which go
+at once. Any other request gets "404 Not
 Found". Binds 127.0.0.1 on a free port, writes "PORT AUDIO_BYTES SENT_AUDIO_BYTES TITLES" to
 --port-file and serves until it is terminated.
 """
@@ -114,7 +115,8 @@ class Handler(socketserver.BaseRequestHandler):
             start = time.monotonic()
             for i, segment in enumerate(server.segments):
                 if server.rate > 0:
-                    delay = start + i * server.metaint / server.rate - time.monotonic()
+                    ahead = max(0, i * server.metaint - server.burst)
+                    delay = start + ahead / server.rate - time.monotonic()
                     if delay > 0:
                         time.sleep(delay)
                 conn.sendall(segment)
@@ -143,6 +145,9 @@ def main():
                         help="the stream's content type (audio/aac for an ADTS file)")
     parser.add_argument("--rate", type=float, default=0,
                         help="audio bytes per second; 0 sends as fast as the client reads")
+    parser.add_argument("--burst", type=int, default=0,
+                        help="with --rate, audio bytes sent at once on connection before the "
+                             "pace starts (icecast2 sends 64 KiB by default)")
     parser.add_argument("--once", action="store_true",
                         help="send the stream to the first request only")
     parser.add_argument("--loop", type=int, default=1,
@@ -155,6 +160,7 @@ def main():
     server = Server(("127.0.0.1", 0), Handler)
     server.segments = segments
     server.rate = args.rate
+    server.burst = args.burst
     server.metaint = args.metaint
     server.stream_path = args.path
     server.content_type = args.content_type

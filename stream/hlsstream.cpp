@@ -2,6 +2,7 @@
 
 #include "recording/adtsframe.h"
 #include "stream/headerverdict.h"
+#include "stream/stationtext.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -19,10 +20,12 @@ extern "C" {
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcHls, "tunecatch.stream")
+Q_LOGGING_CATEGORY(lcHls, "tunecatch.stream", QtInfoMsg)
 
 namespace
 {
@@ -81,7 +84,9 @@ bool isWebAddress(const char *address)
            a.startsWith("crypto+https://");
 }
 
-QString decodeId3Text(int encoding, QByteArrayView bytes)
+// chosen: the character set the listener chose for the station, which wins over the tag's own
+// Latin-1 or UTF-8; UTF-16 text says what it is.
+QString decodeId3Text(int encoding, QByteArrayView bytes, const QByteArray &chosen)
 {
     // Text ends at its terminator; ID3v2.4 lists several values with it, the first is taken.
     if (encoding == 1 || encoding == 2) {
@@ -90,38 +95,36 @@ QString decodeId3Text(int encoding, QByteArrayView bytes)
             end += 2;
         bytes = bytes.first(qMin(end, bytes.size() - bytes.size() % 2));
         QStringDecoder decoder(encoding == 2 ? QStringDecoder::Utf16BE : QStringDecoder::Utf16);
-        return QString(decoder(bytes)).trimmed();
+        return withoutControls(QString(decoder(bytes))).trimmed();
     }
     const qsizetype end = bytes.indexOf('\0');
     if (end >= 0)
         bytes = bytes.first(end);
-    return (encoding == 3 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes)).trimmed();
+    if (!chosen.isEmpty())
+        return decodeStationText(bytes, chosen).trimmed();
+    return withoutControls(encoding == 3 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes))
+        .trimmed();
 }
 
-// The value of StreamTitle='...'; as ICY metadata writes it, or nothing.
-QString streamTitleIn(QByteArrayView bytes)
+// The value of StreamTitle='...'; as ICY metadata writes it, read by the same reader as an ICY
+// station's metadata block; empty when there is none.
+QString streamTitleIn(QByteArrayView bytes, const QByteArray &encoding)
 {
-    static constexpr QByteArrayView key("StreamTitle='");
-    const qsizetype at = bytes.indexOf(key);
-    if (at < 0)
-        return {};
-    QByteArrayView value = bytes.sliced(at + key.size());
-    const qsizetype end = value.indexOf("';");
-    if (end >= 0)
-        value = value.first(end);
-    else if (value.endsWith('\''))
-        value.chop(1);
-    const qsizetype nul = value.indexOf('\0');
-    if (nul >= 0)
-        value = value.first(nul);
-    return QString::fromUtf8(value).trimmed();
+    // The frame's data may be padded with NUL bytes, and may end with the quote alone.
+    while (!bytes.isEmpty() && bytes.back() == '\0')
+        bytes.chop(1);
+    QByteArray block = bytes.toByteArray();
+    if (block.endsWith('\'') && !block.contains("';"))
+        block += ';';
+    const std::optional<MetadataTitle> read = readMetadataTitle(block, encoding);
+    return read ? read->title.trimmed() : QString();
 }
 
 QString titleFromDictionary(const AVDictionary *dict)
 {
     auto value = [dict](const char *key) {
         const AVDictionaryEntry *e = av_dict_get(dict, key, nullptr, 0);
-        return e ? QString::fromUtf8(e->value).trimmed() : QString();
+        return e ? withoutControls(QString::fromUtf8(e->value)).trimmed() : QString();
     };
     const QString stream = value("StreamTitle");
     if (!stream.isEmpty())
@@ -202,6 +205,76 @@ struct HlsStream::Shared {
     // The station's own address: the playlist opened first, never wrapped.
     QByteArray stationAddress;
     QByteArray caFile;
+    // The listener's character set for the station's titles (under mutex).
+    QByteArray titleEncoding;
+    // Playlist reloads: an address opened again no sooner than this after its last open.
+    qint64 minReloadMs = MinReloadIntervalMs;
+    struct Opened {
+        qint64 lastMs = 0;
+        int count = 0;
+    };
+    std::map<QByteArray, Opened> opens;
+    // Whether a known address was opened again since the last new one (a reload that brought
+    // no new segment).
+    bool reloadedSinceNew = false;
+    // avformat_open_input is running: the playlists are being read for the first time.
+    bool opening = false;
+    // Why the station was refused while the demuxer ran; ends it at the next check.
+    QString refusal;
+    // Until the demuxer is open, titles wait, so that Playing (and the codec) comes first.
+    bool announcedOpen = false;
+    QString earlyTitle;
+
+    QByteArray encoding()
+    {
+        std::lock_guard lock(mutex);
+        return titleEncoding;
+    }
+
+    // Titles read while the demuxer opens are held until it is open.
+    bool pushTitle(const QString &title)
+    {
+        if (title.isEmpty())
+            return true;
+        if (!announcedOpen) {
+            earlyTitle = title;
+            return true;
+        }
+        return push({Item::Title, {}, title});
+    }
+
+    // Waits (or refuses) before an address is opened again: a playlist is reloaded at most
+    // once a minReloadMs, whatever its target duration says; a master playlist that names
+    // itself is refused.
+    bool admitOpen(const QByteArray &address)
+    {
+        const qint64 now = nowMs();
+        // Segment addresses pile up on a live station; only recent ones can come again.
+        if (opens.size() > 4096) {
+            for (auto it = opens.begin(); it != opens.end();)
+                it = now - it->second.lastMs > 600000 ? opens.erase(it) : std::next(it);
+        }
+        Opened &o = opens[address];
+        if (o.count == 0) {
+            o.count = 1;
+            o.lastMs = now;
+            reloadedSinceNew = false;
+            return true;
+        }
+        if (opening && address == stationAddress) {
+            refusal = HlsStream::tr("The HLS playlist names itself as one of its variants.");
+            return false;
+        }
+        const qint64 due = o.lastMs + minReloadMs;
+        while (!abort && nowMs() < due)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (abort)
+            return false;
+        ++o.count;
+        o.lastMs = nowMs();
+        reloadedSinceNew = true;
+        return true;
+    }
 
     // Queues an item for the stream's thread, waiting while the queue is full; false when
     // the stream was closed meanwhile.
@@ -223,7 +296,7 @@ struct HlsStream::Shared {
     static int interrupted(void *opaque)
     {
         auto *self = static_cast<Shared *>(opaque);
-        if (self->abort)
+        if (self->abort || !self->refusal.isEmpty())
             return 1;
         if (nowMs() - self->lastProgress > self->stallMs) {
             self->stalled = true;
@@ -243,6 +316,8 @@ struct HlsStream::Shared {
                 self->refused = address;
             return AVERROR(EPERM);
         }
+        if (!self->admitOpen(QByteArray(address)))
+            return AVERROR_EXIT;
         av_dict_set(options, "protocol_whitelist", ProtocolWhitelist, 0);
         av_dict_set(options, "tls_verify", "1", 0);
         av_dict_set(options, "ca_file", self->caFile.constData(), 0);
@@ -350,10 +425,10 @@ struct HlsStream::Shared {
             }
             if (head.size() < size)
                 return;
-            const QString title = titleFromId3(QByteArrayView(head).first(size));
+            const QString title =
+                titleFromId3(QByteArrayView(head).first(size), shared->encoding());
             finish();
-            if (!title.isEmpty())
-                shared->push({Item::Title, {}, title});
+            shared->pushTitle(title);
         }
 
         void finish()
@@ -388,6 +463,7 @@ void HlsStream::Shared::run(const QByteArray &address)
     ctx->io_close2 = &Shared::guardedClose;
     stationAddress = address;
     ctx->protocol_whitelist = av_strdup(ProtocolWhitelist);
+    opening = true;
     AVDictionary *options = nullptr;
     av_dict_set(&options, "protocol_whitelist", ProtocolWhitelist, 0);
     av_dict_set(&options, "tls_verify", "1", 0);
@@ -405,11 +481,14 @@ void HlsStream::Shared::run(const QByteArray &address)
     const int opened =
         avformat_open_input(&ctx, address.constData(), av_find_input_format("hls"), &options);
     av_dict_free(&options);
+    opening = false;
     Item end;
     if (opened < 0) {
         // avformat_open_input freed the context.
         if (abort)
             end = {Item::Ended, {}, {}};
+        else if (!refusal.isEmpty())
+            end = {Item::OpenFailed, {}, refusal};
         else if (!refused.isEmpty())
             end = {Item::OpenFailed,
                    {},
@@ -476,14 +555,17 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
         id3[i] = st->codecpar->codec_id == AV_CODEC_ID_TIMED_ID3 && inProgramOfAudio(i);
         st->discard = int(i) == audio || id3[i] ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
     }
-    auto announce = [this](const QString &title) {
-        return title.isEmpty() || push({Item::Title, {}, title});
-    };
+    auto announce = [this](const QString &title) { return pushTitle(title); };
     // The ID3 tag of the first packed audio segment is read while opening.
     qCDebug(lcHls, "HlsStream: Playing stream %d of %u (variant of %lld bit/s)", audio,
             ctx->nb_streams, bestRate);
-    if (!push({Item::Opened, {}, {}}) ||
-        !announce(titleFromDictionary(ctx->streams[audio]->metadata)))
+    if (!push({Item::Opened, {}, {}}))
+        return {Item::Ended, {}, {}};
+    announcedOpen = true;
+    // A title the first segment's tag carried was read while opening; the dictionary's, when
+    // there is one, says the same or better.
+    const QString first = titleFromDictionary(ctx->streams[audio]->metadata);
+    if (!announce(first.isEmpty() ? earlyTitle : first))
         return {Item::Ended, {}, {}};
     ctx->streams[audio]->event_flags &= ~AVSTREAM_EVENT_FLAG_METADATA_UPDATED;
     const AacConfig config = aacConfig(ctx->streams[audio]->codecpar);
@@ -494,7 +576,15 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
         if (read < 0) {
             if (abort)
                 break;
-            if (stalled)
+            if (!refusal.isEmpty())
+                end = {Item::Dropped, {}, refusal};
+            else if (stalled && reloadedSinceNew)
+                end = {Item::Dropped,
+                       {},
+                       HlsStream::tr("The HLS station's playlist brought no new audio for %1 "
+                                     "seconds.")
+                           .arg((stallMs + 999) / 1000)};
+            else if (stalled)
                 end = {Item::Dropped,
                        {},
                        HlsStream::tr("The HLS station sent no audio for %1 seconds.")
@@ -537,7 +627,7 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
                 going = push({Item::Audio, std::move(frame), {}});
         } else if (going && packet->stream_index >= 0 &&
                    unsigned(packet->stream_index) < id3.size() && id3[packet->stream_index]) {
-            going = announce(titleFromId3(QByteArrayView(packet->data, packet->size)));
+            going = announce(titleFromId3(QByteArrayView(packet->data, packet->size), encoding()));
         }
         av_packet_unref(packet);
         if (!going)
@@ -600,6 +690,8 @@ void HlsStream::connectToUrl(const QUrl &address)
     shared->stream = this;
     shared->stallMs = stallTimeoutMs;
     shared->caFile = caFile.toLocal8Bit();
+    shared->titleEncoding = titleEncoding;
+    shared->minReloadMs = minReloadMs;
     const QByteArray encoded = address.toEncoded();
     std::shared_ptr<Shared> s = shared;
     worker = std::thread([s, encoded] { s->run(encoded); });
@@ -704,7 +796,16 @@ bool HlsStream::isPlaylistAnswer(QByteArrayView contentType, QByteArrayView body
            judgeBodyStart(HeaderVerdict::BodyCheck::Playlist, bodyStart, true) == BodyVerdict::Yes;
 }
 
-QString HlsStream::titleFromId3(QByteArrayView tag)
+void HlsStream::setTitleEncoding(const QByteArray &encoding)
+{
+    titleEncoding = encoding;
+    if (shared) {
+        std::lock_guard lock(shared->mutex);
+        shared->titleEncoding = encoding;
+    }
+}
+
+QString HlsStream::titleFromId3(QByteArrayView tag, const QByteArray &encoding)
 {
     if (tag.size() < 10 || !tag.startsWith("ID3"))
         return {};
@@ -742,15 +843,15 @@ QString HlsStream::titleFromId3(QByteArrayView tag)
         body = body.sliced(headerBytes + frameSize);
         if (content.isEmpty())
             continue;
-        const int encoding = uchar(content[0]);
+        const int textEncoding = uchar(content[0]);
         if (id == "TIT2" || id == "TT2") {
-            title = decodeId3Text(encoding, content.sliced(1));
+            title = decodeId3Text(textEncoding, content.sliced(1), encoding);
         } else if (id == "TPE1" || id == "TP1") {
-            artist = decodeId3Text(encoding, content.sliced(1));
+            artist = decodeId3Text(textEncoding, content.sliced(1), encoding);
         } else if (id == "TXXX" || id == "TXX") {
             // Description and value, each ended by the encoding's terminator.
             const QByteArrayView text = content.sliced(1);
-            const bool wide = encoding == 1 || encoding == 2;
+            const bool wide = textEncoding == 1 || textEncoding == 2;
             qsizetype end = 0;
             if (wide) {
                 while (end + 1 < text.size() && (text[end] != 0 || text[end + 1] != 0))
@@ -760,12 +861,12 @@ QString HlsStream::titleFromId3(QByteArrayView tag)
             }
             if (end < 0 || end + (wide ? 2 : 1) > text.size())
                 continue;
-            const QString description = decodeId3Text(encoding, text.first(end));
+            const QString description = decodeId3Text(textEncoding, text.first(end), {});
             if (description.compare(QLatin1String("StreamTitle"), Qt::CaseInsensitive) == 0 ||
                 description.compare(QLatin1String("title"), Qt::CaseInsensitive) == 0)
-                stream = decodeId3Text(encoding, text.sliced(end + (wide ? 2 : 1)));
+                stream = decodeId3Text(textEncoding, text.sliced(end + (wide ? 2 : 1)), encoding);
         } else if (id == "PRIV") {
-            const QString found = streamTitleIn(content);
+            const QString found = streamTitleIn(content, encoding);
             if (!found.isEmpty())
                 stream = found;
         }

@@ -144,6 +144,10 @@ private slots:
     void recognisesPlaylists_data();
     void recognisesPlaylists();
     void closeInsideASignal();
+    void hostilePlaylists_data();
+    void hostilePlaylists();
+    void titleEncodingAndPlayingFirst_data();
+    void titleEncodingAndPlayingFirst();
 
 private:
     bool startEncoder(const QString &folder, int frequency, const QString &bitrate);
@@ -719,6 +723,131 @@ void TestHlsStream::closeInsideASignal()
     QCOMPARE(rec.states.last(), StationStream::Stopped);
     QCOMPARE(rec.states.count(StationStream::Stopped), 1);
     QVERIFY(rec.problems.isEmpty());
+}
+
+void TestHlsStream::hostilePlaylists_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("playlist");
+    QTest::addColumn<int>("runMs");
+    QTest::addColumn<int>("maxRequests");
+    QTest::addColumn<QString>("problem");
+
+    // A segment of the live encoder, copied so that the list never changes.
+    QDir low(nginx.root() + "/low");
+    const QStringList segments = low.entryList({"*.ts"}, QDir::Files, QDir::Name);
+    const QString segment = segments.isEmpty() ? QString() : segments.first();
+    QDir().mkpath(nginx.root() + "/hostile");
+    QFile::copy(low.filePath(segment), nginx.root() + "/hostile/seg.ts");
+
+    QTest::newRow("master names itself")
+        << "hostile/self.m3u8"
+        << QByteArray(
+               "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=64000,CODECS=\"mp4a.40.2\"\nself.m3u8\n")
+        << 4000 << 3 << "names itself";
+    QTest::newRow("master names itself by its full address")
+        << "hostile/self2.m3u8"
+        << ("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=64000\n" +
+            address("hostile/self2.m3u8").toLatin1() + "\n")
+        << 4000 << 3 << "names itself";
+    // Live (no end tag), target duration 0, one segment that stays: reloads at most once a
+    // second, and the stream ends saying the list brought nothing new.
+    QTest::newRow("target duration 0, stale list")
+        << "hostile/zero.m3u8"
+        << QByteArray("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:0\n"
+                      "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:0.0,\nseg.ts\n")
+        << 6000 << 10 << "brought no new audio for 4 seconds";
+}
+
+// Hostile playlists against a request budget: the count of playlist requests stays small,
+// and the message says what happened.
+void TestHlsStream::hostilePlaylists()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, playlist);
+    QFETCH(int, runMs);
+    QFETCH(int, maxRequests);
+    QFETCH(QString, problem);
+    QVERIFY(QFile::exists(nginx.root() + "/hostile/seg.ts"));
+    nginx.addFile(name, playlist);
+    const qsizetype seen = nginx.requests().size();
+    HlsStream stream;
+    stream.setStallTimeout(4000);
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address(name)));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), runMs + 10000);
+    const qsizetype requests = nginx.requests().mid(seen).filter(name.section(u'/', -1)).size();
+    QVERIFY2(requests >= 1 && requests <= maxRequests, qPrintable(QString::number(requests)));
+    QCOMPARE(rec.problems.size(), 1);
+    QVERIFY2(rec.problems[0].contains(problem), qPrintable(rec.problems[0]));
+}
+
+void TestHlsStream::titleEncodingAndPlayingFirst_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("tagFrames");
+    QTest::addColumn<QString>("title");
+
+    const auto priv = [](const QByteArray &value) {
+        return id3Frame("PRIV", QByteArray("com.example") + '\0' + "StreamTitle='" + value + "';");
+    };
+    QTest::newRow("StreamTitle in windows-1251")
+        << QByteArray("windows-1251") << priv("\xca\xe8\xed\xee") << QStringLiteral("Кино");
+    QTest::newRow("StreamTitle read by its bytes, not always as UTF-8")
+        << QByteArray() << priv("Caf\xe9") << QStringLiteral("Café");
+    QTest::newRow("NUL in a StreamTitle")
+        << QByteArray() << priv(QByteArray("A\0B", 3)) << QStringLiteral("A B");
+    QTest::newRow("Latin-1 text frame in windows-1251")
+        << QByteArray("windows-1251") << id3Frame("TIT2", '\0' + QByteArray("\xcf\xe5\xf1\xed\xff"))
+        << QStringLiteral("Песня");
+    QTest::newRow("controls in a text frame")
+        << QByteArray() << id3Frame("TIT2", "\x03" + QByteArray("A\x1b[2J\nB\x7f"))
+        << QStringLiteral("A [2J B");
+}
+
+// A titled packed-audio station: the title goes through the station's character set, and
+// Playing (by which the codec is known) comes before the first title and the first audio.
+void TestHlsStream::titleEncodingAndPlayingFirst()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, tagFrames);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                  "sine=frequency=440:sample_rate=44100", "-t", "1", "-c:a", "aac", "-b:a", "64k",
+                  "-f", "adts", dir.filePath("tone.aac")});
+    QVERIFY(ffmpeg.waitForFinished(30000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+    QFile tone(dir.filePath("tone.aac"));
+    QVERIFY(tone.open(QIODevice::ReadOnly));
+    const QByteArray timestamp = id3Frame(
+        "PRIV", QByteArray("com.apple.streaming.transportStreamTimestamp") + QByteArray(9, '\0'));
+    static int run = 0;
+    const QString folder = QStringLiteral("titled%1").arg(++run);
+    nginx.addFile(folder + "/seg0.aac", id3Tag(4, timestamp + tagFrames) + tone.readAll());
+    nginx.addFile(folder + "/index.m3u8",
+                  "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                  "#EXTINF:1.0,\nseg0.aac\n#EXT-X-ENDLIST\n");
+    HlsStream stream;
+    stream.setTitleEncoding(encoding);
+    Recorder rec(&stream);
+    QList<State> statesAtFirstTitle;
+    int framesAtFirstTitle = -1;
+    connect(&stream, &HlsStream::titleChanged, &stream, [&] {
+        if (framesAtFirstTitle < 0) {
+            framesAtFirstTitle = rec.frames;
+            statesAtFirstTitle = rec.states;
+        }
+    });
+    stream.connectToUrl(QUrl(address(folder + "/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 30000);
+    QCOMPARE(rec.titles, QStringList{title});
+    QCOMPARE(framesAtFirstTitle, 0);
+    QVERIFY(statesAtFirstTitle.contains(StationStream::Playing));
+    QVERIFY(rec.frames > 10);
 }
 
 QTEST_GUILESS_MAIN(TestHlsStream)

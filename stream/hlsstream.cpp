@@ -562,10 +562,11 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
     if (!push({Item::Opened, {}, {}}))
         return {Item::Ended, {}, {}};
     announcedOpen = true;
-    // A title the first segment's tag carried was read while opening; the dictionary's, when
-    // there is one, says the same or better.
+    // A title the first segment's tag carried was read while opening, in the station's
+    // character set; the demuxer's own reading of it (always Latin-1 or as declared) only
+    // stands in when there was none.
     const QString first = titleFromDictionary(ctx->streams[audio]->metadata);
-    if (!announce(first.isEmpty() ? earlyTitle : first))
+    if (!announce(earlyTitle.isEmpty() ? first : earlyTitle))
         return {Item::Ended, {}, {}};
     ctx->streams[audio]->event_flags &= ~AVSTREAM_EVENT_FLAG_METADATA_UPDATED;
     const AacConfig config = aacConfig(ctx->streams[audio]->codecpar);

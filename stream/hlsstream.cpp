@@ -2,6 +2,7 @@
 
 #include "recording/adtsframe.h"
 #include "stream/headerverdict.h"
+#include "stream/hlsplaylist.h"
 #include "stream/stationtext.h"
 
 extern "C" {
@@ -10,8 +11,10 @@ extern "C" {
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
+#include <libavutil/opt.h>
 }
 
+#include <QCryptographicHash>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QStringDecoder>
@@ -22,6 +25,7 @@ extern "C" {
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -219,6 +223,19 @@ struct HlsStream::Shared {
     bool reloadedSinceNew = false;
     // avformat_open_input is running: the playlists are being read for the first time.
     bool opening = false;
+    // The station's address was opened once: the demuxer reads that first answer itself.
+    bool stationOpened = false;
+    // Reloads asked for again at once, in a row, with no new address opened between them.
+    int hastyReloads = 0;
+    int stormReloads = HlsStream::DefaultStormReloads;
+    // Each media playlist's numbering as the demuxer sees it.
+    std::map<QByteArray, HlsSequenceKeeper> keepers;
+    // The segment addresses the media playlists listed (normalised), and when last listed.
+    std::map<QByteArray, qint64> segmentAddresses;
+    // Segments handed to the demuxer already: their path and first bytes, which carry their
+    // timestamps; oldest first in deliveredOrder.
+    std::set<QByteArray> delivered;
+    std::deque<QByteArray> deliveredOrder;
     // Why the station was refused while the demuxer ran; ends it at the next check.
     QString refusal;
     // Until the demuxer is open, titles wait, so that Playing (and the codec) comes first.
@@ -259,11 +276,21 @@ struct HlsStream::Shared {
             o.count = 1;
             o.lastMs = now;
             reloadedSinceNew = false;
+            hastyReloads = 0;
             return true;
         }
-        if (opening && address == stationAddress) {
-            refusal = HlsStream::tr("The HLS playlist names itself as one of its variants.");
-            return false;
+        // The demuxer asks again at once when a list's target duration is 0 or an address
+        // keeps failing: a storm that the reload floor only slows down.
+        if (now - o.lastMs < minReloadMs / 4) {
+            if (++hastyReloads >= stormReloads) {
+                refusal = HlsStream::tr("The HLS station's playlist was reloaded %1 times in a "
+                                        "row without pause and brought no new audio; the "
+                                        "station was stopped.")
+                              .arg(hastyReloads);
+                return false;
+            }
+        } else {
+            hastyReloads = 0;
         }
         const qint64 due = o.lastMs + minReloadMs;
         while (!abort && nowMs() < due)
@@ -322,10 +349,82 @@ struct HlsStream::Shared {
         av_dict_set(options, "tls_verify", "1", 0);
         av_dict_set(options, "ca_file", self->caFile.constData(), 0);
         const int opened = self->defaultOpen(ctx, pb, address, flags, options);
-        if (opened < 0 || !(flags & AVIO_FLAG_READ) || !TagReader::mayStartWithTag(address) ||
-            self->stationAddress == address)
+        if (opened < 0 || !(flags & AVIO_FLAG_READ))
             return opened;
-        return TagReader::wrap(self, pb) ? opened : AVERROR(ENOMEM);
+        // The demuxer reads the first answer of the station's address through its own
+        // context (and closes it without guardedClose): it stays bare.
+        if (!self->stationOpened && self->stationAddress == address) {
+            self->stationOpened = true;
+            return opened;
+        }
+        const bool playlist =
+            self->stationAddress == address || !TagReader::mayStartWithTag(address);
+        return TagReader::wrap(self, pb, address, playlist) ? opened : AVERROR(ENOMEM);
+    }
+
+    static QByteArray normalised(QByteArrayView address)
+    {
+        QByteArray a = address.toByteArray();
+        if (a.startsWith("crypto+"))
+            a.remove(0, 7);
+        return QUrl::fromEncoded(a).adjusted(QUrl::RemoveFragment).toEncoded();
+    }
+
+    // A media or master playlist the demuxer opened: checked, its numbering kept going, its
+    // segments noted. Returns the text to hand on, or sets refusal.
+    QByteArray readPlaylist(const QByteArray &address, const QByteArray &finalAddress,
+                            const QByteArray &body)
+    {
+        const HlsPlaylist list = HlsPlaylist::parse(body);
+        const QUrl base = QUrl::fromEncoded(finalAddress.isEmpty() ? address : finalAddress);
+        auto resolved = [&base](const QByteArray &uri) {
+            return normalised(base.resolved(QUrl::fromEncoded(uri)).toEncoded());
+        };
+        if (list.isMaster) {
+            const QByteArray self = normalised(address);
+            const QByteArray reached = normalised(base.toEncoded());
+            for (const QByteArray &variant : list.variants) {
+                const QByteArray v = resolved(variant);
+                if (v == self || v == reached || v == normalised(stationAddress)) {
+                    refusal =
+                        HlsStream::tr("The HLS playlist names itself as one of its variants.");
+                    return {};
+                }
+            }
+            refusal = HlsStream::tr("The HLS master playlist names another master playlist; "
+                                    "only one level of master playlists is played.");
+            return {};
+        }
+        const qint64 now = nowMs();
+        if (segmentAddresses.size() > 4096) {
+            for (auto it = segmentAddresses.begin(); it != segmentAddresses.end();)
+                it = now - it->second > 600000 ? segmentAddresses.erase(it) : std::next(it);
+        }
+        for (const QByteArray &segment : list.segments)
+            segmentAddresses[resolved(segment)] = now;
+        return keepers[address].pass(body);
+    }
+
+    // Whether a segment with these first bytes was handed on already; notes it if not.
+    bool deliveredBefore(QByteArrayView address, const QByteArray &head)
+    {
+        const QByteArray a = normalised(address);
+        if (segmentAddresses.find(a) == segmentAddresses.end())
+            return false;
+        QByteArray path = a;
+        const qsizetype query = path.indexOf('?');
+        if (query >= 0)
+            path.truncate(query);
+        const QByteArray key =
+            QCryptographicHash::hash(path + '\n' + head, QCryptographicHash::Sha256);
+        if (!delivered.insert(key).second)
+            return true;
+        deliveredOrder.push_back(key);
+        if (deliveredOrder.size() > MaxRememberedSegments) {
+            delivered.erase(deliveredOrder.front());
+            deliveredOrder.pop_front();
+        }
+        return false;
     }
 
     static int guardedClose(AVFormatContext *ctx, AVIOContext *pb)
@@ -339,23 +438,35 @@ struct HlsStream::Shared {
         return self->defaultClose(ctx, pb);
     }
 
-    // Reads the ID3 tag at the start of a packed-audio segment on its way to the demuxer,
-    // which passes the bytes through unchanged. The demuxer itself reports only the first
-    // segment's tag as metadata once the tags carry timestamps, as stations' do; each later
-    // title would be lost. The title goes out inside the read that opens the segment, so
-    // before its first frame.
+    // Stands between the demuxer and every connection it opens but the first to the
+    // station's address. A playlist is read whole first and handed on as readPlaylist
+    // returns it. A segment the playlists listed is left out (it reads as empty) when the
+    // same segment was handed on already; a segment's ID3 tag (packed audio) is read for its
+    // title on its way through, since the demuxer itself reports only the first segment's tag
+    // once the tags carry timestamps. The title goes out inside the read that opens the
+    // segment, so before its first frame. Options (the address a redirect reached, cookies)
+    // are asked of the connection inside.
     struct TagReader {
         static constexpr int BufferSize = 32768;
         // Tags larger than this (pictures) are not read for a title.
         static constexpr qsizetype MaxTagBytes = 1024 * 1024;
+        // Playlists longer than this are handed on as they come, unread.
+        static constexpr qsizetype MaxPlaylistBytes = 4 * 1024 * 1024;
+        // The first bytes by which a segment is known again.
+        static constexpr int FingerprintBytes = 8192;
 
         Shared *shared = nullptr;
         AVIOContext *inner = nullptr;
+        QByteArray address;
+        bool playlist = false;
+        bool started = false;
+        bool empty = false;
+        // Bytes read ahead of the demuxer, handed on from served.
+        QByteArray ahead;
+        qsizetype served = 0;
         QByteArray head;
         bool done = false;
 
-        // Playlists are left alone: the demuxer asks their connection for the address it
-        // was redirected to, which a wrapped connection cannot tell.
         static bool mayStartWithTag(const char *address)
         {
             QByteArray path(address);
@@ -366,10 +477,34 @@ struct HlsStream::Shared {
             return !path.endsWith(".m3u8") && !path.endsWith(".m3u");
         }
 
-        static bool wrap(Shared *shared, AVIOContext **pb)
+        static void *innerContext(void *obj, void *prev)
+        {
+            auto *pb = static_cast<AVIOContext *>(obj);
+            TagReader *reader = of(pb);
+            return prev || !reader ? nullptr : reader->inner;
+        }
+
+        static const AVClass *readerClass()
+        {
+            static const AVClass c = [] {
+                AVClass k{};
+                k.class_name = "HlsReader";
+                k.item_name = av_default_item_name;
+                k.version = LIBAVUTIL_VERSION_INT;
+                k.child_next = &TagReader::innerContext;
+                return k;
+            }();
+            return &c;
+        }
+
+        static bool wrap(Shared *shared, AVIOContext **pb, const char *address, bool playlist)
         {
             auto *buffer = static_cast<unsigned char *>(av_malloc(BufferSize));
-            auto *reader = new TagReader{shared, *pb, {}, false};
+            auto *reader = new TagReader;
+            reader->shared = shared;
+            reader->inner = *pb;
+            reader->address = address;
+            reader->playlist = playlist;
             AVIOContext *outer = buffer ? avio_alloc_context(buffer, BufferSize, 0, reader,
                                                              &TagReader::read, nullptr, nullptr)
                                         : nullptr;
@@ -379,6 +514,7 @@ struct HlsStream::Shared {
                 return false;
             }
             outer->seekable = 0;
+            outer->av_class = readerClass();
             *pb = outer;
             return true;
         }
@@ -396,13 +532,82 @@ struct HlsStream::Shared {
             avio_context_free(&pb);
         }
 
+        // Reads up to limit bytes (all of them when limit < 0) ahead; false on a read error.
+        bool readAhead(qsizetype limit)
+        {
+            char chunk[BufferSize];
+            while (limit < 0 || ahead.size() < limit) {
+                const int want =
+                    limit < 0 ? BufferSize : int(qMin<qsizetype>(BufferSize, limit - ahead.size()));
+                const int n = avio_read(inner, reinterpret_cast<unsigned char *>(chunk), want);
+                if (n == AVERROR_EOF || n == 0)
+                    return true;
+                if (n < 0)
+                    return false;
+                ahead.append(chunk, n);
+                if (limit < 0 && ahead.size() > MaxPlaylistBytes)
+                    return true;
+            }
+            return true;
+        }
+
+        // The first read: a playlist is read and checked, a segment known by its first bytes.
+        int start()
+        {
+            started = true;
+            if (playlist) {
+                if (!readAhead(-1))
+                    return AVERROR(EIO);
+                if (ahead.size() > MaxPlaylistBytes)
+                    return 0;
+                char *location = nullptr;
+                QByteArray reached;
+                if (av_opt_get(inner, "location", AV_OPT_SEARCH_CHILDREN,
+                               reinterpret_cast<uint8_t **>(&location)) >= 0 &&
+                    location) {
+                    reached = location;
+                    av_free(location);
+                }
+                ahead = shared->readPlaylist(address, reached, ahead);
+                if (!shared->refusal.isEmpty())
+                    return AVERROR_INVALIDDATA;
+                return 0;
+            }
+            if (!readAhead(FingerprintBytes))
+                return AVERROR(EIO);
+            if (shared->deliveredBefore(address, ahead)) {
+                qCDebug(lcHls, "HlsStream: Segment %s was handed on already, left out",
+                        address.constData());
+                empty = true;
+            }
+            return 0;
+        }
+
         static int read(void *opaque, uint8_t *buf, int size)
         {
             auto *reader = static_cast<TagReader *>(opaque);
-            const int n = avio_read_partial(reader->inner, buf, size);
-            if (n == 0)
+            if (!reader->started) {
+                const int error = reader->start();
+                if (error < 0)
+                    return error;
+            }
+            if (reader->empty)
                 return AVERROR_EOF;
-            if (n > 0 && !reader->done)
+            int n = 0;
+            if (reader->served < reader->ahead.size()) {
+                n = int(qMin<qsizetype>(size, reader->ahead.size() - reader->served));
+                memcpy(buf, reader->ahead.constData() + reader->served, size_t(n));
+                reader->served += n;
+                if (reader->served == reader->ahead.size()) {
+                    reader->ahead = QByteArray();
+                    reader->served = 0;
+                }
+            } else {
+                n = avio_read_partial(reader->inner, buf, size);
+                if (n == 0)
+                    return AVERROR_EOF;
+            }
+            if (n > 0 && !reader->done && !reader->playlist)
                 reader->watch(buf, n);
             return n;
         }
@@ -478,6 +683,10 @@ void HlsStream::Shared::run(const QByteArray &address)
     // reuse only connections it opened bare.
     av_dict_set(&options, "http_persistent", "0", 0);
     av_dict_set(&options, "http_multiple", "0", 0);
+    // Segments left out as handed on already count as reloads to the demuxer, which gives up
+    // after max_reload of them in a row; the reload floor, the storm check and the stall
+    // timeout bound the reloads instead.
+    av_dict_set(&options, "max_reload", "1000000", 0);
     const int opened =
         avformat_open_input(&ctx, address.constData(), av_find_input_format("hls"), &options);
     av_dict_free(&options);
@@ -693,6 +902,7 @@ void HlsStream::connectToUrl(const QUrl &address)
     shared->caFile = caFile.toLocal8Bit();
     shared->titleEncoding = titleEncoding;
     shared->minReloadMs = minReloadMs;
+    shared->stormReloads = stormReloads;
     const QByteArray encoded = address.toEncoded();
     std::shared_ptr<Shared> s = shared;
     worker = std::thread([s, encoded] { s->run(encoded); });

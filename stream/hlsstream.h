@@ -43,6 +43,13 @@ public:
     // A playlist is fetched again no sooner than this after its last fetch, whatever its
     // target duration says (the demuxer itself waits half of it, or all of it).
     static constexpr int MinReloadIntervalMs = 1000;
+    // A playlist (or any address) asked for again at once (sooner than a quarter of the
+    // reload floor after its last fetch) this many times in a row, with no new address
+    // between, is a reload storm: the stream ends with a problem() that says so.
+    static constexpr int DefaultStormReloads = 3;
+    // Segments remembered as handed on, to leave out when a list names them again (after a
+    // media-sequence jump or a discontinuity).
+    static constexpr int MaxRememberedSegments = 1024;
 
     HlsStream();
     ~HlsStream() override;
@@ -72,6 +79,8 @@ public:
 
     // The shortest time between two fetches of a playlist; applies from the next connectToUrl.
     void setMinReloadInterval(int ms) { minReloadMs = ms; }
+    // Hasty reloads in a row that count as a storm; applies from the next connectToUrl.
+    void setStormReloads(int count) { stormReloads = qMax(1, count); }
 
     // How long without a packet counts as a drop; applies from the next connectToUrl.
     void setStallTimeout(int ms) { stallTimeoutMs = ms; }
@@ -126,6 +135,7 @@ private:
     bool delivering = false;
     int stallTimeoutMs = DefaultStallTimeoutMs;
     int minReloadMs = MinReloadIntervalMs;
+    int stormReloads = DefaultStormReloads;
     QByteArray titleEncoding;
     QString caFile;
     QString lastTitle;

@@ -750,13 +750,20 @@ void TestHlsStream::hostilePlaylists_data()
         << ("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=64000\n" +
             address("hostile/self2.m3u8").toLatin1() + "\n")
         << 4000 << 3 << "names itself";
-    // Live (no end tag), target duration 0, one segment that stays: reloads at most once a
-    // second, and the stream ends saying the list brought nothing new.
+    // Live (no end tag), target duration 0, one segment that stays: the demuxer asks again at
+    // once; reloads come at most once a second and the storm is stopped by name.
     QTest::newRow("target duration 0, stale list")
         << "hostile/zero.m3u8"
         << QByteArray("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:0\n"
                       "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:0.0,\nseg.ts\n")
-        << 6000 << 10 << "brought no new audio for 4 seconds";
+        << 6000 << 6 << "reloaded 3 times in a row without pause";
+    // A sound target duration, but the list never changes: reloaded at its pace, and the
+    // stream ends saying the list brought nothing new.
+    QTest::newRow("stale list")
+        << "hostile/stale.m3u8"
+        << QByteArray("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+                      "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2.0,\nseg.ts\n")
+        << 6000 << 6 << "brought no new audio for 4 seconds";
 }
 
 // Hostile playlists against a request budget: the count of playlist requests stays small,

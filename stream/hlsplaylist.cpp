@@ -130,7 +130,9 @@ QByteArray HlsSequenceKeeper::pass(const QByteArray &body)
     QByteArray out;
     out.reserve(body.size() + 32);
     const QByteArray sequence = "#EXT-X-MEDIA-SEQUENCE:" + QByteArray::number(start + drop);
+    // Where the list has no media sequence, it goes after the header line.
     bool written = false;
+    const bool hasSequence = body.contains("#EXT-X-MEDIA-SEQUENCE:");
     qint64 segment = 0;
     for (const QByteArrayView line : linesOf(body)) {
         if (line.startsWith("#EXT-X-MEDIA-SEQUENCE:")) {
@@ -148,7 +150,7 @@ QByteArray HlsSequenceKeeper::pass(const QByteArray &body)
             ++segment;
         out += line;
         out += '\n';
-        if (!written && line.startsWith("#EXTM3U")) {
+        if (!written && !hasSequence && line.startsWith("#EXTM3U")) {
             out += sequence + '\n';
             written = true;
         }

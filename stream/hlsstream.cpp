@@ -405,12 +405,13 @@ struct HlsStream::Shared {
         return keepers[address].pass(body);
     }
 
-    // Whether a segment with these first bytes was handed on already; notes it if not.
+    // Whether a segment the lists named, with these first bytes, was handed on already.
     bool deliveredBefore(QByteArrayView address, const QByteArray &head)
     {
+        // Every segment is noted (those of the station's first list, which the demuxer reads
+        // itself, too); only one the lists named is left out, never a key or the like.
         const QByteArray a = normalised(address);
-        if (segmentAddresses.find(a) == segmentAddresses.end())
-            return false;
+        const bool listed = segmentAddresses.find(a) != segmentAddresses.end();
         QByteArray path = a;
         const qsizetype query = path.indexOf('?');
         if (query >= 0)
@@ -418,7 +419,7 @@ struct HlsStream::Shared {
         const QByteArray key =
             QCryptographicHash::hash(path + '\n' + head, QCryptographicHash::Sha256);
         if (!delivered.insert(key).second)
-            return true;
+            return listed;
         deliveredOrder.push_back(key);
         if (deliveredOrder.size() > MaxRememberedSegments) {
             delivered.erase(deliveredOrder.front());

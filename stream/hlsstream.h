@@ -29,6 +29,13 @@
 // that stopped refreshing, a server that stopped sending) counts as a drop: problem() and
 // Stopped, for the player to reconnect.
 //
+// Playlists pass through the stream on their way to the demuxer: a live list whose media
+// sequence goes back (an encoder restart) is renumbered so that the stream goes on with it, one
+// that jumps forward goes on at its live edge, and a segment handed on already (known by its
+// path and its first bytes, which carry its timestamps) is left out when a list names it again.
+// A master playlist that names itself or another master playlist is refused, and so is a reload
+// storm (see DefaultStormReloads).
+//
 // Receivers may close() the stream inside any of its signals but must delete it with
 // deleteLater().
 class HlsStream final : public StationStream

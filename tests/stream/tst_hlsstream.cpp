@@ -1,5 +1,6 @@
 #include "playback/audiodecoder.h"
 #include "recording/adtsframe.h"
+#include "stream/hlsplaylist.h"
 #include "stream/hlsstream.h"
 #include "tests/support/nginxserver.h"
 #include "tests/support/testcerts.h"
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -148,6 +150,10 @@ private slots:
     void hostilePlaylists();
     void titleEncodingAndPlayingFirst_data();
     void titleEncodingAndPlayingFirst();
+    void segmentsOnceAcrossSequenceJumps_data();
+    void segmentsOnceAcrossSequenceJumps();
+    void sequenceKeeper_data();
+    void sequenceKeeper();
 
 private:
     bool startEncoder(const QString &folder, int frequency, const QString &bitrate);
@@ -759,11 +765,10 @@ void TestHlsStream::hostilePlaylists_data()
         << 6000 << 6 << "reloaded 3 times in a row without pause";
     // A sound target duration, but the list never changes: reloaded at its pace, and the
     // stream ends saying the list brought nothing new.
-    QTest::newRow("stale list")
-        << "hostile/stale.m3u8"
-        << QByteArray("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
-                      "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2.0,\nseg.ts\n")
-        << 6000 << 6 << "brought no new audio for 4 seconds";
+    QTest::newRow("stale list") << "hostile/stale.m3u8"
+                                << QByteArray("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+                                              "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2.0,\nseg.ts\n")
+                                << 6000 << 6 << "brought no new audio for 4 seconds";
 }
 
 // Hostile playlists against a request budget: the count of playlist requests stays small,
@@ -855,6 +860,223 @@ void TestHlsStream::titleEncodingAndPlayingFirst()
     QCOMPARE(framesAtFirstTitle, 0);
     QVERIFY(statesAtFirstTitle.contains(StationStream::Playing));
     QVERIFY(rec.frames > 10);
+}
+
+namespace
+{
+
+// A live station on loopback whose list changes with each request for it: the n-th request
+// gets versions[n] (the last one from then on); other paths are files.
+class ScriptedHls : public QObject
+{
+public:
+    QTcpServer server;
+    QList<QByteArray> versions;
+    QHash<QByteArray, QByteArray> files;
+    int listRequests = 0;
+
+    ScriptedHls()
+    {
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *c = server.nextPendingConnection()) {
+                connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
+                connect(c, &QTcpSocket::readyRead, c, [this, c] { serve(c); });
+            }
+        });
+        server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString url() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/live.m3u8").arg(server.serverPort());
+    }
+
+private:
+    void serve(QTcpSocket *c)
+    {
+        QByteArray request = c->property("request").toByteArray() + c->readAll();
+        c->setProperty("request", request);
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = request.split(' ').value(1);
+        QByteArray body, status = "200 OK", type = "audio/aac";
+        if (path == "/live.m3u8") {
+            body = versions.value(qMin(listRequests++, int(versions.size()) - 1));
+            type = "application/vnd.apple.mpegurl";
+        } else if (files.contains(path)) {
+            body = files.value(path);
+        } else {
+            status = "404 Not Found";
+        }
+        c->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        c->disconnectFromHost();
+    }
+};
+
+// A live list of one-second segments s<n>.aac from media sequence sequence on; a
+// discontinuity before segment discontinuityBefore.
+QByteArray liveList(qint64 sequence, const QList<int> &segments, bool end = false,
+                    int discontinuityBefore = -1)
+{
+    QByteArray list = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:" +
+                      QByteArray::number(sequence) + '\n';
+    for (int n : segments) {
+        if (n == discontinuityBefore)
+            list += "#EXT-X-DISCONTINUITY\n";
+        list += "#EXTINF:1.0,\ns" + QByteArray::number(n) + ".aac\n";
+    }
+    return end ? list + "#EXT-X-ENDLIST\n" : list;
+}
+
+} // namespace
+
+void TestHlsStream::segmentsOnceAcrossSequenceJumps_data()
+{
+    QTest::addColumn<QList<QByteArray>>("versions");
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("sequence jumps forward and lists segments again, with a discontinuity")
+        << QList<QByteArray>{liveList(10, {0, 1, 2}), liveList(11, {1, 2, 3}),
+                             liveList(500, {2, 3, 4}, false, 4), liveList(501, {3, 4, 5}, true)}
+        << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("sequence jumps back (encoder restart) and lists segments again")
+        << QList<QByteArray>{liveList(10, {0, 1, 2}), liveList(11, {1, 2, 3}),
+                             liveList(0, {2, 3, 4}), liveList(1, {3, 4, 5}, true)}
+        << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("a forward jump goes on at the live edge")
+        << QList<QByteArray>{liveList(10, {0, 1, 2}), liveList(11, {1, 2, 3}),
+                             liveList(900, {4, 5, 6, 7, 8, 9}),
+                             liveList(901, {5, 6, 7, 8, 9, 10}, true)}
+        << QList<int>{0, 1, 2, 3, 7, 8, 9, 10};
+    // The demuxer reads an empty list a second time while opening: that is no master naming
+    // itself.
+    QTest::newRow("a live list that starts empty and fills")
+        << QList<QByteArray>{liveList(0, {}), liveList(0, {0, 1, 2}, true)} << QList<int>{0, 1, 2};
+}
+
+// A live station whose media sequence jumps and whose lists name segments again: the audio
+// handed out holds each segment once, in order.
+void TestHlsStream::segmentsOnceAcrossSequenceJumps()
+{
+    QFETCH(QList<QByteArray>, versions);
+    QFETCH(QList<int>, expected);
+    // Noise, so that no two frames are alike and each frame tells its segment.
+    static QList<QByteArray> frames;
+    if (frames.isEmpty()) {
+        QTemporaryDir dir;
+        QProcess ffmpeg;
+        ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                      "anoisesrc=color=pink:amplitude=0.3:sample_rate=44100", "-t", "12", "-c:a",
+                      "aac", "-b:a", "64k", "-f", "adts", dir.filePath("noise.aac")});
+        QVERIFY(ffmpeg.waitForFinished(30000));
+        QCOMPARE(ffmpeg.exitCode(), 0);
+        QFile noise(dir.filePath("noise.aac"));
+        QVERIFY(noise.open(QIODevice::ReadOnly));
+        const QByteArray all = noise.readAll();
+        qint64 covered = 0;
+        for (const AdtsFrame::Frame &f : adtsFrames(all, &covered))
+            frames << all.mid(f.offset, f.length);
+        QCOMPARE(covered, qint64(all.size()));
+    }
+    constexpr int FramesPerSegment = 43;
+    QVERIFY(frames.size() >= 11 * FramesPerSegment);
+    ScriptedHls station;
+    QVERIFY(station.server.isListening());
+    QHash<QByteArray, int> segmentOf;
+    for (int n = 0; n <= 10; ++n) {
+        // The timestamp stations put in each packed audio segment's tag (90 kHz).
+        const quint64 ts = quint64(n) * FramesPerSegment * 1024 * 90000 / 44100;
+        QByteArray stamp(8, '\0');
+        for (int i = 0; i < 8; ++i)
+            stamp[7 - i] = char((ts >> (8 * i)) & 0xFF);
+        QByteArray segment =
+            id3Tag(4, id3Frame("PRIV", "com.apple.streaming.transportStreamTimestamp" +
+                                           QByteArray(1, '\0') + stamp));
+        for (int f = n * FramesPerSegment; f < (n + 1) * FramesPerSegment; ++f) {
+            segment += frames[f];
+            segmentOf.insert(frames[f], n);
+        }
+        station.files.insert("/s" + QByteArray::number(n) + ".aac", segment);
+    }
+    station.versions = versions;
+
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(station.url()));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 60000);
+    QCOMPARE(rec.problems, QStringList{"The HLS station ended its stream."});
+
+    qint64 covered = 0;
+    QList<int> order;
+    QHash<int, int> count;
+    for (const AdtsFrame::Frame &f : adtsFrames(rec.audio, &covered)) {
+        const int n = segmentOf.value(rec.audio.mid(f.offset, f.length), -1);
+        QVERIFY2(n >= 0, "a frame of no segment");
+        if (order.isEmpty() || order.last() != n)
+            order << n;
+        ++count[n];
+    }
+    QCOMPARE(covered, qint64(rec.audio.size()));
+    QStringList seen;
+    for (int n : order)
+        seen << QString::number(n);
+    QVERIFY2(order == expected, qPrintable("segments handed out: " + seen.join(u',')));
+    for (int n : expected)
+        QCOMPARE(count.value(n), FramesPerSegment);
+}
+
+void TestHlsStream::sequenceKeeper_data()
+{
+    QTest::addColumn<QList<QByteArray>>("versions");
+    QTest::addColumn<QByteArray>("last");
+
+    QTest::newRow("the first version passes as it is")
+        << QList<QByteArray>{liveList(7, {0, 1})} << liveList(7, {0, 1});
+    QTest::newRow("a list that slides on passes as it is")
+        << QList<QByteArray>{liveList(7, {0, 1}), liveList(8, {1, 2})} << liveList(8, {1, 2});
+    QTest::newRow("a sequence that goes back follows the last version")
+        << QList<QByteArray>{liveList(7, {0, 1}), liveList(0, {5, 6})} << liveList(9, {5, 6});
+    QTest::newRow("and stays renumbered")
+        << QList<QByteArray>{liveList(7, {0, 1}), liveList(0, {5, 6}), liveList(1, {6, 7})}
+        << liveList(10, {6, 7});
+    QTest::newRow("a forward jump keeps the live edge, with its discontinuity")
+        << QList<QByteArray>{liveList(7, {0, 1}), liveList(50, {2, 3, 4, 5, 6}, false, 5)}
+        << liveList(52, {4, 5, 6}, false, 5);
+    QTest::newRow("a forward jump keeps keys and drops tags of left out segments")
+        << QList<QByteArray>{liveList(7, {0, 1}),
+                             "#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:50\n#EXT-X-KEY:METHOD=AES-128,URI="
+                             "\"k\"\n"
+                             "#EXT-X-PROGRAM-DATE-TIME:2020-01-01T00:00:00Z\n#EXTINF:1,\na\n"
+                             "#EXTINF:1,\nb\n#EXTINF:1,\nc\n#EXTINF:1,\nd\n"}
+        << QByteArray("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:51\n#EXT-X-KEY:METHOD=AES-128,URI=\"k\"\n"
+                      "#EXTINF:1,\nb\n#EXTINF:1,\nc\n#EXTINF:1,\nd\n");
+    QTest::newRow("byte ranges are never cut")
+        << QList<QByteArray>{liveList(7, {0, 1}), "#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:50\n#EXTINF:1,\n#"
+                                                  "EXT-X-BYTERANGE:10@0\na\n"
+                                                  "#EXTINF:1,\n#EXT-X-BYTERANGE:10\na\n#EXTINF:1,"
+                                                  "\n#EXT-X-BYTERANGE:10\na\n"
+                                                  "#EXTINF:1,\n#EXT-X-BYTERANGE:10\na\n"}
+        << QByteArray("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:50\n#EXTINF:1,\n#EXT-X-BYTERANGE:10@0\na\n"
+                      "#EXTINF:1,\n#EXT-X-BYTERANGE:10\na\n#EXTINF:1,\n#EXT-X-BYTERANGE:10\na\n"
+                      "#EXTINF:1,\n#EXT-X-BYTERANGE:10\na\n");
+    QTest::newRow("a master playlist passes as it is")
+        << QList<QByteArray>{liveList(7, {0, 1}),
+                             "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n"}
+        << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n");
+}
+
+// The numbering the demuxer sees of a live list's versions.
+void TestHlsStream::sequenceKeeper()
+{
+    QFETCH(QList<QByteArray>, versions);
+    QFETCH(QByteArray, last);
+    HlsSequenceKeeper keeper;
+    QByteArray out;
+    for (const QByteArray &v : versions)
+        out = keeper.pass(v);
+    QCOMPARE(out, last);
 }
 
 QTEST_GUILESS_MAIN(TestHlsStream)

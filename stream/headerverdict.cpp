@@ -54,14 +54,19 @@ bool hasAdtsFrames(QByteArrayView bytes)
     return false;
 }
 
-// The name of a codec that is never played, for the user; empty for any other type.
+// The name of a codec that is never played, for the user, as the content type tells it;
+// empty for any other type.
 QString neverPlayedCodec(const QString &type)
 {
-    if (type == QLatin1String("audio/ogg") || type == QLatin1String("application/ogg") ||
-        type == QLatin1String("audio/vorbis"))
+    const QString bare = type.section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+    const QString parameters = type.section(QLatin1Char(';'), 1).toLower();
+    if (bare == QLatin1String("audio/opus") ||
+        ((bare == QLatin1String("audio/ogg") || bare == QLatin1String("application/ogg")) &&
+         parameters.contains(QLatin1String("opus"))))
+        return QStringLiteral("Ogg Opus");
+    if (bare == QLatin1String("audio/ogg") || bare == QLatin1String("application/ogg") ||
+        bare == QLatin1String("audio/vorbis"))
         return QStringLiteral("Ogg Vorbis");
-    if (type == QLatin1String("audio/opus") || type == QLatin1String("audio/ogg; codecs=opus"))
-        return QStringLiteral("Opus");
     return QString();
 }
 
@@ -94,11 +99,16 @@ HeaderVerdict judgeHeader(const ShoutCastHeader &header, const JudgeContext &con
         verdict.playing = true;
         const QString type = header.contentType();
         verdict.aac = isAacType(type);
-        if (context.acceptAac && isGenericType(type))
+        const QString oggCodec = neverPlayedCodec(type);
+        if (context.acceptAac && isGenericType(type)) {
             verdict.check = HeaderVerdict::BodyCheck::Adts;
-        else if (type != mpeg && !(verdict.aac && context.acceptAac)) {
+        } else if (!oggCodec.isEmpty() || isGenericType(type)) {
+            // Never played, but the body's first page tells which codec it is (Opus is sent
+            // as audio/ogg too, and Ogg as octet-stream).
+            verdict.check = HeaderVerdict::BodyCheck::Ogg;
+            verdict.refusedCodec = oggCodec;
+        } else if (type != mpeg && !(verdict.aac && context.acceptAac)) {
             verdict.pointToAacOption = verdict.aac;
-            verdict.refusedCodec = neverPlayedCodec(type);
             return refused(verdict, HeaderVerdict::Reason::WrongContentType);
         }
         qint64 metaInt = header.metaInt();
@@ -170,6 +180,12 @@ BodyVerdict judgeBodyStart(HeaderVerdict::BodyCheck check, QByteArrayView start,
         if (hasAdtsFrames(start))
             return BodyVerdict::Yes;
         return last ? BodyVerdict::No : BodyVerdict::Undecided;
+    case HeaderVerdict::BodyCheck::Ogg: {
+        const std::optional<QString> codec = oggCodecAtStart(start, last);
+        if (!codec)
+            return BodyVerdict::Undecided;
+        return codec->isEmpty() ? BodyVerdict::No : BodyVerdict::Yes;
+    }
     case HeaderVerdict::BodyCheck::Playlist: {
         const QByteArrayView bom("\xEF\xBB\xBF");
         const QByteArrayView tag("#EXTM3U");
@@ -187,4 +203,32 @@ BodyVerdict judgeBodyStart(HeaderVerdict::BodyCheck check, QByteArrayView start,
     }
     }
     return BodyVerdict::No;
+}
+
+std::optional<QString> oggCodecAtStart(QByteArrayView start, bool complete)
+{
+    const QByteArrayView capture("OggS");
+    if (!start.startsWith(capture)) {
+        if (capture.startsWith(start) && !complete)
+            return std::nullopt;
+        return QString();
+    }
+    // The page header is 27 bytes and its segment table; the codec's first header packet
+    // follows it.
+    constexpr qsizetype PageHeader = 27;
+    constexpr qsizetype Magic = 8;
+    if (start.size() < PageHeader)
+        return complete ? std::optional<QString>(QStringLiteral("Ogg")) : std::nullopt;
+    const qsizetype packet = PageHeader + uchar(start[26]);
+    if (start.size() < packet + Magic)
+        return complete ? std::optional<QString>(QStringLiteral("Ogg")) : std::nullopt;
+    const QByteArrayView head = start.sliced(packet, Magic);
+    if (head == QByteArrayView("OpusHead"))
+        return QStringLiteral("Ogg Opus");
+    if (head.startsWith(QByteArrayView("\x01vorbis")))
+        return QStringLiteral("Ogg Vorbis");
+    if (head.startsWith(QByteArrayView("\x7f"
+                                       "FLAC")))
+        return QStringLiteral("Ogg FLAC");
+    return QStringLiteral("Ogg");
 }

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QtGlobal>
 
+#include <optional>
+
 // What the stream knows beside the header when it judges an answer.
 struct JudgeContext {
     // The address the answer came from; a relative redirect location is resolved against it.
@@ -37,6 +39,8 @@ struct HeaderVerdict {
         None,
         Adts,     // a generic or missing content type: AAC when the bytes are ADTS frames
         Playlist, // an HLS playlist type: the body must start with "#EXTM3U"
+        Ogg,      // an Ogg type, or a generic one without the AAC option: never played, the
+                  // body's first page names the codec (oggCodecAtStart) for the refusal
     };
     enum class Reason {
         None,
@@ -71,7 +75,8 @@ struct HeaderVerdict {
     // Refuse: the station is an HLS playlist, which the same option would play.
     bool pointToHlsOption = false;
     // Refuse: the codec the station sends, named for the user, when it is one that is never
-    // played (Ogg Vorbis, Opus); empty otherwise.
+    // played (Ogg Vorbis, Ogg Opus); empty otherwise. With the Ogg check, the name the header
+    // gives, used when the body's first page names none.
     QString refusedCodec;
     // The diagnostic line for the log (tunecatch.stream); empty when there is none.
     QString debugLine;
@@ -93,5 +98,11 @@ enum class BodyVerdict {
 constexpr qsizetype BodyCheckBytes = 4096;
 
 // Judges the start of a body: the bytes so far, and whether the body ended with them. Pure.
-// ADTS is three frames in a row whose headers agree; the body may start inside a frame.
+// ADTS is three frames in a row whose headers agree; the body may start inside a frame. The
+// Ogg check is Yes for a body that starts with an Ogg page.
 BodyVerdict judgeBodyStart(HeaderVerdict::BodyCheck check, QByteArrayView start, bool complete);
+
+// The codec of an Ogg stream from its body's first bytes, named for the user: "Ogg Opus"
+// (OpusHead in the first page), "Ogg Vorbis", "Ogg FLAC", else "Ogg". Empty when the body does
+// not start with an Ogg page; no value while more bytes are needed to tell. Pure.
+std::optional<QString> oggCodecAtStart(QByteArrayView start, bool complete);

@@ -2,6 +2,8 @@
 
 #include "recording/adtsframe.h"
 #include "stream/headerverdict.h"
+#include "stream/hlsplaylist.h"
+#include "stream/stationtext.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -9,8 +11,10 @@ extern "C" {
 #include <libavutil/dict.h>
 #include <libavutil/error.h>
 #include <libavutil/log.h>
+#include <libavutil/opt.h>
 }
 
+#include <QCryptographicHash>
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QStringDecoder>
@@ -19,10 +23,13 @@ extern "C" {
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
+#include <map>
 #include <mutex>
+#include <set>
+#include <thread>
 #include <vector>
 
-Q_LOGGING_CATEGORY(lcHls, "tunecatch.stream")
+Q_LOGGING_CATEGORY(lcHls, "tunecatch.stream", QtInfoMsg)
 
 namespace
 {
@@ -81,7 +88,9 @@ bool isWebAddress(const char *address)
            a.startsWith("crypto+https://");
 }
 
-QString decodeId3Text(int encoding, QByteArrayView bytes)
+// chosen: the character set the listener chose for the station, which wins over the tag's own
+// Latin-1 or UTF-8; UTF-16 text says what it is.
+QString decodeId3Text(int encoding, QByteArrayView bytes, const QByteArray &chosen)
 {
     // Text ends at its terminator; ID3v2.4 lists several values with it, the first is taken.
     if (encoding == 1 || encoding == 2) {
@@ -90,38 +99,36 @@ QString decodeId3Text(int encoding, QByteArrayView bytes)
             end += 2;
         bytes = bytes.first(qMin(end, bytes.size() - bytes.size() % 2));
         QStringDecoder decoder(encoding == 2 ? QStringDecoder::Utf16BE : QStringDecoder::Utf16);
-        return QString(decoder(bytes)).trimmed();
+        return withoutControls(QString(decoder(bytes))).trimmed();
     }
     const qsizetype end = bytes.indexOf('\0');
     if (end >= 0)
         bytes = bytes.first(end);
-    return (encoding == 3 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes)).trimmed();
+    if (!chosen.isEmpty())
+        return decodeStationText(bytes, chosen).trimmed();
+    return withoutControls(encoding == 3 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes))
+        .trimmed();
 }
 
-// The value of StreamTitle='...'; as ICY metadata writes it, or nothing.
-QString streamTitleIn(QByteArrayView bytes)
+// The value of StreamTitle='...'; as ICY metadata writes it, read by the same reader as an ICY
+// station's metadata block; empty when there is none.
+QString streamTitleIn(QByteArrayView bytes, const QByteArray &encoding)
 {
-    static constexpr QByteArrayView key("StreamTitle='");
-    const qsizetype at = bytes.indexOf(key);
-    if (at < 0)
-        return {};
-    QByteArrayView value = bytes.sliced(at + key.size());
-    const qsizetype end = value.indexOf("';");
-    if (end >= 0)
-        value = value.first(end);
-    else if (value.endsWith('\''))
-        value.chop(1);
-    const qsizetype nul = value.indexOf('\0');
-    if (nul >= 0)
-        value = value.first(nul);
-    return QString::fromUtf8(value).trimmed();
+    // The frame's data may be padded with NUL bytes, and may end with the quote alone.
+    while (!bytes.isEmpty() && bytes.back() == '\0')
+        bytes.chop(1);
+    QByteArray block = bytes.toByteArray();
+    if (block.endsWith('\'') && !block.contains("';"))
+        block += ';';
+    const std::optional<MetadataTitle> read = readMetadataTitle(block, encoding);
+    return read ? read->title.trimmed() : QString();
 }
 
 QString titleFromDictionary(const AVDictionary *dict)
 {
     auto value = [dict](const char *key) {
         const AVDictionaryEntry *e = av_dict_get(dict, key, nullptr, 0);
-        return e ? QString::fromUtf8(e->value).trimmed() : QString();
+        return e ? withoutControls(QString::fromUtf8(e->value)).trimmed() : QString();
     };
     const QString stream = value("StreamTitle");
     if (!stream.isEmpty())
@@ -202,6 +209,99 @@ struct HlsStream::Shared {
     // The station's own address: the playlist opened first, never wrapped.
     QByteArray stationAddress;
     QByteArray caFile;
+    // The listener's character set for the station's titles (under mutex).
+    QByteArray titleEncoding;
+    // Playlist reloads: an address opened again no sooner than this after its last open.
+    qint64 minReloadMs = MinReloadIntervalMs;
+    struct Opened {
+        qint64 lastMs = 0;
+        int count = 0;
+    };
+    std::map<QByteArray, Opened> opens;
+    // Whether a known address was opened again since the last new one (a reload that brought
+    // no new segment).
+    bool reloadedSinceNew = false;
+    // avformat_open_input is running: the playlists are being read for the first time.
+    bool opening = false;
+    // The station's address was opened once: the demuxer reads that first answer itself.
+    bool stationOpened = false;
+    // Reloads asked for again at once, in a row, with no new address opened between them.
+    int hastyReloads = 0;
+    int stormReloads = HlsStream::DefaultStormReloads;
+    // Each media playlist's numbering as the demuxer sees it.
+    std::map<QByteArray, HlsSequenceKeeper> keepers;
+    // The segment addresses the media playlists listed (normalised), and when last listed.
+    std::map<QByteArray, qint64> segmentAddresses;
+    // Segments handed to the demuxer already: their path and first bytes, which carry their
+    // timestamps; oldest first in deliveredOrder.
+    std::set<QByteArray> delivered;
+    std::deque<QByteArray> deliveredOrder;
+    // Why the station was refused while the demuxer ran; ends it at the next check.
+    QString refusal;
+    // Until the demuxer is open, titles wait, so that Playing (and the codec) comes first.
+    bool announcedOpen = false;
+    QString earlyTitle;
+
+    QByteArray encoding()
+    {
+        std::lock_guard lock(mutex);
+        return titleEncoding;
+    }
+
+    // Titles read while the demuxer opens are held until it is open.
+    bool pushTitle(const QString &title)
+    {
+        if (title.isEmpty())
+            return true;
+        if (!announcedOpen) {
+            earlyTitle = title;
+            return true;
+        }
+        return push({Item::Title, {}, title});
+    }
+
+    // Waits (or refuses) before an address is opened again: a playlist is reloaded at most
+    // once a minReloadMs, whatever its target duration says; a master playlist that names
+    // itself is refused.
+    bool admitOpen(const QByteArray &address)
+    {
+        const qint64 now = nowMs();
+        // Segment addresses pile up on a live station; only recent ones can come again.
+        if (opens.size() > 4096) {
+            for (auto it = opens.begin(); it != opens.end();)
+                it = now - it->second.lastMs > 600000 ? opens.erase(it) : std::next(it);
+        }
+        Opened &o = opens[address];
+        if (o.count == 0) {
+            o.count = 1;
+            o.lastMs = now;
+            reloadedSinceNew = false;
+            hastyReloads = 0;
+            return true;
+        }
+        // The demuxer asks again at once when a list's target duration is 0 or an address
+        // keeps failing: a storm that the reload floor only slows down.
+        if (now - o.lastMs < minReloadMs / 4) {
+            if (++hastyReloads >= stormReloads) {
+                refusal = HlsStream::tr("The HLS station's playlist was reloaded %1 times in a "
+                                        "row without pause and brought no new audio; the "
+                                        "station was stopped.")
+                              .arg(hastyReloads);
+                return false;
+            }
+        } else {
+            hastyReloads = 0;
+        }
+        const qint64 due = o.lastMs + minReloadMs;
+        while (!abort && nowMs() < due)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (abort)
+            return false;
+        ++o.count;
+        o.lastMs = nowMs();
+        reloadedSinceNew = true;
+        return true;
+    }
 
     // Queues an item for the stream's thread, waiting while the queue is full; false when
     // the stream was closed meanwhile.
@@ -223,7 +323,7 @@ struct HlsStream::Shared {
     static int interrupted(void *opaque)
     {
         auto *self = static_cast<Shared *>(opaque);
-        if (self->abort)
+        if (self->abort || !self->refusal.isEmpty())
             return 1;
         if (nowMs() - self->lastProgress > self->stallMs) {
             self->stalled = true;
@@ -243,14 +343,89 @@ struct HlsStream::Shared {
                 self->refused = address;
             return AVERROR(EPERM);
         }
+        if (!self->admitOpen(QByteArray(address)))
+            return AVERROR_EXIT;
         av_dict_set(options, "protocol_whitelist", ProtocolWhitelist, 0);
         av_dict_set(options, "tls_verify", "1", 0);
         av_dict_set(options, "ca_file", self->caFile.constData(), 0);
         const int opened = self->defaultOpen(ctx, pb, address, flags, options);
-        if (opened < 0 || !(flags & AVIO_FLAG_READ) || !TagReader::mayStartWithTag(address) ||
-            self->stationAddress == address)
+        if (opened < 0 || !(flags & AVIO_FLAG_READ))
             return opened;
-        return TagReader::wrap(self, pb) ? opened : AVERROR(ENOMEM);
+        // The demuxer reads the first answer of the station's address through its own
+        // context (and closes it without guardedClose): it stays bare.
+        if (!self->stationOpened && self->stationAddress == address) {
+            self->stationOpened = true;
+            return opened;
+        }
+        const bool playlist =
+            self->stationAddress == address || !TagReader::mayStartWithTag(address);
+        return TagReader::wrap(self, pb, address, playlist) ? opened : AVERROR(ENOMEM);
+    }
+
+    static QByteArray normalised(QByteArrayView address)
+    {
+        QByteArray a = address.toByteArray();
+        if (a.startsWith("crypto+"))
+            a.remove(0, 7);
+        return QUrl::fromEncoded(a).adjusted(QUrl::RemoveFragment).toEncoded();
+    }
+
+    // A media or master playlist the demuxer opened: checked, its numbering kept going, its
+    // segments noted. Returns the text to hand on, or sets refusal.
+    QByteArray readPlaylist(const QByteArray &address, const QByteArray &finalAddress,
+                            const QByteArray &body)
+    {
+        const HlsPlaylist list = HlsPlaylist::parse(body);
+        const QUrl base = QUrl::fromEncoded(finalAddress.isEmpty() ? address : finalAddress);
+        auto resolved = [&base](const QByteArray &uri) {
+            return normalised(base.resolved(QUrl::fromEncoded(uri)).toEncoded());
+        };
+        if (list.isMaster) {
+            const QByteArray self = normalised(address);
+            const QByteArray reached = normalised(base.toEncoded());
+            for (const QByteArray &variant : list.variants) {
+                const QByteArray v = resolved(variant);
+                if (v == self || v == reached || v == normalised(stationAddress)) {
+                    refusal =
+                        HlsStream::tr("The HLS playlist names itself as one of its variants.");
+                    return {};
+                }
+            }
+            refusal = HlsStream::tr("The HLS master playlist names another master playlist; "
+                                    "only one level of master playlists is played.");
+            return {};
+        }
+        const qint64 now = nowMs();
+        if (segmentAddresses.size() > 4096) {
+            for (auto it = segmentAddresses.begin(); it != segmentAddresses.end();)
+                it = now - it->second > 600000 ? segmentAddresses.erase(it) : std::next(it);
+        }
+        for (const QByteArray &segment : list.segments)
+            segmentAddresses[resolved(segment)] = now;
+        return keepers[address].pass(body);
+    }
+
+    // Whether a segment the lists named, with these first bytes, was handed on already.
+    bool deliveredBefore(QByteArrayView address, const QByteArray &head)
+    {
+        // Every segment is noted (those of the station's first list, which the demuxer reads
+        // itself, too); only one the lists named is left out, never a key or the like.
+        const QByteArray a = normalised(address);
+        const bool listed = segmentAddresses.find(a) != segmentAddresses.end();
+        QByteArray path = a;
+        const qsizetype query = path.indexOf('?');
+        if (query >= 0)
+            path.truncate(query);
+        const QByteArray key =
+            QCryptographicHash::hash(path + '\n' + head, QCryptographicHash::Sha256);
+        if (!delivered.insert(key).second)
+            return listed;
+        deliveredOrder.push_back(key);
+        if (deliveredOrder.size() > MaxRememberedSegments) {
+            delivered.erase(deliveredOrder.front());
+            deliveredOrder.pop_front();
+        }
+        return false;
     }
 
     static int guardedClose(AVFormatContext *ctx, AVIOContext *pb)
@@ -264,23 +439,35 @@ struct HlsStream::Shared {
         return self->defaultClose(ctx, pb);
     }
 
-    // Reads the ID3 tag at the start of a packed-audio segment on its way to the demuxer,
-    // which passes the bytes through unchanged. The demuxer itself reports only the first
-    // segment's tag as metadata once the tags carry timestamps, as stations' do; each later
-    // title would be lost. The title goes out inside the read that opens the segment, so
-    // before its first frame.
+    // Stands between the demuxer and every connection it opens but the first to the
+    // station's address. A playlist is read whole first and handed on as readPlaylist
+    // returns it. A segment the playlists listed is left out (it reads as empty) when the
+    // same segment was handed on already; a segment's ID3 tag (packed audio) is read for its
+    // title on its way through, since the demuxer itself reports only the first segment's tag
+    // once the tags carry timestamps. The title goes out inside the read that opens the
+    // segment, so before its first frame. Options (the address a redirect reached, cookies)
+    // are asked of the connection inside.
     struct TagReader {
         static constexpr int BufferSize = 32768;
         // Tags larger than this (pictures) are not read for a title.
         static constexpr qsizetype MaxTagBytes = 1024 * 1024;
+        // Playlists longer than this are handed on as they come, unread.
+        static constexpr qsizetype MaxPlaylistBytes = 4 * 1024 * 1024;
+        // The first bytes by which a segment is known again.
+        static constexpr int FingerprintBytes = 8192;
 
         Shared *shared = nullptr;
         AVIOContext *inner = nullptr;
+        QByteArray address;
+        bool playlist = false;
+        bool started = false;
+        bool empty = false;
+        // Bytes read ahead of the demuxer, handed on from served.
+        QByteArray ahead;
+        qsizetype served = 0;
         QByteArray head;
         bool done = false;
 
-        // Playlists are left alone: the demuxer asks their connection for the address it
-        // was redirected to, which a wrapped connection cannot tell.
         static bool mayStartWithTag(const char *address)
         {
             QByteArray path(address);
@@ -291,10 +478,34 @@ struct HlsStream::Shared {
             return !path.endsWith(".m3u8") && !path.endsWith(".m3u");
         }
 
-        static bool wrap(Shared *shared, AVIOContext **pb)
+        static void *innerContext(void *obj, void *prev)
+        {
+            auto *pb = static_cast<AVIOContext *>(obj);
+            TagReader *reader = of(pb);
+            return prev || !reader ? nullptr : reader->inner;
+        }
+
+        static const AVClass *readerClass()
+        {
+            static const AVClass c = [] {
+                AVClass k{};
+                k.class_name = "HlsReader";
+                k.item_name = av_default_item_name;
+                k.version = LIBAVUTIL_VERSION_INT;
+                k.child_next = &TagReader::innerContext;
+                return k;
+            }();
+            return &c;
+        }
+
+        static bool wrap(Shared *shared, AVIOContext **pb, const char *address, bool playlist)
         {
             auto *buffer = static_cast<unsigned char *>(av_malloc(BufferSize));
-            auto *reader = new TagReader{shared, *pb, {}, false};
+            auto *reader = new TagReader;
+            reader->shared = shared;
+            reader->inner = *pb;
+            reader->address = address;
+            reader->playlist = playlist;
             AVIOContext *outer = buffer ? avio_alloc_context(buffer, BufferSize, 0, reader,
                                                              &TagReader::read, nullptr, nullptr)
                                         : nullptr;
@@ -304,6 +515,7 @@ struct HlsStream::Shared {
                 return false;
             }
             outer->seekable = 0;
+            outer->av_class = readerClass();
             *pb = outer;
             return true;
         }
@@ -321,13 +533,82 @@ struct HlsStream::Shared {
             avio_context_free(&pb);
         }
 
+        // Reads up to limit bytes (all of them when limit < 0) ahead; false on a read error.
+        bool readAhead(qsizetype limit)
+        {
+            char chunk[BufferSize];
+            while (limit < 0 || ahead.size() < limit) {
+                const int want =
+                    limit < 0 ? BufferSize : int(qMin<qsizetype>(BufferSize, limit - ahead.size()));
+                const int n = avio_read(inner, reinterpret_cast<unsigned char *>(chunk), want);
+                if (n == AVERROR_EOF || n == 0)
+                    return true;
+                if (n < 0)
+                    return false;
+                ahead.append(chunk, n);
+                if (limit < 0 && ahead.size() > MaxPlaylistBytes)
+                    return true;
+            }
+            return true;
+        }
+
+        // The first read: a playlist is read and checked, a segment known by its first bytes.
+        int start()
+        {
+            started = true;
+            if (playlist) {
+                if (!readAhead(-1))
+                    return AVERROR(EIO);
+                if (ahead.size() > MaxPlaylistBytes)
+                    return 0;
+                char *location = nullptr;
+                QByteArray reached;
+                if (av_opt_get(inner, "location", AV_OPT_SEARCH_CHILDREN,
+                               reinterpret_cast<uint8_t **>(&location)) >= 0 &&
+                    location) {
+                    reached = location;
+                    av_free(location);
+                }
+                ahead = shared->readPlaylist(address, reached, ahead);
+                if (!shared->refusal.isEmpty())
+                    return AVERROR_INVALIDDATA;
+                return 0;
+            }
+            if (!readAhead(FingerprintBytes))
+                return AVERROR(EIO);
+            if (shared->deliveredBefore(address, ahead)) {
+                qCDebug(lcHls, "HlsStream: Segment %s was handed on already, left out",
+                        address.constData());
+                empty = true;
+            }
+            return 0;
+        }
+
         static int read(void *opaque, uint8_t *buf, int size)
         {
             auto *reader = static_cast<TagReader *>(opaque);
-            const int n = avio_read_partial(reader->inner, buf, size);
-            if (n == 0)
+            if (!reader->started) {
+                const int error = reader->start();
+                if (error < 0)
+                    return error;
+            }
+            if (reader->empty)
                 return AVERROR_EOF;
-            if (n > 0 && !reader->done)
+            int n = 0;
+            if (reader->served < reader->ahead.size()) {
+                n = int(qMin<qsizetype>(size, reader->ahead.size() - reader->served));
+                memcpy(buf, reader->ahead.constData() + reader->served, size_t(n));
+                reader->served += n;
+                if (reader->served == reader->ahead.size()) {
+                    reader->ahead = QByteArray();
+                    reader->served = 0;
+                }
+            } else {
+                n = avio_read_partial(reader->inner, buf, size);
+                if (n == 0)
+                    return AVERROR_EOF;
+            }
+            if (n > 0 && !reader->done && !reader->playlist)
                 reader->watch(buf, n);
             return n;
         }
@@ -350,10 +631,10 @@ struct HlsStream::Shared {
             }
             if (head.size() < size)
                 return;
-            const QString title = titleFromId3(QByteArrayView(head).first(size));
+            const QString title =
+                titleFromId3(QByteArrayView(head).first(size), shared->encoding());
             finish();
-            if (!title.isEmpty())
-                shared->push({Item::Title, {}, title});
+            shared->pushTitle(title);
         }
 
         void finish()
@@ -388,6 +669,7 @@ void HlsStream::Shared::run(const QByteArray &address)
     ctx->io_close2 = &Shared::guardedClose;
     stationAddress = address;
     ctx->protocol_whitelist = av_strdup(ProtocolWhitelist);
+    opening = true;
     AVDictionary *options = nullptr;
     av_dict_set(&options, "protocol_whitelist", ProtocolWhitelist, 0);
     av_dict_set(&options, "tls_verify", "1", 0);
@@ -402,14 +684,21 @@ void HlsStream::Shared::run(const QByteArray &address)
     // reuse only connections it opened bare.
     av_dict_set(&options, "http_persistent", "0", 0);
     av_dict_set(&options, "http_multiple", "0", 0);
+    // Segments left out as handed on already count as reloads to the demuxer, which gives up
+    // after max_reload of them in a row; the reload floor, the storm check and the stall
+    // timeout bound the reloads instead.
+    av_dict_set(&options, "max_reload", "1000000", 0);
     const int opened =
         avformat_open_input(&ctx, address.constData(), av_find_input_format("hls"), &options);
     av_dict_free(&options);
+    opening = false;
     Item end;
     if (opened < 0) {
         // avformat_open_input freed the context.
         if (abort)
             end = {Item::Ended, {}, {}};
+        else if (!refusal.isEmpty())
+            end = {Item::OpenFailed, {}, refusal};
         else if (!refused.isEmpty())
             end = {Item::OpenFailed,
                    {},
@@ -476,14 +765,18 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
         id3[i] = st->codecpar->codec_id == AV_CODEC_ID_TIMED_ID3 && inProgramOfAudio(i);
         st->discard = int(i) == audio || id3[i] ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
     }
-    auto announce = [this](const QString &title) {
-        return title.isEmpty() || push({Item::Title, {}, title});
-    };
+    auto announce = [this](const QString &title) { return pushTitle(title); };
     // The ID3 tag of the first packed audio segment is read while opening.
     qCDebug(lcHls, "HlsStream: Playing stream %d of %u (variant of %lld bit/s)", audio,
             ctx->nb_streams, bestRate);
-    if (!push({Item::Opened, {}, {}}) ||
-        !announce(titleFromDictionary(ctx->streams[audio]->metadata)))
+    if (!push({Item::Opened, {}, {}}))
+        return {Item::Ended, {}, {}};
+    announcedOpen = true;
+    // A title the first segment's tag carried was read while opening, in the station's
+    // character set; the demuxer's own reading of it (always Latin-1 or as declared) only
+    // stands in when there was none.
+    const QString first = titleFromDictionary(ctx->streams[audio]->metadata);
+    if (!announce(earlyTitle.isEmpty() ? first : earlyTitle))
         return {Item::Ended, {}, {}};
     ctx->streams[audio]->event_flags &= ~AVSTREAM_EVENT_FLAG_METADATA_UPDATED;
     const AacConfig config = aacConfig(ctx->streams[audio]->codecpar);
@@ -494,7 +787,15 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
         if (read < 0) {
             if (abort)
                 break;
-            if (stalled)
+            if (!refusal.isEmpty())
+                end = {Item::Dropped, {}, refusal};
+            else if (stalled && reloadedSinceNew)
+                end = {Item::Dropped,
+                       {},
+                       HlsStream::tr("The HLS station's playlist brought no new audio for %1 "
+                                     "seconds.")
+                           .arg((stallMs + 999) / 1000)};
+            else if (stalled)
                 end = {Item::Dropped,
                        {},
                        HlsStream::tr("The HLS station sent no audio for %1 seconds.")
@@ -537,7 +838,7 @@ HlsStream::Item HlsStream::Shared::readAll(AVFormatContext *ctx)
                 going = push({Item::Audio, std::move(frame), {}});
         } else if (going && packet->stream_index >= 0 &&
                    unsigned(packet->stream_index) < id3.size() && id3[packet->stream_index]) {
-            going = announce(titleFromId3(QByteArrayView(packet->data, packet->size)));
+            going = announce(titleFromId3(QByteArrayView(packet->data, packet->size), encoding()));
         }
         av_packet_unref(packet);
         if (!going)
@@ -600,6 +901,9 @@ void HlsStream::connectToUrl(const QUrl &address)
     shared->stream = this;
     shared->stallMs = stallTimeoutMs;
     shared->caFile = caFile.toLocal8Bit();
+    shared->titleEncoding = titleEncoding;
+    shared->minReloadMs = minReloadMs;
+    shared->stormReloads = stormReloads;
     const QByteArray encoded = address.toEncoded();
     std::shared_ptr<Shared> s = shared;
     worker = std::thread([s, encoded] { s->run(encoded); });
@@ -704,7 +1008,16 @@ bool HlsStream::isPlaylistAnswer(QByteArrayView contentType, QByteArrayView body
            judgeBodyStart(HeaderVerdict::BodyCheck::Playlist, bodyStart, true) == BodyVerdict::Yes;
 }
 
-QString HlsStream::titleFromId3(QByteArrayView tag)
+void HlsStream::setTitleEncoding(const QByteArray &encoding)
+{
+    titleEncoding = encoding;
+    if (shared) {
+        std::lock_guard lock(shared->mutex);
+        shared->titleEncoding = encoding;
+    }
+}
+
+QString HlsStream::titleFromId3(QByteArrayView tag, const QByteArray &encoding)
 {
     if (tag.size() < 10 || !tag.startsWith("ID3"))
         return {};
@@ -742,15 +1055,15 @@ QString HlsStream::titleFromId3(QByteArrayView tag)
         body = body.sliced(headerBytes + frameSize);
         if (content.isEmpty())
             continue;
-        const int encoding = uchar(content[0]);
+        const int textEncoding = uchar(content[0]);
         if (id == "TIT2" || id == "TT2") {
-            title = decodeId3Text(encoding, content.sliced(1));
+            title = decodeId3Text(textEncoding, content.sliced(1), encoding);
         } else if (id == "TPE1" || id == "TP1") {
-            artist = decodeId3Text(encoding, content.sliced(1));
+            artist = decodeId3Text(textEncoding, content.sliced(1), encoding);
         } else if (id == "TXXX" || id == "TXX") {
             // Description and value, each ended by the encoding's terminator.
             const QByteArrayView text = content.sliced(1);
-            const bool wide = encoding == 1 || encoding == 2;
+            const bool wide = textEncoding == 1 || textEncoding == 2;
             qsizetype end = 0;
             if (wide) {
                 while (end + 1 < text.size() && (text[end] != 0 || text[end + 1] != 0))
@@ -760,12 +1073,12 @@ QString HlsStream::titleFromId3(QByteArrayView tag)
             }
             if (end < 0 || end + (wide ? 2 : 1) > text.size())
                 continue;
-            const QString description = decodeId3Text(encoding, text.first(end));
+            const QString description = decodeId3Text(textEncoding, text.first(end), {});
             if (description.compare(QLatin1String("StreamTitle"), Qt::CaseInsensitive) == 0 ||
                 description.compare(QLatin1String("title"), Qt::CaseInsensitive) == 0)
-                stream = decodeId3Text(encoding, text.sliced(end + (wide ? 2 : 1)));
+                stream = decodeId3Text(textEncoding, text.sliced(end + (wide ? 2 : 1)), encoding);
         } else if (id == "PRIV") {
-            const QString found = streamTitleIn(content);
+            const QString found = streamTitleIn(content, encoding);
             if (!found.isEmpty())
                 stream = found;
         }

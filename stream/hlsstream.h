@@ -29,6 +29,13 @@
 // that stopped refreshing, a server that stopped sending) counts as a drop: problem() and
 // Stopped, for the player to reconnect.
 //
+// Playlists pass through the stream on their way to the demuxer: a live list whose media
+// sequence goes back (an encoder restart) is renumbered so that the stream goes on with it, one
+// that jumps forward goes on at its live edge, and a segment handed on already (known by its
+// path and its first bytes, which carry its timestamps) is left out when a list names it again.
+// A master playlist that names itself or another master playlist is refused, and so is a reload
+// storm (see DefaultStormReloads).
+//
 // Receivers may close() the stream inside any of its signals but must delete it with
 // deleteLater().
 class HlsStream final : public StationStream
@@ -40,6 +47,16 @@ public:
     static constexpr int MaxQueuedPackets = 64;
     static constexpr int DefaultStallTimeoutMs = 15000;
     static constexpr int AdtsHeaderBytes = 7;
+    // A playlist is fetched again no sooner than this after its last fetch, whatever its
+    // target duration says (the demuxer itself waits half of it, or all of it).
+    static constexpr int MinReloadIntervalMs = 1000;
+    // A playlist (or any address) asked for again at once (sooner than a quarter of the
+    // reload floor after its last fetch) this many times in a row, with no new address
+    // between, is a reload storm: the stream ends with a problem() that says so.
+    static constexpr int DefaultStormReloads = 3;
+    // Segments remembered as handed on, to leave out when a list names them again (after a
+    // media-sequence jump or a discontinuity).
+    static constexpr int MaxRememberedSegments = 1024;
 
     HlsStream();
     ~HlsStream() override;
@@ -60,6 +77,17 @@ public:
     void setAcceptAac(bool accept) override { acceptAac = accept; }
     // HLS stations are played as AAC.
     bool isAac() const override { return true; }
+
+    // The character set of the station's titles (see decodeStationText), as for an ICY
+    // station: it applies to StreamTitle values and to ID3 text the tag declares Latin-1 or
+    // UTF-8; UTF-16 text keeps its own. Empty, the default, reads as the tag declares (and a
+    // StreamTitle value as UTF-8 or Latin-1 by its bytes). Applies from the next title.
+    void setTitleEncoding(const QByteArray &encoding) override;
+
+    // The shortest time between two fetches of a playlist; applies from the next connectToUrl.
+    void setMinReloadInterval(int ms) { minReloadMs = ms; }
+    // Hasty reloads in a row that count as a storm; applies from the next connectToUrl.
+    void setStormReloads(int count) { stormReloads = qMax(1, count); }
 
     // How long without a packet counts as a drop; applies from the next connectToUrl.
     void setStallTimeout(int ms) { stallTimeoutMs = ms; }
@@ -82,8 +110,9 @@ public:
 
     // The title an ID3v2 tag announces: a StreamTitle (from a TXXX frame so described or a
     // PRIV frame carrying "StreamTitle='...';"), else "Artist - Title" from TPE1 and TIT2, or
-    // the one of them present. Empty when the tag holds none or is no ID3v2 tag.
-    static QString titleFromId3(QByteArrayView tag);
+    // the one of them present. Empty when the tag holds none or is no ID3v2 tag. encoding: as
+    // for setTitleEncoding. The title comes without control characters.
+    static QString titleFromId3(QByteArrayView tag, const QByteArray &encoding = QByteArray());
 
     // The 7-byte ADTS header (no CRC) of an AAC frame of payloadBytes raw bytes, from the
     // MPEG-4 AudioSpecificConfig's object type, sample rate index and channel configuration.
@@ -112,6 +141,9 @@ private:
     bool readingPaused = false;
     bool delivering = false;
     int stallTimeoutMs = DefaultStallTimeoutMs;
+    int minReloadMs = MinReloadIntervalMs;
+    int stormReloads = DefaultStormReloads;
+    QByteArray titleEncoding;
     QString caFile;
     QString lastTitle;
     std::shared_ptr<Shared> shared;

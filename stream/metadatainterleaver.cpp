@@ -35,9 +35,10 @@ QString MetadataInterleaver::blockText(const char *data, qint64 size)
 {
     if (!data || size <= 0)
         return QString();
-    const void *nul = std::memchr(data, '\0', size_t(size));
-    if (nul)
-        size = static_cast<const char *>(nul) - data;
+    // Blocks are padded to a multiple of 16 with NUL bytes; a NUL inside the text does not
+    // end it (the text after it is the station's too).
+    while (size > 0 && data[size - 1] == '\0')
+        --size;
     return QString::fromLatin1(data, size);
 }
 

@@ -60,7 +60,7 @@ public:
 
     // Takes the length byte at the front and the block behind it when it is all there.
     static Block takeBlock(ReceiveBuffer &buffer);
-    // A block's bytes as Latin-1 text up to the first NUL byte.
+    // A block's bytes as Latin-1 text without the NUL bytes that pad its end.
     static QString blockText(const char *data, qint64 size);
     // The text between "StreamTitle='" and the next "';" (or the end of the text); no value
     // when the text has no StreamTitle field.

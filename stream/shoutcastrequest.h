@@ -11,12 +11,14 @@ class ShoutCastRequest final
 public:
     explicit ShoutCastRequest(const QUrl &url);
 
-    // The path goes out percent-encoded, as the address carries it, so that no byte of it can
-    // end the request line or start another; the query and the fragment are not sent.
+    // The path and the query go out percent-encoded, as the address carries them, so that no
+    // byte of them can end the request line or start another; the fragment is not sent.
+    // Host names the port when it is not the scheme's default (80 http, 443 https), and an
+    // IPv6 literal in brackets.
     QByteArray bytes;
 
-    // False for an address whose decoded path holds a control character: a server would
-    // decode it back into the request it was meant to break.
+    // False for an address whose decoded path or query holds a control character: a server
+    // would decode it back into the request it was meant to break.
     static bool isSendable(const QUrl &url);
     // The address asks for TLS (https, any case).
     static bool isEncrypted(const QUrl &url);

@@ -10,7 +10,8 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 
-Q_LOGGING_CATEGORY(lcStream, "tunecatch.stream")
+// Off unless asked for (QT_LOGGING_RULES): the lines hold what stations send, raw headers too.
+Q_LOGGING_CATEGORY(lcStream, "tunecatch.stream", QtInfoMsg)
 
 namespace
 {
@@ -108,7 +109,8 @@ void ShoutCastStream::setState(State s)
         const ShoutCastHeader &header = headerReader.header();
         qCDebug(lcStream).noquote()
             << QStringLiteral("Playing %1 (%2) at %3 kbps")
-                   .arg(header.name(), header.genre(), QString::number(header.bitrate()));
+                   .arg(withoutControls(header.name()), withoutControls(header.genre()),
+                        QString::number(header.bitrate()));
     } else if (s == Stopped) {
         socket->close();
     }
@@ -349,6 +351,7 @@ bool ShoutCastStream::judgeHeader()
         interleaver.restart(verdict.metaInt);
         aacAudio = verdict.aac;
         bodyCheck = verdict.check;
+        oggFallbackCodec = verdict.refusedCodec;
         if (bodyCheck == HeaderVerdict::BodyCheck::None)
             setState(ReadingAudio);
         return true;
@@ -390,8 +393,29 @@ bool ShoutCastStream::checkBody()
         complete = chunks.status() != ChunkedDecoder::Status::NeedMore;
     }
     const HeaderVerdict::BodyCheck check = bodyCheck;
-    const BodyVerdict verdict =
-        judgeBodyStart(check, QByteArrayView(buffer.data(), buffer.size()), complete);
+    const QByteArrayView start(buffer.data(), buffer.size());
+    if (check == HeaderVerdict::BodyCheck::Adts || check == HeaderVerdict::BodyCheck::Ogg) {
+        // Ogg under a generic or Ogg content type is refused by the codec its first page names.
+        const std::optional<QString> ogg =
+            oggCodecAtStart(start.first(qMin(start.size(), BodyCheckBytes)),
+                            complete || start.size() >= BodyCheckBytes);
+        if (!ogg)
+            return false;
+        const QString codec = ogg->isEmpty() ? oggFallbackCodec : *ogg;
+        if (!ogg->isEmpty() || check == HeaderVerdict::BodyCheck::Ogg) {
+            bodyCheck = HeaderVerdict::BodyCheck::None;
+            qCDebug(lcStream).noquote()
+                << QStringLiteral("ShoutCastStream: Body is %1, refused")
+                       .arg(codec.isEmpty() ? QStringLiteral("not Ogg") : codec);
+            if (!codec.isEmpty())
+                emit problem(
+                    tr("This station sends %1, which Tunecatch does not play.").arg(codec));
+            if (state != Stopped)
+                setState(Stopped);
+            return false;
+        }
+    }
+    const BodyVerdict verdict = judgeBodyStart(check, start, complete);
     if (verdict == BodyVerdict::Undecided)
         return false;
     bodyCheck = HeaderVerdict::BodyCheck::None;

@@ -123,6 +123,8 @@ private:
     bool chunkedBody = false;
     // Accepted, but the body's first bytes decide (see judgeBodyStart).
     HeaderVerdict::BodyCheck bodyCheck = HeaderVerdict::BodyCheck::None;
+    // The Ogg check: the codec the content type named, for a body whose first page names none.
+    QString oggFallbackCodec;
     bool acceptHttp = false;
     bool acceptAac = false;
     bool aacAudio = false;

@@ -113,16 +113,37 @@ bool isKnownTitleEncoding(const QByteArray &name)
     return name.isEmpty() || QStringDecoder(name.constData()).isValid();
 }
 
+QString withoutControls(const QString &text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    bool inControls = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20) {
+            if (!inControls)
+                clean += QLatin1Char(' ');
+            inControls = true;
+            continue;
+        }
+        inControls = false;
+        if (u == 0x7f || (u >= 0x80 && u < 0xa0))
+            continue;
+        clean += c;
+    }
+    return clean;
+}
+
 QString decodeStationText(QByteArrayView bytes, const QByteArray &encoding, bool cut)
 {
     if (encoding.isEmpty())
-        return automatic(bytes, cut);
+        return withoutControls(automatic(bytes, cut));
     if (encoding == "ISO-8859-1")
-        return QString::fromLatin1(bytes);
+        return withoutControls(QString::fromLatin1(bytes));
     QStringDecoder decoder(encoding.constData());
     if (!decoder.isValid())
-        return automatic(bytes, cut);
-    return decoder.decode(bytes);
+        return withoutControls(automatic(bytes, cut));
+    return withoutControls(decoder.decode(bytes));
 }
 
 std::optional<QByteArray> metadataField(QByteArrayView block, QByteArrayView name, bool *cut)

@@ -31,9 +31,15 @@ bool isKnownTitleEncoding(const QByteArray &name);
 // cut: the bytes were cut off by the metadata block's end, so a UTF-8 character may have
 // lost its tail; in automatic reading such a partial character is dropped when the rest is
 // UTF-8. Bytes that are invalid in the chosen character set never vanish silently: in
-// automatic reading they make the text Latin-1, elsewhere each becomes U+FFFD.
+// automatic reading they make the text Latin-1, elsewhere each becomes U+FFFD. The text
+// comes out withoutControls.
 QString decodeStationText(QByteArrayView bytes, const QByteArray &encoding = QByteArray(),
                           bool cut = false);
+
+// Station text made fit to show, print, store and name files after: every run of C0 control
+// characters (NUL, TAB, CR, LF and ESC among them) becomes one space, DEL and the C1 controls
+// (U+0080 to U+009F) are removed. Everything else stays, the text after a NUL too.
+QString withoutControls(const QString &text);
 
 // The value of a metadata field (Name='value';) from a metadata block's bytes: the bytes
 // between "Name='" and the next "';", or to the end of the block when no "';" follows (then

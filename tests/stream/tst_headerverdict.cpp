@@ -27,6 +27,8 @@ private slots:
     void bodyChecks();
     void bodyStart_data();
     void bodyStart();
+    void oggCodec_data();
+    void oggCodec();
 };
 
 namespace
@@ -121,8 +123,6 @@ void TestHeaderVerdict::refused_data()
     QTest::newRow("content type compared in full")
         << QByteArray("ICY 200 OK\r\ncontent-type:audio/mpeg; charset=x\r\n") << false
         << R::WrongContentType << true << false << QString();
-    QTest::newRow("no content type") << QByteArray("ICY 200 OK\r\nicy-metaint:8192\r\n") << false
-                                     << R::WrongContentType << true << false << QString();
     QTest::newRow("interval one over the cap") << icyMpeg + "icy-metaint:1048577\r\n"
                                                << false << R::MetaIntTooLarge << true << false
                                                << "ShoutCastStream: icy-metaint 1048577 too large";
@@ -251,23 +251,35 @@ void TestHeaderVerdict::codecs_data()
     QTest::addColumn<bool>("aac");
     QTest::addColumn<bool>("pointToAacOption");
     QTest::addColumn<QString>("refusedCodec");
+    // Ogg is never played: it is taken up only for its first page to name the codec.
+    QTest::addColumn<bool>("oggCheck");
 
     QTest::newRow("mp3, option off")
-        << QByteArray("audio/mpeg") << false << true << false << false << QString();
+        << QByteArray("audio/mpeg") << false << true << false << false << QString() << false;
     QTest::newRow("mp3, option on")
-        << QByteArray("audio/mpeg") << true << true << false << false << QString();
+        << QByteArray("audio/mpeg") << true << true << false << false << QString() << false;
     for (const char *type : {"audio/aac", "audio/aacp", "audio/x-aac"}) {
         QTest::addRow("%s, option off", type)
-            << QByteArray(type) << false << false << true << true << QString();
+            << QByteArray(type) << false << false << true << true << QString() << false;
         QTest::addRow("%s, option on", type)
-            << QByteArray(type) << true << true << true << false << QString();
+            << QByteArray(type) << true << true << true << false << QString() << false;
     }
-    QTest::newRow("ogg vorbis, option on") << QByteArray("application/ogg") << true << false
-                                           << false << false << QStringLiteral("Ogg Vorbis");
-    QTest::newRow("opus, option off")
-        << QByteArray("audio/opus") << false << false << false << false << QStringLiteral("Opus");
+    QTest::newRow("ogg vorbis, option on") << QByteArray("application/ogg") << true << true << false
+                                           << false << QStringLiteral("Ogg Vorbis") << true;
+    QTest::newRow("audio/ogg, option off") << QByteArray("audio/ogg") << false << true << false
+                                           << false << QStringLiteral("Ogg Vorbis") << true;
+    QTest::newRow("opus, option off") << QByteArray("audio/opus") << false << true << false << false
+                                      << QStringLiteral("Ogg Opus") << true;
+    QTest::newRow("ogg with codecs=opus") << QByteArray("audio/ogg; codecs=opus") << true << true
+                                          << false << false << QStringLiteral("Ogg Opus") << true;
+    QTest::newRow("ogg with quoted codecs=\"opus\", capitals")
+        << QByteArray("Audio/Ogg;codecs=\"Opus\"") << false << true << false << false
+        << QStringLiteral("Ogg Opus") << true;
+    QTest::newRow("octet-stream, option off: the body may be Ogg")
+        << QByteArray("application/octet-stream") << false << true << false << false << QString()
+        << true;
     QTest::newRow("something else")
-        << QByteArray("text/html") << true << false << false << false << QString();
+        << QByteArray("text/html") << true << false << false << false << QString() << false;
 }
 
 void TestHeaderVerdict::codecs()
@@ -278,6 +290,7 @@ void TestHeaderVerdict::codecs()
     QFETCH(bool, aac);
     QFETCH(bool, pointToAacOption);
     QFETCH(QString, refusedCodec);
+    QFETCH(bool, oggCheck);
     JudgeContext context;
     context.url = QUrl("http://127.0.0.1:8000/stream");
     context.acceptAac = acceptAac;
@@ -290,6 +303,7 @@ void TestHeaderVerdict::codecs()
         QCOMPARE(verdict.aac, aac);
     QCOMPARE(verdict.pointToAacOption, pointToAacOption);
     QCOMPARE(verdict.refusedCodec, refusedCodec);
+    QCOMPARE(verdict.check == HeaderVerdict::BodyCheck::Ogg, oggCheck);
 }
 
 // Answers whose body decides: HLS playlists (ICY or HTTP, whatever the HTTP option says) and
@@ -322,7 +336,9 @@ void TestHeaderVerdict::bodyChecks_data()
                                      << A::Accept << C::Adts << true << false;
     QTest::newRow("octet-stream, option off")
         << QByteArray("ICY 200 OK\r\ncontent-type:application/octet-stream\r\n") << false
-        << A::Refuse << C::None << true << false;
+        << A::Accept << C::Ogg << true << false;
+    QTest::newRow("no content type, option off") << QByteArray("ICY 200 OK\r\nicy-metaint:8192\r\n")
+                                                 << false << A::Accept << C::Ogg << true << false;
     QTest::newRow("octet-stream over HTTP, web answers off")
         << http + "application/octet-stream\r\n"
         << true << A::Refuse << C::None << false << false;
@@ -434,6 +450,61 @@ void TestHeaderVerdict::bodyStart()
     QFETCH(bool, complete);
     QFETCH(BodyVerdict, verdict);
     QCOMPARE(judgeBodyStart(check, bytes, complete), verdict);
+}
+
+namespace
+{
+// The first page of an Ogg stream whose first packet starts with head (a single segment).
+QByteArray oggPage(const QByteArray &head)
+{
+    QByteArray page("OggS\0\x02", 6);
+    page += QByteArray(20, '\0'); // granule, serial, sequence, checksum
+    page += char(1);              // one segment
+    page += char(head.size());
+    return page + head;
+}
+} // namespace
+
+void TestHeaderVerdict::oggCodec_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<bool>("decided");
+    QTest::addColumn<QString>("codec");
+
+    const QByteArray opus = oggPage(QByteArray("OpusHead\x01\x02\x38\x01", 12));
+    const QByteArray vorbis = oggPage(QByteArray("\x01vorbis\0\0\0\0\x02", 12));
+    QTest::newRow("opus") << opus << false << true << QStringLiteral("Ogg Opus");
+    QTest::newRow("vorbis") << vorbis << false << true << QStringLiteral("Ogg Vorbis");
+    QTest::newRow("flac") << oggPage(QByteArray("\x7f"
+                                                "FLAC\x01\0\0\x01",
+                                                9))
+                          << false << true << QStringLiteral("Ogg FLAC");
+    QTest::newRow("other codec") << oggPage("Speex   \x01") << false << true
+                                 << QStringLiteral("Ogg");
+    QTest::newRow("page header in pieces") << opus.first(20) << false << false << QString();
+    QTest::newRow("capture pattern in pieces") << QByteArray("Og") << false << false << QString();
+    QTest::newRow("page cut by the end") << opus.first(30) << true << true << QStringLiteral("Ogg");
+    QTest::newRow("MP3 is no Ogg") << QByteArray("\xff\xfb\x90\x64") << false << true << QString();
+    QTest::newRow("ID3 is no Ogg") << QByteArray("ID3\x04") << false << true << QString();
+    QTest::newRow("empty body that ended") << QByteArray() << true << true << QString();
+}
+
+void TestHeaderVerdict::oggCodec()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, complete);
+    QFETCH(bool, decided);
+    QFETCH(QString, codec);
+    const std::optional<QString> found = oggCodecAtStart(bytes, complete);
+    QCOMPARE(found.has_value(), decided);
+    if (found)
+        QCOMPARE(*found, codec);
+    // The Ogg check of a body agrees.
+    const BodyVerdict verdict = judgeBodyStart(HeaderVerdict::BodyCheck::Ogg, bytes, complete);
+    QCOMPARE(verdict, !decided          ? BodyVerdict::Undecided
+                      : codec.isEmpty() ? BodyVerdict::No
+                                        : BodyVerdict::Yes);
 }
 
 QTEST_GUILESS_MAIN(TestHeaderVerdict)

@@ -1,5 +1,6 @@
 #include "playback/audiodecoder.h"
 #include "recording/adtsframe.h"
+#include "stream/hlsplaylist.h"
 #include "stream/hlsstream.h"
 #include "tests/support/nginxserver.h"
 #include "tests/support/testcerts.h"
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -144,6 +146,14 @@ private slots:
     void recognisesPlaylists_data();
     void recognisesPlaylists();
     void closeInsideASignal();
+    void hostilePlaylists_data();
+    void hostilePlaylists();
+    void titleEncodingAndPlayingFirst_data();
+    void titleEncodingAndPlayingFirst();
+    void segmentsOnceAcrossSequenceJumps_data();
+    void segmentsOnceAcrossSequenceJumps();
+    void sequenceKeeper_data();
+    void sequenceKeeper();
 
 private:
     bool startEncoder(const QString &folder, int frequency, const QString &bitrate);
@@ -719,6 +729,354 @@ void TestHlsStream::closeInsideASignal()
     QCOMPARE(rec.states.last(), StationStream::Stopped);
     QCOMPARE(rec.states.count(StationStream::Stopped), 1);
     QVERIFY(rec.problems.isEmpty());
+}
+
+void TestHlsStream::hostilePlaylists_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("playlist");
+    QTest::addColumn<int>("runMs");
+    QTest::addColumn<int>("maxRequests");
+    QTest::addColumn<QString>("problem");
+
+    // A segment of the live encoder, copied so that the list never changes.
+    QDir low(nginx.root() + "/low");
+    const QStringList segments = low.entryList({"*.ts"}, QDir::Files, QDir::Name);
+    const QString segment = segments.isEmpty() ? QString() : segments.first();
+    QDir().mkpath(nginx.root() + "/hostile");
+    QFile::copy(low.filePath(segment), nginx.root() + "/hostile/seg.ts");
+
+    QTest::newRow("master names itself")
+        << "hostile/self.m3u8"
+        << QByteArray(
+               "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=64000,CODECS=\"mp4a.40.2\"\nself.m3u8\n")
+        << 4000 << 3 << "names itself";
+    QTest::newRow("master names itself by its full address")
+        << "hostile/self2.m3u8"
+        << ("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=64000\n" +
+            address("hostile/self2.m3u8").toLatin1() + "\n")
+        << 4000 << 3 << "names itself";
+    // Live (no end tag), target duration 0, one segment that stays: the demuxer asks again at
+    // once; reloads come at most once a second and the storm is stopped by name.
+    QTest::newRow("target duration 0, stale list")
+        << "hostile/zero.m3u8"
+        << QByteArray("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:0\n"
+                      "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:0.0,\nseg.ts\n")
+        << 6000 << 6 << "reloaded 3 times in a row without pause";
+    // A sound target duration, but the list never changes: reloaded at its pace, and the
+    // stream ends saying the list brought nothing new.
+    QTest::newRow("stale list") << "hostile/stale.m3u8"
+                                << QByteArray("#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+                                              "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:2.0,\nseg.ts\n")
+                                << 6000 << 6 << "brought no new audio for 4 seconds";
+}
+
+// Hostile playlists against a request budget: the count of playlist requests stays small,
+// and the message says what happened.
+void TestHlsStream::hostilePlaylists()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, playlist);
+    QFETCH(int, runMs);
+    QFETCH(int, maxRequests);
+    QFETCH(QString, problem);
+    QVERIFY(QFile::exists(nginx.root() + "/hostile/seg.ts"));
+    nginx.addFile(name, playlist);
+    const qsizetype seen = nginx.requests().size();
+    HlsStream stream;
+    stream.setStallTimeout(4000);
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(address(name)));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), runMs + 10000);
+    const qsizetype requests = nginx.requests().mid(seen).filter(name.section(u'/', -1)).size();
+    QVERIFY2(requests >= 1 && requests <= maxRequests, qPrintable(QString::number(requests)));
+    QCOMPARE(rec.problems.size(), 1);
+    QVERIFY2(rec.problems[0].contains(problem), qPrintable(rec.problems[0]));
+}
+
+void TestHlsStream::titleEncodingAndPlayingFirst_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QByteArray>("tagFrames");
+    QTest::addColumn<QString>("title");
+
+    const auto priv = [](const QByteArray &value) {
+        return id3Frame("PRIV", QByteArray("com.example") + '\0' + "StreamTitle='" + value + "';");
+    };
+    QTest::newRow("StreamTitle in windows-1251")
+        << QByteArray("windows-1251") << priv("\xca\xe8\xed\xee") << QStringLiteral("Кино");
+    QTest::newRow("StreamTitle read by its bytes, not always as UTF-8")
+        << QByteArray() << priv("Caf\xe9") << QStringLiteral("Café");
+    QTest::newRow("NUL in a StreamTitle")
+        << QByteArray() << priv(QByteArray("A\0B", 3)) << QStringLiteral("A B");
+    QTest::newRow("Latin-1 text frame in windows-1251")
+        << QByteArray("windows-1251") << id3Frame("TIT2", '\0' + QByteArray("\xcf\xe5\xf1\xed\xff"))
+        << QStringLiteral("Песня");
+    QTest::newRow("controls in a text frame")
+        << QByteArray() << id3Frame("TIT2", "\x03" + QByteArray("A\x1b[2J\nB\x7f"))
+        << QStringLiteral("A [2J B");
+}
+
+// A titled packed-audio station: the title goes through the station's character set, and
+// Playing (by which the codec is known) comes before the first title and the first audio.
+void TestHlsStream::titleEncodingAndPlayingFirst()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QByteArray, tagFrames);
+    QFETCH(QString, title);
+    QTemporaryDir dir;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                  "sine=frequency=440:sample_rate=44100", "-t", "1", "-c:a", "aac", "-b:a", "64k",
+                  "-f", "adts", dir.filePath("tone.aac")});
+    QVERIFY(ffmpeg.waitForFinished(30000));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+    QFile tone(dir.filePath("tone.aac"));
+    QVERIFY(tone.open(QIODevice::ReadOnly));
+    const QByteArray timestamp = id3Frame(
+        "PRIV", QByteArray("com.apple.streaming.transportStreamTimestamp") + QByteArray(9, '\0'));
+    static int run = 0;
+    const QString folder = QStringLiteral("titled%1").arg(++run);
+    nginx.addFile(folder + "/seg0.aac", id3Tag(4, timestamp + tagFrames) + tone.readAll());
+    nginx.addFile(folder + "/index.m3u8",
+                  "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n"
+                  "#EXTINF:1.0,\nseg0.aac\n#EXT-X-ENDLIST\n");
+    HlsStream stream;
+    stream.setTitleEncoding(encoding);
+    Recorder rec(&stream);
+    QList<State> statesAtFirstTitle;
+    int framesAtFirstTitle = -1;
+    connect(&stream, &HlsStream::titleChanged, &stream, [&] {
+        if (framesAtFirstTitle < 0) {
+            framesAtFirstTitle = rec.frames;
+            statesAtFirstTitle = rec.states;
+        }
+    });
+    stream.connectToUrl(QUrl(address(folder + "/index.m3u8")));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 30000);
+    QCOMPARE(rec.titles, QStringList{title});
+    QCOMPARE(framesAtFirstTitle, 0);
+    QVERIFY(statesAtFirstTitle.contains(StationStream::Playing));
+    QVERIFY(rec.frames > 10);
+}
+
+namespace
+{
+
+// A live station on loopback whose list changes with each request for it: the n-th request
+// gets versions[n] (the last one from then on); other paths are files.
+class ScriptedHls : public QObject
+{
+public:
+    QTcpServer server;
+    QList<QByteArray> versions;
+    QHash<QByteArray, QByteArray> files;
+    int listRequests = 0;
+
+    ScriptedHls()
+    {
+        connect(&server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *c = server.nextPendingConnection()) {
+                connect(c, &QTcpSocket::disconnected, c, &QObject::deleteLater);
+                connect(c, &QTcpSocket::readyRead, c, [this, c] { serve(c); });
+            }
+        });
+        server.listen(QHostAddress::LocalHost, 0);
+    }
+    QString url() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/live.m3u8").arg(server.serverPort());
+    }
+
+private:
+    void serve(QTcpSocket *c)
+    {
+        QByteArray request = c->property("request").toByteArray() + c->readAll();
+        c->setProperty("request", request);
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QByteArray path = request.split(' ').value(1);
+        QByteArray body, status = "200 OK", type = "audio/aac";
+        if (path == "/live.m3u8") {
+            body = versions.value(qMin(listRequests++, int(versions.size()) - 1));
+            type = "application/vnd.apple.mpegurl";
+        } else if (files.contains(path)) {
+            body = files.value(path);
+        } else {
+            status = "404 Not Found";
+        }
+        c->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        c->disconnectFromHost();
+    }
+};
+
+// A live list of one-second segments s<n>.aac from media sequence sequence on; a
+// discontinuity before segment discontinuityBefore.
+QByteArray liveList(qint64 sequence, const QList<int> &segments, bool end = false,
+                    int discontinuityBefore = -1)
+{
+    QByteArray list = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:" +
+                      QByteArray::number(sequence) + '\n';
+    for (int n : segments) {
+        if (n == discontinuityBefore)
+            list += "#EXT-X-DISCONTINUITY\n";
+        list += "#EXTINF:1.0,\ns" + QByteArray::number(n) + ".aac\n";
+    }
+    return end ? list + "#EXT-X-ENDLIST\n" : list;
+}
+
+} // namespace
+
+void TestHlsStream::segmentsOnceAcrossSequenceJumps_data()
+{
+    QTest::addColumn<QList<QByteArray>>("versions");
+    QTest::addColumn<QList<int>>("expected");
+
+    QTest::newRow("sequence jumps forward and lists segments again, with a discontinuity")
+        << QList<QByteArray>{liveList(10, {0, 1, 2}), liveList(11, {1, 2, 3}),
+                             liveList(500, {2, 3, 4}, false, 4), liveList(501, {3, 4, 5}, true)}
+        << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("sequence jumps back (encoder restart) and lists segments again")
+        << QList<QByteArray>{liveList(10, {0, 1, 2}), liveList(11, {1, 2, 3}),
+                             liveList(0, {2, 3, 4}), liveList(1, {3, 4, 5}, true)}
+        << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("a forward jump goes on at the live edge")
+        << QList<QByteArray>{liveList(10, {0, 1, 2}), liveList(11, {1, 2, 3}),
+                             liveList(900, {4, 5, 6, 7, 8, 9}),
+                             liveList(901, {5, 6, 7, 8, 9, 10}, true)}
+        << QList<int>{0, 1, 2, 3, 7, 8, 9, 10};
+    // The demuxer reads an empty list a second time while opening: that is no master naming
+    // itself.
+    QTest::newRow("a live list that starts empty and fills")
+        << QList<QByteArray>{liveList(0, {}), liveList(0, {0, 1, 2}, true)} << QList<int>{0, 1, 2};
+}
+
+// A live station whose media sequence jumps and whose lists name segments again: the audio
+// handed out holds each segment once, in order.
+void TestHlsStream::segmentsOnceAcrossSequenceJumps()
+{
+    QFETCH(QList<QByteArray>, versions);
+    QFETCH(QList<int>, expected);
+    // Noise, so that no two frames are alike and each frame tells its segment.
+    static QList<QByteArray> frames;
+    if (frames.isEmpty()) {
+        QTemporaryDir dir;
+        QProcess ffmpeg;
+        ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                      "anoisesrc=color=pink:amplitude=0.3:sample_rate=44100", "-t", "12", "-c:a",
+                      "aac", "-b:a", "64k", "-f", "adts", dir.filePath("noise.aac")});
+        QVERIFY(ffmpeg.waitForFinished(30000));
+        QCOMPARE(ffmpeg.exitCode(), 0);
+        QFile noise(dir.filePath("noise.aac"));
+        QVERIFY(noise.open(QIODevice::ReadOnly));
+        const QByteArray all = noise.readAll();
+        qint64 covered = 0;
+        for (const AdtsFrame::Frame &f : adtsFrames(all, &covered))
+            frames << all.mid(f.offset, f.length);
+        QCOMPARE(covered, qint64(all.size()));
+    }
+    constexpr int FramesPerSegment = 43;
+    QVERIFY(frames.size() >= 11 * FramesPerSegment);
+    ScriptedHls station;
+    QVERIFY(station.server.isListening());
+    QHash<QByteArray, int> segmentOf;
+    for (int n = 0; n <= 10; ++n) {
+        // The timestamp stations put in each packed audio segment's tag (90 kHz).
+        const quint64 ts = quint64(n) * FramesPerSegment * 1024 * 90000 / 44100;
+        QByteArray stamp(8, '\0');
+        for (int i = 0; i < 8; ++i)
+            stamp[7 - i] = char((ts >> (8 * i)) & 0xFF);
+        QByteArray segment =
+            id3Tag(4, id3Frame("PRIV", "com.apple.streaming.transportStreamTimestamp" +
+                                           QByteArray(1, '\0') + stamp));
+        for (int f = n * FramesPerSegment; f < (n + 1) * FramesPerSegment; ++f) {
+            segment += frames[f];
+            segmentOf.insert(frames[f], n);
+        }
+        station.files.insert("/s" + QByteArray::number(n) + ".aac", segment);
+    }
+    station.versions = versions;
+
+    HlsStream stream;
+    Recorder rec(&stream);
+    stream.connectToUrl(QUrl(station.url()));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.stopped(), 60000);
+    QCOMPARE(rec.problems, QStringList{"The HLS station ended its stream."});
+
+    qint64 covered = 0;
+    QList<int> order;
+    QHash<int, int> count;
+    for (const AdtsFrame::Frame &f : adtsFrames(rec.audio, &covered)) {
+        const int n = segmentOf.value(rec.audio.mid(f.offset, f.length), -1);
+        QVERIFY2(n >= 0, "a frame of no segment");
+        if (order.isEmpty() || order.last() != n)
+            order << n;
+        ++count[n];
+    }
+    QCOMPARE(covered, qint64(rec.audio.size()));
+    QStringList seen;
+    for (int n : order)
+        seen << QString::number(n);
+    QVERIFY2(order == expected, qPrintable("segments handed out: " + seen.join(u',')));
+    for (int n : expected)
+        QCOMPARE(count.value(n), FramesPerSegment);
+}
+
+void TestHlsStream::sequenceKeeper_data()
+{
+    QTest::addColumn<QList<QByteArray>>("versions");
+    QTest::addColumn<QByteArray>("last");
+
+    QTest::newRow("the first version passes as it is")
+        << QList<QByteArray>{liveList(7, {0, 1})} << liveList(7, {0, 1});
+    QTest::newRow("a list that slides on passes as it is")
+        << QList<QByteArray>{liveList(7, {0, 1}), liveList(8, {1, 2})} << liveList(8, {1, 2});
+    QTest::newRow("a sequence that goes back follows the last version")
+        << QList<QByteArray>{liveList(7, {0, 1}), liveList(0, {5, 6})} << liveList(9, {5, 6});
+    QTest::newRow("and stays renumbered")
+        << QList<QByteArray>{liveList(7, {0, 1}), liveList(0, {5, 6}), liveList(1, {6, 7})}
+        << liveList(10, {6, 7});
+    QTest::newRow("a forward jump keeps the live edge, with its discontinuity")
+        << QList<QByteArray>{liveList(7, {0, 1}), liveList(50, {2, 3, 4, 5, 6}, false, 5)}
+        << liveList(52, {4, 5, 6}, false, 5);
+    QTest::newRow("a forward jump keeps keys and drops tags of left out segments")
+        << QList<QByteArray>{liveList(7, {0, 1}),
+                             "#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:50\n#EXT-X-KEY:METHOD=AES-128,URI="
+                             "\"k\"\n"
+                             "#EXT-X-PROGRAM-DATE-TIME:2020-01-01T00:00:00Z\n#EXTINF:1,\na\n"
+                             "#EXTINF:1,\nb\n#EXTINF:1,\nc\n#EXTINF:1,\nd\n"}
+        << QByteArray("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:51\n#EXT-X-KEY:METHOD=AES-128,URI=\"k\"\n"
+                      "#EXTINF:1,\nb\n#EXTINF:1,\nc\n#EXTINF:1,\nd\n");
+    QTest::newRow("byte ranges are never cut")
+        << QList<QByteArray>{liveList(7, {0, 1}), "#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:50\n#EXTINF:1,\n#"
+                                                  "EXT-X-BYTERANGE:10@0\na\n"
+                                                  "#EXTINF:1,\n#EXT-X-BYTERANGE:10\na\n#EXTINF:1,"
+                                                  "\n#EXT-X-BYTERANGE:10\na\n"
+                                                  "#EXTINF:1,\n#EXT-X-BYTERANGE:10\na\n"}
+        << QByteArray("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:50\n#EXTINF:1,\n#EXT-X-BYTERANGE:10@0\na\n"
+                      "#EXTINF:1,\n#EXT-X-BYTERANGE:10\na\n#EXTINF:1,\n#EXT-X-BYTERANGE:10\na\n"
+                      "#EXTINF:1,\n#EXT-X-BYTERANGE:10\na\n");
+    QTest::newRow("a master playlist passes as it is")
+        << QList<QByteArray>{liveList(7, {0, 1}),
+                             "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n"}
+        << QByteArray("#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n");
+}
+
+// The numbering the demuxer sees of a live list's versions.
+void TestHlsStream::sequenceKeeper()
+{
+    QFETCH(QList<QByteArray>, versions);
+    QFETCH(QByteArray, last);
+    HlsSequenceKeeper keeper;
+    QByteArray out;
+    for (const QByteArray &v : versions)
+        out = keeper.pass(v);
+    QCOMPARE(out, last);
 }
 
 QTEST_GUILESS_MAIN(TestHlsStream)

@@ -132,6 +132,9 @@ void TestMetadataInterleaver::takeBlock_data()
     const QByteArray title = metadataBlock("StreamTitle='A - B';");
     QTest::newRow("padded block") << title + "rest" << int(Block::Text) << "StreamTitle='A - B';"
                                   << qint64(32) << qint64(4);
+    QTest::newRow("NUL inside the text keeps what follows")
+        << metadataBlock(QByteArray("StreamTitle='A\0B';", 18)) << int(Block::Text)
+        << QString::fromLatin1("StreamTitle='A\0B';", 18) << qint64(32) << qint64(0);
     QTest::newRow("only NUL bytes")
         << metadataBlock(QByteArray(16, '\0')) << int(Block::Text) << "" << qint64(16) << qint64(0);
     QTest::newRow("length 255 reads 4080 bytes")

@@ -9,6 +9,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QProcess>
@@ -248,6 +249,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void metaObjectNames();
+    void rawHeaderOnlyInDebugCategory();
     void accepted_data();
     void accepted();
     void headerSplitAtEveryByte();
@@ -259,6 +261,8 @@ private slots:
     void withoutMetaInt();
     void stationText_data();
     void stationText();
+    void oggIsNamed_data();
+    void oggIsNamed();
     void encodingAppliesFromNextTitle();
     void blockSplitAcrossReads_data();
     void blockSplitAcrossReads();
@@ -333,7 +337,11 @@ void TestShoutCastStream::accepted()
 
     QCOMPARE(p.request.left(p.request.indexOf("\r\n")), "GET " + path.toLatin1() + " HTTP/1.1");
     QVERIFY(p.request.endsWith("TE: trailers\r\nicy-metadata:1\r\n\r\n"));
-    QVERIFY(p.request.contains("\r\nHost: 127.0.0.1\r\n"));
+    // The test server listens on a port of its own, which Host names.
+    QVERIFY2(QRegularExpression(QStringLiteral("\r\nHost: 127\\.0\\.0\\.1:[1-9][0-9]*\r\n"))
+                 .match(QString::fromLatin1(p.request))
+                 .hasMatch(),
+             p.request.constData());
 
     const States start{ShoutCastStream::Resolving, ShoutCastStream::Connecting,
                        ShoutCastStream::Connected, ShoutCastStream::ReadingHeader,
@@ -506,6 +514,13 @@ void TestShoutCastStream::stationText_data()
         << QByteArray("windows-1251") << QByteArray("\xd0\xe0\xe4\xe8\xee")
         << QByteArray("StreamTitle='\xca\xe8\xed\xee - \xcf\xe5\xf1\xed\xff';")
         << QStringLiteral("Радио") << QStringLiteral("Кино - Песня") << QUrl();
+    QTest::newRow("controls in the name and the title")
+        << QByteArray() << QByteArray("\x01\x07\x1b[31mred\x7f\x08")
+        << QByteArray("StreamTitle='\r\t\x1b[2J - ctl\x85';") << QStringLiteral(" [31mred ")
+        << QStringLiteral(" [2J - ctl") << QUrl();
+    QTest::newRow("NUL inside the title")
+        << QByteArray() << QByteArray("Test FM") << QByteArray("StreamTitle='Band\0- Song';", 26)
+        << QStringLiteral("Test FM") << QStringLiteral("Band - Song") << QUrl();
     QTest::newRow("announced artwork")
         << QByteArray() << QByteArray("Test FM")
         << QByteArray("StreamTitle='A - B';StreamUrl='http://127.0.0.1:9/a.png';")
@@ -535,6 +550,70 @@ void TestShoutCastStream::stationText()
     QCOMPARE(c.rec.titles, QStringList{title});
     QCOMPARE(announced, QList<QUrl>{artwork});
     QCOMPARE(c.stream.stationName(), station);
+}
+
+namespace
+{
+// The first page of an Ogg stream whose first packet starts with head, and some more bytes.
+QByteArray oggStart(const QByteArray &head)
+{
+    QByteArray page("OggS\0\x02", 6);
+    page += QByteArray(20, '\0');
+    page += char(1);
+    page += char(head.size());
+    return page + head + QByteArray(400, '\x21');
+}
+} // namespace
+
+void TestShoutCastStream::oggIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<bool>("acceptAac");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("problem");
+
+    const QByteArray opus = oggStart(QByteArray("OpusHead\x01\x02\x38\x01", 12));
+    const QByteArray vorbis = oggStart(QByteArray("\x01vorbis\0\0\0\0\x02", 12));
+    const QString sends = QStringLiteral("This station sends %1, which Tunecatch does not play.");
+    QTest::newRow("vorbis as octet-stream, AAC on")
+        << QByteArray("application/octet-stream") << true << vorbis << sends.arg("Ogg Vorbis");
+    QTest::newRow("vorbis as octet-stream, AAC off")
+        << QByteArray("application/octet-stream") << false << vorbis << sends.arg("Ogg Vorbis");
+    QTest::newRow("opus without a type") << QByteArray() << true << opus << sends.arg("Ogg Opus");
+    QTest::newRow("opus as audio/ogg")
+        << QByteArray("audio/ogg") << false << opus << sends.arg("Ogg Opus");
+    QTest::newRow("vorbis as audio/ogg")
+        << QByteArray("audio/ogg") << true << vorbis << sends.arg("Ogg Vorbis");
+    QTest::newRow("audio/opus whose body says nothing")
+        << QByteArray("audio/opus") << false << QByteArray(600, '\x21') << sends.arg("Ogg Opus");
+    QTest::newRow("MP3 as octet-stream, AAC off: refused unnamed")
+        << QByteArray("application/octet-stream") << false << QByteArray(600, '\x21') << QString();
+}
+
+// Ogg is never played; the user is told which codec it is, from its first page, whatever
+// content type it came with.
+void TestShoutCastStream::oggIsNamed()
+{
+    QFETCH(QByteArray, contentType);
+    QFETCH(bool, acceptAac);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, problem);
+
+    ConnectedStream c;
+    c.stream.setAcceptAac(acceptAac);
+    QVERIFY(c.connect());
+    const QByteArray type =
+        contentType.isEmpty() ? QByteArray() : "content-type:" + contentType + "\r\n";
+    // Sent in two pieces: the start of an Ogg page alone does not decide.
+    c.peer->write("ICY 200 OK\r\n" + type + "\r\n" + body.first(10));
+    c.peer->flush();
+    QTest::qWait(50);
+    if (body.startsWith("OggS"))
+        QVERIFY(!c.rec.states.contains(ShoutCastStream::Stopped));
+    c.peer->write(body.sliced(10));
+    QVERIFY(waitUntil([&] { return c.rec.states.contains(ShoutCastStream::Stopped); }));
+    QCOMPARE(c.rec.problems, problem.isEmpty() ? QStringList() : QStringList{problem});
+    QVERIFY(c.rec.audio.isEmpty());
 }
 
 void TestShoutCastStream::encodingAppliesFromNextTitle()
@@ -1391,6 +1470,50 @@ void TestShoutCastStream::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     originalTls = QSslConfiguration::defaultConfiguration();
+    // The stream's diagnostics are off by default; the tests read them.
+    QLoggingCategory::setFilterRules(QStringLiteral("tunecatch.stream.debug=true"));
+}
+
+namespace
+{
+QStringList s_allMessages;
+void collectAll(QtMsgType, const QMessageLogContext &context, const QString &message)
+{
+    s_allMessages << QString::fromLatin1(context.category ? context.category : "") + u'|' + message;
+}
+} // namespace
+
+// What a station sends in its header (here a name and a notice) is written nowhere unless the
+// stream's debug category is turned on, and then only there.
+void TestShoutCastStream::rawHeaderOnlyInDebugCategory()
+{
+    for (const bool debugOn : {false, true}) {
+        QLoggingCategory::setFilterRules(debugOn ? QStringLiteral("tunecatch.stream.debug=true")
+                                                 : QString());
+        s_allMessages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collectAll);
+        {
+            ConnectedStream c;
+            if (c.connect()) {
+                c.peer->write("ICY 200 OK\r\nicy-name:Secret FM\r\nicy-notice1:hidden\r\n"
+                              "content-type:audio/mpeg\r\n\r\n" +
+                              QByteArray(500, '\x21'));
+                waitUntil([&] { return !c.rec.audio.isEmpty(); });
+            }
+        }
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QStringLiteral("tunecatch.stream.debug=true"));
+        const QStringList leaked = s_allMessages.filter(QStringLiteral("hidden"));
+        if (debugOn) {
+            QVERIFY(!leaked.isEmpty());
+            for (const QString &line : leaked)
+                QVERIFY2(line.startsWith(QLatin1String("tunecatch.stream|")), qPrintable(line));
+        } else {
+            QVERIFY2(leaked.isEmpty(), qPrintable(leaked.join('\n')));
+            QVERIFY2(s_allMessages.filter(QStringLiteral("Secret FM")).isEmpty(),
+                     qPrintable(s_allMessages.join('\n')));
+        }
+    }
 }
 
 void TestShoutCastStream::cleanup()

@@ -16,6 +16,8 @@ private slots:
     void offeredEncodingsAreKnown();
     void metadataTitle_data();
     void metadataTitle();
+    void controls_data();
+    void controls();
 };
 
 void TestStationText::automatic_data()
@@ -46,17 +48,16 @@ void TestStationText::automatic_data()
         << QByteArray("A \xc3\xbc \xff B") << false << QStringLiteral("A Ã¼ ÿ B");
     QTest::newRow("overlong utf-8 is not utf-8")
         << QByteArray("\xc0\xaf") << false << QStringLiteral("À¯");
-    QTest::newRow("utf-8 surrogate is not utf-8")
-        << QByteArray("\xed\xa0\x80") << false << QStringLiteral("í\u00a0\u0080");
-    QTest::newRow("nul-free control bytes stay")
-        << QByteArray("a\tb") << false << QStringLiteral("a\tb");
+    QTest::newRow("utf-8 surrogate is not utf-8, its C1 byte dropped")
+        << QByteArray("\xed\xa0\x80") << false << QStringLiteral("í\u00a0");
+    QTest::newRow("tab becomes a space") << QByteArray("a\tb") << false << QStringLiteral("a b");
     QTest::newRow("utf-8 cut mid-character by the block's end drops the partial character")
         << QByteArray("\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1") << true
         << QStringLiteral("Приве");
     QTest::newRow("utf-8 cut inside a four-byte character")
         << QByteArray("Caf\xc3\xa9 \xf0\x9f\x8e") << true << QStringLiteral("Café ");
     QTest::newRow("the same bytes not cut are latin-1")
-        << QByteArray("Caf\xc3\xa9 \xf0\x9f\x8e") << false << QStringLiteral("CafÃ© ð\u009f\u008e");
+        << QByteArray("Caf\xc3\xa9 \xf0\x9f\x8e") << false << QStringLiteral("CafÃ© ð");
     QTest::newRow("cut latin-1 title ending in an accent keeps it")
         << QByteArray("Caf\xe9") << true << QStringLiteral("Café");
     QTest::newRow("cut latin-1 title with accents before the end")
@@ -96,6 +97,12 @@ void TestStationText::chosenEncoding_data()
                           << QStringLiteral("台北");
     QTest::newRow("unknown name reads automatically")
         << QByteArray("no-such-charset") << QByteArray("Caf\xc3\xa9") << QStringLiteral("Café");
+    QTest::newRow("latin-1 forced: C1 bytes dropped, escape a space")
+        << QByteArray("ISO-8859-1") << QByteArray("A\x1b[2J\x85\x9b") << QStringLiteral("A [2J");
+    QTest::newRow("utf-8 forced: encoded C1 and newline")
+        << QByteArray("UTF-8") << QByteArray("A\xc2\x9b\n31m") << QStringLiteral("A 31m");
+    QTest::newRow("windows-1252: 0x80 is the euro sign, not a control")
+        << QByteArray("windows-1252") << QByteArray("\x80\x7f") << QStringLiteral("€");
 }
 
 void TestStationText::chosenEncoding()
@@ -145,6 +152,12 @@ void TestStationText::metadataTitle_data()
     QTest::newRow("address without host is no artwork")
         << QByteArray("StreamTitle='A';StreamUrl='http:///cover.jpg';") << true
         << QStringLiteral("A") << QUrl();
+    QTest::newRow("NUL inside the title does not cut it")
+        << QByteArray("StreamTitle='Band\0- Song';", 26) << true << QStringLiteral("Band - Song")
+        << QUrl();
+    QTest::newRow("terminal escapes and line breaks in the title")
+        << QByteArray("StreamTitle='\r\t\x1b[2J - ctl\x07';") << true
+        << QStringLiteral(" [2J - ctl ") << QUrl();
     QTest::newRow("title cut by the block's end mid-character")
         << (QByteArray("StreamTitle='") + QByteArray(4000, 'x') + "\xc3\xa9\xc3") << true
         << (QString(4000, QLatin1Char('x')) + QStringLiteral("é")) << QUrl();
@@ -162,6 +175,40 @@ void TestStationText::metadataTitle()
         return;
     QCOMPARE(read->title, title);
     QCOMPARE(read->artwork, artwork);
+}
+
+void TestStationText::controls_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clean");
+
+    QTest::newRow("plain text untouched")
+        << QStringLiteral("Café - 東京 🎵") << QStringLiteral("Café - 東京 🎵");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("tab, CR, LF each a space")
+        << QStringLiteral("a\tb\rc\nd") << QStringLiteral("a b c d");
+    QTest::newRow("a run of controls is one space")
+        << QStringLiteral("a\r\n\tb") << QStringLiteral("a b");
+    QTest::newRow("NUL keeps the text after it")
+        << QString::fromLatin1("a\0b", 3) << QStringLiteral("a b");
+    QTest::newRow("escape sequences lose their ESC and BEL")
+        << QStringLiteral("Evil\x1b[2J\x1b]0;owned\x07") << QStringLiteral("Evil [2J ]0;owned ");
+    QTest::newRow("station name of controls, DEL and backspace")
+        << QStringLiteral("\x01\x07\x1b[31mred\x7f\x08") << QStringLiteral(" [31mred ");
+    QTest::newRow("DEL removed") << QStringLiteral("a\x7f"
+                                                   "b")
+                                 << QStringLiteral("ab");
+    QTest::newRow("C1 controls removed")
+        << QStringLiteral("a\u0080b\u009bc\u0085") << QStringLiteral("abc");
+    QTest::newRow("no-break space and soft hyphen stay")
+        << QStringLiteral("a\u00a0b\u00adc") << QStringLiteral("a\u00a0b\u00adc");
+}
+
+void TestStationText::controls()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, clean);
+    QCOMPARE(withoutControls(text), clean);
 }
 
 QTEST_GUILESS_MAIN(TestStationText)

@@ -79,7 +79,9 @@ HlsPlaylist HlsPlaylist::parse(QByteArrayView body)
         } else if (line.startsWith("#EXT-X-MEDIA-SEQUENCE:")) {
             bool ok = false;
             const qint64 n = line.sliced(22).trimmed().toLongLong(&ok);
-            if (ok && n >= 0)
+            // Far beyond any real station's count, and small enough that renumbering one
+            // version after another never overflows.
+            if (ok && n >= 0 && n <= (qint64(1) << 48))
                 p.mediaSequence = n;
         } else if (line.startsWith("#EXT-X-TARGETDURATION:")) {
             bool ok = false;

@@ -7,6 +7,7 @@
 #include "recording/songrecorder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QPointer>
 #include <QUrl>
 
@@ -64,9 +65,18 @@ inline float volume(const MainWindow &window)
     return onEngine(window, [&] { return player(window)->volume(); });
 }
 
+// The file the song being written goes to: its hidden partial name until it is kept.
 inline QString songPath(const MainWindow &window)
 {
     return onEngine(window, [&] { return recorder(window)->currentPath(); });
+}
+
+// Where the song being written is kept when it ends now (unless that name is taken then).
+inline QString keptPath(const MainWindow &window)
+{
+    return onEngine(window, [&] {
+        return QDir(recorder(window)->folder()).filePath(recorder(window)->currentName());
+    });
 }
 
 // A title as the station's stream announces it; the window has seen it when this returns.

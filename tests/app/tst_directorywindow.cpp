@@ -152,7 +152,10 @@ void TestDirectory::stationChoicePlaysFirstAddress()
     QCOMPARE(window.stationId, QStringLiteral("1"));
     QVERIFY(EngineFixture::stream(window) != nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 10000);
-    QVERIFY(server.requests.first().startsWith("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n"));
+    QVERIFY(server.requests.first().startsWith(
+        QStringLiteral("GET / HTTP/1.1\r\nHost: 127.0.0.1:%1\r\n")
+            .arg(QUrl(server.url()).port())
+            .toLatin1()));
     // A new genre clears the list; the station plays on; Play/Stop goes off.
     chooseGenre(window, "Blues");
     QVERIFY(!window.playPauseAct->isEnabled());

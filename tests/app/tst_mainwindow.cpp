@@ -3,6 +3,7 @@
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "playback/player.h"
+#include "recording/songfile.h"
 #include "recording/songrecorder.h"
 #include "tests/app/enginefixture.h"
 #include "tests/app/windowfixture.h"
@@ -203,11 +204,15 @@ void TestMainWindow::musicFolderAndFirstSongFile()
     {
         MainWindow window;
         QVERIFY(QFileInfo(folder).isDir());
-        QCOMPARE(EngineFixture::songPath(window), folder + "/untitled.mp3");
-        QVERIFY(QFile::exists(folder + "untitled.mp3"));
+        // Written under its hidden partial name until it is kept.
+        QCOMPARE(EngineFixture::songPath(window),
+                 folder + "/" + SongFile::partialName(QStringLiteral("untitled.mp3")));
+        QVERIFY(QFile::exists(EngineFixture::songPath(window)));
+        QCOMPARE(EngineFixture::keptPath(window), QDir(folder).filePath("untitled.mp3"));
     }
     // Auto Record off, nothing marked: the file is gone after the window.
     QVERIFY(!QFile::exists(folder + "untitled.mp3"));
+    QVERIFY(!QFile::exists(folder + SongFile::partialName(QStringLiteral("untitled.mp3"))));
 
     // With no setting, the folder is "Tunecatch" in the user's music folder, with a
     // trailing separator.
@@ -229,8 +234,14 @@ void TestMainWindow::existingUntitledIsKept()
     earlier.close();
     writeIni("[Options]\nDirectory=" + musicDir() + "\nAutoRecord=true\n");
 
-    MainWindow window;
-    QCOMPARE(EngineFixture::songPath(window), musicDir() + "/untitled (2).mp3");
+    {
+        MainWindow window;
+        EngineFixture::writeAudio(window, "abc", 3);
+    }
+    // The song of this run is kept beside the earlier one, under the next free name.
+    QFile kept(musicDir() + "/untitled (2).mp3");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("abc"));
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("an earlier run's song"));
 }
@@ -532,7 +543,7 @@ void TestMainWindow::shutdownKeepsOrDeletesSongFile()
     QString path;
     {
         MainWindow window;
-        path = EngineFixture::songPath(window);
+        path = EngineFixture::keptPath(window);
         EngineFixture::writeAudio(window, "abc", 3);
         if (marked)
             EngineFixture::onEngine(window,

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "coverflow/coverflow.h"
 #include "covers/coverlookup.h"
+#include "recording/songfile.h"
 #include "recording/songrecorder.h"
 #include "tests/app/enginefixture.h"
 #include "tests/app/windowfixture.h"
@@ -17,6 +18,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 using namespace WindowFixture;
 
@@ -88,6 +90,9 @@ QStringList TestRecorder::songs() const
 {
     QStringList out;
     for (QString name : QDir(music.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        // The song being written, under its hidden partial name, counts by its own name.
+        if (const QString song = SongFile::nameOfPartial(name); !song.isEmpty())
+            name = song;
         name.remove(stamp);
         out << name;
     }
@@ -182,14 +187,21 @@ void TestRecorder::sameTitleInOneSecondKeepsBoth()
     window.covers->setEnabled(false);
     EngineFixture::announce(window, "Same - Song");
     feedSeconds(window, 6);
-    const QString first = EngineFixture::songPath(window);
     EngineFixture::announce(window, "Same - Song");
-    feedSeconds(window, 1);
-    const QString second = EngineFixture::songPath(window);
-    QVERIFY(first != second);
-    QCOMPARE(QFileInfo(first).size(), qint64(6 * 16000));
-    QCOMPARE(QFileInfo(second).size(), qint64(16000));
-    QCOMPARE(songs(), QStringList({"Same - Song", "Same - Song"}));
+    feedSeconds(window, 7);
+    EngineFixture::announce(window, "Next - Song");
+    // The second is kept under the next free name; neither overwrote the other.
+    const QStringList kept =
+        QDir(music.path()).entryList({QStringLiteral("Same - Song *.mp3")}, QDir::Files);
+    QCOMPARE(kept.size(), 2);
+    QVERIFY(kept.at(0).contains(QLatin1String(" (2).mp3")) !=
+            kept.at(1).contains(QLatin1String(" (2).mp3")));
+    QList<qint64> sizes;
+    for (const QString &name : kept)
+        sizes << QFileInfo(music.path() + "/" + name).size();
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, QList<qint64>({6 * 16000, 7 * 16000}));
+    QCOMPARE(songs(), QStringList({"Next - Song", "Same - Song", "Same - Song"}));
 }
 
 void TestRecorder::oddTitlesStayInsideTheFolder_data()
@@ -218,10 +230,13 @@ void TestRecorder::oddTitlesStayInsideTheFolder()
     EngineFixture::announce(window, "Next - Song");
     const QStringList names = QDir(music.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(names.size(), 2);
-    for (const QString &name : names) {
-        QVERIFY(name.endsWith(".mp3"));
+    for (const QString &file : names) {
+        // The song being written is hidden under its partial name until it is kept.
+        const QString song = SongFile::nameOfPartial(file);
+        const QString name = song.isEmpty() ? file : song;
+        QVERIFY2(name.endsWith(".mp3"), qPrintable(name));
         QVERIFY2(!name.startsWith(u'.'), qPrintable(name));
-        QVERIFY(QFileInfo(music.path() + "/" + name).absolutePath() ==
+        QVERIFY(QFileInfo(music.path() + "/" + file).absolutePath() ==
                 QDir(music.path()).absolutePath());
     }
     // The song was kept, not dropped for its name.
@@ -258,7 +273,7 @@ void TestRecorder::savedFilesAreTheStreamByteForByte()
     {
         MainWindow window;
         window.covers->setEnabled(false);
-        untitled = EngineFixture::songPath(window);
+        untitled = EngineFixture::keptPath(window);
         window.startStream(server.url());
         QVERIFY(sent.wait(20000));
         // The player plays in real time and holds the station back meanwhile: the last song

@@ -5,6 +5,7 @@
 #include "engine/audioengine.h"
 #include "engine/recordingoptions.h"
 #include "engine/schedule.h"
+#include "recording/songfile.h"
 #include "tests/app/windowfixture.h"
 #include "tests/recording/mpegstream.h"
 #include "tests/support/icyserver.h"
@@ -197,10 +198,13 @@ void TestRecordings::recordInBackgroundFromTheStationMenu()
     QVERIFY(contents(files.at(0)) == station.songBytes(0));
     QVERIFY(contents(files.at(1)) == station.songBytes(2));
     // Nothing else was written into the music folder but the window's own file for the audio
-    // before a first title, which stays empty while nothing plays.
-    QCOMPARE(filesIn(music.path()),
-             QStringList(files) << QDir(music.path()).filePath(QStringLiteral("untitled.mp3")));
-    QCOMPARE(QFileInfo(QDir(music.path()).filePath(QStringLiteral("untitled.mp3"))).size(), 0);
+    // before a first title (hidden while it is written), which stays empty while nothing
+    // plays.
+    QCOMPARE(filesIn(music.path()), files);
+    const QString untitled =
+        QDir(music.path()).filePath(SongFile::partialName(QStringLiteral("untitled.mp3")));
+    QVERIFY(QFile::exists(untitled));
+    QCOMPARE(QFileInfo(untitled).size(), 0);
 
     stop->click();
     QVERIFY(!dock->row(1));

@@ -62,7 +62,12 @@ void TestRecordAddress::stationFolderName_data()
                                      << "127.0.0.9";
     QTest::newRow("dot dot: the host") << ".."
                                        << "127.0.0.9";
-    QTest::newRow("too long") << QString(400, u'x') << QString(255 - 8 - 24, u'x');
+    // A folder carries no date or suffix: the whole 255 bytes of a name are its own.
+    QTest::newRow("too long") << QString(400, u'x') << QString(255, u'x');
+    QTest::newRow("controls") << QStringLiteral("\x01\x07\x1b[31mred\x7f\x08")
+                              << QStringLiteral("___[31mred__");
+    QTest::newRow("direction override")
+        << QStringLiteral("\u202Eevil fm\u2066") << QStringLiteral("evil fm");
 }
 
 void TestRecordAddress::stationFolderName()

@@ -1,5 +1,6 @@
 #include "engine/stationrecording.h"
 #include "recording/adtsframe.h"
+#include "recording/songfile.h"
 #include "tests/recording/mpegstream.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
@@ -309,9 +310,10 @@ void TestStationRecording::refused()
                                   qint64(reply.size() - reply.indexOf("\r\n\r\n") - 4), 10000);
         QVERIFY(stopped.isEmpty());
         QVERIFY(recording.hasRecorded());
-        // The file being written (the audio before a first title) is named by the codec.
-        QCOMPARE(QDir(recording.folder()).entryList(QDir::Files),
-                 QStringList{QStringLiteral("untitled") + suffix});
+        // The file being written (the audio before a first title) is named by the codec,
+        // under its hidden partial name until it is kept.
+        QCOMPARE(QDir(recording.folder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{SongFile::partialName(QStringLiteral("untitled") + suffix)});
         recording.stop();
     } else {
         QVERIFY(stopped.wait(10000));

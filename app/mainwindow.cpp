@@ -8,6 +8,7 @@
 #include "covers/coverlookup.h"
 #include "desktop/mprisservice.h"
 #include "desktop/notifier.h"
+#include "desktop/resumewatch.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "dialogs/updatedlg.h"
@@ -177,10 +178,17 @@ void MainWindow::connectObjects()
     connectDesktop();
 }
 
-// The desktop's media controls (MPRIS) and title notifications. Both are optional: without a
-// session bus the program runs as before.
+// The desktop's media controls (MPRIS), title notifications and the watch for waking from
+// sleep and the network coming back. All are optional: without a session or system bus the
+// program runs as before.
 void MainWindow::connectDesktop()
 {
+    // A station's connection from before a sleep may stay quiet without closing: the station
+    // playing and every background recording connect again at once, not after the stall watch.
+    resumeWatch = new ResumeWatch(QDBusConnection::systemBus(), this);
+    resumeWatch->watchNetwork();
+    connect(resumeWatch, &ResumeWatch::resumed, engine, &AudioEngine::reconnectNow);
+
     QDBusConnection bus = QDBusConnection::sessionBus();
     mpris = new MprisService(this);
     mpris->registerOn(bus);

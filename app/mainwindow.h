@@ -32,6 +32,7 @@ class QTimer;
 class QSystemTrayIcon;
 class QToolButton;
 class RecordingsDock;
+class ResumeWatch;
 class ScheduleDlg;
 class ScheduleStore;
 class QVBoxLayout;
@@ -226,6 +227,7 @@ private:
     friend class TestDirectory;
     friend class TestPlayback;
     friend class TestRecorder;
+    friend class TestWake;
 
     Options settings;
     QString stationId;
@@ -237,6 +239,8 @@ private:
     TuneIn *tuner = nullptr;
     MprisService *mpris = nullptr;
     DesktopNotifier *notifier = nullptr;
+    // Waking from sleep and the network coming back: what plays and records connects again.
+    ResumeWatch *resumeWatch = nullptr;
     StationDirectory *directory = nullptr;
     SongSlides *slides = nullptr;
     QString stationName;

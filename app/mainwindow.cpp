@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -44,6 +45,27 @@ Q_LOGGING_CATEGORY(lcApp, "tunecatch.app")
 namespace
 {
 const char productSite[] = "https://tunecatch.brightfen.org/";
+
+// A list view makes the row under a right-click current, and a station made current plays:
+// the right button's presses are kept from the view, so that opening a row's context menu
+// (its own event) never changes the station.
+class RightPressFilter final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick ||
+            event->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 MainWindow::MainWindow(StationDirectory *stationDirectory)
@@ -150,6 +172,7 @@ void MainWindow::connectObjects()
             &MainWindow::currentStationChanged);
     connect(stationList, &QListView::customContextMenuRequested, this,
             &MainWindow::stationContextMenu);
+    stationList->viewport()->installEventFilter(new RightPressFilter(stationList));
     connect(optionsDlg, &OptionsDlg::optionsAccepted, this, &MainWindow::optionsAccepted);
     connect(updateDlg, &UpdateDlg::catalogUpdated, this, &MainWindow::catalogUpdated);
 

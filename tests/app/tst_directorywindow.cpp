@@ -89,18 +89,25 @@ void TestDirectory::chooseGenre(MainWindow &window, const QString &genre)
 void TestDirectory::genreListsItsStations_data()
 {
     QTest::addColumn<QString>("genre");
+    QTest::addColumn<bool>("playAac"); // absent: on, as by default
     QTest::addColumn<QStringList>("stations");
-    QTest::newRow("popularity order, mp3 only")
-        << "Jazz" << QStringList{"Big#3", "Mid#1", "Small#2"};
-    QTest::newRow("same name under two genres") << "College" << QStringList{"Campus#5"};
-    QTest::newRow("quote in the name") << "Rock'n'Roll" << QStringList{"Quoted#6"};
-    QTest::newRow("genre without stations") << "Blues" << QStringList{};
+    QTest::newRow("popularity order, AAC on by default")
+        << "Jazz" << true << QStringList{"AAC#4", "Big#3", "Mid#1", "Small#2"};
+    QTest::newRow("popularity order, AAC turned off: mp3 only")
+        << "Jazz" << false << QStringList{"Big#3", "Mid#1", "Small#2"};
+    QTest::newRow("same name under two genres") << "College" << true << QStringList{"Campus#5"};
+    QTest::newRow("quote in the name") << "Rock'n'Roll" << true << QStringList{"Quoted#6"};
+    QTest::newRow("genre without stations") << "Blues" << true << QStringList{};
 }
 
 void TestDirectory::genreListsItsStations()
 {
     QFETCH(QString, genre);
+    QFETCH(bool, playAac);
     QFETCH(QStringList, stations);
+    if (!playAac)
+        QVERIFY(writeSettings(
+            QStringLiteral("[Options]\nDirectory=%1/\nPlayAac=false\n").arg(music.path())));
     QVERIFY(writeCatalogue({{1, "Mid", "Jazz", 50, {"http://127.0.0.1:1/"}},
                             {2, "Small", "Jazz", 10, {"http://127.0.0.1:1/"}},
                             {3, "Big", "Jazz", 90, {"http://127.0.0.1:1/"}},

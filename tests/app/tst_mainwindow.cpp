@@ -49,6 +49,8 @@ private slots:
     void optionsCancelLeavesWindowAlone();
     void optionsAacContainer_data();
     void optionsAacContainer();
+    void playsTodaysStationsByDefault_data();
+    void playsTodaysStationsByDefault();
     void aboutDialogIsOneObject();
     void closeAsks_data();
     void closeAsks();
@@ -393,6 +395,8 @@ void TestMainWindow::optionsAacContainer_data()
         << true << false << true << "m4a";
     QTest::newRow("an unknown kind reads as .aac") << "PlayAac=true\nAacContainer=mp3\n"
                                                    << false << true << false << "aac";
+    QTest::newRow("AAC turned off; turned on with .m4a") << "PlayAac=false\n"
+                                                         << false << true << true << "m4a";
 }
 
 void TestMainWindow::optionsAacContainer()
@@ -403,7 +407,8 @@ void TestMainWindow::optionsAacContainer()
     QFETCH(bool, chooseMp4);
     QFETCH(QString, stored);
     writeIni("[Options]\n" + ini);
-    const bool storedAac = ini.contains("PlayAac=true");
+    // AAC stations play unless the user turned them off.
+    const bool storedAac = !ini.contains("PlayAac=false");
     MainWindow window;
     window.optionsAct->trigger();
     OptionsDlg *dialog = window.optionsDlg;
@@ -431,6 +436,44 @@ void TestMainWindow::optionsAacContainer()
     window.optionsAct->trigger();
     QCOMPARE(combo->currentData().toBool(), chooseMp4);
     QCOMPARE(combo->isEnabled(), playAac);
+    dialog->close();
+}
+
+void TestMainWindow::playsTodaysStationsByDefault_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("http");
+    QTest::addColumn<bool>("aac");
+    QTest::newRow("nothing stored") << "" << true << true;
+    QTest::newRow("web servers turned off") << "PlayHttpStations=false\n" << false << true;
+    QTest::newRow("AAC turned off") << "PlayAac=false\n" << true << false;
+    QTest::newRow("both turned off") << "PlayHttpStations=false\nPlayAac=false\n" << false << false;
+}
+
+// Stations that answer as web servers (Icecast) and AAC/HLS stations play unless the user
+// turned them off: for the player, the background recordings and the Options dialog alike.
+void TestMainWindow::playsTodaysStationsByDefault()
+{
+    QFETCH(QString, ini);
+    QFETCH(bool, http);
+    QFETCH(bool, aac);
+    writeIni("[Options]\n" + ini);
+    MainWindow window;
+    QCOMPARE(window.settings.playHttpStations, http);
+    QCOMPARE(window.settings.playAac, aac);
+    QCOMPARE(EngineFixture::onEngine(window,
+                                     [&] { return EngineFixture::player(window)->acceptsHttp(); }),
+             http);
+    const StationRecording::Options background = window.backgroundOptions(QString());
+    QCOMPARE(background.acceptHttp, http);
+    QCOMPARE(background.acceptAac, aac);
+    window.optionsAct->trigger();
+    OptionsDlg *dialog = window.optionsDlg;
+    QCOMPARE(dialog->httpCheck->text(),
+             QStringLiteral("Play stations that answer as web servers (Icecast)"));
+    QCOMPARE(dialog->aacCheck->text(), QStringLiteral("Play AAC and HLS stations"));
+    QCOMPARE(dialog->httpCheck->isChecked(), http);
+    QCOMPARE(dialog->aacCheck->isChecked(), aac);
     dialog->close();
 }
 

@@ -651,15 +651,22 @@ void TestMainWindow::stateSurvivesStatusTipsAndNotices()
 void TestMainWindow::failedToConnect_data()
 {
     QTest::addColumn<bool>("folderInItsPlace");
-    QTest::newRow("no catalogue") << false;
-    QTest::newRow("a folder in the catalogue's place") << true;
+    QTest::addColumn<QString>("loggingRules"); // QT_LOGGING_RULES; empty: not set
+    QTest::addColumn<bool>("debugShown");
+    QTest::newRow("no catalogue") << false << "" << false;
+    QTest::newRow("a folder in the catalogue's place") << true << "" << false;
+    QTest::newRow("no catalogue, diagnostics asked for")
+        << false << "tunecatch.*.debug=true" << true;
 }
 
 // The program started without a usable catalogue: the error, exit status 1, and the music
 // folder and the working folder left as they were (no untitled.mp3, no empty stations.db).
+// Its diagnostics (the reason as a debug line) reach standard error only when asked for.
 void TestMainWindow::failedToConnect()
 {
     QFETCH(bool, folderInItsPlace);
+    QFETCH(QString, loggingRules);
+    QFETCH(bool, debugShown);
     QTemporaryDir startHome;
     QVERIFY(startHome.isValid());
     const QDir work(startHome.filePath("work"));
@@ -685,12 +692,18 @@ void TestMainWindow::failedToConnect()
     env.insert("XDG_DATA_HOME", startHome.filePath("data"));
     env.insert("XDG_CACHE_HOME", startHome.filePath("cache"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("QT_LOGGING_RULES");
+    env.remove("QT_LOGGING_CONF");
+    if (!loggingRules.isEmpty())
+        env.insert("QT_LOGGING_RULES", loggingRules);
     process.setProcessEnvironment(env);
     process.start(TUNECATCH_BINARY, {});
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(process.readAllStandardError().contains("Failed to connect."), "no fatal message");
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.contains("Failed to connect."), "no fatal message");
+    QVERIFY2(err.contains("tunecatch.app") == debugShown, err.constData());
     QCOMPARE(contents(work), workBefore);
     QCOMPARE(contents(music), QStringList());
     QVERIFY(!QFileInfo::exists(startHome.filePath("data/Brightfen/Tunecatch/stations.db")));

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -13,6 +14,9 @@
 int main(int argc, char *argv[])
 {
     Q_INIT_RESOURCE(tunecatch);
+    // Diagnostics (every station's response header among them) stay off unless asked for:
+    // QT_LOGGING_RULES overrides this.
+    QLoggingCategory::setFilterRules(QStringLiteral("tunecatch.*.debug=false"));
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tunecatch"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brightfen"));

@@ -8,6 +8,7 @@
 #include "covers/coverlookup.h"
 #include "desktop/mprisservice.h"
 #include "desktop/notifier.h"
+#include "desktop/resumewatch.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "dialogs/updatedlg.h"
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QStatusBar>
@@ -43,6 +45,27 @@ Q_LOGGING_CATEGORY(lcApp, "tunecatch.app")
 namespace
 {
 const char productSite[] = "https://tunecatch.brightfen.org/";
+
+// A list view makes the row under a right-click current, and a station made current plays:
+// the right button's presses are kept from the view, so that opening a row's context menu
+// (its own event) never changes the station.
+class RightPressFilter final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick ||
+            event->type() == QEvent::MouseButtonRelease) {
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 MainWindow::MainWindow(StationDirectory *stationDirectory)
@@ -149,6 +172,7 @@ void MainWindow::connectObjects()
             &MainWindow::currentStationChanged);
     connect(stationList, &QListView::customContextMenuRequested, this,
             &MainWindow::stationContextMenu);
+    stationList->viewport()->installEventFilter(new RightPressFilter(stationList));
     connect(optionsDlg, &OptionsDlg::optionsAccepted, this, &MainWindow::optionsAccepted);
     connect(updateDlg, &UpdateDlg::catalogUpdated, this, &MainWindow::catalogUpdated);
 
@@ -177,10 +201,17 @@ void MainWindow::connectObjects()
     connectDesktop();
 }
 
-// The desktop's media controls (MPRIS) and title notifications. Both are optional: without a
-// session bus the program runs as before.
+// The desktop's media controls (MPRIS), title notifications and the watch for waking from
+// sleep and the network coming back. All are optional: without a session or system bus the
+// program runs as before.
 void MainWindow::connectDesktop()
 {
+    // A station's connection from before a sleep may stay quiet without closing: the station
+    // playing and every background recording connect again at once, not after the stall watch.
+    resumeWatch = new ResumeWatch(QDBusConnection::systemBus(), this);
+    resumeWatch->watchNetwork();
+    connect(resumeWatch, &ResumeWatch::resumed, engine, &AudioEngine::reconnectNow);
+
     QDBusConnection bus = QDBusConnection::sessionBus();
     mpris = new MprisService(this);
     mpris->registerOn(bus);

@@ -32,6 +32,7 @@ class QTimer;
 class QSystemTrayIcon;
 class QToolButton;
 class RecordingsDock;
+class ResumeWatch;
 class ScheduleDlg;
 class ScheduleStore;
 class QVBoxLayout;
@@ -88,6 +89,9 @@ private slots:
     void songStarted(quint64 song, const QString &title, const QUrl &artwork = QUrl());
     void shoutcastChangedState(ShoutCastStream::State newstate);
     void playerActive(bool active);
+    // Play/Stop acts on what plays, whatever the list shows; with nothing playing, on the
+    // station chosen in the list or the one opened by its address.
+    void updatePlayStop();
     void stationAddressFound(const QString &address);
     void stationUnavailable();
     void currentCoverFound(const QString &savedPath);
@@ -143,6 +147,9 @@ private:
     void playPlaylist(const QByteArray &body, const QString &source, bool addToFavourites);
     void playAddress(const QString &address, const QString &name, bool addToFavourites);
     void rememberPlayed(const KeptStation &station);
+    // Recently played lists only stations that played: the station started is kept there
+    // once the engine reports it playing.
+    void rememberWhenPlaying(const KeptStation &station);
     void exportFavourites();
     void importFavourites();
     // The favourites to an .m3u playlist at path; false (after saying why) when not written.
@@ -226,6 +233,7 @@ private:
     friend class TestDirectory;
     friend class TestPlayback;
     friend class TestRecorder;
+    friend class TestWake;
 
     Options settings;
     QString stationId;
@@ -237,9 +245,15 @@ private:
     TuneIn *tuner = nullptr;
     MprisService *mpris = nullptr;
     DesktopNotifier *notifier = nullptr;
+    // Waking from sleep and the network coming back: what plays and records connects again.
+    ResumeWatch *resumeWatch = nullptr;
     StationDirectory *directory = nullptr;
     SongSlides *slides = nullptr;
     QString stationName;
+    // Started and not yet heard playing: goes to Recently played when it plays.
+    QString pendingRecentKey;
+    QString pendingRecentName;
+    QString pendingRecentAddress;
     // The song now playing, as the engine numbered it (0: the audio before the first title).
     quint64 currentSong = 0;
     std::unique_ptr<StationPreferences> stationPrefs;

@@ -35,11 +35,9 @@ void MainWindow::currentGenreChanged(const QModelIndex &current)
 
 void MainWindow::currentStationChanged(const QModelIndex &current)
 {
-    if (!current.isValid()) {
-        playPauseAct->setEnabled(false);
+    updatePlayStop();
+    if (!current.isValid())
         return;
-    }
-    playPauseAct->setEnabled(true);
     const QString id = current.data(StationListModel::IdRole).toString();
     // A kept station the catalogue does not know plays from the address kept with it.
     const QString url = id.isEmpty() ? current.data(StationListModel::AddressRole).toString()
@@ -56,7 +54,7 @@ void MainWindow::currentStationChanged(const QModelIndex &current)
     tuner->cancel();
     stopStream();
     startStream(url);
-    rememberPlayed(kept);
+    rememberWhenPlaying(kept);
     showStationDetails();
 }
 

@@ -269,7 +269,7 @@ void MainWindow::listKept(Listing which)
 // its address, which no list holds.
 void MainWindow::listReplaced()
 {
-    playPauseAct->setEnabled(!playedAddress.isEmpty());
+    updatePlayStop();
 }
 
 void MainWindow::relistKept()
@@ -429,7 +429,7 @@ void MainWindow::playAddress(const QString &address, const QString &name, bool a
     stationName = station.name;
     startStream(address);
     playPauseAct->setEnabled(true);
-    rememberPlayed(station);
+    rememberWhenPlaying(station);
     if (addToFavourites)
         setFavourite(station, true);
     showStationDetails();

@@ -7,11 +7,14 @@
 #include "desktop/mprisservice.h"
 #include "desktop/notifier.h"
 #include "directory/stationdirectory.h"
+#include "directory/stationprefs.h"
 #include "engine/audioengine.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QListView>
+
+#include <utility>
 
 void MainWindow::startStream(const QString &url)
 {
@@ -30,6 +33,20 @@ void MainWindow::playerActive(bool active)
 {
     playPauseAct->setIcon(
         QIcon(active ? QStringLiteral(":/img/stop.png") : QStringLiteral(":/img/play.png")));
+    updatePlayStop();
+}
+
+void MainWindow::updatePlayStop()
+{
+    playPauseAct->setEnabled(engine->isActive() || stationList->currentIndex().isValid() ||
+                             !playedAddress.isEmpty());
+}
+
+void MainWindow::rememberWhenPlaying(const KeptStation &station)
+{
+    pendingRecentKey = station.key;
+    pendingRecentName = station.name;
+    pendingRecentAddress = station.address;
 }
 
 void MainWindow::playPause()
@@ -79,8 +96,12 @@ void MainWindow::shoutcastChangedState(StationStream::State newstate)
     }
     if (text)
         showState(tr(text));
-    if (newstate == StationStream::Playing)
+    if (newstate == StationStream::Playing) {
         playPauseAct->setIcon(QIcon(QStringLiteral(":/img/stop.png")));
+        if (!pendingRecentKey.isEmpty())
+            rememberPlayed(KeptStation{std::exchange(pendingRecentKey, QString()),
+                                       pendingRecentName, pendingRecentAddress});
+    }
 }
 
 void MainWindow::songStarted(quint64 song, const QString &title, const QUrl &artwork)

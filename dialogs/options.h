@@ -11,10 +11,12 @@ struct Options {
     int skipLength = 30;
     // Covers are looked up (lasts for the run; not stored).
     bool loadAlbumArt = true;
-    // A station that answers "HTTP/1.x 200" is played like one that answers "ICY 200".
-    bool playHttpStations = false;
-    // AAC and HLS stations are listed, played and recorded too.
-    bool playAac = false;
+    // A station that answers "HTTP/1.x 200" (Icecast, most stations today) is played like one
+    // that answers "ICY 200". On unless the user turned it off.
+    bool playHttpStations = true;
+    // AAC and HLS stations are listed, played and recorded too. On unless the user turned it
+    // off.
+    bool playAac = true;
     // A kept AAC song is copied into an MP4 file (".m4a") rather than kept as ADTS (".aac").
     bool aacInMp4 = false;
     // A station that drops after it played is connected again.

@@ -25,8 +25,8 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     skipSpin->setMinimum(5);
     skipSpin->setMaximum(120);
 
-    httpCheck = new QCheckBox(tr("Also play stations that answer as web servers"));
-    aacCheck = new QCheckBox(tr("Also play AAC and HLS stations"));
+    httpCheck = new QCheckBox(tr("Play stations that answer as web servers (Icecast)"));
+    aacCheck = new QCheckBox(tr("Play AAC and HLS stations"));
     aacContainerCombo = new QComboBox;
     aacContainerCombo->addItem(tr(".aac files (ADTS)"), false);
     aacContainerCombo->addItem(tr(".m4a files (MP4)"), true);

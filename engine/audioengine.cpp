@@ -157,6 +157,15 @@ void AudioEngine::setVolume(float linear)
     command([this, linear] { enginePlayer->setVolume(linear); });
 }
 
+void AudioEngine::reconnectNow()
+{
+    command([this] {
+        enginePlayer->reconnectNow();
+        for (StationRecording *recording : std::as_const(recordings))
+            recording->reconnectNow();
+    });
+}
+
 void AudioEngine::setAutoRecord(bool on)
 {
     autoRecord = on;

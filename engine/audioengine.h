@@ -59,6 +59,9 @@ public:
     void setReconnectBaseDelay(int ms);
     void setTitleEncoding(const QByteArray &encoding);
     void setVolume(float linear);
+    // The computer woke or the network came back: the station playing and every background
+    // recording connect again at once (Player::reconnectNow, StationRecording::reconnectNow).
+    void reconnectNow();
 
     void setAutoRecord(bool on);
     void setFolder(const QString &folder);

@@ -83,6 +83,19 @@ void StationRecording::stop()
     end(tr("Stopped"), false);
 }
 
+void StationRecording::reconnectNow()
+{
+    if (current != State::Recording && current != State::Reconnecting)
+        return;
+    const PlaybackPolicy::Decision decision = policy.onResumed(retryTimer.isActive());
+    if (decision.kind != PlaybackPolicy::Decision::Reconnect)
+        return;
+    qCDebug(lcEngine).noquote() << QStringLiteral(
+                                       "StationRecording: Connecting again to %1 at once")
+                                       .arg(playingUrl.toDisplayString());
+    currentStreamEnded(decision);
+}
+
 void StationRecording::launch(bool retrying)
 {
     if (!retrying)

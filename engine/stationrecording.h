@@ -67,6 +67,10 @@ public:
     // Ends the recording: songs that ended are settled by the rules, the song in progress is
     // not kept. Emits stopped().
     void stop();
+    // The computer woke or the network came back: a station that was recorded, or is being
+    // reconnected, is connected again at once, by the same rules as after a drop (the same
+    // first title goes on in the same file). A first connection still on its way is left be.
+    void reconnectNow();
 
     QUrl address() const { return url; }
     State state() const { return current; }

@@ -81,6 +81,20 @@ PlaybackPolicy::Decision PlaybackPolicy::onEnded()
     return decision;
 }
 
+PlaybackPolicy::Decision PlaybackPolicy::onResumed(bool waiting)
+{
+    Decision decision;
+    if (!reconnectEnabled || !(waiting || bodyStarted || retrying))
+        return decision;
+    // A connection that plays drops now; a try on its way or a wait is cut short.
+    decision.dropped = !waiting && !retrying;
+    decision.kind = Decision::Reconnect;
+    decision.reconnectAt = clock();
+    retrying = false;
+    tries = 0;
+    return decision;
+}
+
 qint64 PlaybackPolicy::stallRemaining() const
 {
     return stallTimeoutMs - (clock() - lastByte);

@@ -67,6 +67,13 @@ public:
         bool dropped = false;
     };
     Decision onEnded();
+    // The computer woke or the network came back: a connection made before may be dead
+    // without having said so. A connection that reached its body or a try (waiting: the owner
+    // waits for the next one) is made anew at once, as after a drop; tries count from zero,
+    // since those made while the network was gone say nothing of the station. Report when
+    // there is nothing to reconnect (reconnecting off, or the first connection still on its
+    // way). The first title of the new connection is checked as after any drop.
+    Decision onResumed(bool waiting);
 
     // A connection that ends now would be retried.
     bool retriesOnEnd() const { return retrying || (bodyStarted && reconnectEnabled); }

@@ -242,6 +242,18 @@ void Player::retry()
     launch(playingUrl, true);
 }
 
+void Player::reconnectNow()
+{
+    if (!isActive())
+        return;
+    const PlaybackPolicy::Decision decision = policy.onResumed(retryTimer.isActive());
+    if (decision.kind != PlaybackPolicy::Decision::Reconnect)
+        return;
+    qCDebug(lcPlayback).noquote() << QStringLiteral("Player: Connecting again to %1 at once")
+                                         .arg(playingUrl.toDisplayString());
+    currentStreamEnded(decision);
+}
+
 void Player::giveUpReconnecting()
 {
     retryTimer.stop();

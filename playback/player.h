@@ -102,6 +102,10 @@ public slots:
     void startStream(const QString &url);
     // Stops the stream or the wait to reconnect and drops all buffered audio at once.
     void stopStream();
+    // The computer woke or the network came back: a station that played, or is being
+    // reconnected, is connected again at once (see PlaybackPolicy::onResumed) instead of
+    // waiting for the stall watch or the next try.
+    void reconnectNow();
 
 signals:
     // The states of the streams this player started, in the order they report them; after a

@@ -11,6 +11,7 @@
 #include "tests/support/testmode.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QStatusBar>
@@ -34,6 +35,11 @@ private slots:
     void failingQueryKeepsTheList();
     void stationChoicePlaysFirstAddress();
     void stationWithoutAddressPlaysNothing();
+    void playStopStopsWhatPlays_data();
+    void playStopStopsWhatPlays();
+    void rightClickKeepsTheStation();
+    void recentlyPlayedListsWhatPlayed_data();
+    void recentlyPlayedListsWhatPlayed();
     void tuneIn_data();
     void tuneIn();
     void redirectedTuneInPlays();
@@ -83,18 +89,25 @@ void TestDirectory::chooseGenre(MainWindow &window, const QString &genre)
 void TestDirectory::genreListsItsStations_data()
 {
     QTest::addColumn<QString>("genre");
+    QTest::addColumn<bool>("playAac"); // absent: on, as by default
     QTest::addColumn<QStringList>("stations");
-    QTest::newRow("popularity order, mp3 only")
-        << "Jazz" << QStringList{"Big#3", "Mid#1", "Small#2"};
-    QTest::newRow("same name under two genres") << "College" << QStringList{"Campus#5"};
-    QTest::newRow("quote in the name") << "Rock'n'Roll" << QStringList{"Quoted#6"};
-    QTest::newRow("genre without stations") << "Blues" << QStringList{};
+    QTest::newRow("popularity order, AAC on by default")
+        << "Jazz" << true << QStringList{"AAC#4", "Big#3", "Mid#1", "Small#2"};
+    QTest::newRow("popularity order, AAC turned off: mp3 only")
+        << "Jazz" << false << QStringList{"Big#3", "Mid#1", "Small#2"};
+    QTest::newRow("same name under two genres") << "College" << true << QStringList{"Campus#5"};
+    QTest::newRow("quote in the name") << "Rock'n'Roll" << true << QStringList{"Quoted#6"};
+    QTest::newRow("genre without stations") << "Blues" << true << QStringList{};
 }
 
 void TestDirectory::genreListsItsStations()
 {
     QFETCH(QString, genre);
+    QFETCH(bool, playAac);
     QFETCH(QStringList, stations);
+    if (!playAac)
+        QVERIFY(writeSettings(
+            QStringLiteral("[Options]\nDirectory=%1/\nPlayAac=false\n").arg(music.path())));
     QVERIFY(writeCatalogue({{1, "Mid", "Jazz", 50, {"http://127.0.0.1:1/"}},
                             {2, "Small", "Jazz", 10, {"http://127.0.0.1:1/"}},
                             {3, "Big", "Jazz", 90, {"http://127.0.0.1:1/"}},
@@ -156,9 +169,9 @@ void TestDirectory::stationChoicePlaysFirstAddress()
         QStringLiteral("GET / HTTP/1.1\r\nHost: 127.0.0.1:%1\r\n")
             .arg(QUrl(server.url()).port())
             .toLatin1()));
-    // A new genre clears the list; the station plays on; Play/Stop goes off.
+    // A new genre clears the list; the station plays on, and Play/Stop still stops it.
     chooseGenre(window, "Blues");
-    QVERIFY(!window.playPauseAct->isEnabled());
+    QVERIFY(window.playPauseAct->isEnabled());
     QVERIFY(EngineFixture::stream(window) != nullptr);
 }
 
@@ -171,6 +184,154 @@ void TestDirectory::stationWithoutAddressPlaysNothing()
     QVERIFY(window.playPauseAct->isEnabled());
     QVERIFY(EngineFixture::stream(window) == nullptr);
     QVERIFY(window.stationId.isEmpty());
+}
+
+void TestDirectory::playStopStopsWhatPlays_data()
+{
+    QTest::addColumn<QString>("away"); // where the list goes while the station plays
+    QTest::newRow("another genre") << "genre";
+    QTest::newRow("favourites") << "favourites";
+    QTest::newRow("escape in the search field") << "escape";
+}
+
+// Whatever the list shows after the station started, Play/Stop (the button and the menu's
+// entry are one action) stays on and stops the station; then, with nothing chosen and
+// nothing playing, it goes off.
+void TestDirectory::playStopStopsWhatPlays()
+{
+    QFETCH(QString, away);
+    IcyServer server;
+    server.setResponse(IcyServer::icyHeader(8192), QByteArray());
+    QVERIFY(writeCatalogue({{1, "Alpha One", "Jazz", 5, {server.url()}}}));
+    MainWindow window;
+    if (away == QLatin1String("escape")) {
+        window.searchField->setText(QStringLiteral("Alpha"));
+        QCOMPARE(stationCount(window.stationList), 1);
+    } else {
+        chooseGenre(window, "Jazz");
+    }
+    chooseStation(window.stationList, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server.connections, 1, 10000);
+    QVERIFY(window.audioEngine()->isActive());
+
+    if (away == QLatin1String("genre")) {
+        chooseGenre(window, "Blues");
+    } else if (away == QLatin1String("favourites")) {
+        chooseGenre(window, "Favourites");
+    } else {
+        window.searchField->setFocus();
+        QTest::keyClick(window.searchField, Qt::Key_Escape);
+        QVERIFY(window.searchField->text().isEmpty());
+    }
+    QVERIFY(!window.stationList->currentIndex().isValid());
+    QVERIFY(EngineFixture::stream(window) != nullptr);
+    QVERIFY(window.playPauseAct->isEnabled());
+
+    window.playPauseAct->trigger();
+    QVERIFY(!window.audioEngine()->isActive());
+    QVERIFY(EngineFixture::stream(window) == nullptr);
+    QVERIFY(!window.playPauseAct->isEnabled());
+}
+
+// Right-clicking another station opens its menu without playing it: "Record in background"
+// records B while A goes on playing, and the row chosen stays A.
+void TestDirectory::rightClickKeepsTheStation()
+{
+    IcyServer a;
+    a.setResponse(IcyServer::icyHeader(8192), QByteArray());
+    IcyServer b;
+    b.setResponse(IcyServer::icyHeader(8192), QByteArray());
+    QVERIFY(writeCatalogue(
+        {{1, "A Station", "Jazz", 9, {a.url()}}, {2, "B Station", "Jazz", 5, {b.url()}}}));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    chooseGenre(window, "Jazz");
+    QCOMPARE(listed(window).size(), 2);
+    chooseStation(window.stationList, 0);
+    QCOMPARE(window.stationId, QStringLiteral("1"));
+    QTRY_COMPARE_WITH_TIMEOUT(a.connections, 1, 10000);
+
+    // The menu opens from the right button's own event, as a user's click makes it.
+    bool menuSeen = false;
+    QTimer picker;
+    picker.setInterval(20);
+    connect(&picker, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        picker.stop();
+        menuSeen = true;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("Record in background")) {
+                menu->close();
+                action->trigger();
+                return;
+            }
+        }
+        menu->close();
+    });
+    picker.start();
+    const QRect row = window.stationList->visualRect(window.stationList->model()->index(1, 0));
+    const QPoint at = window.stationList->viewport()->mapTo(&window, row.center());
+    QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, at);
+    QTRY_VERIFY_WITH_TIMEOUT(menuSeen, 5000);
+
+    QTRY_COMPARE_WITH_TIMEOUT(b.connections, 1, 10000);
+    QCOMPARE(window.audioEngine()->runningRecordings(), 1);
+    QCOMPARE(window.stationList->currentIndex().row(), 0);
+    QCOMPARE(window.stationId, QStringLiteral("1"));
+    QCOMPARE(a.connections, 1);
+    QVERIFY(EngineFixture::stream(window) != nullptr);
+    QCOMPARE(
+        EngineFixture::onEngine(
+            window, [&] { return EngineFixture::player(window)->currentStream()->currentUrl(); }),
+        QUrl(a.url()));
+    window.audioEngine()->stopAllRecordings();
+}
+
+void TestDirectory::recentlyPlayedListsWhatPlayed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("id"); // each row's own station: the list outlives the window
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("connection refused") << "refused" << 11 << false;
+    QTest::newRow("answer that is no stream") << "notfound" << 12 << false;
+    QTest::newRow("station that plays") << "plays" << 13 << true;
+}
+
+// Recently played lists a station once it played, never one that did not connect or answer
+// with a stream.
+void TestDirectory::recentlyPlayedListsWhatPlayed()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, id);
+    QFETCH(bool, listed);
+    IcyServer server;
+    QString url = server.url();
+    QTcpSocket refusing;
+    if (kind == QLatin1String("refused")) {
+        QVERIFY(refusing.bind(QHostAddress::LocalHost, 0));
+        url = QStringLiteral("http://127.0.0.1:%1/").arg(refusing.localPort());
+    } else if (kind == QLatin1String("notfound")) {
+        server.setResponse("HTTP/1.0 404 Not Found\r\n\r\n", QByteArray());
+        server.setCloseWhenDone(true);
+    } else {
+        server.setResponse(IcyServer::icyHeader(8192), QByteArray(8192, '\0'));
+    }
+    QVERIFY(writeCatalogue({{id, "Tried", "Jazz", 5, {url}}}));
+    MainWindow window;
+    QStringList states;
+    connect(&window, &MainWindow::stateTextChanged, this,
+            [&](const QString &text) { states << text; });
+    chooseGenre(window, "Jazz");
+    chooseStation(window.stationList, 0);
+    const QString last = listed                             ? QStringLiteral("Playing")
+                         : kind == QLatin1String("refused") ? QStringLiteral("Can't connect")
+                                                            : QStringLiteral("Stopped");
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains(last), 20000);
+    chooseGenre(window, "Recently played");
+    QCOMPARE(this->listed(window).contains(QStringLiteral("Tried#%1").arg(id)), listed);
 }
 
 void TestDirectory::tuneIn_data()

@@ -237,16 +237,22 @@ void TestFind::favouritesKeptAcrossRestartAndUpdate()
 
 void TestFind::recentlyPlayedNewestFirst()
 {
-    QVERIFY(writeCatalogue({{1, "First", "Jazz", 50, {"http://127.0.0.1:1/1"}},
-                            {2, "Second", "Jazz", 40, {"http://127.0.0.1:1/2"}},
-                            {3, "Third", "Jazz", 30, {"http://127.0.0.1:1/3"}}}));
+    // Only stations that played are listed: each one answers.
+    IcyServer stations[3];
+    for (IcyServer &station : stations)
+        station.setResponse(IcyServer::icyHeader(8192), QByteArray(8192, '\0'));
+    QVERIFY(writeCatalogue({{1, "First", "Jazz", 50, {stations[0].url()}},
+                            {2, "Second", "Jazz", 40, {stations[1].url()}},
+                            {3, "Third", "Jazz", 30, {stations[2].url()}}}));
     {
         MainWindow window;
         QVERIFY(chooseGenre(window.genreTree, "Jazz"));
-        chooseStation(window.stationList, 0);
-        chooseStation(window.stationList, 2);
-        chooseStation(window.stationList, 1);
-        chooseStation(window.stationList, 0);
+        for (const int row : {0, 2, 1, 0}) {
+            const int before = stations[row].connections;
+            chooseStation(window.stationList, row);
+            QTRY_COMPARE_WITH_TIMEOUT(stations[row].connections, before + 1, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"), 10000);
+        }
     }
     MainWindow window;
     QVERIFY(chooseGenre(window.genreTree, "Recently played"));

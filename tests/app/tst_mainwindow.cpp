@@ -50,6 +50,8 @@ private slots:
     void optionsCancelLeavesWindowAlone();
     void optionsAacContainer_data();
     void optionsAacContainer();
+    void playsTodaysStationsByDefault_data();
+    void playsTodaysStationsByDefault();
     void aboutDialogIsOneObject();
     void closeAsks_data();
     void closeAsks();
@@ -404,6 +406,8 @@ void TestMainWindow::optionsAacContainer_data()
         << true << false << true << "m4a";
     QTest::newRow("an unknown kind reads as .aac") << "PlayAac=true\nAacContainer=mp3\n"
                                                    << false << true << false << "aac";
+    QTest::newRow("AAC turned off; turned on with .m4a") << "PlayAac=false\n"
+                                                         << false << true << true << "m4a";
 }
 
 void TestMainWindow::optionsAacContainer()
@@ -414,7 +418,8 @@ void TestMainWindow::optionsAacContainer()
     QFETCH(bool, chooseMp4);
     QFETCH(QString, stored);
     writeIni("[Options]\n" + ini);
-    const bool storedAac = ini.contains("PlayAac=true");
+    // AAC stations play unless the user turned them off.
+    const bool storedAac = !ini.contains("PlayAac=false");
     MainWindow window;
     window.optionsAct->trigger();
     OptionsDlg *dialog = window.optionsDlg;
@@ -442,6 +447,44 @@ void TestMainWindow::optionsAacContainer()
     window.optionsAct->trigger();
     QCOMPARE(combo->currentData().toBool(), chooseMp4);
     QCOMPARE(combo->isEnabled(), playAac);
+    dialog->close();
+}
+
+void TestMainWindow::playsTodaysStationsByDefault_data()
+{
+    QTest::addColumn<QString>("ini");
+    QTest::addColumn<bool>("http");
+    QTest::addColumn<bool>("aac");
+    QTest::newRow("nothing stored") << "" << true << true;
+    QTest::newRow("web servers turned off") << "PlayHttpStations=false\n" << false << true;
+    QTest::newRow("AAC turned off") << "PlayAac=false\n" << true << false;
+    QTest::newRow("both turned off") << "PlayHttpStations=false\nPlayAac=false\n" << false << false;
+}
+
+// Stations that answer as web servers (Icecast) and AAC/HLS stations play unless the user
+// turned them off: for the player, the background recordings and the Options dialog alike.
+void TestMainWindow::playsTodaysStationsByDefault()
+{
+    QFETCH(QString, ini);
+    QFETCH(bool, http);
+    QFETCH(bool, aac);
+    writeIni("[Options]\n" + ini);
+    MainWindow window;
+    QCOMPARE(window.settings.playHttpStations, http);
+    QCOMPARE(window.settings.playAac, aac);
+    QCOMPARE(EngineFixture::onEngine(window,
+                                     [&] { return EngineFixture::player(window)->acceptsHttp(); }),
+             http);
+    const StationRecording::Options background = window.backgroundOptions(QString());
+    QCOMPARE(background.acceptHttp, http);
+    QCOMPARE(background.acceptAac, aac);
+    window.optionsAct->trigger();
+    OptionsDlg *dialog = window.optionsDlg;
+    QCOMPARE(dialog->httpCheck->text(),
+             QStringLiteral("Play stations that answer as web servers (Icecast)"));
+    QCOMPARE(dialog->aacCheck->text(), QStringLiteral("Play AAC and HLS stations"));
+    QCOMPARE(dialog->httpCheck->isChecked(), http);
+    QCOMPARE(dialog->aacCheck->isChecked(), aac);
     dialog->close();
 }
 
@@ -619,15 +662,22 @@ void TestMainWindow::stateSurvivesStatusTipsAndNotices()
 void TestMainWindow::failedToConnect_data()
 {
     QTest::addColumn<bool>("folderInItsPlace");
-    QTest::newRow("no catalogue") << false;
-    QTest::newRow("a folder in the catalogue's place") << true;
+    QTest::addColumn<QString>("loggingRules"); // QT_LOGGING_RULES; empty: not set
+    QTest::addColumn<bool>("debugShown");
+    QTest::newRow("no catalogue") << false << "" << false;
+    QTest::newRow("a folder in the catalogue's place") << true << "" << false;
+    QTest::newRow("no catalogue, diagnostics asked for")
+        << false << "tunecatch.*.debug=true" << true;
 }
 
 // The program started without a usable catalogue: the error, exit status 1, and the music
 // folder and the working folder left as they were (no untitled.mp3, no empty stations.db).
+// Its diagnostics (the reason as a debug line) reach standard error only when asked for.
 void TestMainWindow::failedToConnect()
 {
     QFETCH(bool, folderInItsPlace);
+    QFETCH(QString, loggingRules);
+    QFETCH(bool, debugShown);
     QTemporaryDir startHome;
     QVERIFY(startHome.isValid());
     const QDir work(startHome.filePath("work"));
@@ -653,12 +703,18 @@ void TestMainWindow::failedToConnect()
     env.insert("XDG_DATA_HOME", startHome.filePath("data"));
     env.insert("XDG_CACHE_HOME", startHome.filePath("cache"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("QT_LOGGING_RULES");
+    env.remove("QT_LOGGING_CONF");
+    if (!loggingRules.isEmpty())
+        env.insert("QT_LOGGING_RULES", loggingRules);
     process.setProcessEnvironment(env);
     process.start(TUNECATCH_BINARY, {});
     QVERIFY(process.waitForFinished(20000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(process.readAllStandardError().contains("Failed to connect."), "no fatal message");
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.contains("Failed to connect."), "no fatal message");
+    QVERIFY2(err.contains("tunecatch.app") == debugShown, err.constData());
     QCOMPARE(contents(work), workBefore);
     QCOMPARE(contents(music), QStringList());
     QVERIFY(!QFileInfo::exists(startHome.filePath("data/Brightfen/Tunecatch/stations.db")));

@@ -81,20 +81,29 @@ QByteArray TestPlayback::mp3Stream(const QByteArray &mp3, int metaInt) const
 void TestPlayback::statusFollowsTheStream_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("options"); // turned off by the user
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("host not found") << "unresolvable" << QStringList{"Resolving", "Can't resolve"};
+    QTest::newRow("host not found") << "unresolvable"
+                                    << "" << QStringList{"Resolving", "Can't resolve"};
     QTest::newRow("refused") << "refused"
-                             << QStringList{"Resolving", "Connecting...", "Can't connect"};
-    QTest::newRow("not audio/mpeg")
-        << "aacp" << QStringList{"Resolving", "Connecting...", "Connected", "Playing", "Stopped"};
-    QTest::newRow("HTTP status line")
-        << "http" << QStringList{"Resolving", "Connecting...", "Connected", "Stopped"};
+                             << "" << QStringList{"Resolving", "Connecting...", "Can't connect"};
+    QTest::newRow("not audio/mpeg, AAC turned off")
+        << "aacp"
+        << "PlayAac=false"
+        << QStringList{"Resolving", "Connecting...", "Connected", "Playing", "Stopped"};
+    QTest::newRow("HTTP status line, web servers turned off")
+        << "http"
+        << "PlayHttpStations=false"
+        << QStringList{"Resolving", "Connecting...", "Connected", "Stopped"};
 }
 
 void TestPlayback::statusFollowsTheStream()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, options);
     QFETCH(QStringList, expected);
+    QVERIFY(
+        writeSettings(QStringLiteral("[Options]\nDirectory=%1/\n%2\n").arg(music.path(), options)));
     IcyServer server;
     QString url = server.url();
     // A loopback port held for the whole test but never listened on: connections to it are

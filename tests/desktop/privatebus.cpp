@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTimer>
 
-PrivateBus::PrivateBus()
+PrivateBus::PrivateBus(Kind kind) : m_kind(kind)
 {
     m_daemon.setProcessChannelMode(QProcess::SeparateChannels);
 }
@@ -21,7 +21,12 @@ PrivateBus::~PrivateBus()
             m_daemon.waitForFinished(5000);
         }
     }
-    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qunsetenv(variable());
+}
+
+const char *PrivateBus::variable() const
+{
+    return m_kind == Kind::System ? "DBUS_SYSTEM_BUS_ADDRESS" : "DBUS_SESSION_BUS_ADDRESS";
 }
 
 bool PrivateBus::start()
@@ -39,7 +44,7 @@ bool PrivateBus::start()
             R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
-  <type>session</type>
+  <type>%2</type>
   <listen>unix:path=%1</listen>
   <auth>EXTERNAL</auth>
   <policy context="default">
@@ -49,7 +54,8 @@ bool PrivateBus::start()
   </policy>
 </busconfig>
 )")
-            .arg(m_dir.filePath(QStringLiteral("bus")))
+            .arg(m_dir.filePath(QStringLiteral("bus")),
+                 m_kind == Kind::System ? QStringLiteral("system") : QStringLiteral("session"))
             .toUtf8());
     file.close();
 
@@ -73,7 +79,7 @@ bool PrivateBus::start()
                   QString::fromLocal8Bit(m_daemon.readAllStandardError());
         return false;
     }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+    qputenv(variable(), m_address.toUtf8());
     return true;
 }
 
@@ -86,7 +92,7 @@ QDBusConnection PrivateBus::connect(const QString &name) const
 QProcessEnvironment PrivateBus::environment() const
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    env.insert(QString::fromLatin1(variable()), m_address);
     return env;
 }
 

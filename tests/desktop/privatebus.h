@@ -5,15 +5,17 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A D-Bus session bus of the test's own: a dbus-daemon on a socket in a temporary folder,
-// stopped with the fixture. DBUS_SESSION_BUS_ADDRESS points at it while it runs, so client
-// programs started by the test (playerctl, the notification stand-in) find it.
+// A D-Bus bus of the test's own: a dbus-daemon on a socket in a temporary folder, stopped
+// with the fixture. DBUS_SESSION_BUS_ADDRESS (or, for a stand-in system bus,
+// DBUS_SYSTEM_BUS_ADDRESS) points at it while it runs, so client programs started by the test
+// (playerctl, the notification stand-in) and QDBusConnection's own bus find it.
 class PrivateBus final
 {
     Q_DISABLE_COPY(PrivateBus)
 
 public:
-    PrivateBus();
+    enum class Kind { Session, System };
+    explicit PrivateBus(Kind kind = Kind::Session);
     ~PrivateBus();
 
     // Starts the daemon; false (with the reason in error()) when it does not come up.
@@ -25,6 +27,9 @@ public:
     QProcessEnvironment environment() const;
 
 private:
+    const char *variable() const;
+
+    Kind m_kind;
     QTemporaryDir m_dir;
     QProcess m_daemon;
     QString m_address;

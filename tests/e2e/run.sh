@@ -466,13 +466,15 @@ scenario_play_record() {
         "${CHECK[@]}" covers "$ACCESS" --min-searches 6 --need-redirect
 }
 
-# The station that answers HTTP/1.1 200 OK (MPD itself) is not played.
+# With the web server option turned off, the station that answers HTTP/1.1 200 OK (MPD
+# itself) is not played.
 scenario_raw_rejected() {
     SCENARIO=raw_rejected
     local cap="$WORK/raw.wav" cap_end
     : >"$ACCESS"
     peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
-    app_start raw_rejected || { flunk "the window appears"; return; }
+    APP_OPTIONS="PlayHttpStations=false" app_start raw_rejected ||
+        { flunk "the window appears"; return; }
     choose_genre
     click_station 2 || flunk "the second station is on screen"
     check "the response header is read" wait_log "HTTP/1.1 200 OK" 1 15
@@ -666,13 +668,15 @@ icecast_titles() {
     sleep 1
 }
 
-# The option off (as by default): refused, and the status bar says which option plays it.
+# The option turned off (it is on by default): refused, and the status bar says which option
+# plays it.
 scenario_icecast_off() {
     SCENARIO=icecast_off
     local cap="$WORK/icecast-off.wav" cap_end n
     : >"$ACCESS"
     peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
-    app_start icecast_off || { flunk "the window appears"; return; }
+    APP_OPTIONS="PlayHttpStations=false" app_start icecast_off ||
+        { flunk "the window appears"; return; }
     choose_genre
     click_station 3 || flunk "the third station is on screen"
     check "the HTTP/1.0 answer is refused" wait_log "answer refused" 1 15
@@ -1033,13 +1037,14 @@ scenario_hls() {
     scenario_hls_off
 }
 
-# The AAC option off (as by default): an HLS address typed into Open address... is refused,
-# the status bar names the option, nothing is fetched, played or kept.
+# The AAC option turned off (it is on by default): an HLS address typed into Open address...
+# is refused, the status bar names the option, nothing is fetched, played or kept.
 scenario_hls_off() {
     SCENARIO=hls_off
     local cap="$WORK/hls-off.wav" cap_end fetched
     peers_start_capture "$cap" || { flunk "sound capture starts"; return; }
-    APP_CA_FILE="$HLS_CA/ca.pem" app_start hls_off || { flunk "the window appears"; return; }
+    APP_CA_FILE="$HLS_CA/ca.pem" APP_OPTIONS="PlayAac=false" app_start hls_off ||
+        { flunk "the window appears"; return; }
     fetched="$(hls_fetched "$HLS_PORT" plain)"
     keys ctrl+l
     x type --delay 20 "http://127.0.0.1:$HLS_PORT/plain/live.m3u8"

@@ -137,6 +137,8 @@ private slots:
     void refused_data();
     void refused();
     void givesUpReconnecting();
+    void reconnectsAtOnce_data();
+    void reconnectsAtOnce();
     void stopBeforeTheHeader();
     void recordsHlsStation_data();
     void recordsHlsStation();
@@ -358,6 +360,54 @@ void TestStationRecording::givesUpReconnecting()
     QCOMPARE(files.size(), 2);
     QVERIFY(contents(files.at(0)) == s.songBytes(s.songs[0]));
     QVERIFY(contents(files.at(1)) == s.audio.mid(17 * metaInt, 11 * metaInt));
+}
+
+void TestStationRecording::reconnectsAtOnce_data()
+{
+    QTest::addColumn<bool>("closed"); // the first connection closes (else it goes quiet)
+    QTest::newRow("quiet connection after a sleep") << false;
+    QTest::newRow("waiting for the next try") << true;
+}
+
+// After the computer woke (or the network came back) the station is connected again at
+// once, long before the stall watch or the wait before the next try would do it, and the
+// song the first connection cut short goes on in the same file: its first title is the one
+// heard last.
+void TestStationRecording::reconnectsAtOnce()
+{
+    QFETCH(bool, closed);
+    QTemporaryDir music;
+    const Station s = Station::make(QStringLiteral("Asleep"), 2);
+    constexpr int dropAt = 23; // inside "Long Two"
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setReplies(
+        {{s.header() + s.body(0, dropAt), closed}, {s.header() + s.body(dropAt, 32), false}});
+    StationRecording::Options options;
+    options.musicFolder = music.path();
+    options.minimumSeconds = 5;
+    options.stallTimeoutMs = 120000;
+    options.reconnectDelayMs = 120000;
+    StationRecording recording(QUrl(server.url()), options);
+    QSignalSpy kept(&recording, &StationRecording::songKept);
+    recording.start();
+    QTRY_COMPARE_WITH_TIMEOUT(recording.bytesRecorded(), qint64(dropAt * metaInt), 20000);
+    if (closed)
+        QTRY_COMPARE_WITH_TIMEOUT(recording.state(), StationRecording::State::Reconnecting, 10000);
+    QCOMPARE(server.connections, 1);
+
+    recording.reconnectNow();
+    QTRY_COMPARE_WITH_TIMEOUT(server.connections, 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(recording.bytesRecorded(), qint64(32 * metaInt), 20000);
+    QCOMPARE(recording.state(), StationRecording::State::Recording);
+    recording.stop();
+
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.at(1).at(0).toString(), QString::fromUtf8(s.songs[2].title));
+    QVERIFY(contents(kept.at(0).at(1).toString()) == s.songBytes(s.songs[0]));
+    QVERIFY(contents(kept.at(1).at(1).toString()) == s.songBytes(s.songs[2]));
+    QCOMPARE(filesIn(music.path()).size(), 2);
+    QCOMPARE(server.connections, 2);
 }
 
 // Stopped while it still connects: no folder, no file, a single stopped().

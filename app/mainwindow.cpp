@@ -18,6 +18,7 @@
 #include "engine/audioengine.h"
 #include "engine/schedule.h"
 #include "recording/songrecorder.h"
+#include "recording/unfinishedsongs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,6 +156,16 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     connectObjects();
     connectFind();
     connectRecordings();
+
+    // Songs an earlier run could not finish (a crash, a kill, a power loss) become files whose
+    // names say they are incomplete, before the recorder writes into the folder.
+    const UnfinishedSongs::Recovered unfinished =
+        UnfinishedSongs::recover(settings.musicFolder, UnfinishedSongs::liveRecorderQuietSeconds);
+    if (unfinished.count > 0)
+        showNotice(tr("Unfinished songs from an earlier run: %1, kept as \"NAME.incomplete\" "
+                      "files in %2")
+                       .arg(unfinished.count)
+                       .arg(unfinished.folders.join(QStringLiteral(", "))));
 
     engine->beginRecording();
 }

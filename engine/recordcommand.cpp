@@ -216,8 +216,8 @@ void RecordCommand::start()
         statusTimer.start(1000);
     // Songs an earlier run could not finish (a crash, a kill, a power loss) become files whose
     // names say they are incomplete, before any recording writes into the folder.
-    const UnfinishedSongs::Recovered unfinished =
-        UnfinishedSongs::recover(command.options.musicFolder);
+    const UnfinishedSongs::Recovered unfinished = UnfinishedSongs::recover(
+        command.options.musicFolder, UnfinishedSongs::liveRecorderQuietSeconds);
     if (unfinished.count > 0)
         printLine(out, tr("Unfinished songs from an earlier run: %1, kept as \"NAME.incomplete\" "
                           "files in %2")
@@ -300,7 +300,7 @@ void RecordCommand::playlistRead(const QString &address, const QByteArray &body)
         // Recorded as when the HLS address itself is given, under the same AAC option.
         if (!command.options.acceptAac) {
             notStarted(address, tr("The playlist names the HLS stream %1, which is recorded only "
-                                   "with the AAC option (--aac, or \"Also play AAC and HLS "
+                                   "with the AAC option (--aac, or \"Play AAC and HLS "
                                    "stations\" in Tunecatch's options).")
                                     .arg(stream));
             return;

@@ -3,6 +3,7 @@
 #include "recording/songfile.h"
 #include "recording/songrecorder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +13,7 @@ namespace UnfinishedSongs
 
 namespace
 {
-void recoverIn(const QString &folder, Recovered *out)
+void recoverIn(const QString &folder, const QDateTime &quietSince, Recovered *out)
 {
     const QFileInfoList files = QDir(folder).entryInfoList(
         QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
@@ -20,6 +21,8 @@ void recoverIn(const QString &folder, Recovered *out)
     for (const QFileInfo &file : files) {
         const QString name = SongFile::nameOfPartial(file.fileName());
         if (name.isEmpty())
+            continue;
+        if (quietSince.isValid() && file.lastModified() > quietSince)
             continue;
         if (file.size() == 0) {
             QFile::remove(file.filePath());
@@ -40,17 +43,19 @@ void recoverIn(const QString &folder, Recovered *out)
 }
 } // namespace
 
-Recovered recover(const QString &musicFolder)
+Recovered recover(const QString &musicFolder, int quietSeconds)
 {
     Recovered out;
+    const QDateTime quietSince =
+        quietSeconds > 0 ? QDateTime::currentDateTime().addSecs(-quietSeconds) : QDateTime();
     const QDir music(musicFolder);
     if (!music.exists())
         return out;
-    recoverIn(music.path(), &out);
+    recoverIn(music.path(), quietSince, &out);
     const QFileInfoList stations =
         music.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo &station : stations)
-        recoverIn(station.filePath(), &out);
+        recoverIn(station.filePath(), quietSince, &out);
     return out;
 }
 

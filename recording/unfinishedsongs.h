@@ -27,8 +27,15 @@ struct Recovered {
 // or ADTS file plays up to where it was cut. Nothing with audio in it is deleted; an empty
 // partial file (a song that had no byte yet) is removed and not counted.
 //
-// Call it once at start, before any recorder writes into the folder: a recorder running at the
-// same time would lose the file it is writing.
-Recovered recover(const QString &musicFolder);
+// Call it once at start, before any recorder of this process writes into the folder. Another
+// process may be recording into the same folder (tunecatch-record as a service beside the
+// window): its partial files are written every few seconds, so with quietSeconds > 0 a file
+// modified less than that long ago is left alone (it is recovered at a later start if it was
+// left after all).
+Recovered recover(const QString &musicFolder, int quietSeconds = 0);
+
+// The quiet time the window and tunecatch-record use: longer than a station's stall watch and
+// reconnect tries, during which a live recorder writes nothing.
+constexpr int liveRecorderQuietSeconds = 120;
 
 } // namespace UnfinishedSongs

@@ -368,10 +368,10 @@ bool ShoutCastStream::judgeHeader()
         break;
     }
     if (verdict.pointToHttpOption)
-        emit problem(tr("This station answers as a web server. To play it, turn on \"Also "
-                        "play stations that answer as web servers\" in the options."));
+        emit problem(tr("This station answers as a web server. To play it, turn on \"Play "
+                        "stations that answer as web servers (Icecast)\" in the options."));
     if (verdict.pointToAacOption)
-        emit problem(tr("This station sends AAC. To play it, turn on \"Also play AAC and HLS "
+        emit problem(tr("This station sends AAC. To play it, turn on \"Play AAC and HLS "
                         "stations\" in the options."));
     if (verdict.pointToHlsOption)
         emit problem(hlsRefusedMessage());

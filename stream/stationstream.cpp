@@ -12,6 +12,6 @@ StationStream *StationStream::create(const QUrl &address)
 
 QString StationStream::hlsRefusedMessage()
 {
-    return tr("This station is an HLS stream. To play it, turn on \"Also play AAC and HLS "
+    return tr("This station is an HLS stream. To play it, turn on \"Play AAC and HLS "
               "stations\" in the options.");
 }

@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -41,6 +43,7 @@ private slots:
     void genreTreeShape();
     void musicFolderAndFirstSongFile();
     void existingUntitledIsKept();
+    void unfinishedSongsFromEarlierRun();
     void readSettings_data();
     void readSettings();
     void readServices_data();
@@ -246,6 +249,34 @@ void TestMainWindow::existingUntitledIsKept()
     QCOMPARE(kept.readAll(), QByteArray("abc"));
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QCOMPARE(earlier.readAll(), QByteArray("an earlier run's song"));
+}
+
+// A crash left a song under its hidden partial name in a station folder: the window makes it
+// a visible file whose name says it is incomplete, and says so; a partial file written a
+// moment ago (a recorder running beside the window) is left alone.
+void TestMainWindow::unfinishedSongsFromEarlierRun()
+{
+    const QString station = musicDir() + "Night Owl/";
+    QVERIFY(QDir().mkpath(station));
+    const QString left = station + ".Band - Cut 2026-01-01 10-00-00.mp3.part";
+    const QString live = station + ".Band - Live 2026-01-01 10-00-00.mp3.part";
+    for (const QString &path : {left, live}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2048, 'x'));
+        if (path == left)
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+    }
+    writeIni("[Options]\nDirectory=" + musicDir() + "\n");
+    MainWindow window;
+    const QString notice = window.statusBar()->currentMessage();
+    QVERIFY2(notice.contains("Unfinished songs from an earlier run: 1"), qPrintable(notice));
+    QVERIFY2(notice.contains("Night Owl"), qPrintable(notice));
+    QVERIFY(!QFile::exists(left));
+    QCOMPARE(QFileInfo(station + "Band - Cut 2026-01-01 10-00-00.incomplete.mp3").size(),
+             qint64(2048));
+    QVERIFY(QFile::exists(live));
 }
 
 void TestMainWindow::readSettings_data()

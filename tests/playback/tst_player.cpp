@@ -420,7 +420,7 @@ void TestPlayer::aacStationFollowsTheOption()
         QVERIFY(heard.bytes.isEmpty());
         QCOMPARE(problems.size(), namesOption ? 1 : 0);
         if (namesOption)
-            QVERIFY(problems.first().first().toString().contains("Also play AAC and HLS stations"));
+            QVERIFY(problems.first().first().toString().contains("Play AAC and HLS stations"));
         QVERIFY(codecs.isEmpty());
         return;
     }
@@ -488,7 +488,7 @@ void TestPlayer::hlsStationFollowsTheOption()
         QVERIFY(heard.bytes.isEmpty());
         QCOMPARE(problems.size(), 1);
         QVERIFY(problems.first().first().toString().contains("HLS stream"));
-        QVERIFY(problems.first().first().toString().contains("Also play AAC and HLS stations"));
+        QVERIFY(problems.first().first().toString().contains("Play AAC and HLS stations"));
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(heard.seconds > 2.0, 20000);

@@ -10,6 +10,7 @@
 #include "tests/support/testmedia.h"
 #include "tests/support/testmode.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -787,6 +788,17 @@ void TestRecordCommand::unfinishedSongsFromEarlierRun()
         QFile file(partial);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, '\x55'));
+        // Left an hour ago: no recorder is writing it any more.
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
+    // A partial file written a moment ago may belong to a recorder running beside this one.
+    const QString live =
+        music + QStringLiteral("/Old Station/.Live - One 2026-01-01 11-00-00.mp3.part");
+    {
+        QFile file(live);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(512, '\x55'));
     }
     QProcess tool;
     startTool(&tool, {"--folder", music, "--duration", "1", "--no-reconnect",
@@ -800,6 +812,7 @@ void TestRecordCommand::unfinishedSongsFromEarlierRun()
     const QString recovered =
         music + QStringLiteral("/Old Station/Cut - Short 2026-01-01 10-00-00.incomplete.mp3");
     QCOMPARE(QFileInfo(recovered).size(), qint64(4096));
+    QCOMPARE(QFileInfo(live).size(), qint64(512));
 }
 
 QTEST_GUILESS_MAIN(TestRecordCommand)

@@ -854,17 +854,17 @@ void TestShoutCastStream::httpAnswers_data()
         << QByteArray("ICY 200 OK") << mpeg << true << plays << QString();
     QTest::newRow("HTTP/1.0, option off")
         << QByteArray("HTTP/1.0 200 OK") << mpeg << false << refused
-        << QStringLiteral("Also play stations that answer as web servers");
+        << QStringLiteral("Play stations that answer as web servers (Icecast)");
     QTest::newRow("HTTP/1.1, option off")
         << QByteArray("HTTP/1.1 200 OK") << mpeg << false << refused
-        << QStringLiteral("Also play stations that answer as web servers");
+        << QStringLiteral("Play stations that answer as web servers (Icecast)");
     QTest::newRow("HTTP/1.0, option on")
         << QByteArray("HTTP/1.0 200 OK") << mpeg << true << plays << QString();
     QTest::newRow("HTTP/1.1, option on")
         << QByteArray("HTTP/1.1 200 OK") << mpeg << true << plays << QString();
     QTest::newRow("HTTP/1.1 aacp, option on: same content-type rule, AAC option named")
         << QByteArray("HTTP/1.1 200 OK") << QByteArray("audio/aacp") << true << wrongType
-        << QStringLiteral("Also play AAC and HLS stations");
+        << QStringLiteral("Play AAC and HLS stations");
     QTest::newRow("HTTP/1.1 aacp, option off")
         << QByteArray("HTTP/1.1 200 OK") << QByteArray("audio/aacp") << false << refused
         << QString();

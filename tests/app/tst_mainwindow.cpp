@@ -264,6 +264,7 @@ void TestMainWindow::unfinishedSongsFromEarlierRun()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(2048, 'x'));
+        QVERIFY(file.flush());
         if (path == left)
             QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                      QFileDevice::FileModificationTime));

@@ -96,6 +96,7 @@ QStringList TestRecorder::songs() const
         name.remove(stamp);
         out << name;
     }
+    out.sort();
     return out;
 }
 

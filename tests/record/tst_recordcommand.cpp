@@ -363,8 +363,8 @@ void TestRecordCommand::unreachableBesideGood()
     const QString music = home->filePath(QStringLiteral("rec"));
     const QString refused = QStringLiteral("http://127.0.0.1:%1/").arg(closedPort());
     QProcess tool;
-    startTool(&tool, {"--folder", music, "--min-length", "5", "--duration", "3", refused,
-                      "http://127.0.0.1:1/live.m3u8", server.url()});
+    startTool(&tool, {"--folder", music, "--min-length", "5", "--duration", "3", "--no-aac",
+                      refused, "http://127.0.0.1:1/live.m3u8", server.url()});
     // The stations are served by this process: its event loop runs while the tool does.
     QTRY_COMPARE_WITH_TIMEOUT(tool.state(), QProcess::NotRunning, 30000);
     QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
@@ -447,14 +447,14 @@ void TestRecordCommand::optionsFromSettings_data()
     QTest::addColumn<QString>("expected"); // field=value, the fields that differ from unset
     QTest::newRow("nothing set") << QVariantMap{} << QStringList{} << "";
     QTest::newRow("every option set")
-        << QVariantMap{{"Directory", "/m"},        {"SkipLength", 45},
-                       {"PlayHttpStations", true}, {"PlayAac", true},
-                       {"AacContainer", "m4a"},    {"Reconnect", false},
-                       {"WriteTags", true},        {"CutAtFrames", true},
-                       {"SilenceSearch", 4},       {"SkipDuplicates", true},
+        << QVariantMap{{"Directory", "/m"},         {"SkipLength", 45},
+                       {"PlayHttpStations", false}, {"PlayAac", false},
+                       {"AacContainer", "m4a"},     {"Reconnect", false},
+                       {"WriteTags", true},         {"CutAtFrames", true},
+                       {"SilenceSearch", 4},        {"SkipDuplicates", true},
                        {"ReconnectDelayMs", 50}}
         << QStringList{}
-        << "folder=/m min=45 http=1 aac=1 m4a=1 reconnect=0 tags=1 frames=1 silence=4 "
+        << "folder=/m min=45 http=0 aac=0 m4a=1 reconnect=0 tags=1 frames=1 silence=4 "
            "duplicates=1 delay=50";
     QTest::newRow("AAC container written in capitals")
         << QVariantMap{{"AacContainer", " M4A "}} << QStringList{} << "m4a=1";
@@ -463,11 +463,13 @@ void TestRecordCommand::optionsFromSettings_data()
     QTest::newRow("silence search beyond its range")
         << QVariantMap{{"SilenceSearch", 99}} << QStringList{} << "silence=10";
     QTest::newRow("flags override the settings")
-        << QVariantMap{{"PlayAac", true}, {"AacContainer", "m4a"}, {"WriteTags", true}}
-        << QStringList{"--no-aac", "--no-m4a", "--no-tags"} << "";
+        << QVariantMap{{"PlayAac", false}, {"AacContainer", "m4a"}, {"WriteTags", true}}
+        << QStringList{"--aac", "--no-m4a", "--no-tags"} << "";
     QTest::newRow("flags turn on what the settings leave off")
-        << QVariantMap{} << QStringList{"--aac", "--m4a", "--cut-at-frames"}
-        << "aac=1 m4a=1 frames=1";
+        << QVariantMap{} << QStringList{"--m4a", "--cut-at-frames"} << "m4a=1 frames=1";
+    // Stations that answer as web servers, and AAC and HLS stations, are on unless turned off.
+    QTest::newRow("flags turn off what is on by default")
+        << QVariantMap{} << QStringList{"--no-http", "--no-aac"} << "http=0 aac=0";
 }
 
 // The settings in a private store become the options a station is recorded with: those of
@@ -789,6 +791,7 @@ void TestRecordCommand::unfinishedSongsFromEarlierRun()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, '\x55'));
         // Left an hour ago: no recorder is writing it any more.
+        QVERIFY(file.flush());
         QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
                                  QFileDevice::FileModificationTime));
     }

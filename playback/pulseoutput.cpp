@@ -65,30 +65,10 @@ void PulseOutput::streamState(pa_stream *, void *self)
     pa_threaded_mainloop_signal(static_cast<PulseOutput *>(self)->loop, 0);
 }
 
-void PulseOutput::streamUnderflow(pa_stream *stream, void *self)
+void PulseOutput::streamUnderflow(pa_stream *, void *)
 {
     // The server ran out of this stream's audio: the listener heard a gap.
     qCDebug(lcPlayback, "PulseAudio: the output ran dry");
-    static_cast<PulseOutput *>(self)->deepenStart(stream);
-}
-
-// Runs on the library's thread with its lock held. The server starts the stream again once the
-// start threshold is buffered; a deeper threshold gives the station room to arrive late.
-void PulseOutput::deepenStart(pa_stream *s)
-{
-    if (startDeepened)
-        return;
-    startDeepened = true;
-    const pa_buffer_attr *current = pa_stream_get_buffer_attr(s);
-    const pa_sample_spec *spec = pa_stream_get_sample_spec(s);
-    if (!current || !spec)
-        return;
-    pa_buffer_attr attr = *current;
-    attr.prebuf = qMin(bytesFor(*spec, refillMilliseconds), attr.tlength);
-    if (attr.prebuf <= current->prebuf)
-        return;
-    if (pa_operation *op = pa_stream_set_buffer_attr(s, &attr, nullptr, nullptr))
-        pa_operation_unref(op);
 }
 
 void PulseOutput::streamRequest(pa_stream *, size_t, void *self)
@@ -192,7 +172,6 @@ bool PulseOutput::start(const QAudioFormat &format)
         pa_threaded_mainloop_wait(loop);
     }
     openedFormat = format;
-    startDeepened = false;
     applyVolume();
     return true;
 }

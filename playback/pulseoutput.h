@@ -24,14 +24,8 @@ class PulseOutput final : public AudioOutput
 public:
     // The server asks for more once this much has room.
     static constexpr int minimumRequestMilliseconds = 400;
-    // Playing starts once this much is buffered, so that a station is heard a moment after it
-    // is chosen; the buffer then fills towards bufferMilliseconds with whatever the station
-    // sends ahead of real time (a burst at connection fills it at once).
-    static constexpr int startMilliseconds = 200;
-    // After the output once ran dry (a station that sends in bursts no faster than real time,
-    // or a loaded machine), it starts again only once this much is buffered, and keeps that
-    // deeper start for the rest of its life: one gap, not one every few seconds.
-    static constexpr int refillMilliseconds = 1000;
+    // Playing starts once this much is buffered.
+    static constexpr int startMilliseconds = 1000;
 
     explicit PulseOutput(const QAudioDevice &device, QObject *parent = nullptr);
     ~PulseOutput() override;
@@ -52,7 +46,6 @@ private:
     static void streamState(pa_stream *stream, void *self);
     static void streamRequest(pa_stream *stream, size_t bytes, void *self);
     static void streamUnderflow(pa_stream *stream, void *self);
-    void deepenStart(pa_stream *stream);
     bool connectContext();
     void applyVolume();
     void close();
@@ -65,7 +58,5 @@ private:
     float volume = 1.0f;
     // The writer waits for room: the server's next request goes to the writer's thread.
     std::atomic<bool> writerWaits{false};
-    // The start threshold was raised to refillMilliseconds (touched under the library's lock).
-    bool startDeepened = false;
     void postRequest();
 };

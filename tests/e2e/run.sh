@@ -376,7 +376,8 @@ drive_play_record() {
     local n
     app_start play_record || { flunk "the window appears"; return 1; }
     pass "the window appears"
-    check "the music folder is created with untitled.mp3" test -f "$APP/music/untitled.mp3"
+    check "the music folder is created with untitled.mp3 (hidden while it is written)" \
+        test -f "$APP/music/.untitled.mp3.part"
     choose_genre
     choose_first_station_by_keyboard
     check "the proxied station plays (\"Playing\" debug line)" wait_log "Playing " 1 20 ||
@@ -484,7 +485,7 @@ scenario_raw_rejected() {
     shot "$SCENARIO"
     check "no \"Playing\" debug line" test "$(count_log "Playing ")" -eq 0
     check "the connection is closed (Stopped)" peers_wait_for 5 no_conn_to "$MPD_HTTP_PORT"
-    check "nothing is recorded" test ! -s "$APP/music/untitled.mp3"
+    check "nothing is recorded" test ! -s "$APP/music/.untitled.mp3.part"
     app_quit || flunk "the program ends"
     cap_end="$(now)"
     peers_stop parecord

@@ -34,6 +34,7 @@ private:
 
 void TestWake::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     initApplication();
     SKIP_WITHOUT_SOUND_OUTPUT();
     QVERIFY(music.isValid());

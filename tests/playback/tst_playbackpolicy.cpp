@@ -42,6 +42,8 @@ namespace
 //   T:text     a title ("T:text" when announced, "kept" when not)
 //   refuse     the output refused the format: "retune" or "give up"
 //   open       an output was opened
+//   wake       the computer woke or the network came back while connected: "none" or
+//              "[dropped, ]reconnect@T"; "wake-waiting" the same while a try was waited for
 struct Script {
     qint64 now = 1000000;
     PlaybackPolicy policy{[this] { return now; }};
@@ -96,6 +98,13 @@ struct Script {
                             : "retune");
             } else if (e == "open") {
                 policy.resetFormatRefusals();
+            } else if (e == "wake" || e == "wake-waiting") {
+                const PlaybackPolicy::Decision d = policy.onResumed(e == "wake-waiting");
+                out << (d.kind != PlaybackPolicy::Decision::Reconnect
+                            ? QStringLiteral("none")
+                            : QStringLiteral("%1reconnect@%2")
+                                  .arg(d.dropped ? "dropped, " : "")
+                                  .arg(d.reconnectAt - 1000000));
             } else {
                 qFatal("unknown event %s", qPrintable(e));
             }
@@ -128,6 +137,19 @@ void TestPlaybackPolicy::reconnect_data()
         << QStringList{"dropped, reconnect@10", "try 1", "playing",
                        "dropped, reconnect@20", "try 2", "playing",
                        "dropped, reconnect@40"};
+    QTest::newRow("wake while playing: the connection is dropped and made again now")
+        << 1000 << "start body audio +5000 wake" << QStringList{"dropped, reconnect@5000"};
+    QTest::newRow("wake while a try is waited for: the wait is cut short")
+        << 1000 << "start body audio end +300 wake-waiting try"
+        << QStringList{"dropped, reconnect@1000", "reconnect@300", "try 1"};
+    QTest::newRow("wake after tries: the count starts over")
+        << 1000 << "start body audio end try end +10 wake-waiting try"
+        << QStringList{"dropped, reconnect@1000", "try 1", "reconnect@2000", "reconnect@10",
+                       "try 1"};
+    QTest::newRow("wake with reconnecting off: nothing")
+        << 1000 << "off start body audio wake" << QStringList{"none"};
+    QTest::newRow("wake before the station ever answered: nothing")
+        << 1000 << "start wake" << QStringList{"none"};
     QTest::newRow("never reached its body: not retried")
         << 1000 << "start end" << QStringList{"report"};
     QTest::newRow("body without audio is worth a reconnect")

@@ -161,6 +161,7 @@ private slots:
     void badUsage_data();
     void badUsage();
     void stopsOnSigterm();
+    void killedMidSong();
     void unreachableBesideGood();
     void settingsGiveTheDefaults();
     void playlistOnTheWeb();
@@ -350,6 +351,40 @@ void TestRecordCommand::stopsOnSigterm()
             QVERIFY2(out.contains(QFile::encodeName(path)), out.constData());
         }
     }
+}
+
+// Killed with SIGKILL in the middle of a song (power loss, the OOM killer, a logout): every
+// file that looks like a song was reported kept; the song being written is left under its
+// hidden partial name.
+void TestRecordCommand::killedMidSong()
+{
+    const Station station("Kill", 4);
+    IcyServer server;
+    server.setPacing(4096, 100);
+    server.setResponse(station.reply("Kill Station"), QByteArray());
+    const QString music = home->filePath(QStringLiteral("rec"));
+    const QString folder = music + QStringLiteral("/Kill Station");
+    QProcess tool;
+    startTool(&tool, {"--folder", music, "--min-length", "5", "--no-tags", "--no-cut-at-frames",
+                      "--no-skip-duplicates", server.url()});
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT((out += tool.readAllStandardOutput()).contains("kept"), 20000);
+    // The next song has bytes on disk.
+    const auto partials = [&] {
+        return QDir(folder).entryInfoList({QStringLiteral(".*.part")}, QDir::Files | QDir::Hidden);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!partials().isEmpty() && partials().first().size() > 0, 20000);
+    tool.kill();
+    QVERIFY(tool.waitForFinished(10000));
+    out += tool.readAllStandardOutput();
+    QCOMPARE(tool.exitStatus(), QProcess::CrashExit);
+
+    const QStringList visible = filesIn(music);
+    QVERIFY(!visible.isEmpty());
+    for (const QString &path : visible)
+        QVERIFY2(out.contains(QFile::encodeName(path)), qPrintable(path + "\n" + out));
+    QCOMPARE(partials().size(), 1);
+    QVERIFY(partials().first().fileName().startsWith(QLatin1String(".Kill - Song")));
 }
 
 // An address that cannot be started is reported while the other is recorded; the command

@@ -533,24 +533,31 @@ QByteArray transportStreamWithId3(const QString &adtsPath, const QList<QByteArra
 using TestMedia::id3Frame;
 using TestMedia::id3Tag;
 
+// SECONDS of a 440 Hz tone as ADTS frames (AAC-LC, 64 kbit/s), made by ffmpeg; empty when
+// ffmpeg fails.
+QByteArray adtsTone(int seconds)
+{
+    QTemporaryDir dir;
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                  "sine=frequency=440:sample_rate=44100", "-t", QString::number(seconds), "-c:a",
+                  "aac", "-b:a", "64k", "-f", "adts", dir.filePath("tone.aac")});
+    if (!ffmpeg.waitForFinished(30000) || ffmpeg.exitCode() != 0)
+        return QByteArray();
+    QFile tone(dir.filePath("tone.aac"));
+    return tone.open(QIODevice::ReadOnly) ? tone.readAll() : QByteArray();
+}
+
 } // namespace
 
 void TestHlsStream::titleOfPackedAudio()
 {
     // Packed audio segments: an ID3 tag (with the timestamp stations put there) before
     // ADTS frames of a tone.
-    QTemporaryDir dir;
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
-                  "sine=frequency=440:sample_rate=44100", "-t", "2", "-c:a", "aac", "-b:a", "64k",
-                  "-f", "adts", dir.filePath("tone.aac")});
-    QVERIFY(ffmpeg.waitForFinished(30000));
-    QCOMPARE(ffmpeg.exitCode(), 0);
-    QFile tone(dir.filePath("tone.aac"));
-    QVERIFY(tone.open(QIODevice::ReadOnly));
-    const QByteArray adts = tone.readAll();
+    const QByteArray adts = adtsTone(2);
+    QVERIFY(!adts.isEmpty());
     const QByteArray timestamp = id3Frame(
         "PRIV", QByteArray("com.apple.streaming.transportStreamTimestamp") + QByteArray(9, '\0'));
     nginx.addFile("packed/seg0.aac", id3Tag(4, timestamp + id3Frame("TIT2", "\x03Song One") +
@@ -824,22 +831,13 @@ void TestHlsStream::titleEncodingAndPlayingFirst()
     QFETCH(QByteArray, encoding);
     QFETCH(QByteArray, tagFrames);
     QFETCH(QString, title);
-    QTemporaryDir dir;
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
-                  "sine=frequency=440:sample_rate=44100", "-t", "1", "-c:a", "aac", "-b:a", "64k",
-                  "-f", "adts", dir.filePath("tone.aac")});
-    QVERIFY(ffmpeg.waitForFinished(30000));
-    QCOMPARE(ffmpeg.exitCode(), 0);
-    QFile tone(dir.filePath("tone.aac"));
-    QVERIFY(tone.open(QIODevice::ReadOnly));
+    const QByteArray tone = adtsTone(1);
+    QVERIFY(!tone.isEmpty());
     const QByteArray timestamp = id3Frame(
         "PRIV", QByteArray("com.apple.streaming.transportStreamTimestamp") + QByteArray(9, '\0'));
     static int run = 0;
     const QString folder = QStringLiteral("titled%1").arg(++run);
-    nginx.addFile(folder + "/seg0.aac", id3Tag(4, timestamp + tagFrames) + tone.readAll());
+    nginx.addFile(folder + "/seg0.aac", id3Tag(4, timestamp + tagFrames) + tone);
     nginx.addFile(folder + "/index.m3u8",
                   "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:1\n#EXT-X-MEDIA-SEQUENCE:0\n"
                   "#EXTINF:1.0,\nseg0.aac\n#EXT-X-ENDLIST\n");

@@ -1,8 +1,8 @@
 #include "recording/songcutter.h"
 
 #include "playback/mpg123decoder.h"
-#include "recording/adtsframe.h"
-#include "recording/mp3frame.h"
+#include "media/adtsframe.h"
+#include "media/mp3frame.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "stream/headerverdict.h"
 
-#include "recording/adtsframe.h"
+#include "media/adtsframe.h"
 
 namespace
 {

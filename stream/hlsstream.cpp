@@ -1,6 +1,6 @@
 #include "stream/hlsstream.h"
 
-#include "recording/adtsframe.h"
+#include "media/adtsframe.h"
 #include "stream/headerverdict.h"
 #include "stream/hlsplaylist.h"
 #include "stream/stationtext.h"

@@ -1,7 +1,7 @@
 // Throughput of finding the frames of an AAC station: about 4 MB of ADTS made by ffmpeg's AAC
 // encoder, fed to the frame scanner in 8 KiB runs with the frames taken after each run, against
 // copying the same bytes in the same runs.
-#include "recording/adtsframe.h"
+#include "media/adtsframe.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 #include "engine/stationrecording.h"
-#include "recording/adtsframe.h"
+#include "media/adtsframe.h"
 #include "recording/songfile.h"
 #include "tests/recording/mpegstream.h"
 #include "tests/support/icyserver.h"

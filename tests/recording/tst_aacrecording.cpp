@@ -1,6 +1,6 @@
 // The song recorder on an AAC station: real ADTS bytes that ffmpeg encodes at test time, cut
 // into files that ffmpeg, ffprobe and mutagen then read back.
-#include "recording/adtsframe.h"
+#include "media/adtsframe.h"
 #include "recording/songrecorder.h"
 #include "tests/support/testmedia.h"
 

@@ -1,4 +1,4 @@
-#include "recording/mp3frame.h"
+#include "media/mp3frame.h"
 #include "tests/recording/mpegstream.h"
 #include "tests/recording/mpgdecode.h"
 #include "tests/support/testmedia.h"

@@ -1,5 +1,5 @@
 // The song recorder on its own: a temporary folder and byte runs, no socket, no window.
-#include "recording/mp3frame.h"
+#include "media/mp3frame.h"
 #include "recording/songrecorder.h"
 #include "tests/recording/mpgdecode.h"
 #include "tests/support/testmedia.h"

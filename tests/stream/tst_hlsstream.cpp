@@ -1,5 +1,5 @@
 #include "playback/audiodecoder.h"
-#include "recording/adtsframe.h"
+#include "media/adtsframe.h"
 #include "stream/hlsplaylist.h"
 #include "stream/hlsstream.h"
 #include "tests/support/nginxserver.h"

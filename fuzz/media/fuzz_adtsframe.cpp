@@ -6,7 +6,7 @@
 // Seeds in corpus/adtsframe: a run-size byte followed by the start of a tone encoded with
 //   ffmpeg -f lavfi -i sine=frequency=440:duration=0.2 -c:a aac -f adts
 // (44.1 kHz stereo 96k; 24 kHz mono MPEG-2 with -write_mpeg2 1, its frames given a CRC).
-#include "recording/adtsframe.h"
+#include "media/adtsframe.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "recording/adtsframe.h"
+#include "media/adtsframe.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // input chooses, with titles at points it chooses. The scanner must find the same frames
 // whatever the runs, each a valid header inside the input; the cutter must hand on exactly
 // the bytes fed, in order.
-#include "recording/mp3frame.h"
+#include "media/mp3frame.h"
 #include "recording/songcutter.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "recording/mp3frame.h"
+#include "media/mp3frame.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recording/framescanner.h"
+#include "media/framescanner.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -276,8 +276,10 @@ void SongRecorder::endCurrentSong(bool programEnds)
     }
     songFile->close();
     const QString kept = keepFile();
-    if (!kept.isEmpty())
-        emit songKept(current.number, current.title, kept);
+    if (kept.isEmpty())
+        return;
+    qCDebug(lcRecording).noquote() << "Song kept:" << kept;
+    emit songKept(current.number, current.title, kept);
 }
 
 QString SongRecorder::keepFile()

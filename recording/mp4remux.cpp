@@ -1,5 +1,6 @@
 #include "recording/mp4remux.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -23,6 +24,12 @@ constexpr int samplesPerChunk = 64;
 constexpr int mdatHeaderBytes = 16;
 // Bytes of audio data gathered before they are written.
 constexpr int writeRun = 64 * 1024;
+
+// Why a copy failed, for the user: it ends the notice that names the song.
+QString text(const char *source)
+{
+    return QCoreApplication::translate("Mp4Remux", source);
+}
 
 QString systemError(int code)
 {
@@ -143,16 +150,16 @@ void Mp4Writer::take(const AdtsFrame::Frame &frame)
         return;
     if (m_sizes.empty()) {
         if (h.channelConfig == 0) {
-            fail(QStringLiteral("the AAC channel configuration is not in the frame headers"));
+            fail(text("the AAC channel configuration is not in the frame headers"));
             return;
         }
         m_first = h;
     } else if (!AdtsFrame::sameStream(h, m_first)) {
-        fail(QStringLiteral("the AAC audio configuration changes within the song"));
+        fail(text("the AAC audio configuration changes within the song"));
         return;
     }
     if (h.rawBlocks != 1) {
-        fail(QStringLiteral("AAC frames with more than one block of audio data"));
+        fail(text("AAC frames with more than one block of audio data"));
         return;
     }
     if (m_sizes.size() % samplesPerChunk == 0)
@@ -220,7 +227,7 @@ bool Mp4Writer::finish(const QString &path, QString *error)
     while (m_scanner.next(&frame) && !hasFailed())
         take(frame);
     if (!hasFailed() && m_sizes.empty())
-        fail(QStringLiteral("no AAC audio"));
+        fail(text("no AAC audio"));
     if (hasFailed())
         return failed(m_error);
     if (m_secondSamples > 0) // a last, shorter second counts at its own rate
@@ -426,7 +433,7 @@ bool adtsToMp4(const QString &source, const QString &target, QString *error)
         return false;
     };
     if (QFile::exists(target))
-        return fail(QStringLiteral("%1 exists already").arg(target));
+        return fail(text("%1 exists already").arg(target));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(in.errorString());

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -31,6 +32,7 @@ long peakKiB()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("tunecatch.*.debug=false"));
     const int minutes = argc > 1 ? std::atoi(argv[1]) : 1;
     QTemporaryDir dir;
     const QString clip = dir.filePath("clip.aac");

@@ -183,10 +183,11 @@ void checkMp4Copy(const QString &path, const QByteArray &adts)
     QVERIFY2(landed >= 5.9 && landed <= 6.1, seek.constData());
 }
 
-// An ID3v2.4 tag of the given body size, whose body holds what looks like ADTS frame headers.
-QByteArray id3Tag(int bodySize)
+// An ID3v2.4 tag of the given body size, whose body holds what a frame scanner would take for
+// frames: the given ones, one after the other.
+QByteArray id3Tag(int bodySize, const QByteArray &frames)
 {
-    QByteArray body = QByteArray::fromHex("fff15080").repeated(bodySize / 4);
+    QByteArray body = frames;
     body.resize(bodySize, '\0');
     QByteArray tag("ID3\x04\x00\x00", 6);
     for (const int shift : {21, 14, 7, 0})
@@ -503,7 +504,8 @@ void TestAacRecording::mp4Copy_data()
     const QList<qint64> offsets = scan(stream).offsets;
     const QByteArray lastCut = stream.left(offsets.last() + 50);
     QTest::newRow("frames as they are") << stream << stream << QString();
-    QTest::newRow("ID3 tag in front") << QByteArray(id3Tag(3000) + stream) << stream << QString();
+    QTest::newRow("ID3 tag in front")
+        << QByteArray(id3Tag(3000, stream.left(offsets[3])) + stream) << stream << QString();
     QTest::newRow("junk in front, the last frame cut short")
         << QByteArray(QByteArray("ICY 200 OK\r\n\xff\xf1") + lastCut) << lastCut << QString();
     QTest::newRow("no AAC") << QByteArray("<html>no audio here</html>\n").repeated(200)

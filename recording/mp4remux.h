@@ -13,8 +13,8 @@ namespace Mp4Remux
 // Makes an MP4 file of the AAC frames of an ADTS byte stream fed as it comes, frames as they
 // are (no re-encoding): "ftyp", then "mdat" with each frame's audio data (its ADTS header
 // left out) written as it is fed, and "moov" at finish(), with the audio configuration of the
-// first frame header and one size a frame. Memory grows by two bytes a frame (about 10 KB an
-// hour... see bench/recording), nothing else with the song's length.
+// first frame header and one size a frame. Memory grows by two bytes a frame (about 300 KB an
+// hour of 44.1 kHz audio) and by nothing else with the length of the song.
 //
 // The file is made in the folder of the path given, without a name where the file system
 // can (O_TMPFILE: a crash or an abandoned copy leaves nothing behind), else under that path

@@ -226,11 +226,28 @@ void Reader::takePage(const QByteArray &bytes, quint32 serial, bool bos)
     page.body_len = bytes.size() - page.header_len;
     const qint64 granule = ogg_page_granulepos(&page);
 
-    // A beginning-of-stream page right after another starts a stream grouped with it in the
-    // same chain; after any other page it starts a new chain.
-    const bool grouped = bos && inChain && lastWasBos;
+    // What a beginning-of-stream page's first packet says it is.
+    Codec bosCodec = Codec::Unknown;
+    if (bos) {
+        ogg_stream_state probe;
+        ogg_stream_init(&probe, int(serial));
+        ogg_packet packet;
+        ChainInfo info;
+        if (ogg_stream_pagein(&probe, &page) == 0 && ogg_stream_packetout(&probe, &packet) == 1 &&
+            parseIdentification(
+                QByteArray(reinterpret_cast<const char *>(packet.packet), int(packet.bytes)), info))
+            bosCodec = info.codec;
+        ogg_stream_clear(&probe);
+    }
+    // Beginning-of-stream pages one after another are streams grouped in one chain (a
+    // skeleton, a video beside the audio), unless a second audio stream comes: stations send
+    // no such groups, so that is the next song of a chain cut short after its first page.
+    const bool grouped = bos && inChain && lastWasBos &&
+                         (current.codec == Codec::Unknown || bosCodec == Codec::Unknown);
     if (bos && !grouped)
         beginChain(serial);
+    else if (grouped && current.codec == Codec::Unknown && bosCodec != Codec::Unknown)
+        beginChain(serial); // the chain's audio is this stream, not the one before
     lastWasBos = bos;
 
     Item item;
@@ -242,24 +259,6 @@ void Reader::takePage(const QByteArray &bytes, quint32 serial, bool bos)
     item.endsStream = ogg_page_eos(&page) != 0;
     items.push_back(std::move(item));
 
-    if (grouped && serial != current.serial) {
-        // Only the chain's first stream of a known codec is read; a grouped stream (a skeleton,
-        // a second track) is handed on as pages only. Its first packet is on this page.
-        if (current.codec != Codec::Unknown)
-            return;
-        ogg_stream_state probe;
-        ogg_stream_init(&probe, int(serial));
-        ogg_packet packet;
-        ChainInfo info;
-        const bool known =
-            ogg_stream_pagein(&probe, &page) == 0 && ogg_stream_packetout(&probe, &packet) == 1 &&
-            parseIdentification(
-                QByteArray(reinterpret_cast<const char *>(packet.packet), int(packet.bytes)), info);
-        ogg_stream_clear(&probe);
-        if (!known)
-            return;
-        beginChain(serial);
-    }
     if (!inChain || headersGaveUp)
         return;
     if (serial != current.serial)
@@ -280,7 +279,7 @@ void Reader::takePage(const QByteArray &bytes, quint32 serial, bool bos)
     }
     if (ogg_stream_pagein(&state->stream, &page) != 0)
         return;
-    takePackets(granule);
+    takePackets();
 }
 
 void Reader::beginChain(quint32 serial)
@@ -306,7 +305,7 @@ void Reader::beginChain(quint32 serial)
     }
 }
 
-void Reader::takePackets(qint64 granule)
+void Reader::takePackets()
 {
     ogg_packet packet;
     for (;;) {
@@ -321,7 +320,8 @@ void Reader::takePackets(qint64 granule)
             item.kind = Item::Kind::AudioPacket;
             item.bytes = bytes;
             item.serial = current.serial;
-            item.granule = packet.granulepos >= 0 ? packet.granulepos : granule;
+            item.granule = packet.granulepos;
+            item.endsStream = packet.e_o_s != 0;
             items.push_back(std::move(item));
             continue;
         }

@@ -79,10 +79,12 @@ public:
         Kind kind = Kind::Page;
         QByteArray bytes; // the page or the packet
         quint32 serial = 0;
-        // The page's granule position (Page), or of the page that completed the packet.
+        // The page's granule position (Page); for a packet, the granule position of the page
+        // it ends when it is the last packet completed there, else -1.
         qint64 granule = -1;
         bool beginsStream = false; // Page: a beginning-of-stream page
-        bool endsStream = false;   // Page: an end-of-stream page
+        // Page: an end-of-stream page; AudioPacket: the stream's last packet.
+        bool endsStream = false;
         ChainInfo chain;           // ChainReady: the chain's headers
     };
 
@@ -109,7 +111,7 @@ private:
     void readPages();
     void takePage(const QByteArray &page, quint32 serial, bool bos);
     void beginChain(quint32 serial);
-    void takePackets(qint64 granule);
+    void takePackets();
     void dropStream();
 
     std::unique_ptr<State> state;

@@ -234,6 +234,10 @@ void TestOggReader::chains_data()
         << cut.bytes + vorbisChain(5, "B", "Whole", 6) << QStringList{"Ogg Vorbis|B|Whole"} << 2
         << 6 << qint64(0);
 
+    QTest::newRow("chain cut after its first page")
+        << cut.pages[0] + vorbisChain(6, "C", "Next song", 4)
+        << QStringList{"Ogg Vorbis|C|Next song"} << 2 << 4 << qint64(0);
+
     // A stream of no known codec grouped with a Vorbis one (as a skeleton track is): one chain.
     Writer skeleton(9);
     skeleton.packet(QByteArray("fishead\0", 8) + QByteArray(56, '\0'), true);

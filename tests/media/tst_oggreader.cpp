@@ -3,145 +3,16 @@
 // chains cut short, grouped streams and hostile sizes; and over real files of oggenc and
 // opusenc sent back to back, as an Ogg station sends its songs.
 #include "media/oggreader.h"
+#include "tests/media/oggfixture.h"
 #include "tests/support/testmode.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <ogg/ogg.h>
-
-#include <functional>
+using namespace OggFixture;
 
 namespace
 {
-
-QByteArray le32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char(v >> (8 * i));
-    return b;
-}
-
-QByteArray vorbisId(int channels = 2, quint32 rate = 44100)
-{
-    QByteArray p("\x01vorbis", 7);
-    p += le32(0);
-    p += char(channels);
-    p += le32(rate);
-    p += le32(0) + le32(128000) + le32(0);
-    p += char(0xb8);
-    p += char(1);
-    return p;
-}
-
-QByteArray commentBody(const QList<QByteArray> &comments)
-{
-    QByteArray p = le32(6) + QByteArray("tester");
-    p += le32(quint32(comments.size()));
-    for (const QByteArray &c : comments)
-        p += le32(quint32(c.size())) + c;
-    return p;
-}
-
-QByteArray vorbisComment(const QList<QByteArray> &comments)
-{
-    return QByteArray("\x03vorbis", 7) + commentBody(comments) + char(1);
-}
-
-QByteArray vorbisSetup()
-{
-    return QByteArray("\x05vorbis", 7) + QByteArray(40, 'S');
-}
-
-QByteArray opusHead(int channels = 2)
-{
-    QByteArray p("OpusHead", 8);
-    p += char(1);
-    p += char(channels);
-    p += char(0x38);
-    p += char(0x01); // pre-skip 312
-    p += le32(48000);
-    p += QByteArray(2, '\0');
-    p += char(0);
-    return p;
-}
-
-QByteArray opusTags(const QList<QByteArray> &comments)
-{
-    return QByteArray("OpusTags", 8) + commentBody(comments);
-}
-
-// Writes logical streams page by page with libogg, as encoders do.
-class Writer
-{
-public:
-    explicit Writer(int serial) { ogg_stream_init(&os, serial); }
-    ~Writer() { ogg_stream_clear(&os); }
-    Writer(const Writer &) = delete;
-    Writer &operator=(const Writer &) = delete;
-
-    // flush: end the page after this packet (headers sit on pages of their own).
-    void packet(const QByteArray &data, bool flush = false, bool eos = false)
-    {
-        ogg_packet p{};
-        p.packet = reinterpret_cast<unsigned char *>(const_cast<char *>(data.constData()));
-        p.bytes = data.size();
-        p.b_o_s = number == 0;
-        p.e_o_s = eos;
-        p.granulepos = (number + 1) * 1024;
-        p.packetno = number++;
-        ogg_stream_packetin(&os, &p);
-        ogg_page page;
-        while (flush || eos ? ogg_stream_flush(&os, &page) : ogg_stream_pageout(&os, &page))
-            append(page);
-    }
-    void flush()
-    {
-        ogg_page page;
-        while (ogg_stream_flush(&os, &page))
-            append(page);
-    }
-
-    QByteArray bytes;
-    QList<QByteArray> pages;
-
-private:
-    void append(const ogg_page &page)
-    {
-        QByteArray p(reinterpret_cast<const char *>(page.header), int(page.header_len));
-        p.append(reinterpret_cast<const char *>(page.body), int(page.body_len));
-        bytes += p;
-        pages.append(p);
-    }
-    ogg_stream_state os;
-    qint64 number = 0;
-};
-
-// One Vorbis chain: its three headers, then `audio` packets, then the end of its stream.
-QByteArray vorbisChain(int serial, const QByteArray &artist, const QByteArray &title, int audio,
-                       int packetBytes = 300)
-{
-    Writer w(serial);
-    w.packet(vorbisId(), true);
-    w.packet(vorbisComment({"ARTIST=" + artist, "TITLE=" + title}));
-    w.packet(vorbisSetup(), true);
-    for (int i = 0; i < audio; ++i)
-        w.packet(QByteArray(packetBytes, char('a' + i % 26)), false, i == audio - 1);
-    return w.bytes;
-}
-
-QByteArray opusChain(int serial, const QByteArray &title, int audio)
-{
-    Writer w(serial);
-    w.packet(opusHead(), true);
-    w.packet(opusTags({"title=" + title}), true);
-    for (int i = 0; i < audio; ++i)
-        w.packet(QByteArray(160, char('A' + i % 26)), false, i == audio - 1);
-    return w.bytes;
-}
 
 struct Read {
     QList<Ogg::ChainInfo> chains; // as each was when ready
@@ -477,34 +348,15 @@ void TestOggReader::comments()
 
 void TestOggReader::encodedFilesBackToBack()
 {
-    const QString oggenc = QStandardPaths::findExecutable(QStringLiteral("oggenc"));
-    const QString opusenc = QStandardPaths::findExecutable(QStringLiteral("opusenc"));
-    const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
-    if (oggenc.isEmpty() || opusenc.isEmpty() || sox.isEmpty())
-        QSKIP("oggenc, opusenc and sox are needed (scripts/deps.sh installs them)");
+    if (!encodersFound())
+        QSKIP("oggenc, opusenc, sox and ffmpeg are needed (scripts/deps.sh installs them)");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    auto run = [](const QString &program, const QStringList &args) {
-        QProcess p;
-        p.start(program, args);
-        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit &&
-               p.exitCode() == 0;
-    };
-    const QString wav = dir.filePath(QStringLiteral("tone.wav"));
-    QVERIFY(
-        run(sox, {"-n", "-r", "44100", "-c", "2", "-b", "16", wav, "synth", "3", "sine", "440"}));
-    const QString a = dir.filePath(QStringLiteral("a.ogg"));
-    const QString b = dir.filePath(QStringLiteral("b.opus"));
-    const QString c = dir.filePath(QStringLiteral("c.ogg"));
-    QVERIFY(run(oggenc, {"-Q", "-a", "Первый", "-t", "Song A", "-o", a, wav}));
-    QVERIFY(run(opusenc, {"--quiet", "--artist", "Second", "--title", "Song B", wav, b}));
-    QVERIFY(run(oggenc, {"-Q", "-a", "Third", "-t", "Song C", "-o", c, wav}));
-    QByteArray stream;
-    for (const QString &f : {a, b, c}) {
-        QFile file(f);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        stream += file.readAll();
-    }
+    const Encoded a = encodeTone(dir.path(), "a.ogg", 44100, 2, 440, 3, "Первый", "Song A");
+    const Encoded b = encodeTone(dir.path(), "b.opus", 48000, 2, 440, 3, "Second", "Song B");
+    const Encoded c = encodeTone(dir.path(), "c.ogg", 44100, 2, 440, 3, "Third", "Song C");
+    QVERIFY(!a.bytes.isEmpty() && !b.bytes.isEmpty() && !c.bytes.isEmpty());
+    const QByteArray stream = a.bytes + b.bytes + c.bytes;
 
     const Read r = readAll(stream, 1200);
     QCOMPARE(r.begins, 3);

@@ -5,40 +5,14 @@
 // whatever the runs the bytes come in; a chain of another rate reports its format first, one
 // of the same format follows without a break; a chain that cannot be decoded is skipped.
 #include "playback/oggdecoder.h"
+#include "tests/media/oggfixture.h"
 #include "tests/support/testmode.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace
 {
-
-bool run(const QString &program, const QStringList &args, QByteArray *out = nullptr)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(10000))
-        return false;
-    p.closeWriteChannel();
-    QByteArray got;
-    while (p.state() != QProcess::NotRunning) {
-        p.waitForReadyRead(100);
-        got += p.readAllStandardOutput();
-    }
-    got += p.readAllStandardOutput();
-    if (out)
-        *out = got;
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // What a decoder made of a stream fed in runs: the PCM of each stretch of one format.
 struct Decoded {
@@ -86,7 +60,6 @@ private slots:
 
 private:
     QTemporaryDir dir;
-    QString ffmpeg;
     // name -> file bytes, and ffmpeg's decode of it as interleaved 16-bit
     QHash<QString, QByteArray> files;
     QHash<QString, QByteArray> reference;
@@ -96,11 +69,7 @@ private:
 
 void TestOggDecoder::initTestCase()
 {
-    const QString oggenc = QStandardPaths::findExecutable(QStringLiteral("oggenc"));
-    const QString opusenc = QStandardPaths::findExecutable(QStringLiteral("opusenc"));
-    const QString sox = QStandardPaths::findExecutable(QStringLiteral("sox"));
-    ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
-    if (oggenc.isEmpty() || opusenc.isEmpty() || sox.isEmpty() || ffmpeg.isEmpty())
+    if (!OggFixture::encodersFound())
         QSKIP("oggenc, opusenc, sox and ffmpeg are needed (scripts/deps.sh installs them)");
     QVERIFY(dir.isValid());
     struct Song {
@@ -114,20 +83,14 @@ void TestOggDecoder::initTestCase()
                                {"c.ogg", 44100, 2, 550},
                                {"d.ogg", 22050, 1, 330}};
     for (const Song &s : songs) {
-        const QString wav = dir.filePath(s.name + ".wav");
-        const QString out = dir.filePath(s.name);
-        QVERIFY(
-            run(sox, {"-n", "-r", QString::number(s.rate), "-c", QString::number(s.channels), "-b",
-                      "16", wav, "synth", "2.3", "sine", QString::number(s.hz), "vol", "0.5"}));
-        if (s.name.endsWith(".opus"))
-            QVERIFY(run(opusenc, {"--quiet", "--title", s.name, wav, out}));
-        else
-            QVERIFY(run(oggenc, {"-Q", "-t", s.name, "-o", out, wav}));
-        files[s.name] = readFile(out);
-        pcmBytes[s.name] = readFile(wav).size() - 44; // the WAV's canonical header
-        QVERIFY(!files[s.name].isEmpty());
+        const OggFixture::Encoded e = OggFixture::encodeTone(dir.path(), s.name, s.rate, s.channels,
+                                                             s.hz, 2.3, "Tone", s.name);
+        QVERIFY(!e.bytes.isEmpty());
+        files[s.name] = e.bytes;
+        pcmBytes[s.name] = e.pcmBytes;
         QByteArray pcm;
-        QVERIFY(run(ffmpeg, {"-v", "error", "-i", out, "-f", "s16le", "-"}, &pcm));
+        QVERIFY(
+            OggFixture::runTool("ffmpeg", {"-v", "error", "-i", e.path, "-f", "s16le", "-"}, &pcm));
         QVERIFY(!pcm.isEmpty());
         reference[s.name] = pcm;
     }

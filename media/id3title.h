@@ -38,10 +38,7 @@ struct Text {
 struct StreamTitle {
     bool icyBlock = false;
     Text text;
-    bool operator==(const StreamTitle &o) const
-    {
-        return icyBlock == o.icyBlock && text == o.text;
-    }
+    bool operator==(const StreamTitle &o) const { return icyBlock == o.icyBlock && text == o.text; }
 };
 
 // The title fields of a tag: the station's own ones in the tag's order, and the last TPE1

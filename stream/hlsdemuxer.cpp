@@ -19,11 +19,11 @@ extern "C" {
 #include <QLoggingCategory>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -563,8 +563,8 @@ HlsItem HlsDemuxer::Run::readAll(AVFormatContext *ctx)
             if (startsWithAdts(packet->data, packet->size)) {
                 frame = QByteArray(reinterpret_cast<const char *>(packet->data), packet->size);
             } else {
-                frame = AdtsFrame::writeHeader(config.objectType, config.sampleRateIndex, config.channelConfig,
-                                   packet->size);
+                frame = AdtsFrame::writeHeader(config.objectType, config.sampleRateIndex,
+                                               config.channelConfig, packet->size);
                 if (!frame.isEmpty())
                     frame.append(reinterpret_cast<const char *>(packet->data), packet->size);
             }
@@ -573,7 +573,7 @@ HlsItem HlsDemuxer::Run::readAll(AVFormatContext *ctx)
         } else if (going && packet->stream_index >= 0 &&
                    unsigned(packet->stream_index) < id3.size() && id3[packet->stream_index]) {
             going = announce(HlsTitle::fromId3(QByteArrayView(packet->data, packet->size),
-                                                channel->titleEncoding()));
+                                               channel->titleEncoding()));
         }
         av_packet_unref(packet);
         if (!going)

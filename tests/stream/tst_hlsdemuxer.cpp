@@ -38,7 +38,8 @@ QString isolateResolver()
     if (geteuid() != 0)
         return QStringLiteral("a private mount namespace for /etc/resolv.conf needs root");
     if (unshare(CLONE_NEWNS) != 0)
-        return QStringLiteral("unshare(CLONE_NEWNS): %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        return QStringLiteral("unshare(CLONE_NEWNS): %1")
+            .arg(QString::fromLocal8Bit(strerror(errno)));
     if (mount(nullptr, "/", nullptr, MS_PRIVATE | MS_REC, nullptr) != 0)
         return QStringLiteral("making / private: %1").arg(QString::fromLocal8Bit(strerror(errno)));
     char path[] = "/tmp/tunecatch-resolv-XXXXXX";

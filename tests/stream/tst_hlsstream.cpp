@@ -1,5 +1,5 @@
-#include "playback/audiodecoder.h"
 #include "media/adtsframe.h"
+#include "playback/audiodecoder.h"
 #include "stream/hlsdemuxer.h"
 #include "stream/hlsplaylist.h"
 #include "stream/hlsstream.h"

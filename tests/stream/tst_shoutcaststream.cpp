@@ -1409,7 +1409,8 @@ void TestShoutCastStream::closeWhilePausedKeepsTheTail()
     // about it later is posted, and has run once a call posted after it ran.
     QVERIFY(closed.wait(5000));
     bool after = false;
-    QMetaObject::invokeMethod(&c.rec, [&] { after = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &c.rec, [&] { after = true; }, Qt::QueuedConnection);
     QVERIFY(waitUntil([&] { return after; }));
     QVERIFY(c.socket->bytesAvailable() >= 3 * (metaInt + 1));
     QVERIFY(!c.rec.states.contains(ShoutCastStream::Stopped));

@@ -612,7 +612,10 @@ HlsDemuxer::HlsDemuxer(const Options &options, std::shared_ptr<HlsChannel> chann
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        // What a demuxer still running at exit uses must be made before the exit wait is
+        // registered, so that it is destroyed only after that wait.
         installLog();
+        lcHls();
         retirement();
         std::atexit(waitAtExit);
     });

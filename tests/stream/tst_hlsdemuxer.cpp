@@ -9,20 +9,43 @@
 #include <QTest>
 #include <QUdpSocket>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <netinet/in.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace
 {
 
-// The name server the test's resolver asks: a loopback socket of the test that reads each
-// query and never answers.
-const QHostAddress NameServer(QStringLiteral("127.83.0.53"));
+// The name server the test's resolver asks: a loopback UDP socket of the test on port 53 that
+// reads each query and never answers; the first free one of 127.83.N.53, so that runs at the
+// same time on one machine do not meet.
+int nameServerSocket = -1;
+QByteArray nameServer;
+
+bool bindNameServer()
+{
+    nameServerSocket = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (nameServerSocket < 0)
+        return false;
+    for (int n = 0; n < 256; ++n) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(53);
+        address.sin_addr.s_addr = htonl((127u << 24) | (83u << 16) | (unsigned(n) << 8) | 53u);
+        if (bind(nameServerSocket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+            nameServer = "127.83." + QByteArray::number(n) + ".53";
+            return true;
+        }
+    }
+    return false;
+}
 // Not in /etc/hosts, and with a dot, so that the resolver asks the name server for it as it is.
 const QString Unresolvable = QStringLiteral("http://hls-station-that-never-resolves.lan/live.m3u8");
 
@@ -30,7 +53,7 @@ const QString Unresolvable = QStringLiteral("http://hls-station-that-never-resol
 QString isolationProblem;
 
 // Puts the process into a mount namespace of its own whose /etc/resolv.conf names only
-// NameServer, with a short resolver timeout so that the lookups end by themselves a little
+// the test's name server, with a short resolver timeout so that the lookups end by themselves a little
 // later. Must run before any thread starts (a process with threads cannot leave its file
 // system state shared).
 QString isolateResolver()
@@ -42,12 +65,14 @@ QString isolateResolver()
             .arg(QString::fromLocal8Bit(strerror(errno)));
     if (mount(nullptr, "/", nullptr, MS_PRIVATE | MS_REC, nullptr) != 0)
         return QStringLiteral("making / private: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+    if (!bindNameServer())
+        return QStringLiteral("no free loopback address for a name server on port 53: %1")
+            .arg(QString::fromLocal8Bit(strerror(errno)));
     char path[] = "/tmp/tunecatch-resolv-XXXXXX";
     const int fd = mkstemp(path);
     if (fd < 0)
         return QStringLiteral("mkstemp: %1").arg(QString::fromLocal8Bit(strerror(errno)));
-    const QByteArray conf =
-        "nameserver " + NameServer.toString().toLatin1() + "\noptions timeout:2 attempts:1\n";
+    const QByteArray conf = "nameserver " + nameServer + "\noptions timeout:2 attempts:1\n";
     const bool written = write(fd, conf.constData(), size_t(conf.size())) == conf.size();
     close(fd);
     const bool bound = written && mount(path, "/etc/resolv.conf", nullptr, MS_BIND, nullptr) == 0;
@@ -98,7 +123,8 @@ void TestHlsDemuxer::init()
     if (!isolationProblem.isEmpty())
         QSKIP(qPrintable(isolationProblem));
     if (server.state() != QAbstractSocket::BoundState)
-        QVERIFY2(server.bind(NameServer, 53), qPrintable(server.errorString()));
+        QVERIFY2(server.setSocketDescriptor(nameServerSocket, QAbstractSocket::BoundState),
+                 qPrintable(server.errorString()));
     QVERIFY(HlsDemuxer::waitForRetired(20000));
 }
 

@@ -52,10 +52,10 @@ const QString Unresolvable = QStringLiteral("http://hls-station-that-never-resol
 // Why the resolver could not be set up; empty when it was.
 QString isolationProblem;
 
-// Puts the process into a mount namespace of its own whose /etc/resolv.conf names only
-// the test's name server, with a short resolver timeout so that the lookups end by themselves a little
-// later. Must run before any thread starts (a process with threads cannot leave its file
-// system state shared).
+// Puts the process into a mount namespace of its own whose /etc/resolv.conf names only the
+// test's name server, with a short resolver timeout so that the lookups end by themselves a
+// little later. Must run before any thread starts (a process with threads cannot leave its
+// file system state shared).
 QString isolateResolver()
 {
     if (geteuid() != 0)

@@ -151,7 +151,7 @@ struct HlsDemuxer::Run final : HlsSegmentReader::Owner {
     std::atomic<qint64> lastProgress{0};
     // Set as the thread's last step, under the retirement lock.
     bool done = false;
-    qint64 stallMs = 15000;
+    qint64 stallMs = 0;
     // The address the playlist named that was refused.
     QByteArray refused;
     int (*defaultOpen)(AVFormatContext *, AVIOContext **, const char *, int,
@@ -161,7 +161,7 @@ struct HlsDemuxer::Run final : HlsSegmentReader::Owner {
     QByteArray stationAddress;
     QByteArray caFile;
     // Playlist reloads: an address opened again no sooner than this after its last open.
-    qint64 minReloadMs = 1000;
+    qint64 minReloadMs = 0;
     struct Opened {
         qint64 lastMs = 0;
         int count = 0;
@@ -174,7 +174,7 @@ struct HlsDemuxer::Run final : HlsSegmentReader::Owner {
     bool stationOpened = false;
     // Reloads asked for again at once, in a row, with no new address opened between them.
     int hastyReloads = 0;
-    int stormReloads = 3;
+    int stormReloads = 1;
     // Each media playlist's numbering as the demuxer sees it.
     std::map<QByteArray, HlsSequenceKeeper> keepers;
     // The segment addresses the media playlists listed (normalised), and when last listed.

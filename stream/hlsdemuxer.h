@@ -26,9 +26,10 @@ public:
     struct Options {
         QByteArray address;
         QByteArray caFile;
-        qint64 stallMs = 15000;
-        qint64 minReloadMs = 1000;
-        int stormReloads = 3;
+        // See HlsStream's setStallTimeout, setMinReloadInterval and setStormReloads.
+        qint64 stallMs = 0;
+        qint64 minReloadMs = 0;
+        int stormReloads = 1;
     };
 
     // Starts reading options.address into channel.

@@ -152,9 +152,9 @@ void TestHlsDemuxer::closeReturnsWhileTheNameNeverResolves()
     else
         stream->close();
     const qint64 took = timer.elapsed();
+    QVERIFY2(took < 500, qPrintable(QString::number(took)));
     // Still blocked: the resolver has not given up yet.
     QCOMPARE(HlsDemuxer::retiredCount(), 1);
-    QVERIFY2(took < 500, qPrintable(QString::number(took)));
     if (!deleted)
         QCOMPARE(states.last(), StationStream::Stopped);
     const qsizetype reported = states.size();

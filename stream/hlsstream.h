@@ -21,8 +21,10 @@ class HlsDemuxer;
 //
 // The demuxer blocks, so it runs on a thread of its own (HlsDemuxer); what it reads reaches the
 // stream's thread through a bounded queue (HlsChannel), and the demuxer waits while that queue
-// is full. Closing or deleting the stream never waits for the demuxer: it is retired and
-// finishes alone, however long the network or the name resolver keeps it.
+// is full. Closing or deleting the stream does not wait for the demuxer: it is retired and
+// finishes alone, however long the network or the name resolver keeps it (see HlsDemuxer for
+// the few that may wait at once).
+//
 // Only http and https addresses are opened, for the playlist and for everything it names
 // (variant playlists, segments, keys); https certificates are checked against the system's
 // CA file and a certificate error ends the stream. No packet for stallTimeout() (a playlist

@@ -153,6 +153,7 @@ void TestHlsDemuxer::closeReturnsWhileTheNameNeverResolves()
         stream->close();
     const qint64 took = timer.elapsed();
     QVERIFY2(took < 500, qPrintable(QString::number(took)));
+    qInfo("%s in %lld ms while the lookup waited", deleted ? "deleted" : "closed", took);
     // Still blocked: the resolver has not given up yet.
     QCOMPARE(HlsDemuxer::retiredCount(), 1);
     if (!deleted)

@@ -13,8 +13,8 @@
 // as for a stream FFmpeg refuses, instead of the program failing to start.
 //
 // Only the functions the program calls stand here; a new call that is not added here makes
-// the executable load FFmpeg at start again, which the build's check of the executables'
-// libraries reports.
+// the executable load FFmpeg at start again, which the test of the programs'
+// libraries (tst_ffmpegondemand) reports.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -31,6 +31,7 @@ extern "C" {
 #include <cerrno>
 #include <cstdio>
 #include <dlfcn.h>
+#include <mutex>
 
 namespace
 {
@@ -55,29 +56,12 @@ void *openLibrary(Library library)
 
 void *handleOf(Library library)
 {
-    // Each opened once, by whichever thread first needs it (static initialisation is
-    // thread-safe); a library that could not be opened is not tried again.
-    switch (library) {
-    case AvUtil: {
-        static void *const handle = openLibrary(AvUtil);
-        return handle;
-    }
-    case SwResample: {
-        static void *const handle = openLibrary(SwResample);
-        return handle;
-    }
-    case AvCodec: {
-        static void *const handle = openLibrary(AvCodec);
-        return handle;
-    }
-    case AvFormat: {
-        static void *const handle = openLibrary(AvFormat);
-        return handle;
-    }
-    case LibraryCount:
-        break;
-    }
-    return nullptr;
+    // Each opened once, by whichever thread first needs it; a library that could not be
+    // opened is not tried again.
+    static void *handles[LibraryCount] = {};
+    static std::once_flag opened[LibraryCount];
+    std::call_once(opened[library], [library] { handles[library] = openLibrary(library); });
+    return handles[library];
 }
 
 void *symbolOf(Library library, const char *name)

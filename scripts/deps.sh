@@ -21,7 +21,7 @@ packages=(
     libtag1-dev icecast2 ffmpeg openssl ca-certificates dbus dbus-bin dbus-daemon playerctl
     python3-dbus python3-gi gir1.2-glib-2.0 python3-mutagen tesseract-ocr tesseract-ocr-eng
     # benchmarks and fuzzing
-    libbenchmark-dev clang libclang-rt-14-dev hyperfine time
+    libbenchmark-dev clang libclang-rt-14-dev hyperfine time heaptrack valgrind
     # the format check of the test command
     clang-format
 )

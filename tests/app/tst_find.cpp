@@ -121,7 +121,7 @@ void TestFind::searchTypedAndPlayed()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(window.findAct->text(), QStringLiteral("Find station..."));
+    QCOMPARE(window.findAct->text(), QStringLiteral("&Find station..."));
     QVERIFY(window.editMenu->actions().contains(window.findAct));
     QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), window.searchField);
@@ -195,9 +195,9 @@ void TestFind::favouritesKeptAcrossRestartAndUpdate()
         QVERIFY(chooseGenre(window.genreTree, "Jazz"));
         chooseStation(window.stationList, 1);
         window.stationList->setFocus();
-        QCOMPARE(window.favouriteAct->text(), QStringLiteral("Add to favourites"));
+        QCOMPARE(window.favouriteAct->text(), QStringLiteral("Add to fa&vourites"));
         QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(window.favouriteAct->text(), QStringLiteral("Remove from favourites"));
+        QCOMPARE(window.favouriteAct->text(), QStringLiteral("Remove from fa&vourites"));
         QVERIFY(chooseGenre(window.genreTree, "Favourites"));
         QCOMPARE(listed(window), QStringList({"Keeper FM"}));
         QCOMPARE(window.genreTree->model()->index(0, 0).data().toString(),
@@ -338,7 +338,7 @@ void TestFind::openAddress()
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(window.openAddressAct->text(), QStringLiteral("Open address..."));
+        QCOMPARE(window.openAddressAct->text(), QStringLiteral("&Open address..."));
         QVERIFY(window.fileMenu->actions().contains(window.openAddressAct));
         QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(window.openAddressDlg->isVisible(), 5000);

@@ -23,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -72,6 +73,7 @@ private slots:
     void nothingWrittenUntilAutoRecordToggles();
     void optionsOkTakesValuesOver();
     void optionsCancelLeavesWindowAlone();
+    void optionsGrouped();
     void optionsAacContainer_data();
     void optionsAacContainer();
     void playsTodaysStationsByDefault_data();
@@ -736,6 +738,32 @@ void TestMainWindow::optionsCancelLeavesWindowAlone()
     QCOMPARE(dialog->folderLabel->text(), folder);
     QCOMPARE(dialog->skipSpin->value(), 30);
     dialog->close();
+}
+
+// The dialog's fields stand in four groups, each field in the group of what it is about.
+void TestMainWindow::optionsGrouped()
+{
+    MainWindow window;
+    OptionsDlg *dialog = window.optionsDlg;
+    QStringList titles;
+    QHash<QString, QGroupBox *> groups;
+    for (QGroupBox *box : dialog->findChildren<QGroupBox *>()) {
+        titles << box->title();
+        groups.insert(box->title(), box);
+    }
+    QCOMPARE(titles, QStringList({"Playback", "Recording", "Covers", "Network"}));
+    const QList<QPair<QWidget *, QString>> fields = {
+        {dialog->aacCheck, "Playback"},     {dialog->notifyCheck, "Playback"},
+        {dialog->trayCheck, "Playback"},    {dialog->folderLabel, "Recording"},
+        {dialog->skipSpin, "Recording"},    {dialog->aacContainerCombo, "Recording"},
+        {dialog->tagsCheck, "Recording"},   {dialog->framesCheck, "Recording"},
+        {dialog->silenceSpin, "Recording"}, {dialog->duplicatesCheck, "Recording"},
+        {dialog->albumArtCheck, "Covers"},  {dialog->coverSourceCombo, "Covers"},
+        {dialog->httpCheck, "Network"},     {dialog->reconnectCheck, "Network"},
+    };
+    for (const auto &field : fields)
+        QVERIFY2(groups.value(field.second)->isAncestorOf(field.first),
+                 qPrintable(field.second + ": " + field.first->objectName()));
 }
 
 // The file kind of kept AAC songs: shown from the settings, chosen only while AAC stations

@@ -39,9 +39,10 @@ wid=$(x search --sync --onlyvisible --pid "$(peers_pid tunecatch)" | head -n1)
 [ -n "$wid" ] || { echo "screenshot: no window" >&2; cat "$work/tunecatch.log" >&2; exit 1; }
 x windowfocus --sync "$wid"
 sleep 1
-# "Misc" is the fourteenth genre; Tab then makes the first station of the list current.
+# "Misc" is the sixteenth row of the genre tree (after Favourites and Recently played); Tab
+# then makes the first station of the list current.
 x key --clearmodifiers --delay 150 Home Down Down Down Down Down Down Down Down Down Down Down \
-    Down Down Tab
+    Down Down Down Down Tab
 # The first title comes with the first metadata block; give its cover time to arrive. The
 # now-playing area above the strip then names the station, the title and the state.
 sleep 20

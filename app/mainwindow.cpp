@@ -242,11 +242,11 @@ void MainWindow::connectObjects()
         if (engine->isActive())
             refusal = message;
     });
-    // An address opened by hand goes by the name the station gives itself.
+    // An address opened by hand is shown by the name the station gives itself; it stays
+    // kept among the favourites and the recently played by the name it was opened with.
     connect(engine, &AudioEngine::stationNamed, this, [this](const QString &name) {
-        if (!playedAddress.isEmpty() && stationId.isEmpty() && !name.trimmed().isEmpty() &&
-            name.trimmed() != stationName) {
-            stationName = name.trimmed();
+        if (!playedAddress.isEmpty() && stationId.isEmpty() && name.trimmed() != ownName) {
+            ownName = name.trimmed();
             showStationName();
         }
     });
@@ -524,18 +524,24 @@ void MainWindow::showState(const QString &text, bool failed)
     emit stateTextChanged(text);
 }
 
-void MainWindow::showFailure(const QString &text)
+void MainWindow::showFailure(const QString &text, const QString &statusText)
 {
-    showState(text, true);
+    showState(statusText.isEmpty() ? text : statusText);
+    nowPlaying->setState(text, true);
     nowPlaying->setTitle(QString());
     nowPlaying->setMark(NowPlaying::Mark::None);
     coverFlow->setCaptionShown(false);
     updateWindowTitle();
 }
 
+QString MainWindow::shownStationName() const
+{
+    return ownName.isEmpty() ? stationName : ownName;
+}
+
 void MainWindow::showStationName()
 {
-    nowPlaying->setStation(stationName);
+    nowPlaying->setStation(shownStationName());
     showStationDetails();
     updateWindowTitle();
 }

@@ -120,11 +120,15 @@ private:
     void showState(const QString &text, bool failed = false);
     // The station did not play (it refused, could not be reached or was refused): the title
     // and the strip's caption of what played before go.
-    void showFailure(const QString &text);
+    // The status bar keeps its own state text when statusText is given.
+    void showFailure(const QString &text, const QString &statusText = QString());
     // "Title — Station — Tunecatch", as far as they are known.
     void updateWindowTitle();
     // The station's name in the now-playing area, the status bar and the window title.
     void showStationName();
+    // The station's name as shown: for an address opened by hand, the name the station
+    // gives itself, once it did.
+    QString shownStationName() const;
     // What becomes of the song now playing, from Auto Record and Save current song.
     void updateSongMark();
     // Something records: the player's song in progress is to be kept (Auto Record or Save
@@ -321,6 +325,8 @@ private:
     // The last reason the station gave for not playing, since it was started and before its
     // first title.
     QString refusal;
+    // The name the station opened by its address gives itself; empty until it does.
+    QString ownName;
     // The song that Save current song marked.
     quint64 savedSong = 0;
     bool savedAny = false;

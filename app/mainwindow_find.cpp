@@ -579,8 +579,8 @@ void MainWindow::showStationDetails()
     if (!stationId.isEmpty() && current.isValid() &&
         current.data(StationListModel::IdRole).toString() == stationId)
         detail = current.data(StationListModel::DetailRole).toString();
-    const QString text =
-        detail.isEmpty() ? stationName : stationName + QStringLiteral(" \u2014 ") + detail;
+    const QString name = shownStationName();
+    const QString text = detail.isEmpty() ? name : name + QStringLiteral(" \u2014 ") + detail;
     stationLabel->setText(text);
     coverFlow->setToolTip(text);
 }

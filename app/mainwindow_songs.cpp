@@ -21,6 +21,7 @@
 void MainWindow::startStream(const QString &url)
 {
     refusal.clear();
+    ownName.clear();
     nowPlaying->setTitle(QString());
     nowPlaying->setMark(NowPlaying::Mark::None);
     showStationName();
@@ -104,7 +105,7 @@ void MainWindow::shoutcastChangedState(StationStream::State newstate)
         newstate == StationStream::ResolveFailed || newstate == StationStream::ConnectFailed;
     // Stopped while the player is still on (not by the user), after a reason was given.
     if (newstate == StationStream::Stopped && engine->isActive() && !refusal.isEmpty())
-        showFailure(tr("Refused: %1").arg(refusal));
+        showFailure(tr("Refused: %1").arg(refusal), tr(text));
     else if (failed)
         showFailure(tr(text));
     else if (text)

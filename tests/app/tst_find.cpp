@@ -548,9 +548,9 @@ void TestFind::sleepTimerFadesAndStops()
     QVERIFY(chooseGenre(window.genreTree, "Jazz"));
     chooseStation(window.stationList, 0);
     QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
-    QAction *fifteen = menuAction(window.sleepMenu, "15 minutes");
+    QAction *fifteen = menuAction(window.sleepMenu, "&15 minutes");
     QVERIFY(fifteen);
-    QVERIFY(menuAction(window.sleepMenu, "Off")->isChecked());
+    QVERIFY(menuAction(window.sleepMenu, "&Off")->isChecked());
     fifteen->trigger();
     QVERIFY(fifteen->isChecked());
     // The volume goes down on its way to the stop, then the stop gives it back.
@@ -559,13 +559,13 @@ void TestFind::sleepTimerFadesAndStops()
     QVERIFY(window.audioEngine()->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!window.audioEngine()->isActive(), 5000);
     QCOMPARE(EngineFixture::volume(window), 0.6f);
-    QVERIFY(menuAction(window.sleepMenu, "Off")->isChecked());
+    QVERIFY(menuAction(window.sleepMenu, "&Off")->isChecked());
     QCOMPARE(station.connections, 1);
 
     // Off before the time is up: nothing is left to stop.
-    menuAction(window.sleepMenu, "90 minutes")->trigger();
+    menuAction(window.sleepMenu, "&90 minutes")->trigger();
     QVERIFY(window.sleepTimer->isActive());
-    menuAction(window.sleepMenu, "Off")->trigger();
+    menuAction(window.sleepMenu, "&Off")->trigger();
     QVERIFY(!window.sleepTimer->isActive());
 }
 

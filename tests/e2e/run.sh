@@ -425,10 +425,10 @@ drive_play_record() {
     shot "$SCENARIO-before-exit"
     T_EXIT="$(now)"
     if app_quit; then
-        pass "the exit question is answered Yes and the program ends"
+        pass "the exit question (if any) is answered Quit and the program ends"
         check "the program exits with status 0" test "$APP_STATUS" -eq 0
     else
-        flunk "the exit question is answered Yes and the program ends"
+        flunk "the exit question (if any) is answered Quit and the program ends"
     fi
 }
 

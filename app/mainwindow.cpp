@@ -315,8 +315,8 @@ void MainWindow::connectDesktop()
             mpris->setPlaying(false);
     });
     connect(engine, &AudioEngine::songStarted, this, [this](quint64, const QString &title) {
-        mpris->setTrack(title, stationName);
-        notifier->showTitle(title, stationName, QString());
+        mpris->setTrack(title, shownStationName());
+        notifier->showTitle(title, shownStationName(), QString());
     });
 }
 

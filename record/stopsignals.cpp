@@ -1,4 +1,4 @@
-#include "engine/stopsignals.h"
+#include "record/stopsignals.h"
 
 #include <QSocketNotifier>
 

@@ -70,8 +70,9 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("Records internet radio stations into one file per song, without playing them.\n"
-           "Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a "
-           "folder named after its station. The defaults come from Tunecatch's settings.") +
+           "Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file, or "
+           "the web address of an HLS playlist, .m3u8) is recorded into a folder named after "
+           "its station. The defaults come from Tunecatch's settings.") +
         u'\n' +
         tr("Taken from Tunecatch's options: the music folder, the minimum song length, tags, "
            "frame cuts and the silence search, skipping duplicates, stations that answer as "
@@ -109,7 +110,7 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
                             tr("Write an ID3v2.4 tag into every kept song.")),
          QCommandLineOption(QStringLiteral("no-tags"), tr("Write no tags."))},
         {QCommandLineOption(QStringLiteral("cut-at-frames"),
-                            tr("Cut songs at MP3 frame boundaries.")),
+                            tr("Cut songs at MP3 or AAC (ADTS) frame boundaries.")),
          QCommandLineOption(QStringLiteral("no-cut-at-frames"),
                             tr("Cut songs exactly where the title changes."))},
         {QCommandLineOption(QStringLiteral("skip-duplicates"),
@@ -124,7 +125,7 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
          QCommandLineOption(QStringLiteral("no-reconnect"),
                             tr("Stop recording a station when it drops."))},
         {QCommandLineOption(QStringLiteral("aac"),
-                            tr("Also record stations that send AAC (ADTS) audio.")),
+                            tr("Also record stations that send AAC audio, and HLS stations.")),
          QCommandLineOption(QStringLiteral("no-aac"),
                             tr("Refuse stations that send AAC audio, and HLS stations."))},
         {QCommandLineOption(QStringLiteral("m4a"), tr("Keep AAC songs in MP4 files (.m4a).")),

@@ -59,7 +59,9 @@ tsan_tests="tst_player tst_hlsstream tst_stationrecording tst_recordcommand tst_
 cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
     -DTUNECATCH_TSAN=ON -DTUNECATCH_WERROR=ON >/dev/null
 cmake --build "$tsan" -j"$jobs" --target $tsan_tests
-TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:second_deadlock_stack=1" \
+# die_after_fork=0: a child the tests start through QProcess may start a thread of its own
+# before it runs its program, which ThreadSanitizer would otherwise kill.
+TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:die_after_fork=0" \
     ctest --test-dir "$tsan" --output-on-failure -j"$jobs" \
     -R "^($(echo $tsan_tests | tr ' ' '|'))\$"
 

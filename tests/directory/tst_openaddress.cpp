@@ -1,9 +1,14 @@
 #include "directory/openaddress.h"
 #include "directory/playlist.h"
+#include "tests/support/nginxserver.h"
 #include "tests/support/testmode.h"
 
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(PlaylistOutcome)
 
 class TestOpenAddress : public QObject
 {
@@ -12,6 +17,8 @@ class TestOpenAddress : public QObject
 private slots:
     void classify_data();
     void classify();
+    void playlistRead_data();
+    void playlistRead();
     void parsePlaylist_data();
     void parsePlaylist();
     void m3uRoundTrip();
@@ -94,6 +101,77 @@ void TestOpenAddress::classify()
         QCOMPARE(result.url.toString(), target);
     QVERIFY2(result.error.contains(error), qPrintable(result.error));
     QCOMPARE(result.error.isEmpty(), kind != OpenAddress::Invalid);
+}
+
+void TestOpenAddress::playlistRead_data()
+{
+    QTest::addColumn<bool>("web");
+    QTest::addColumn<QByteArray>("body"); // the playlist; null: there is none
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("first");
+
+    const QByteArray m3u =
+        "#EXTM3U\n#EXTINF:-1,First\nhttp://127.0.0.1:1/a\nhttp://127.0.0.1:1/b\n";
+    const QByteArray big = QByteArray(maxPlaylistBytes + 1, '#');
+    for (const bool web : {false, true}) {
+        const QByteArray where = web ? "web: " : "file: ";
+        QTest::newRow(where + "its first address")
+            << web << m3u << int(PlaylistOutcome::Read) << "http://127.0.0.1:1/a";
+        QTest::newRow(where + "no http address")
+            << web << QByteArray("ftp://127.0.0.1/x\n") << int(PlaylistOutcome::NoStream) << "";
+        QTest::newRow(where + "none there")
+            << web << QByteArray()
+            << int(web ? PlaylistOutcome::NotFetched : PlaylistOutcome::Unreadable) << "";
+        QTest::newRow(where + "past the limit")
+            << web << big << int(PlaylistOutcome::TooLarge) << "";
+    }
+}
+
+// A playlist read to its first station, from a file at once or fetched from the web.
+void TestOpenAddress::playlistRead()
+{
+    QFETCH(bool, web);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QString, first);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    NginxServer server;
+    const QString path = dir.filePath(QStringLiteral("list.m3u"));
+    if (!body.isNull()) {
+        if (web) {
+            server.addFile(QStringLiteral("list.m3u"), body);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(body), body.size());
+        }
+    }
+    if (web)
+        QVERIFY2(server.start(), qPrintable(server.errorText()));
+    const QString address = web ? server.url() + QStringLiteral("/list.m3u") : path;
+    const OpenAddress given = OpenAddress::classify(address);
+    QCOMPARE(int(given.kind), int(web ? OpenAddress::RemotePlaylist : OpenAddress::LocalPlaylist));
+
+    QNetworkAccessManager network;
+    PlaylistRead read(given, &network);
+    QSignalSpy done(&read, &PlaylistRead::done);
+    read.start();
+    // A file is read before start() returns.
+    if (web)
+        QVERIFY(done.wait(10000));
+    QCOMPARE(done.size(), 1);
+    const auto outcome = done.at(0).at(0).value<PlaylistOutcome>();
+    QCOMPARE(int(outcome.status), status);
+    QCOMPARE(outcome.source, address);
+    QCOMPARE(outcome.first.address, first);
+    if (status == PlaylistOutcome::Read)
+        QCOMPARE(outcome.first.title, QStringLiteral("First"));
+    QCOMPARE(outcome.error.isEmpty(),
+             status == PlaylistOutcome::Read || status == PlaylistOutcome::NoStream);
+    if (status == PlaylistOutcome::TooLarge)
+        QCOMPARE(outcome.error, PlaylistFile::tooLargeMessage());
 }
 
 void TestOpenAddress::parsePlaylist_data()

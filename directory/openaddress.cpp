@@ -79,6 +79,16 @@ OpenAddress fromCommandLine(const QString &text)
     return refused(QCoreApplication::translate(
         "RecordCommand", "Not a stream address (http or https) or a .pls or .m3u playlist."));
 }
+// The outcome of a playlist's bytes: its first station, or none.
+PlaylistOutcome fromBody(const QByteArray &body, const QString &source)
+{
+    PlaylistOutcome outcome;
+    outcome.source = source;
+    const QList<PlaylistEntry> entries = parsePlaylist(body);
+    outcome.status = entries.isEmpty() ? PlaylistOutcome::NoStream : PlaylistOutcome::Read;
+    outcome.first = entries.value(0);
+    return outcome;
+}
 } // namespace
 
 OpenAddress OpenAddress::classify(const QString &typed, From from)
@@ -125,16 +135,6 @@ PlaylistRead::PlaylistRead(const OpenAddress &playlist, QNetworkAccessManager *m
 PlaylistRead::~PlaylistRead()
 {
     delete fetch;
-}
-
-PlaylistOutcome PlaylistRead::fromBody(const QByteArray &body, const QString &source)
-{
-    PlaylistOutcome outcome;
-    outcome.source = source;
-    const QList<PlaylistEntry> entries = parsePlaylist(body);
-    outcome.status = entries.isEmpty() ? PlaylistOutcome::NoStream : PlaylistOutcome::Read;
-    outcome.first = entries.value(0);
-    return outcome;
 }
 
 void PlaylistRead::start()

@@ -33,7 +33,6 @@ public:
     QString error;     // Invalid
 
     bool isStream() const { return kind == Stream || kind == Hls; }
-    bool isPlaylist() const { return kind == RemotePlaylist || kind == LocalPlaylist; }
 
     static OpenAddress classify(const QString &text, From from = From::Window);
 };
@@ -71,9 +70,6 @@ public:
     void start();
     // Stops a fetch in progress; done() is not emitted after this.
     void abort();
-
-    // The outcome of the playlist's bytes (status Read or NoStream).
-    static PlaylistOutcome fromBody(const QByteArray &body, const QString &source);
 
 signals:
     void done(const PlaylistOutcome &outcome);

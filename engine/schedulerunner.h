@@ -34,9 +34,6 @@ public:
     // A recording ended (by hand, or by itself): its run no longer needs stopping.
     void recordingStopped(int recording);
 
-    // The recording of the schedule's current run; 0 when none records.
-    int recordingOf(qint64 scheduleId) const { return runs.value(scheduleId).recording; }
-
 private:
     struct Run {
         int recording = 0;

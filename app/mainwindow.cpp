@@ -13,11 +13,12 @@
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "dialogs/updatedlg.h"
+#include "directory/schedulestore.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "directory/tunein.h"
 #include "engine/audioengine.h"
-#include "engine/schedule.h"
+#include "engine/schedulerunner.h"
 #include "recording/songrecorder.h"
 #include "recording/unfinishedsongs.h"
 

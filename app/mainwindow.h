@@ -35,6 +35,7 @@ class QToolButton;
 class RecordingsDock;
 class ResumeWatch;
 class ScheduleDlg;
+class ScheduleRunner;
 class ScheduleStore;
 class QVBoxLayout;
 class QToolBar;
@@ -47,6 +48,7 @@ class TuneIn;
 class UpdateDlg;
 struct FetchResult;
 struct KeptStation;
+struct PlaylistOutcome;
 
 // The one top-level window. It builds the widgets, owns the objects that do the work (the
 // audio engine that plays and records, the song slides, the cover lookup, the station directory and
@@ -173,8 +175,7 @@ private:
     void updateFavouriteAction();
     void openAddress();
     void addressChosen(const QString &address, bool addToFavourites);
-    void playlistFetched(const FetchResult &result, bool addToFavourites);
-    void playPlaylist(const QByteArray &body, const QString &source, bool addToFavourites);
+    void playlistRead(const PlaylistOutcome &outcome, bool local, bool addToFavourites);
     void playAddress(const QString &address, const QString &name, bool addToFavourites);
     void rememberPlayed(const KeptStation &station);
     // Recently played lists only stations that played: the station started is kept there
@@ -241,20 +242,14 @@ private:
     // program.
     void quit();
 
-    struct ScheduledRun {
-        int recording = 0;
-        QDateTime end;
-    };
     RecordingsDock *recordingsDock = nullptr;
     ScheduleDlg *scheduleDlg = nullptr;
     std::unique_ptr<ScheduleStore> scheduleStore;
+    std::unique_ptr<ScheduleRunner> scheduleRunner;
     QTimer *scheduleTimer = nullptr;
     QAction *scheduleAct = nullptr;
     QSystemTrayIcon *tray = nullptr;
     bool quitting = false;
-    // By schedule id: the run recording now, and the start of the run started last.
-    QHash<qint64, ScheduledRun> scheduledRuns;
-    QHash<qint64, QDateTime> startedRuns;
     QString playerTitle;
     QString playerTitleStation;
     int reconnectDelayMs = 1000;

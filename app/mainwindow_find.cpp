@@ -367,65 +367,48 @@ void MainWindow::openAddress()
 void MainWindow::addressChosen(const QString &address, bool addToFavourites)
 {
     const OpenAddress chosen = OpenAddress::classify(address);
-    switch (chosen.kind) {
-    case OpenAddress::Invalid:
+    if (chosen.kind == OpenAddress::Invalid) {
         QMessageBox::warning(this, QStringLiteral("Tunecatch"), chosen.error);
         return;
-    case OpenAddress::Stream:
+    }
+    if (chosen.isStream()) {
         playAddress(chosen.url.toString(), QString(), addToFavourites);
         return;
-    case OpenAddress::LocalPlaylist: {
-        QByteArray body;
-        QString error;
-        if (!PlaylistFile::read(chosen.localPath, &body, &error)) {
-            QMessageBox::warning(
-                this, QStringLiteral("Tunecatch"),
-                tr("The playlist %1 cannot be read: %2").arg(chosen.localPath, error));
-            return;
-        }
-        playPlaylist(body, chosen.localPath, addToFavourites);
-        return;
     }
-    case OpenAddress::RemotePlaylist: {
-        FetchLimits limits;
-        limits.maxBytes = maxPlaylistBytes;
-        auto *fetch = new WebFetch(&networkManager, chosen.url, limits, this);
-        connect(fetch, &WebFetch::finished, this,
-                [this, fetch, addToFavourites](const FetchResult &result) {
-                    fetch->deleteLater();
-                    playlistFetched(result, addToFavourites);
-                });
+    auto *read = new PlaylistRead(chosen, &networkManager, this);
+    const bool local = chosen.kind == OpenAddress::LocalPlaylist;
+    connect(read, &PlaylistRead::done, this,
+            [this, read, local, addToFavourites](const PlaylistOutcome &outcome) {
+                read->deleteLater();
+                unsetCursor();
+                playlistRead(outcome, local, addToFavourites);
+            });
+    if (!local)
         setCursor(Qt::BusyCursor);
-        fetch->start();
-        return;
-    }
-    }
+    read->start();
 }
 
-void MainWindow::playlistFetched(const FetchResult &result, bool addToFavourites)
+void MainWindow::playlistRead(const PlaylistOutcome &outcome, bool local, bool addToFavourites)
 {
-    unsetCursor();
-    if (!result.ok) {
+    switch (outcome.status) {
+    case PlaylistOutcome::Read:
+        playAddress(outcome.first.address, outcome.first.title, addToFavourites);
+        return;
+    case PlaylistOutcome::NoStream:
         QMessageBox::warning(
             this, QStringLiteral("Tunecatch"),
-            tr("The playlist %1 could not be fetched: %2")
-                .arg(result.requestUrl.toString(),
-                     result.tooLarge ? PlaylistFile::tooLargeMessage() : result.error));
+            tr("The playlist %1 holds no http or https stream address.").arg(outcome.source));
         return;
-    }
-    playPlaylist(result.body, result.requestUrl.toString(), addToFavourites);
-}
-
-void MainWindow::playPlaylist(const QByteArray &body, const QString &source, bool addToFavourites)
-{
-    const QList<PlaylistEntry> entries = parsePlaylist(body);
-    if (entries.isEmpty()) {
+    case PlaylistOutcome::Unreadable:
+    case PlaylistOutcome::NotFetched:
+    case PlaylistOutcome::TooLarge:
         QMessageBox::warning(
             this, QStringLiteral("Tunecatch"),
-            tr("The playlist %1 holds no http or https stream address.").arg(source));
+            local ? tr("The playlist %1 cannot be read: %2").arg(outcome.source, outcome.error)
+                  : tr("The playlist %1 could not be fetched: %2")
+                        .arg(outcome.source, outcome.error));
         return;
     }
-    playAddress(entries.first().address, entries.first().title, addToFavourites);
 }
 
 void MainWindow::playAddress(const QString &address, const QString &name, bool addToFavourites)

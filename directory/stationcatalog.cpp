@@ -54,15 +54,27 @@ QString optionalColumn(const QSqlRecord &columns, const char *name)
 }
 } // namespace
 
+QList<QLatin1String> listedFormats(bool withAac)
+{
+    if (!withAac)
+        return {MpegFormat};
+    return {MpegFormat, AacFormat, AacPlusFormat, HlsFormat};
+}
+
+QString listedFormatsSql(const QSqlDatabase &db, bool withAac)
+{
+    QStringList literals;
+    for (const QLatin1String format : listedFormats(withAac))
+        literals << sqlString(db, format);
+    return literals.join(u',');
+}
+
 bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<StationRow> *rows,
                         QSqlError *error, bool withAac)
 {
     Q_ASSERT(rows);
     const QSqlRecord columns = db.record(QStringLiteral("stations"));
-    QString formats = sqlString(db, MpegFormat);
-    if (withAac)
-        for (const QLatin1String format : {AacFormat, AacPlusFormat, HlsFormat})
-            formats += u',' + sqlString(db, format);
+    const QString formats = listedFormatsSql(db, withAac);
     const QString statement =
         QStringLiteral("SELECT s.id,s.name,s.format,%3,%4 FROM stations s, stations_genres sg, "
                        "genres g where g.genre=%1 and s.format in (%2) and "

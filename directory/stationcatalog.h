@@ -40,6 +40,12 @@ QString queryStationHomePage(const QSqlDatabase &db, const QString &stationId);
 // embedded quotes doubled), so a genre name can never end the literal early.
 QString sqlString(const QSqlDatabase &db, const QString &text);
 
+// The stored formats of the stations listed: MP3, and with withAac also AAC, AAC+ and HLS.
+// The genre lists and the search both list by this rule.
+QList<QLatin1String> listedFormats(bool withAac);
+// The same as an SQL list of string literals ("'audio/mpeg','audio/aac'"), for "IN (...)".
+QString listedFormatsSql(const QSqlDatabase &db, bool withAac);
+
 // The MP3 stations of a genre, most popular first (stored formats compared exactly). On success
 // *rows holds the stations (possibly none) and the result is true; on failure (no tables, broken
 // file ...) *rows is left as it was, *error (if given) says why and the result is false. With

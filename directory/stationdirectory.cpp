@@ -161,7 +161,9 @@ void StationDirectory::setListAac(bool on)
     if (on == listAac)
         return;
     listAac = on;
-    if (!genre.isEmpty())
+    if (!searched.isEmpty())
+        search(searched);
+    else if (!genre.isEmpty())
         listGenre(genre);
 }
 
@@ -227,7 +229,7 @@ bool StationDirectory::search(const QString &typed)
         searchStale = false;
     }
     QList<StationRow> rows;
-    if (!searchIndex->search(typed, searchLimit, &rows))
+    if (!searchIndex->search(typed, searchLimit, &rows, listAac))
         return false;
     searched = typed;
     genre.clear();

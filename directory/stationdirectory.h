@@ -78,17 +78,18 @@ public:
     // Lists the MP3 stations of the genre (and, with setListAac, the AAC and HLS ones), most
     // popular first. A failing query keeps the list as it was and returns false.
     bool listGenre(const QString &genre);
-    // Whether AAC and HLS stations are listed; a change lists the genre listed last again.
+    // Whether AAC and HLS stations are listed (in the genre lists and the search); a change
+    // lists the genre or the search listed last again.
     void setListAac(bool on);
     bool listsAac() const { return listAac; }
     // The genre listed last; empty before the first and while a search or the listener's
     // own stations are listed.
     QString listedGenre() const { return genre; }
 
-    // Lists the MP3 stations whose name, genres, tags, country or language match the typed
-    // words (see StationSearch), most popular first, at most searchLimit. The index is made
-    // or renewed from the catalogue first when needed. False when it cannot be searched; the
-    // list stays as it was.
+    // Lists the MP3 stations (and, with setListAac, the AAC and HLS ones) whose name, genres,
+    // tags, country or language match the typed words (see StationSearch), most popular first, at
+    // most searchLimit. The index is made or renewed from the catalogue first when needed. False
+    // when it cannot be searched; the list stays as it was.
     static constexpr int searchLimit = 500;
     bool search(const QString &typed);
     // Where the search index is kept; call before the first search. Empty: the default.

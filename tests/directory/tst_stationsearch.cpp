@@ -110,6 +110,8 @@ private slots:
     void search_data();
     void search();
     void limitKeepsTheMostPopular();
+    void formatsListedByOption_data();
+    void formatsListedByOption();
     void catalogueWithoutOptionalColumns();
     void changedCatalogueIsIndexedAgain();
     void missingCatalogueFails();
@@ -183,7 +185,7 @@ void TestStationSearch::search_data()
     QTest::newRow("column filter is text") << "name:rock" << QStringList{};
     QTest::newRow("star alone") << "*" << QStringList{};
     QTest::newRow("hyphenated tag") << "j-pop" << QStringList{"Nihon Hōsō"};
-    QTest::newRow("not MP3 is not listed") << "aac" << QStringList{};
+    QTest::newRow("not MP3 is not listed without the option") << "aac" << QStringList{};
 }
 
 void TestStationSearch::search()
@@ -210,6 +212,60 @@ void TestStationSearch::limitKeepsTheMostPopular()
     QCOMPARE(names(rows), QStringList({"Rock Antenne", "Radio Paradise"}));
     QCOMPARE(rows.first().id, QStringLiteral("4"));
     QCOMPARE(rows.first().country, QStringLiteral("DE"));
+}
+
+// The search lists what the genre lists list: MP3 always, AAC, AAC+ and HLS with their option,
+// and never a format the player cannot play.
+void TestStationSearch::formatsListedByOption_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("listedWithout");
+    QTest::addColumn<bool>("listedWith");
+    QTest::newRow("MP3") << "audio/mpeg" << true << true;
+    QTest::newRow("AAC") << "audio/aac" << false << true;
+    QTest::newRow("AAC+") << "audio/aacp" << false << true;
+    QTest::newRow("HLS") << "application/vnd.apple.mpegurl" << false << true;
+    QTest::newRow("Ogg, not played") << "audio/ogg" << false << false;
+    QTest::newRow("no format") << "" << false << false;
+}
+
+void TestStationSearch::formatsListedByOption()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, listedWithout);
+    QFETCH(bool, listedWith);
+    const QString path = dir.filePath("formats.db");
+    QVERIFY(writeCatalogue(path, {{1, "Formats Probe", "Test", 10, "", "", "", format},
+                                  {2, "Formats Reference", "Test", 5, "", "", ""}}));
+    const auto expected = [](bool listed) {
+        return listed ? QStringList{"Formats Probe", "Formats Reference"}
+                      : QStringList{"Formats Reference"};
+    };
+
+    StationSearch search(dir.filePath("formats-index.db"));
+    QVERIFY2(search.prepare(path, true), qPrintable(search.errorText()));
+    QList<StationRow> rows;
+    for (const bool withAac : {false, true}) {
+        QVERIFY2(search.search("formats", 10, &rows, withAac), qPrintable(search.errorText()));
+        QCOMPARE(names(rows), expected(withAac ? listedWith : listedWithout));
+    }
+
+    // The genre list of the same catalogue lists the same stations, and turning the option
+    // over lists the search shown again by the new rule.
+    StationDirectory directory;
+    directory.setSearchIndexPath(dir.filePath("formats-directory-index.db"));
+    QVERIFY(directory.open(path));
+    for (const bool withAac : {true, false}) {
+        directory.setListAac(withAac);
+        QVERIFY(directory.listGenre("Test"));
+        QCOMPARE(names(directory.stationModel()->stationRows()),
+                 expected(withAac ? listedWith : listedWithout));
+    }
+    QVERIFY(directory.search("formats"));
+    QCOMPARE(names(directory.stationModel()->stationRows()), expected(listedWithout));
+    directory.setListAac(true);
+    QCOMPARE(directory.searchedText(), QStringLiteral("formats"));
+    QCOMPARE(names(directory.stationModel()->stationRows()), expected(listedWith));
 }
 
 void TestStationSearch::catalogueWithoutOptionalColumns()

@@ -40,6 +40,7 @@ class QToolBar;
 class QTreeView;
 class AudioEngine;
 class SongSlides;
+class SongsDock;
 class StationDirectory;
 class StationPreferences;
 class TuneIn;
@@ -214,6 +215,7 @@ private:
         QDateTime end;
     };
     RecordingsDock *recordingsDock = nullptr;
+    SongsDock *songsDock = nullptr;
     ScheduleDlg *scheduleDlg = nullptr;
     std::unique_ptr<ScheduleStore> scheduleStore;
     QTimer *scheduleTimer = nullptr;
@@ -228,6 +230,7 @@ private:
     int reconnectDelayMs = 1000;
 
     friend class TestRecordings;
+    friend class TestSongs;
     friend class TestMainWindow;
     friend class TestFind;
     friend class TestDirectory;

@@ -3,6 +3,9 @@
 #include "app/mainwindow.h"
 
 #include "app/recordingsdock.h"
+#include "app/songsdock.h"
+#include "app/songslides.h"
+#include "dialogs/optionsdlg.h"
 #include "dialogs/scheduledlg.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
@@ -31,6 +34,13 @@ void MainWindow::createRecordings()
     // The strip keeps the room until there is something to list beside the station that
     // plays; Edit > Recordings shows the panel at any time.
     recordingsDock->hide();
+    // The songs kept, in a tab beside the recordings.
+    songsDock = new SongsDock(QString(), this);
+    addDockWidget(Qt::BottomDockWidgetArea, songsDock);
+    tabifyDockWidget(recordingsDock, songsDock);
+    songsDock->hide();
+    fileMenu->insertAction(exitAct, songsDock->openMusicFolderAction());
+    fileMenu->insertSeparator(exitAct);
 
     scheduleStore = std::make_unique<ScheduleStore>();
     scheduleTimer = new QTimer(this);
@@ -44,6 +54,7 @@ void MainWindow::createRecordings()
     editMenu->addSeparator();
     editMenu->addAction(scheduleAct);
     editMenu->addAction(recordingsDock->toggleViewAction());
+    editMenu->addAction(songsDock->toggleViewAction());
     // Exit ends the program also when closing the window would only hide it.
     disconnect(exitAct, &QAction::triggered, qApp, nullptr);
     connect(exitAct, &QAction::triggered, this, &MainWindow::quit);
@@ -79,6 +90,16 @@ void MainWindow::connectRecordings()
         updatePlayerRow();
     });
     connect(scheduleTimer, &QTimer::timeout, this, &MainWindow::runSchedules);
+
+    // The songs kept reach the panel also while the engine shuts down, after the window no
+    // longer listens to it.
+    songsDock->setMusicFolder(settings.musicFolder);
+    connect(optionsDlg, &OptionsDlg::optionsAccepted, songsDock,
+            [this] { songsDock->setMusicFolder(settings.musicFolder); });
+    connect(engine, &AudioEngine::songKept, songsDock, &SongsDock::songKept);
+    connect(engine, &AudioEngine::songStarted, songsDock,
+            [this](quint64 song) { songsDock->noteSong(song, stationName); });
+    connect(slides, &SongSlides::coverForSong, songsDock, &SongsDock::noteCover);
     applyTray();
     runSchedules();
 }

@@ -61,8 +61,12 @@ qint64 KeptSongs::add(const KeptSong &song)
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO kept_songs "
                                  "(title, station, path, seconds, kept, cover) "
                                  "VALUES (?, ?, ?, ?, ?, ?)"));
-    query.addBindValue(song.title);
-    query.addBindValue(song.station);
+    // An empty text is bound as NULL unless it is made a text.
+    const auto text = [](const QString &value) {
+        return value.isNull() ? QStringLiteral("") : value;
+    };
+    query.addBindValue(text(song.title));
+    query.addBindValue(text(song.station));
     query.addBindValue(song.path);
     query.addBindValue(qMax(0, song.seconds));
     const QDateTime kept = song.kept.isValid() ? song.kept : QDateTime::currentDateTime();

@@ -86,6 +86,10 @@ void TestKeptSongs::sameFileIsListedOnce()
     const QList<KeptSong> listed = songs.songs();
     QCOMPARE(listed.size(), 1);
     QCOMPARE(listed.first().title, QStringLiteral("Second"));
+    // A song of no known title or station is listed all the same.
+    QVERIFY(songs.add({0, QString(), QString(), song("unknown.mp3"), 0, QDateTime()}));
+    QCOMPARE(songs.songs().size(), 2);
+    QVERIFY(songs.songs().first().kept.isValid());
     // A song with no file is not listed at all.
     QCOMPARE(songs.add({0, "No file", "A", QString(), 10, QDateTime::currentDateTime()}), 0);
 }

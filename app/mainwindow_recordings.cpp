@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -94,10 +95,30 @@ void MainWindow::connectRecordings()
     // The songs kept reach the panel also while the engine shuts down, after the window no
     // longer listens to it.
     songsDock->setMusicFolder(settings.musicFolder);
-    connect(optionsDlg, &OptionsDlg::optionsAccepted, songsDock,
-            [this] { songsDock->setMusicFolder(settings.musicFolder); });
-    connect(engine, &AudioEngine::songKept, songsDock, &SongsDock::songKept);
-    connect(engine, &AudioEngine::songStarted, songsDock,
+    recordingsDock->setMusicFolder(settings.musicFolder);
+    connect(optionsDlg, &OptionsDlg::optionsAccepted, this, [this] {
+        songsDock->setMusicFolder(settings.musicFolder);
+        recordingsDock->setMusicFolder(settings.musicFolder);
+    });
+    // After the window's own slots, which tell the engine.
+    connect(autoRecAct, &QAction::triggered, this, &MainWindow::updatePlayerRow);
+    connect(saveCurrentAct, &QAction::triggered, this, &MainWindow::updatePlayerRow);
+    connect(engine, &AudioEngine::songKept, recordingsDock,
+            [dock = recordingsDock](int recording, quint64, const QString &, const QString &path) {
+                if (recording == 0)
+                    dock->playerSongKept(path);
+            });
+    // A background recording's songs are listed under the name its row shows. At shut-down
+    // the panel of recordings may be gone before the list of songs.
+    connect(engine, &AudioEngine::songKept, songsDock,
+            [songs = songsDock, recordings = QPointer<RecordingsDock>(recordingsDock)](
+                int recording, quint64 song, const QString &title, const QString &path,
+                const QString &station) {
+                const QString listed =
+                    recording && recordings ? recordings->stationName(recording) : QString();
+                songs->songKept(recording, song, title, path, listed.isEmpty() ? station : listed);
+            });
+    connect(engine, &AudioEngine::songStarted, this,
             [this](quint64 song) { songsDock->noteSong(song, stationName); });
     connect(slides, &SongSlides::coverForSong, songsDock, &SongsDock::noteCover);
     applyTray();
@@ -108,7 +129,10 @@ void MainWindow::updatePlayerRow()
 {
     // A title heard on the station before is no title of the one chosen since.
     const QString title = playerTitleStation == stationName ? playerTitle : QString();
-    recordingsDock->setPlayer(stationName, title, stateText(), engine->isActive());
+    // The player records the song now playing with Auto Record, or once it was saved.
+    const bool recording =
+        engine->isAutoRecord() || (currentSong > 0 && !saveCurrentAct->isEnabled());
+    recordingsDock->setPlayer(stationName, title, stateText(), engine->isActive(), recording);
 }
 
 StationRecording::Options MainWindow::backgroundOptions(const QString &stationKey) const
@@ -126,11 +150,7 @@ int MainWindow::recordInBackground(const QString &address, const QString &name,
         return 0;
     }
     const int id = engine->startRecording(url, backgroundOptions(stationKey));
-    AudioEngine::RecordingStatus status;
-    status.station = name;
-    status.address = url.toString();
-    status.state = StationRecording::State::Connecting;
-    recordingsDock->setRecording(id, status);
+    recordingsDock->addRecording(id, name, url.toString());
     if (recordingsDock->isHidden()) {
         recordingsDock->show();
         resizeDocks({recordingsDock}, {160}, Qt::Vertical);
@@ -188,8 +208,10 @@ void MainWindow::runSchedules()
         startedRuns.insert(due.schedule.id, due.window.start);
         const int recording = recordInBackground(due.schedule.address, due.schedule.stationName,
                                                  QLatin1String("address:") + due.schedule.address);
-        if (recording)
+        if (recording) {
             scheduledRuns.insert(due.schedule.id, {recording, due.window.end});
+            recordingsDock->setEnd(recording, due.window.end);
+        }
     }
 
     // One timer for the next thing to do, a start or a stop; none when nothing is planned.

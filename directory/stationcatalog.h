@@ -31,6 +31,8 @@ struct StationRow {
     int bitrate = 0;
     QString country = QString();
     QString address = QString();
+    // The station's logo: an http or https address from the catalogue, or empty.
+    QString logo = QString();
 };
 
 // What the context menu offers beside a station: its home page, when the catalogue has one.
@@ -45,6 +47,10 @@ QString sqlString(const QSqlDatabase &db, const QString &text);
 QList<QLatin1String> listedFormats(bool withAac);
 // The same as an SQL list of string literals ("'audio/mpeg','audio/aac'"), for "IN (...)".
 QString listedFormatsSql(const QSqlDatabase &db, bool withAac);
+
+// A logo address as the catalogue stores it, when it is an http or https address; else empty
+// (a catalogue written by hand may hold anything).
+QString logoAddress(const QString &stored);
 
 // The MP3 stations of a genre, most popular first (stored formats compared exactly). On success
 // *rows holds the stations (possibly none) and the result is true; on failure (no tables, broken

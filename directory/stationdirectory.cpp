@@ -265,10 +265,12 @@ void StationDirectory::listKept(const QList<KeptStation> &kept)
             QSqlQuery query(db);
             const QSqlRecord columns = db.record(QStringLiteral("stations"));
             query.prepare(
-                QStringLiteral("SELECT name, format, %1, %2 FROM stations WHERE id = ?")
+                QStringLiteral("SELECT name, format, %1, %2, %3 FROM stations WHERE id = ?")
                     .arg(columns.contains(QStringLiteral("bitrate")) ? QStringLiteral("bitrate")
                                                                      : QStringLiteral("NULL"),
                          columns.contains(QStringLiteral("country")) ? QStringLiteral("country")
+                                                                     : QStringLiteral("NULL"),
+                         columns.contains(QStringLiteral("favicon")) ? QStringLiteral("favicon")
                                                                      : QStringLiteral("NULL")));
             query.addBindValue(id);
             if (query.exec() && query.next()) {
@@ -276,6 +278,7 @@ void StationDirectory::listKept(const QList<KeptStation> &kept)
                 row.format = query.value(1).toString();
                 row.bitrate = query.value(2).toInt();
                 row.country = query.value(3).toString();
+                row.logo = logoAddress(query.value(4).toString());
             }
         }
         rows.append(row);

@@ -156,6 +156,7 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     connectObjects();
     connectFind();
     connectRecordings();
+    connectStationList();
 
     // Songs an earlier run could not finish (a crash, a kill, a power loss) become files whose
     // names say they are incomplete, before the recorder writes into the folder.

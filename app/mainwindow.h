@@ -32,6 +32,7 @@ class QTimer;
 class QSystemTrayIcon;
 class QToolButton;
 class RecordingsDock;
+class LogoLookup;
 class ResumeWatch;
 class ScheduleDlg;
 class ScheduleStore;
@@ -245,6 +246,9 @@ private:
     // Plays and records on its own thread.
     AudioEngine *engine = nullptr;
     CoverLookup *covers = nullptr;
+    // Station logos for the list and the desktop (mainwindow_directory.cpp).
+    LogoLookup *logos = nullptr;
+    void connectStationList();
     TuneIn *tuner = nullptr;
     MprisService *mpris = nullptr;
     DesktopNotifier *notifier = nullptr;

@@ -170,6 +170,8 @@ bool StationPreferences::addFavourite(const KeptStation &station)
         qCDebug(lcDirectory) << query.lastError();
         return false;
     }
+    if (favouritesChanged)
+        favouritesChanged();
     return true;
 }
 
@@ -186,6 +188,8 @@ bool StationPreferences::removeFavourite(const QString &stationKey)
         qCDebug(lcDirectory) << query.lastError();
         return false;
     }
+    if (favouritesChanged)
+        favouritesChanged();
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 class QSqlDatabase;
 
 // A station the listener keeps (a favourite) or played lately: its key (stationKey()), and
@@ -53,6 +55,11 @@ public:
     // address). False when it could not be written.
     bool addFavourite(const KeptStation &station);
     bool removeFavourite(const QString &stationKey);
+    // Called after every change of the favourites written.
+    void setFavouritesChanged(std::function<void()> changed)
+    {
+        favouritesChanged = std::move(changed);
+    }
 
     // The stations played last, newest first, at most recentLimit.
     static constexpr int recentLimit = 20;
@@ -68,6 +75,7 @@ private:
 
     QString filePath;
     QString connectionName;
+    std::function<void()> favouritesChanged;
 };
 
 // The key under which a catalogue station's own settings are kept: radio-browser's uuid for a

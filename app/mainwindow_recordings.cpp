@@ -41,7 +41,6 @@ void MainWindow::createRecordings()
     tabifyDockWidget(recordingsDock, songsDock);
     songsDock->hide();
     fileMenu->insertAction(exitAct, songsDock->openMusicFolderAction());
-    fileMenu->insertSeparator(exitAct);
 
     scheduleStore = std::make_unique<ScheduleStore>();
     scheduleTimer = new QTimer(this);

@@ -244,16 +244,24 @@ bool SongsDock::deleteSong(QTreeWidgetItem *item)
 
 void SongsDock::contextMenu(const QPoint &pos)
 {
-    QTreeWidgetItem *item = list->itemAt(pos);
+    const QTreeWidgetItem *clicked = list->itemAt(pos);
+    // The menu acts on the row by its id: a song kept meanwhile changes the rows.
+    const qint64 id = clicked ? clicked->data(TitleColumn, IdRole).toLongLong() : 0;
+    const auto song = [this, id]() -> QTreeWidgetItem * {
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            if (list->topLevelItem(row)->data(TitleColumn, IdRole).toLongLong() == id)
+                return list->topLevelItem(row);
+        return nullptr;
+    };
     QMenu menu(this);
-    if (item) {
-        menu.addAction(tr("Play"), this, [this, item] { openSong(item); });
-        menu.addAction(tr("Show in folder"), this, [this, item] { showInFolder(item); });
+    if (clicked) {
+        menu.addAction(tr("Play"), this, [this, song] { openSong(song()); });
+        menu.addAction(tr("Show in folder"), this, [this, song] { showInFolder(song()); });
     }
     menu.addAction(openFolderAct);
-    if (item) {
+    if (clicked) {
         menu.addSeparator();
-        menu.addAction(tr("Delete"), this, [this, item] { deleteSong(item); });
+        menu.addAction(tr("Delete"), this, [this, song] { deleteSong(song()); });
     }
     menu.exec(list->viewport()->mapToGlobal(pos));
 }

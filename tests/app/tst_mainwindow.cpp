@@ -154,12 +154,12 @@ void TestMainWindow::startsReady()
     };
     QCOMPARE(names(window.fileMenu->actions()),
              QStringList({"Open address...", "|", "Import favourites...", "Export favourites...",
-                          "|", "E&xit"}));
+                          "|", "Open music folder", "E&xit"}));
     QCOMPARE(names(window.editMenu->actions()),
              QStringList({"Find station...", "Add to favourites", "|", "&Options",
                           "Update station list...", "|", "Play/Stop", "Auto Record", "|",
                           "Save Current song", "|", "Sleep timer", "|", "Scheduled recordings...",
-                          "Recordings"}));
+                          "Recordings", "Songs"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
     QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));
     QCOMPARE(names(window.editToolBar->actions()),

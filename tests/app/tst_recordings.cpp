@@ -124,8 +124,18 @@ private slots:
     void backgroundOptionsFromSettings();
 
 private:
+    // Plays the one station of the catalogue's Jazz genre, as a click on it does.
+    void playTheListedStation(MainWindow &window);
+
     QTemporaryDir music;
 };
+
+void TestRecordings::playTheListedStation(MainWindow &window)
+{
+    QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
+    QTRY_COMPARE(stationCount(window.stationList), 1);
+    chooseStation(window.stationList, 0);
+}
 
 void TestRecordings::initTestCase()
 {
@@ -381,9 +391,7 @@ void TestRecordings::thePlayingStationHasARow()
     MainWindow window;
     RecordingsDock *dock = window.recordingsDock;
     QVERIFY(!dock->row(RecordingsDock::playerRow));
-    QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
-    QTRY_COMPARE(stationCount(window.stationList), 1);
-    chooseStation(window.stationList, 0);
+    playTheListedStation(window);
     const int row = RecordingsDock::playerRow;
     QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::StateColumn),
                               QStringLiteral("Playing"), 10000);
@@ -426,9 +434,7 @@ void TestRecordings::thePlayingRowSaysRecording()
 
     MainWindow window;
     RecordingsDock *dock = window.recordingsDock;
-    QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
-    QTRY_COMPARE(stationCount(window.stationList), 1);
-    chooseStation(window.stationList, 0);
+    playTheListedStation(window);
     const int row = RecordingsDock::playerRow;
     QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::TitleColumn),
                               QStringLiteral("Band - Saved"), 10000);

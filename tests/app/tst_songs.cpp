@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/songsdock.h"
+#include "app/songslides.h"
 #include "covers/coverlookup.h"
 #include "tests/app/enginefixture.h"
 #include "tests/app/windowfixture.h"
@@ -143,8 +144,23 @@ void TestSongs::keptSongsAreListedAndSurviveARestart()
         QCOMPARE(dock(window)->emptyLabel()->text(), QStringLiteral("Songs you keep appear here."));
         QVERIFY(window.fileMenu->actions().contains(dock(window)->openMusicFolderAction()));
 
-        keepSong(window, "Band - First", "Band - Second");
+        // The cover found for the song is listed with it, small.
+        EngineFixture::announce(window, "Band - First");
+        QImage cover(500, 500, QImage::Format_RGB32);
+        cover.fill(Qt::green);
+        emit window.slides->coverForSong(window.currentSong, cover);
+        feedSeconds(window, 6);
+        EngineFixture::announce(window, "Band - Second");
         QTRY_COMPARE(titles(dock(window)), QStringList({"Band - First"}));
+        const QImage icon = dock(window)
+                                ->view()
+                                ->topLevelItem(0)
+                                ->icon(SongsDock::TitleColumn)
+                                .pixmap(32, 32)
+                                .toImage();
+        QVERIFY(!icon.isNull());
+        const QColor middle(icon.pixel(16, 16));
+        QVERIFY2(middle.green() > 200 && middle.red() < 40, qPrintable(middle.name()));
         QVERIFY(!dock(window)->emptyLabel()->isVisibleTo(dock(window)));
         const QTreeWidgetItem *row = dock(window)->view()->topLevelItem(0);
         QCOMPARE(row->text(SongsDock::StationColumn), QStringLiteral("Test Radio"));

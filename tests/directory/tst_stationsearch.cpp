@@ -113,6 +113,7 @@ private slots:
     void formatsListedByOption_data();
     void formatsListedByOption();
     void catalogueWithoutOptionalColumns();
+    void foundRowsCarryTheirLogo();
     void changedCatalogueIsIndexedAgain();
     void missingCatalogueFails();
     void damagedIndexIsMadeAnew();
@@ -281,6 +282,30 @@ void TestStationSearch::catalogueWithoutOptionalColumns()
     // A tag is nowhere in such a catalogue.
     QVERIFY(search.search("indie", 10, &rows));
     QVERIFY(rows.isEmpty());
+}
+
+void TestStationSearch::foundRowsCarryTheirLogo()
+{
+    const QString path = dir.filePath("logos.db");
+    QVERIFY(writeCatalogue(path, stations));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "logos");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("ALTER TABLE stations ADD COLUMN favicon TEXT"));
+        QVERIFY(q.exec("UPDATE stations SET favicon = 'https://127.0.0.1/logo.png' WHERE id = 4"));
+        QVERIFY(q.exec("UPDATE stations SET favicon = 'javascript:alert(1)' WHERE id = 1"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("logos");
+    StationSearch search(dir.filePath("logos-index.db"));
+    QVERIFY2(search.prepare(path), qPrintable(search.errorText()));
+    QList<StationRow> rows;
+    QVERIFY(search.search("rock", 10, &rows));
+    QCOMPARE(names(rows), QStringList({"Rock Antenne", "Radio Paradise"}));
+    QCOMPARE(rows.at(0).logo, QStringLiteral("https://127.0.0.1/logo.png"));
+    QVERIFY(rows.at(1).logo.isEmpty());
 }
 
 // A station list update writes a new file: the index follows it, also across a restart that

@@ -91,6 +91,7 @@ SongsDock::SongsDock(const QString &listPath, QWidget *parent)
 SongsDock::~SongsDock()
 {
     // The engine reports songs kept at its shut-down on its own thread; they wait here.
+    closing = true;
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
@@ -138,6 +139,12 @@ void SongsDock::songKept(int recording, quint64 song, const QString &title, cons
     }
     addRow(kept, true);
     updateEmpty();
+    // The first song kept in a run shows where it went; closed again, the panel stays closed.
+    if (!closing && !shownForSong) {
+        shownForSong = true;
+        if (isHidden())
+            show();
+    }
 }
 
 void SongsDock::reload()

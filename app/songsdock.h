@@ -18,7 +18,8 @@ class QTreeWidgetItem;
 // were kept and their cover. Return or a double-click opens a song in the desktop's player;
 // the context menu shows it in its folder, opens the music folder or deletes it (file and
 // row, after asking). The list is kept in user.db (KeptSongs) and survives restarts; rows
-// whose file is gone are dropped at start and whenever the panel is shown.
+// whose file is gone are dropped at start and whenever the panel is shown. The first song kept
+// in a run shows the panel.
 class SongsDock final : public QDockWidget
 {
     Q_OBJECT
@@ -71,6 +72,8 @@ private:
     void updateEmpty();
 
     std::unique_ptr<KeptSongs> store;
+    bool shownForSong = false;
+    bool closing = false;
     QString musicFolder;
     QStackedWidget *pages = nullptr;
     QTreeWidget *list = nullptr;

@@ -143,6 +143,7 @@ void TestSongs::keptSongsAreListedAndSurviveARestart()
         QVERIFY(dock(window)->emptyLabel()->isVisibleTo(dock(window)));
         QCOMPARE(dock(window)->emptyLabel()->text(), QStringLiteral("Songs you keep appear here."));
         QVERIFY(window.fileMenu->actions().contains(dock(window)->openMusicFolderAction()));
+        QVERIFY(dock(window)->isHidden());
 
         // The cover found for the song is listed with it, small.
         EngineFixture::announce(window, "Band - First");
@@ -152,6 +153,8 @@ void TestSongs::keptSongsAreListedAndSurviveARestart()
         feedSeconds(window, 6);
         EngineFixture::announce(window, "Band - Second");
         QTRY_COMPARE(titles(dock(window)), QStringList({"Band - First"}));
+        // The first song kept shows the panel.
+        QVERIFY(!dock(window)->isHidden());
         const QImage icon = dock(window)
                                 ->view()
                                 ->topLevelItem(0)

@@ -1,7 +1,9 @@
 #include "app/mainwindow.h"
 #include "app/stationdelegate.h"
 #include "coverflow/coverflow.h"
+#include "covers/coverlookup.h"
 #include "covers/logolookup.h"
+#include "desktop/mprisservice.h"
 #include "directory/stationcatalog.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
@@ -673,8 +675,15 @@ void TestDirectory::logosInTheList()
         QTRY_VERIFY_WITH_TIMEOUT(isRed(iconColour(model->index(0, 0))), 10000);
         for (const int row : {1, 2})
             QVERIFY(!isRed(iconColour(model->index(row, 0))));
-        QVERIFY(!window.logos->cachedFile(nginx.url() + "/logo.png").isEmpty());
+        const QString file = window.logos->cachedFile(nginx.url() + "/logo.png");
+        QVERIFY(!file.isEmpty());
         QCOMPARE(nginx.requests().size(), 1);
+        // A title of the station, no cover yet: the desktop's media controls show its logo.
+        window.covers->setEnabled(false);
+        window.stationId = QStringLiteral("1");
+        EngineFixture::announce(window, "Band - With Logo");
+        QCOMPARE(window.mpris->metadata().value("mpris:artUrl").toString(),
+                 QUrl::fromLocalFile(file).toString());
     }
 }
 

@@ -7,12 +7,12 @@ packages=(
     # build
     cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite
     qt6-l10n-tools qt6-tools-dev libmpg123-dev libgl-dev
-    libavcodec-dev libavutil-dev libswresample-dev libavformat-dev libpulse-dev
+    libavcodec-dev libavutil-dev libswresample-dev libavformat-dev libpulse-dev libogg-dev
     # program at run time: audio through PulseAudio, image formats
     qt6-image-formats-plugins libqt6multimedia6
     # tests and the demo station: real peers on loopback
     pulseaudio pulseaudio-utils mpd mpc nginx xvfb xdotool imagemagick x11-apps
-    lame sox libsox-fmt-mp3 mpg123 sqlite3 python3 librsvg2-bin procps
+    lame sox libsox-fmt-mp3 mpg123 vorbis-tools opus-tools sqlite3 python3 librsvg2-bin procps
     fonts-dejavu-core util-linux
     # packaging checks: the launcher and the AppStream metainfo are validated
     desktop-file-utils appstream lintian dpkg-dev fakeroot file

@@ -207,7 +207,9 @@ void TestSongs::openAndShow()
     QCOMPARE(opened.urls.size(), 2);
     QCOMPARE(opened.urls.last(), QUrl::fromLocalFile(path));
 
+    // Without a file manager on the session bus (or without a bus), the folder opens.
     dock(window)->showInFolder(view->topLevelItem(0));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.urls.size(), 3, 6000);
     QCOMPARE(opened.urls.last(), QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
     dock(window)->openMusicFolderAction()->trigger();
     QCOMPARE(opened.urls.last().toLocalFile(), music + u'/');

@@ -101,6 +101,10 @@ void TestSongs::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     initApplication();
     QVERIFY(musicParent.isValid());
+    // No session bus: "Show in folder" must not reach the desktop's own file manager of
+    // whoever runs the test.
+    qputenv("DBUS_SESSION_BUS_ADDRESS",
+            ("unix:path=" + musicParent.filePath("no-bus")).toLocal8Bit());
     music = musicParent.filePath("music");
     QVERIFY(QDir().mkpath(music));
     tone = TestMedia::toneMp3(440, 8);
@@ -207,7 +211,7 @@ void TestSongs::openAndShow()
     QCOMPARE(opened.urls.size(), 2);
     QCOMPARE(opened.urls.last(), QUrl::fromLocalFile(path));
 
-    // Without a file manager on the session bus (or without a bus), the folder opens.
+    // Without a session bus the folder opens.
     dock(window)->showInFolder(view->topLevelItem(0));
     QTRY_COMPARE_WITH_TIMEOUT(opened.urls.size(), 3, 6000);
     QCOMPARE(opened.urls.last(), QUrl::fromLocalFile(QFileInfo(path).absolutePath()));

@@ -12,10 +12,10 @@
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/testimages.h"
 #include "tests/support/testmode.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -648,13 +648,7 @@ int starPixels(QListView *list, int row)
 void TestDirectory::logosInTheList()
 {
     NginxServer nginx;
-    QImage red(120, 120, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
-    nginx.addFile("logo.png", bytes);
+    nginx.addFile("logo.png", TestImages::filled(Qt::red, QSize(120, 120)));
     QVERIFY2(nginx.start(), qPrintable(nginx.errorText()));
     QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/logos")
         .removeRecursively();

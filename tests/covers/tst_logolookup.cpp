@@ -1,8 +1,8 @@
 #include "covers/logolookup.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/testimages.h"
 #include "tests/support/testmode.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QRandomGenerator>
@@ -14,13 +14,7 @@ namespace
 {
 QByteArray png(const QSize &size, const QColor &color)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return TestImages::filled(color, size, "PNG", QImage::Format_ARGB32);
 }
 
 // More than the cap of bytes, all the same a picture (noise does not compress).
@@ -31,11 +25,7 @@ QByteArray hugePng()
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             image.setPixel(x, y, random.generate() | 0xff000000u);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return TestImages::encoded(image);
 }
 } // namespace
 

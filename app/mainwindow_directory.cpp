@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "app/logging.h"
+#include "app/nowplaying.h"
 #include "covers/logolookup.h"
 #include "desktop/mprisservice.h"
 #include "desktop/notifier.h"
@@ -31,6 +32,12 @@ void MainWindow::connectStationList()
         [this] { directory->setFavourites(stationPrefs->favourites()); });
     directory->setFavourites(stationPrefs->favourites());
 
+    // The now-playing area shows the logo of the station chosen last.
+    connect(logos, &LogoLookup::found, this, [this](const QString &address, const QImage &logo) {
+        if (address == playingLogo)
+            nowPlaying->setLogo(logo);
+    });
+
     // The desktop's media controls and the title notification show the station's logo until
     // a cover is found for the song (which replaces it).
     connect(engine, &AudioEngine::songStarted, this, [this] {
@@ -45,6 +52,14 @@ void MainWindow::connectStationList()
         mpris->setArtUrl(QUrl::fromLocalFile(file));
         notifier->updateCover(file);
     });
+}
+
+void MainWindow::showStationLogo()
+{
+    playingLogo = directory->logoAddress(stationId);
+    nowPlaying->setLogo(QImage());
+    if (!playingLogo.isEmpty())
+        logos->lookUp(playingLogo);
 }
 
 void MainWindow::currentGenreChanged(const QModelIndex &current)
@@ -80,6 +95,7 @@ void MainWindow::currentStationChanged(const QModelIndex &current)
     engine->resetFormatRefusals();
     engine->setTitleEncoding(stationPrefs->titleEncoding(kept.key));
     stationId = id;
+    showStationLogo();
     playedAddress = id.isEmpty() ? url : QString();
     stationName = current.data().toString();
     // The user's choice wins over a tune-in still on its way.
@@ -102,6 +118,7 @@ void MainWindow::tuneIn(const QString &id)
     if (id != stationId || stationName.isEmpty())
         stationName = currentStationName();
     stationId = id;
+    showStationLogo();
     stopStream();
     const StationOrigin origin = directory->stationOrigin(id);
     const QString stored =

@@ -33,7 +33,7 @@ void MainWindow::createRecordings()
     recordingsDock = new RecordingsDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, recordingsDock);
     // The strip keeps the room until there is something to list beside the station that
-    // plays; Edit > Recordings shows the panel at any time.
+    // plays; View > Recordings shows the panel at any time.
     recordingsDock->hide();
     // The songs kept, in a tab beside the recordings.
     songsDock = new SongsDock(QString(), this);
@@ -48,13 +48,11 @@ void MainWindow::createRecordings()
     // A coarse timer may fire a little early or late; a recording starts and stops on time.
     scheduleTimer->setTimerType(Qt::PreciseTimer);
 
-    scheduleAct = new QAction(tr("Scheduled recordings..."), this);
+    scheduleAct = new QAction(tr("&Scheduled recordings..."), this);
     scheduleAct->setStatusTip(tr("Record stations at set times"));
     connect(scheduleAct, &QAction::triggered, this, &MainWindow::editSchedules);
     editMenu->addSeparator();
     editMenu->addAction(scheduleAct);
-    editMenu->addAction(recordingsDock->toggleViewAction());
-    editMenu->addAction(songsDock->toggleViewAction());
     // Exit ends the program also when closing the window would only hide it.
     disconnect(exitAct, &QAction::triggered, qApp, nullptr);
     connect(exitAct, &QAction::triggered, this, &MainWindow::quit);

@@ -77,7 +77,7 @@ SongsDock::SongsDock(const QString &listPath, QWidget *parent)
     pages->addWidget(empty);
     setWidget(pages);
 
-    openFolderAct = new QAction(tr("Open music folder"), this);
+    openFolderAct = new QAction(tr("Open &music folder"), this);
     openFolderAct->setStatusTip(tr("Open the folder the songs are kept in"));
     connect(openFolderAct, &QAction::triggered, this, [this] {
         if (!musicFolder.isEmpty()) {

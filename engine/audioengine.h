@@ -118,6 +118,8 @@ signals:
     // engine shuts down.
     void songKept(int recording, quint64 song, const QString &title, const QString &path,
                   const QString &station);
+    // The station playing names itself (its icy-name), as it does when it starts to play.
+    void stationNamed(const QString &name);
     // A background recording started, changed or stopped (status.state Stopped).
     void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
 

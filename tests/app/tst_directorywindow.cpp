@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/nowplaying.h"
 #include "app/stationdelegate.h"
 #include "coverflow/coverflow.h"
 #include "covers/coverlookup.h"
@@ -672,8 +673,15 @@ void TestDirectory::logosInTheList()
         const QString file = window.logos->cachedFile(nginx.url() + "/logo.png");
         QVERIFY(!file.isEmpty());
         QCOMPARE(nginx.requests().size(), 1);
-        // A title of the station, no cover yet: the desktop's media controls show its logo.
+        // The station chosen: the now-playing area shows its logo; a title of the station, no
+        // cover yet: the desktop's media controls show it too.
         window.covers->setEnabled(false);
+        window.stationId = QStringLiteral("1");
+        window.showStationLogo();
+        QTRY_VERIFY_WITH_TIMEOUT(window.nowPlaying->hasOwnLogo(), 5000);
+        window.stationId = QStringLiteral("3");
+        window.showStationLogo();
+        QVERIFY(!window.nowPlaying->hasOwnLogo());
         window.stationId = QStringLiteral("1");
         EngineFixture::announce(window, "Band - With Logo");
         QCOMPARE(window.mpris->metadata().value("mpris:artUrl").toString(),

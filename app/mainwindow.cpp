@@ -4,6 +4,7 @@
 #include "app/nowplaying.h"
 #include "app/recordingsdock.h"
 #include "app/settings.h"
+#include "app/songsdock.h"
 #include "app/songslides.h"
 #include "coverflow/coverflow.h"
 #include "covers/coverlookup.h"

@@ -37,20 +37,7 @@ KeptSongs::~KeptSongs()
 
 bool KeptSongs::open(bool create) const
 {
-    if (filePath.isEmpty())
-        return false;
-    if (QSqlDatabase::database(connectionName, false).isOpen())
-        return true;
-    QSqlDatabase db = openUserDatabase(connectionName, filePath, create);
-    if (!db.isOpen())
-        return false;
-    QSqlQuery query(db);
-    if (!query.exec(QLatin1String(schema))) {
-        qCDebug(lcDirectory) << query.lastError();
-        db.close();
-        return false;
-    }
-    return true;
+    return openUserTables(connectionName, filePath, create, {schema});
 }
 
 qint64 KeptSongs::add(const KeptSong &song)

@@ -22,6 +22,10 @@ struct KeptStation {
 // file is made, with its folder, only when create is set. The connection stays open until
 // its owner removes it; an invalid or closed database when it cannot be opened.
 QSqlDatabase openUserDatabase(const QString &connectionName, const QString &path, bool create);
+// The same, with the tables the statements make (CREATE TABLE IF NOT EXISTS ...) once it is
+// open. False when the file cannot be opened or a table cannot be made.
+bool openUserTables(const QString &connectionName, const QString &path, bool create,
+                    const QList<const char *> &statements);
 
 // What the listener chose for single stations, kept in "user.db" in the application data
 // folder: beside the station catalogue, not in it, so that a station list update (which

@@ -93,6 +93,7 @@ void PulseOutput::streamUnderflow(pa_stream *, void *self)
     auto *output = static_cast<PulseOutput *>(self);
     output->playedBefore = output->written;
     output->playingSince = 0;
+    output->windowStart = 0;
     output->ranDry = true;
     output->applyPlan(deviceSteps[0]);
 }
@@ -101,6 +102,8 @@ void PulseOutput::streamStarted(pa_stream *, void *self)
 {
     auto *output = static_cast<PulseOutput *>(self);
     output->playingSince = pa_rtclock_now();
+    qCDebug(lcPlayback, "PulseAudio: playing, %lld ms in hand",
+            static_cast<long long>(output->bytesInHand() * 1000 / output->bytesForMs(1000)));
 }
 
 void PulseOutput::startTimeUp(pa_mainloop_api *api, pa_time_event *event, const struct timeval *,
@@ -119,6 +122,8 @@ void PulseOutput::triggerStart()
     if (!stream || playingSince != 0 || ranDry || startTimer ||
         bytesInHand() < bytesForMs(minimumStartMilliseconds))
         return;
+    qCDebug(lcPlayback, "PulseAudio: starting with %lld ms in hand",
+            static_cast<long long>(bytesInHand() * 1000 / bytesForMs(1000)));
     if (pa_operation *op = pa_stream_trigger(stream, nullptr, nullptr))
         pa_operation_unref(op);
 }
@@ -139,6 +144,27 @@ qint64 PulseOutput::bytesInHand() const
     return qMax<qint64>(0, written - played);
 }
 
+// With the lock held, before a write while playing: the buffer is at its lowest just before new
+// audio comes. Over each growthWindowMilliseconds the lowest decides whether the device
+// buffer may grow (a write that only hands over the rest of a run counts too, so one window
+// spans several runs).
+void PulseOutput::noteLowest()
+{
+    const quint64 now = pa_rtclock_now();
+    const int inHand = int(bytesInHand() * 1000 / bytesForMs(1000));
+    if (windowStart == 0) {
+        windowStart = now;
+        lowestInWindow = inHand;
+        return;
+    }
+    lowestInWindow = qMin(lowestInWindow, inHand);
+    if (now - windowStart < quint64(growthWindowMilliseconds) * 1000)
+        return;
+    applyPlan(deviceMillisecondsFor(lowestInWindow, deviceMilliseconds));
+    windowStart = now;
+    lowestInWindow = inHand;
+}
+
 // With the lock held: asks the server for the buffer of this device step.
 void PulseOutput::applyPlan(int deviceMs)
 {
@@ -153,7 +179,8 @@ void PulseOutput::applyPlan(int deviceMs)
     attr.prebuf = bytesFor(*spec, plan.startMilliseconds);
     attr.minreq = bytesFor(*spec, plan.minimumRequestMilliseconds);
     attr.fragsize = uint32_t(-1);
-    qCDebug(lcPlayback, "PulseAudio: device buffer %d ms", plan.deviceMilliseconds);
+    qCDebug(lcPlayback, "PulseAudio: device buffer %d ms (%d ms at the lowest)",
+            plan.deviceMilliseconds, lowestInWindow);
     if (pa_operation *op = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr))
         pa_operation_unref(op);
 }
@@ -241,6 +268,7 @@ bool PulseOutput::start(const QAudioFormat &format)
     written = 0;
     playedBefore = 0;
     playingSince = 0;
+    windowStart = 0;
     ranDry = false;
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
@@ -331,11 +359,8 @@ qint64 PulseOutput::write(const char *data, qint64 len)
     n -= n % frame;
     if (n == 0)
         return 0;
-    if (playingSince != 0) {
-        // Just before new audio comes is when the buffer is at its lowest.
-        const qint64 lowest = bytesInHand() * 1000 / bytesForMs(1000);
-        applyPlan(deviceMillisecondsFor(int(lowest), deviceMilliseconds));
-    }
+    if (playingSince != 0)
+        noteLowest();
     if (pa_stream_write(stream, data, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
         return 0;
     if (written == 0 && !ranDry)

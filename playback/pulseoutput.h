@@ -49,6 +49,8 @@ public:
     // least minimumStartMilliseconds).
     static constexpr int startDelayMilliseconds = 250;
     static constexpr int minimumStartMilliseconds = 100;
+    // The device buffer grows by the lowest the buffer got over this long.
+    static constexpr int growthWindowMilliseconds = 2000;
 
     // The device buffer for this much audio in hand at its lowest: the largest step at most
     // half of it, never below the current one (the buffer only grows while playing).
@@ -85,6 +87,7 @@ private:
     qint64 bytesInHand() const;
     qint64 bytesForMs(int ms) const;
     void applyPlan(int deviceMilliseconds);
+    void noteLowest();
     void triggerStart();
     void applyVolume();
     void close();
@@ -108,5 +111,8 @@ private:
     // Ran dry since it opened: it resumes at the start level only, not after the delay.
     bool ranDry = false;
     int deviceMilliseconds = deviceSteps[0];
+    // The lowest audio in hand (ms) seen before a write since windowStart (0: none yet).
+    quint64 windowStart = 0;
+    int lowestInWindow = 0;
     pa_time_event *startTimer = nullptr;
 };

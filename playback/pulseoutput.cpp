@@ -96,11 +96,20 @@ void PulseOutput::streamUnderflow(pa_stream *, void *self)
     output->windowStart = 0;
     output->ranDry = true;
     output->applyPlan(deviceSteps[0]);
+    // The server would play what comes next at once, with nothing in hand behind it: the
+    // stream holds still until the start level is written (write() lets it go).
+    output->refilling = true;
+    if (pa_operation *op = pa_stream_cork(output->stream, 1, nullptr, nullptr))
+        pa_operation_unref(op);
 }
 
 void PulseOutput::streamStarted(pa_stream *, void *self)
 {
     auto *output = static_cast<PulseOutput *>(self);
+    // The clock runs from the first start or the end of a refill, whichever the output saw
+    // first; a stream held for its refill is not playing.
+    if (output->playingSince != 0 || output->refilling)
+        return;
     output->playingSince = pa_rtclock_now();
     qCDebug(lcPlayback, "PulseAudio: playing, %lld ms in hand",
             static_cast<long long>(output->bytesInHand() * 1000 / output->bytesForMs(1000)));
@@ -270,6 +279,7 @@ bool PulseOutput::start(const QAudioFormat &format)
     playingSince = 0;
     windowStart = 0;
     ranDry = false;
+    refilling = false;
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
     attr.tlength = bytesFor(spec, plan.targetMilliseconds);
@@ -368,6 +378,13 @@ qint64 PulseOutput::write(const char *data, qint64 len)
             context, pa_rtclock_now() + pa_usec_t(startDelayMilliseconds) * 1000,
             &PulseOutput::startTimeUp, this);
     written += qint64(n);
+    if (refilling && bytesInHand() >= bytesForMs(planFor(deviceMilliseconds).startMilliseconds)) {
+        refilling = false;
+        playingSince = pa_rtclock_now();
+        qCDebug(lcPlayback, "PulseAudio: refilled, playing again");
+        if (pa_operation *op = pa_stream_cork(stream, 0, nullptr, nullptr))
+            pa_operation_unref(op);
+    }
     triggerStart();
     return qint64(n);
 }

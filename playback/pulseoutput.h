@@ -110,6 +110,8 @@ private:
     quint64 playingSince = 0;
     // Ran dry since it opened: it resumes at the start level only, not after the delay.
     bool ranDry = false;
+    // Ran dry and held (corked) until the start level is written again.
+    bool refilling = false;
     int deviceMilliseconds = deviceSteps[0];
     // The lowest audio in hand (ms) seen before a write since windowStart (0: none yet).
     quint64 windowStart = 0;

@@ -47,7 +47,7 @@ public:
     static constexpr int deviceSteps[] = {50, 100, 200, 400, 600};
     // The sound starts this long after the first write, whatever is buffered by then (at
     // least minimumStartMilliseconds).
-    static constexpr int startDelayMilliseconds = 250;
+    static constexpr int startDelayMilliseconds = 300;
     static constexpr int minimumStartMilliseconds = 100;
     // The device buffer grows by the lowest the buffer got over this long.
     static constexpr int growthWindowMilliseconds = 2000;

@@ -22,10 +22,11 @@ struct pa_time_event;
 // First sound fast, buffer deep later: the sound starts startDelayMilliseconds after the
 // first write (or at once when the buffer fills to its start level first, as with a station
 // that sends seconds at connection), with the device's own buffer short. The device's buffer
-// grows only as far as the audio in hand, measured just before each write while playing
-// (the lowest the buffer gets), allows: a station that sends at exactly real time keeps its
-// short device buffer and its head start, one that sends ahead reaches the deep buffer of
-// few wake-ups. After a dry run the sound resumes only once the start level is buffered again.
+// grows only as far as the audio in hand allows, measured just before each write while
+// playing (the lowest the buffer gets) over windows of growthWindowMilliseconds: a station that
+// sends at exactly real time keeps its short device buffer and its head start, one that sends ahead
+// reaches the deep buffer of few wake-ups. After a dry run the sound resumes only once the start
+// level is buffered again.
 class PulseOutput final : public AudioOutput
 {
     Q_OBJECT

@@ -87,8 +87,8 @@ void PulseOutput::streamState(pa_stream *, void *self)
 void PulseOutput::streamUnderflow(pa_stream *, void *self)
 {
     // The server ran out of this stream's audio: the listener heard a gap. Everything written
-    // has played; the server waits for the start level before the sound resumes, and the
-    // device buffer starts short again.
+    // has played; the sound resumes at the start level, and the device buffer starts short
+    // again.
     qCDebug(lcPlayback, "PulseAudio: the output ran dry");
     auto *output = static_cast<PulseOutput *>(self);
     output->playedBefore = output->written;

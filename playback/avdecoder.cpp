@@ -2,9 +2,7 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavutil/channel_layout.h>
 #include <libavutil/log.h>
-#include <libswresample/swresample.h>
 }
 
 #include <cstring>
@@ -42,11 +40,6 @@ void AvDecoder::FrameDeleter::operator()(AVFrame *frame) const
     av_frame_free(&frame);
 }
 
-void AvDecoder::ResamplerDeleter::operator()(SwrContext *context) const
-{
-    swr_free(&context);
-}
-
 AvDecoder::AvDecoder()
 {
     quietLibrary();
@@ -61,9 +54,6 @@ void AvDecoder::open()
 {
     codec.reset();
     parser.reset();
-    resampler.reset();
-    resamplerRate = resamplerChannels = 0;
-    resamplerSampleFormat = -1;
     const AVCodec *aac = avcodec_find_decoder(AV_CODEC_ID_AAC);
     if (!aac)
         return;
@@ -121,48 +111,8 @@ bool AvDecoder::sendPacket()
 
 bool AvDecoder::convert()
 {
-    const int rate = frame->sample_rate;
-    const int channels = frame->ch_layout.nb_channels;
-    if (rate <= 0 || channels <= 0 || frame->nb_samples <= 0)
-        return false;
-    if (!resampler || rate != resamplerRate || channels != resamplerChannels ||
-        frame->format != resamplerSampleFormat) {
-        resampler.reset();
-        resamplerRate = resamplerChannels = 0;
-        resamplerSampleFormat = -1;
-        AVChannelLayout out;
-        av_channel_layout_default(&out, channels);
-        SwrContext *context = nullptr;
-        const int made =
-            swr_alloc_set_opts2(&context, &out, AV_SAMPLE_FMT_S16, rate, &frame->ch_layout,
-                                AVSampleFormat(frame->format), rate, 0, nullptr);
-        av_channel_layout_uninit(&out);
-        resampler.reset(context);
-        if (made < 0 || !resampler || swr_init(resampler.get()) < 0) {
-            resampler.reset();
-            return false;
-        }
-        resamplerRate = rate;
-        resamplerChannels = channels;
-        resamplerSampleFormat = frame->format;
-    }
-    const int capacity = swr_get_out_samples(resampler.get(), frame->nb_samples);
-    if (capacity <= 0)
-        return false;
-    const int frameBytes = channels * int(sizeof(qint16));
-    converted.resize(qsizetype(capacity) * frameBytes);
-    auto *out = reinterpret_cast<uint8_t *>(converted.data());
-    const int samples =
-        swr_convert(resampler.get(), &out, capacity,
-                    const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
-    if (samples <= 0) {
-        converted.clear();
-        return false;
-    }
-    converted.resize(qsizetype(samples) * frameBytes);
     convertedStart = 0;
-    convertedFormat = AudioFormat{rate, channels};
-    return true;
+    return converter.convert(frame.get(), -1, &converted, &convertedFormat);
 }
 
 AudioDecoder::Status AvDecoder::decode(QByteArray *pcm, qint64 maxBytes)

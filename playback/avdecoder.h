@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/audiodecoder.h"
+#include "playback/sampleconverter.h"
 
 #include <memory>
 #include <vector>
@@ -9,7 +10,6 @@ struct AVCodecContext;
 struct AVCodecParserContext;
 struct AVFrame;
 struct AVPacket;
-struct SwrContext;
 
 // AAC (LC, and HE-AAC v1/v2 with SBR and PS) in ADTS frames through libavcodec. A parser splits
 // the bytes into frames and skips what is not one; libswresample turns the decoder's samples
@@ -41,9 +41,6 @@ private:
     struct FrameDeleter {
         void operator()(AVFrame *frame) const;
     };
-    struct ResamplerDeleter {
-        void operator()(SwrContext *context) const;
-    };
 
     void open();
     // Converts the frame received last into `converted`; false when it cannot be.
@@ -55,7 +52,7 @@ private:
     std::unique_ptr<AVCodecParserContext, ParserDeleter> parser;
     std::unique_ptr<AVPacket, PacketDeleter> packet;
     std::unique_ptr<AVFrame, FrameDeleter> frame;
-    std::unique_ptr<SwrContext, ResamplerDeleter> resampler;
+    SampleConverter converter;
 
     // Input fed and not yet parsed, from inputStart, followed by the zeroed padding the
     // parser may read past its end.
@@ -68,10 +65,6 @@ private:
     qsizetype convertedStart = 0;
     // The converted audio comes in this format, reported before it is handed out.
     AudioFormat convertedFormat;
-    // The format the resampler was set up for, as the decoder gave it.
-    int resamplerRate = 0;
-    int resamplerChannels = 0;
-    int resamplerSampleFormat = -1;
 
     AudioFormat current;
 };

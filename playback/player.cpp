@@ -2,13 +2,9 @@
 
 #include "playback/audiodecoder.h"
 #include "playback/audiooutput.h"
-#include "stream/hlsstream.h"
 
 #include <QLoggingCategory>
 #include <QMediaDevices>
-
-#include <chrono>
-#include <utility>
 
 Q_LOGGING_CATEGORY(lcPlayback, "tunecatch.playback")
 
@@ -20,35 +16,27 @@ qint64 bytesFor(const QAudioFormat &format, int ms)
     return qint64(format.sampleRate()) * format.bytesPerFrame() * ms / 1000;
 }
 
-qint64 steadyMilliseconds()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 } // namespace
 
-Player::Player(QObject *parent)
-    : QObject(parent), decoder(makeDecoder(Codec::Mp3)),
-      device(QMediaDevices::defaultAudioOutput()), policy(steadyMilliseconds)
+Player::Player(QObject *parent, SessionClock *clock)
+    : QObject(parent), session(QStringLiteral("Player"), lcPlayback, clock),
+      decoder(makeDecoder(Codec::Mp3)), device(QMediaDevices::defaultAudioOutput())
 {
-    retryTimer.setSingleShot(true);
-    connect(&retryTimer, &QTimer::timeout, this, &Player::retry);
-    stallTimer.setSingleShot(true);
-    connect(&stallTimer, &QTimer::timeout, this, &Player::stallCheck);
+    connect(&session, &StationSession::stateChanged, this, &Player::streamState);
+    connect(&session, &StationSession::titleChanged, this, &Player::titleChanged);
+    connect(&session, &StationSession::audioRun, this, &Player::streamRun);
+    connect(&session, &StationSession::codecChanged, this, &Player::codecSwitched);
+    connect(&session, &StationSession::problem, this, &Player::problem);
+    connect(&session, &StationSession::reconnecting, this, [this](bool dropped) {
+        if (dropped)
+            emit reconnecting();
+    });
+    connect(&session, &StationSession::gaveUp, this, &Player::giveUpReconnecting);
 }
 
 Player::~Player()
 {
-    retryTimer.stop();
-    stallTimer.stop();
-    if (stream) {
-        // Its last states would reach a player that is half gone.
-        detach(stream);
-        stream->close();
-        delete stream;
-        stream = nullptr;
-    }
+    // Nothing may sound afterwards; the session then deletes its stream without a word.
     stopAudio();
 }
 
@@ -59,14 +47,7 @@ void Player::setAudioDevice(const QAudioDevice &newDevice)
 
 void Player::setReconnect(bool on)
 {
-    policy.setReconnect(on);
-    if (!on) {
-        stallTimer.stop();
-        if (retryTimer.isActive())
-            giveUpReconnecting();
-    } else {
-        armStallWatch();
-    }
+    session.setReconnect(on);
 }
 
 qint64 Player::queuedBytes() const
@@ -90,233 +71,60 @@ void Player::startStream(const QString &url)
 {
     if (isActive())
         stopStream();
-    policy.startSession();
-    playingUrl.clear();
-    launch(QUrl(url), false);
+    session.start(QUrl(url));
     emit activeChanged(true);
-}
-
-void Player::launch(const QUrl &url, bool retry)
-{
-    if (!retry)
-        policy.startConnection();
-    begin(StationStream::create(url), url);
-}
-
-// Starts a stream (owned from now on) at the address, with this player's options.
-void Player::begin(StationStream *s, const QUrl &url)
-{
-    stream = s;
-    stream->setAcceptHttp(acceptHttp);
-    stream->setAcceptAac(acceptAac);
-    stream->setTitleEncoding(titleEncoding);
-    connect(stream, &StationStream::titleChanged, this, &Player::streamTitle);
-    connect(stream, &StationStream::changedState, this, &Player::streamState);
-    connect(stream, &StationStream::newFrame, this, &Player::streamRun);
-    connect(stream, &StationStream::problem, this, &Player::problem);
-    connect(stream, &StationStream::dataArrived, this, [this] { policy.onData(); });
-    connect(stream, &StationStream::playlistAnswer, this, &Player::streamPlaylist);
-    // The decoder still holds the end of the last run: the new stream waits for it.
-    if (decodePending)
-        stream->setReadingPaused(true);
-    armStallWatch();
-    stream->connectToUrl(url);
-}
-
-// The address answered with an HLS playlist: the HLS reader plays it, as the same station.
-void Player::streamPlaylist(const QUrl &address)
-{
-    if (sender() != stream)
-        return;
-    dropStream();
-    qCDebug(lcPlayback).noquote()
-        << QStringLiteral("Player: %1 is an HLS playlist").arg(address.toDisplayString());
-    begin(new HlsStream, address);
-}
-
-void Player::detach(StationStream *s)
-{
-    disconnect(s, nullptr, this, nullptr);
-}
-
-// Lets the current stream go: nothing it still says reaches this object, and it is deleted
-// once its signal (if this runs inside one) has returned.
-void Player::dropStream()
-{
-    StationStream *going = std::exchange(stream, nullptr);
-    if (!going)
-        return;
-    detach(going);
-    going->close();
-    going->deleteLater();
 }
 
 void Player::stopStream()
 {
-    const bool waiting = retryTimer.isActive();
-    retryTimer.stop();
-    stallTimer.stop();
-    if (!stream && !waiting)
+    if (!session.isActive())
         return;
     emit activeChanged(false);
     audioFormat = QAudioFormat();
     // Whatever the stream would still say (its close reports Stopped only when it was
     // connected) is said once below.
-    dropStream();
-    policy.endSession();
+    session.stop();
     emit stateChanged(StationStream::Stopped);
     // Nothing of this station may sound once it is stopped.
     resetDecoder();
     stopAudio();
 }
 
-void Player::streamState(StationStream::State state)
-{
-    auto *from = qobject_cast<StationStream *>(sender());
-    if (from != stream) {
-        // A stream that already ended (a remote close reports ConnectFailed, then Stopped).
-        emit stateChanged(state);
-        if (from && StationStream::isFinal(state))
-            from->deleteLater();
-        return;
-    }
-    if (state == StationStream::ReadingAudio) {
-        // The answer says what the runs that follow are: the decoder (and the recorder) must
-        // know before the first of them.
-        const Codec codec = stream->isAac() ? Codec::Aac : Codec::Mp3;
-        if (codec != currentCodec) {
-            currentCodec = codec;
-            decoder = makeDecoder(codec);
-            sampleRate = 0;
-            channels = 0;
-            decodePending = false;
-            emit codecChanged(codec);
-        }
-    }
-    if (state == StationStream::ReadingAudio && !policy.reachedBody()) {
-        playingUrl = stream->currentUrl();
-        if (policy.onBody())
-            emit stateChanged(StationStream::Playing);
-        armStallWatch();
-    }
-    if (StationStream::isFinal(state)) {
-        const PlaybackPolicy::Decision decision = policy.onEnded();
-        if (decision.kind != PlaybackPolicy::Decision::Report) {
-            currentStreamEnded(decision);
-            return;
-        }
-    }
-    if (!policy.isRetrying())
-        emit stateChanged(state);
-    if (StationStream::isFinal(state)) {
-        // Not retried: the stream's later states (if any) are still reported, then it goes.
-        stallTimer.stop();
-        stream->deleteLater();
-        stream = nullptr;
-    }
-}
-
-// The current stream dropped or a try failed: wait and try again, or give up.
-void Player::currentStreamEnded(const PlaybackPolicy::Decision &decision)
-{
-    stallTimer.stop();
-    dropStream();
-    if (decision.kind != PlaybackPolicy::Decision::Reconnect) {
-        giveUpReconnecting();
-        return;
-    }
-    if (decision.dropped) {
-        qCDebug(lcPlayback).noquote()
-            << QStringLiteral("Player: Station dropped, reconnecting to %1")
-                   .arg(playingUrl.toDisplayString());
-        emit reconnecting();
-    }
-    retryTimer.start(int(qMax<qint64>(0, decision.reconnectAt - steadyMilliseconds())));
-}
-
-void Player::retry()
-{
-    const int tries = policy.startTry();
-    qCDebug(lcPlayback).noquote()
-        << QStringLiteral("Player: Reconnect try %1 of %2").arg(tries).arg(maxReconnectTries);
-    launch(playingUrl, true);
-}
-
 void Player::reconnectNow()
 {
-    if (!isActive())
-        return;
-    const PlaybackPolicy::Decision decision = policy.onResumed(retryTimer.isActive());
-    if (decision.kind != PlaybackPolicy::Decision::Reconnect)
-        return;
-    qCDebug(lcPlayback).noquote() << QStringLiteral("Player: Connecting again to %1 at once")
-                                         .arg(playingUrl.toDisplayString());
-    currentStreamEnded(decision);
+    session.reconnectNow();
+}
+
+void Player::streamState(StationStream::State state)
+{
+    emit stateChanged(state);
+}
+
+// The answer says what the runs that follow are: the decoder (and the recorder) must know
+// before the first of them.
+void Player::codecSwitched(Codec codec)
+{
+    decoder = makeDecoder(codec);
+    sampleRate = 0;
+    channels = 0;
+    decodePending = false;
+    session.forgetHold();
+    emit codecChanged(codec);
 }
 
 void Player::giveUpReconnecting()
 {
-    retryTimer.stop();
-    stallTimer.stop();
-    policy.endSession();
     qCDebug(lcPlayback, "Player: Gave up reconnecting");
     emit gaveUpReconnecting();
     emit stateChanged(StationStream::Stopped);
 }
 
-void Player::setTitleEncoding(const QByteArray &encoding)
+void Player::streamRun(const QByteArray &run)
 {
-    titleEncoding = encoding;
-    if (stream)
-        stream->setTitleEncoding(encoding);
-}
-
-void Player::streamTitle(const QString &title)
-{
-    if (sender() != stream)
-        return;
-    // The song that was playing when the station dropped goes on in the same file.
-    if (policy.onTitle(title))
-        emit titleChanged(title, stream->announcedArtwork());
-}
-
-void Player::armStallWatch()
-{
-    // While reading is held the silence is ours, not the station's.
-    if (!stream || stream->isReadingPaused() || !policy.watchesStall()) {
-        stallTimer.stop();
-        return;
-    }
-    policy.onData();
-    stallTimer.start(policy.stallTimeout());
-}
-
-void Player::stallCheck()
-{
-    if (!stream || stream->isReadingPaused() || !policy.reconnects())
-        return;
-    if (!policy.stalled()) {
-        stallTimer.start(int(policy.stallRemaining()));
-        return;
-    }
-    qCDebug(lcPlayback).noquote()
-        << QStringLiteral("Player: No data for %1 ms").arg(policy.stallTimeout());
-    currentStreamEnded(policy.onEnded());
-}
-
-void Player::streamRun(const char *data, qint64 len)
-{
-    if (sender() != stream) {
-        // A run of a stream that is no longer played: it belongs to no song of this one.
-        qCDebug(lcPlayback, "Fuck!");
-        return;
-    }
-    policy.onAudio();
-
     // The recorder takes every run first, whatever the decoder makes of it.
-    emit audioRun(QByteArray(data, qsizetype(len)));
+    emit audioRun(run);
 
-    decoder->feed(QByteArrayView(data, qsizetype(len)));
+    decoder->feed(QByteArrayView(run));
     decodeMore();
 }
 
@@ -398,16 +206,10 @@ bool Player::writeCarry()
     return carry.isEmpty();
 }
 
+// Unpausing may hand out the next runs at once, and with them call decodeMore again.
 void Player::holdReading(bool hold)
 {
-    if (!stream)
-        return;
-    if (hold)
-        stallTimer.stop();
-    // Unpausing may hand out the next runs at once, and with them call decodeMore again.
-    stream->setReadingPaused(hold);
-    if (!hold && stream && !stream->isReadingPaused() && !stallTimer.isActive())
-        armStallWatch();
+    session.holdReading(hold);
 }
 
 void Player::resetDecoder()
@@ -415,6 +217,7 @@ void Player::resetDecoder()
     // Input the decoder holds belongs to the station that stopped.
     decoder->reset();
     decodePending = false;
+    session.forgetHold();
 }
 
 // Opens (or reopens) the output for the decoded format. False when the output refused it;
@@ -435,7 +238,7 @@ bool Player::openOutputFor(long rate, int channelCount)
     } else {
         qCWarning(lcPlayback) << "raw audio format not supported by backend, cannot play audio.";
     }
-    if (policy.onFormatRefused() == PlaybackPolicy::FormatDecision::GiveUp) {
+    if (session.policy().onFormatRefused() == PlaybackPolicy::FormatDecision::GiveUp) {
         // The device will not take this station's sound: stop instead of asking the directory
         // and the station again and again.
         stopStream();
@@ -462,7 +265,7 @@ bool Player::startAudio()
         if (decodePending)
             decodeMore();
     });
-    policy.resetFormatRefusals();
+    session.policy().resetFormatRefusals();
     return true;
 }
 

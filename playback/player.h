@@ -2,6 +2,7 @@
 
 #include "playback/audiodecoder.h"
 #include "playback/playbackpolicy.h"
+#include "playback/stationsession.h"
 #include "stream/stationstream.h"
 
 #include <QAudioDevice>
@@ -9,17 +10,17 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>
 
 class AudioOutput;
 
-// Plays one station at a time: owns the current stream, the MP3 decoder, the audio sink and
-// the PCM queue between them. It takes no decisions about which station to play; it reports
-// what happens (states, titles, audio runs, decoded seconds) and asks for a new address when
-// the output refuses a station's format.
+// Plays one station at a time: a StationSession (the station's stream, reconnects and stall
+// watch), the decoder of the station's codec (MP3 or AAC), the audio output and the PCM
+// between them. It takes no decisions about which station to play; it reports what happens
+// (states, titles, audio runs, decoded seconds) and asks for a new address when the output
+// refuses a station's format.
 //
 // Pace: decoded audio waits in the output's own buffer (AudioOutput::bufferMilliseconds, asked
 // of the sound server). The player decodes only when the output asks for more, and only as
@@ -31,7 +32,7 @@ class AudioOutput;
 // Reconnect: when a station that played drops (closed, reset, or no byte for the stall
 // timeout), the player connects again to the address it was playing from, after 1, 2, 4, 8
 // and 16 base delays, and gives up after maxReconnectTries tries in a row that bring no audio.
-// These decisions are a PlaybackPolicy's; the player keeps the timers and carries them out.
+// These decisions are a PlaybackPolicy's, carried out by the session on the clock it is given.
 class Player final : public QObject
 {
     Q_OBJECT
@@ -45,7 +46,9 @@ public:
     // Tries in a row that bring no audio before reconnecting gives up.
     static constexpr int maxReconnectTries = PlaybackPolicy::maxReconnectTries;
 
-    explicit Player(QObject *parent = nullptr);
+    // The clock (by default the system's) times the reconnects and the stall watch; it must
+    // outlive the player.
+    explicit Player(QObject *parent = nullptr, SessionClock *clock = nullptr);
     ~Player() override;
 
     // The output device; by default the system's default output at construction.
@@ -53,34 +56,34 @@ public:
     QAudioDevice audioDevice() const { return device; }
 
     // Applied to every stream started from then on (see ShoutCastStream::setAcceptHttp).
-    void setAcceptHttp(bool accept) { acceptHttp = accept; }
-    bool acceptsHttp() const { return acceptHttp; }
+    void setAcceptHttp(bool accept) { session.setAcceptHttp(accept); }
+    bool acceptsHttp() const { return session.acceptsHttp(); }
     // AAC and HLS stations play (see ShoutCastStream::setAcceptAac and HlsStream::setAcceptAac);
     // applies as setAcceptHttp does.
-    void setAcceptAac(bool accept) { acceptAac = accept; }
+    void setAcceptAac(bool accept) { session.setAcceptAac(accept); }
     // The codec of the station now playing (MP3 until a stream says otherwise).
-    Codec codec() const { return currentCodec; }
+    Codec codec() const { return session.codec(); }
 
     // The character set of the station's titles (see ShoutCastStream::setTitleEncoding);
     // applies to the stream now playing from its next title, and to every later stream.
-    void setTitleEncoding(const QByteArray &encoding);
+    void setTitleEncoding(const QByteArray &encoding) { session.setTitleEncoding(encoding); }
 
     // Reconnecting after a drop; on by default. Turning it off during a wait gives up.
     void setReconnect(bool on);
-    bool reconnects() const { return policy.reconnects(); }
+    bool reconnects() const { return session.policy().reconnects(); }
     // The wait before the first try after a drop; each further try waits twice as long.
-    void setReconnectBaseDelay(int ms) { policy.setBaseDelay(ms); }
-    int reconnectBaseDelay() const { return policy.baseDelay(); }
+    void setReconnectBaseDelay(int ms) { session.policy().setBaseDelay(ms); }
+    int reconnectBaseDelay() const { return session.policy().baseDelay(); }
     // How long a playing station may send nothing before it counts as dropped.
-    void setStallTimeout(int ms) { policy.setStallTimeout(ms); }
-    int stallTimeout() const { return policy.stallTimeout(); }
+    void setStallTimeout(int ms) { session.policy().setStallTimeout(ms); }
+    int stallTimeout() const { return session.policy().stallTimeout(); }
 
     // The stream being played, or null when none is (also while waiting to reconnect).
-    StationStream *currentStream() const { return stream; }
+    StationStream *currentStream() const { return session.stream(); }
     // A stream is playing or being reconnected.
-    bool isActive() const { return stream != nullptr || retryTimer.isActive(); }
+    bool isActive() const { return session.isActive(); }
     // Waiting for or trying a reconnect.
-    bool isReconnecting() const { return retryTimer.isActive() || policy.isRetrying(); }
+    bool isReconnecting() const { return session.isReconnecting(); }
 
     // The output while one is open, and the format it was opened with.
     AudioOutput *output() const { return audioOutput.get(); }
@@ -95,7 +98,7 @@ public:
     float volume() const { return gain; }
 
     // The user chose a station or pressed Play/Stop: refused formats count from zero again.
-    void resetFormatRefusals() { policy.resetFormatRefusals(); }
+    void resetFormatRefusals() { session.policy().resetFormatRefusals(); }
 
 public slots:
     // Stops what plays (as stopStream does) and starts the station at the address.
@@ -137,19 +140,10 @@ signals:
     void gaveUpReconnecting();
 
 private:
-    void launch(const QUrl &url, bool retry);
-    void begin(StationStream *s, const QUrl &url);
-    void streamPlaylist(const QUrl &address);
-    void detach(StationStream *s);
-    void dropStream();
     void streamState(StationStream::State state);
-    void streamTitle(const QString &title);
-    void streamRun(const char *data, qint64 len);
-    void currentStreamEnded(const PlaybackPolicy::Decision &decision);
-    void retry();
+    void streamRun(const QByteArray &run);
+    void codecSwitched(Codec codec);
     void giveUpReconnecting();
-    void armStallWatch();
-    void stallCheck();
     void decodeMore();
     void holdReading(bool hold);
     bool writeCarry();
@@ -158,7 +152,7 @@ private:
     bool startAudio();
     void stopAudio();
 
-    StationStream *stream = nullptr;
+    StationSession session;
     std::unique_ptr<AudioDecoder> decoder;
     // What one decoder call made.
     QByteArray decodedPcm;
@@ -168,10 +162,6 @@ private:
     float gain = 1.0f;
     long sampleRate = 0;
     int channels = 0;
-    bool acceptHttp = false;
-    bool acceptAac = false;
-    Codec currentCodec = Codec::Mp3;
-    QByteArray titleEncoding;
 
     // The decoder holds input that waits for room in the output; the stream is not read.
     bool decodePending = false;
@@ -179,10 +169,4 @@ private:
     QByteArray carry;
     // What one decodeMore made, written at once.
     QByteArray batch;
-
-    PlaybackPolicy policy;
-    QTimer retryTimer;
-    QTimer stallTimer;
-    // Where the station played from, after redirects.
-    QUrl playingUrl;
 };

@@ -80,6 +80,9 @@ public:
 
     // The stream being played, or null when none is (also while waiting to reconnect).
     StationStream *currentStream() const { return session.stream(); }
+    // Names the current stream: another number for every stream the player starts (also a
+    // reconnect or the HLS reader taking over); 0 when none plays.
+    quint64 streamSerial() const { return session.stream() ? session.serial() : 0; }
     // A stream is playing or being reconnected.
     bool isActive() const { return session.isActive(); }
     // Waiting for or trying a reconnect.

@@ -112,9 +112,9 @@ void TestRecorder::feedSeconds(MainWindow &window, double seconds)
         const qint64 before = QFileInfo(EngineFixture::songPath(window)).size();
         // The player hands the recorder each run and then the seconds decoded from it; a
         // 128 kbps run holds n / 16000 seconds.
-        EngineFixture::onEngine(window, [&] {
-            EngineFixture::recorder(window)->write(tone.constData() + toneAt, n);
-            EngineFixture::recorder(window)->addSeconds(double(n) / 16000.0);
+        EngineFixture::onRecorder(window, [&](SongRecorder &r) {
+            r.write(tone.constData() + toneAt, n);
+            r.addSeconds(double(n) / 16000.0);
         });
         QCOMPARE(QFileInfo(EngineFixture::songPath(window)).size(), before + n);
         toneAt += n;
@@ -164,8 +164,7 @@ void TestRecorder::whichSongsSurvive()
         if (step.startsWith("T:")) {
             EngineFixture::announce(window, step.mid(2));
             QVERIFY(window.saveCurrentAct->isEnabled());
-            QCOMPARE(EngineFixture::onEngine(
-                         window, [&] { return EngineFixture::recorder(window)->seconds(); }),
+            QCOMPARE(EngineFixture::onRecorder(window, [](SongRecorder &r) { return r.seconds(); }),
                      0.0);
         } else if (step == QLatin1String("mark")) {
             window.saveCurrentAct->trigger();

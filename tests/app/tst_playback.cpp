@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "directory/tunein.h"
 #include "playback/player.h"
 #include "tests/app/enginefixture.h"
 #include "tests/app/windowfixture.h"
@@ -241,8 +242,12 @@ void TestPlayback::refusedFormatRetunesThenGivesUp()
         EngineFixture::stream(window) == nullptr && messages.last() == "Stopped", 10000);
     QCOMPARE(directory.requests().filter("tunein-station.pls?id=7").size(), 2);
     QVERIFY(EngineFixture::output(window) == nullptr);
-    // Nothing is retried behind the user's back.
-    QTest::qWait(1500);
+    // Nothing is retried behind the user's back: the engine waits for no try, and the window
+    // asks the directory for nothing.
+    QVERIFY(EngineFixture::onPlayer(
+        window, [](Player &p) { return !p.isActive() && !p.isReconnecting(); }));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!window.tuner->isPending());
     QCOMPARE(server.connections, 3);
     QVERIFY(EngineFixture::stream(window) == nullptr);
 

@@ -495,8 +495,12 @@ void TestRecorder::albumArtOff()
     EngineFixture::announce(window, "Other - Song");
     QCOMPARE(window.coverFlow->slideCount(), 1); // the first was too short
     QCOMPARE(window.coverFlow->slideTitle(0), QStringLiteral("Other - Song"));
-    QTest::qWait(300);
-    QCOMPARE(covers.requests(), QStringList());
+    // Turned on again, the next title is looked up: once its request is in nginx's log, no
+    // request of the titles before can still be on its way.
+    window.covers->setEnabled(true);
+    EngineFixture::announce(window, "Third - Song");
+    QTRY_VERIFY_WITH_TIMEOUT(!covers.requests().isEmpty(), 10000);
+    QCOMPARE(covers.requests().filter("Third").size(), covers.requests().size());
 }
 
 QTEST_MAIN(TestRecorder)

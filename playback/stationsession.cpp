@@ -217,15 +217,19 @@ void StationSession::streamState(StationStream::State state)
             return;
         }
     }
-    if (!sessionPolicy.isRetrying())
-        emit stateChanged(state);
-    if (StationStream::isFinal(state) && current) {
-        // Not retried: the stream's later states (if any) are still reported, then it goes.
-        stallTimer->stop();
-        current->deleteLater();
-        current = nullptr;
-        emit ended(state);
+    if (!StationStream::isFinal(state)) {
+        if (!sessionPolicy.isRetrying())
+            emit stateChanged(state);
+        return;
     }
+    // Not retried: the stream's later states (if any) are still reported, then it goes. It is
+    // no longer the current one when its end is reported, so that whoever hears of the end
+    // finds the session inactive.
+    stallTimer->stop();
+    StationStream *ending = std::exchange(current, nullptr);
+    emit stateChanged(state);
+    ending->deleteLater();
+    emit ended(state);
 }
 
 void StationSession::streamTitle(const QString &title)

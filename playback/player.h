@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/audiodecoder.h"
+#include "playback/pcmfeeder.h"
 #include "playback/playbackpolicy.h"
 #include "playback/stationsession.h"
 #include "stream/stationstream.h"
@@ -17,17 +18,15 @@
 class AudioOutput;
 
 // Plays one station at a time: a StationSession (the station's stream, reconnects and stall
-// watch), the decoder of the station's codec (MP3 or AAC), the audio output and the PCM
-// between them. It takes no decisions about which station to play; it reports what happens
-// (states, titles, audio runs, decoded seconds) and asks for a new address when the output
-// refuses a station's format.
+// watch) and a PcmFeeder (the decoder of the station's codec, MP3 or AAC, the audio output and
+// the pace of the PCM between them); the player wires the two. It takes no decisions about which
+// station to play; it reports what happens (states, titles, audio runs, decoded seconds) and asks
+// for a new address when the output refuses a station's format.
 //
-// Pace: decoded audio waits in the output's own buffer (AudioOutput::bufferMilliseconds, asked
-// of the sound server). The player decodes only when the output asks for more, and only as
-// much as it has room for. While it is full the decoder keeps the rest of the run and the
-// stream stops reading its socket, so the kernel's buffer and TCP flow control hold the
-// station back; receiving (and with it the recording, which takes every run before it is
-// decoded) goes on in bursts as the output drains. Between two requests nothing wakes.
+// Pace: the feeder decodes only as much as the output has room for. While the output is full
+// the session's stream stops reading its socket, so the kernel's buffer and TCP flow control
+// hold the station back; receiving (and with it the recording, which takes every run before it
+// is decoded) goes on in bursts as the output drains. Between two requests nothing wakes.
 //
 // Reconnect: when a station that played drops (closed, reset, or no byte for the stall
 // timeout), the player connects again to the address it was playing from, after 1, 2, 4, 8
@@ -42,7 +41,7 @@ public:
     // How many refused output formats in a row for one station end the retuning.
     static constexpr int maxFormatRefusals = PlaybackPolicy::maxFormatRefusals;
     // PCM made by one decoder call.
-    static constexpr qint64 decodeBufferSize = 65536;
+    static constexpr qint64 decodeBufferSize = PcmFeeder::decodeBufferSize;
     // Tries in a row that bring no audio before reconnecting gives up.
     static constexpr int maxReconnectTries = PlaybackPolicy::maxReconnectTries;
 
@@ -52,8 +51,8 @@ public:
     ~Player() override;
 
     // The output device; by default the system's default output at construction.
-    void setAudioDevice(const QAudioDevice &device);
-    QAudioDevice audioDevice() const { return device; }
+    void setAudioDevice(const QAudioDevice &device) { feeder.setAudioDevice(device); }
+    QAudioDevice audioDevice() const { return feeder.audioDevice(); }
 
     // Applied to every stream started from then on (see ShoutCastStream::setAcceptHttp).
     void setAcceptHttp(bool accept) { session.setAcceptHttp(accept); }
@@ -89,16 +88,16 @@ public:
     bool isReconnecting() const { return session.isReconnecting(); }
 
     // The output while one is open, and the format it was opened with.
-    AudioOutput *output() const { return audioOutput.get(); }
-    QAudioFormat outputFormat() const { return audioFormat; }
+    AudioOutput *output() const { return feeder.output(); }
+    QAudioFormat outputFormat() const { return feeder.outputFormat(); }
     // Bytes of decoded audio waiting to be heard, and how many may wait (0 without output).
-    qint64 queuedBytes() const;
-    qint64 queueLimit() const;
+    qint64 queuedBytes() const { return feeder.queuedBytes(); }
+    qint64 queueLimit() const { return feeder.queueLimit(); }
 
     // Linear gain of the output, 0 to 1; applies at once, also to what is buffered, and to
     // every later output. Never restarts the stream.
-    void setVolume(float linear);
-    float volume() const { return gain; }
+    void setVolume(float linear) { feeder.setVolume(linear); }
+    float volume() const { return feeder.volume(); }
 
     // The user chose a station or pressed Play/Stop: refused formats count from zero again.
     void resetFormatRefusals() { session.policy().resetFormatRefusals(); }
@@ -144,32 +143,10 @@ signals:
 
 private:
     void streamState(StationStream::State state);
-    void streamRun(const QByteArray &run);
     void codecSwitched(Codec codec);
+    void formatRefused();
     void giveUpReconnecting();
-    void decodeMore();
-    void holdReading(bool hold);
-    bool writeCarry();
-    void resetDecoder();
-    bool openOutputFor(long rate, int channelCount);
-    bool startAudio();
-    void stopAudio();
 
     StationSession session;
-    std::unique_ptr<AudioDecoder> decoder;
-    // What one decoder call made.
-    QByteArray decodedPcm;
-    QAudioDevice device;
-    std::unique_ptr<AudioOutput> audioOutput;
-    QAudioFormat audioFormat;
-    float gain = 1.0f;
-    long sampleRate = 0;
-    int channels = 0;
-
-    // The decoder holds input that waits for room in the output; the stream is not read.
-    bool decodePending = false;
-    // Decoded bytes the output did not take yet; they go first.
-    QByteArray carry;
-    // What one decodeMore made, written at once.
-    QByteArray batch;
+    PcmFeeder feeder;
 };

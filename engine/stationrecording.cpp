@@ -124,8 +124,8 @@ QString StationRecording::notStartedReason(StationStream::State state) const
     return tr("The station did not answer with a stream.");
 }
 
-// The station's header was read: its name chooses the folder, and the audio before its first
-// title goes to that folder's untitled.mp3.
+// The station's audio begins (or its first title comes): its name chooses the folder, and the
+// audio before its first title goes to that folder's untitled file.
 void StationRecording::beginSongs()
 {
     name = session.stream() ? session.stream()->stationName().trimmed() : QString();

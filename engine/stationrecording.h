@@ -17,9 +17,8 @@
 //
 // The station's connection is a StationSession, as the player's is: a station that drops is
 // connected again the same way (backoff, stall watch, the same first title after a reconnect
-// going on in the same file). The folder
-// is chosen once the station's header is read, from its name (icy-name) or else the address's
-// host, and kept for the recording's life.
+// going on in the same file). The folder is chosen once the station's audio begins, from its
+// name (icy-name) or else the address's host, and kept for the recording's life.
 //
 // When the recording ends, the songs that ended before are settled by the rules; the song in
 // progress is cut short and is not kept (a stop by the owner, a refused format), except when

@@ -112,7 +112,7 @@ signals:
     void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
 
 private:
-    // The tests' look at the engine's objects, on the engine's thread.
+    // The look at the engine's objects for tests and benchmarks, on the engine's thread.
     friend class EngineInspector;
 
     // Queues f to the engine's thread; the activity mirror ignores reports older than it.

@@ -2,10 +2,10 @@
 
 #include "app/mainwindow.h"
 #include "engine/audioengine.h"
+#include "engine/engineinspector.h"
 #include "playback/audiooutput.h"
 #include "playback/player.h"
 #include "recording/songrecorder.h"
-#include "tests/engine/engineinspector.h"
 
 #include <QCoreApplication>
 #include <QDir>

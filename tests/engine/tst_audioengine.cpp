@@ -1,5 +1,5 @@
 #include "engine/audioengine.h"
-#include "tests/engine/engineinspector.h"
+#include "engine/engineinspector.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/testmedia.h"
 

@@ -9,9 +9,10 @@
 
 #include <type_traits>
 
-// The tests' look into the audio engine: a function runs on the engine's thread with the
-// engine's player, recorder or background recordings, and what it returns comes back. It
-// must return plain values, never a pointer to what lives there.
+// For tests and benchmarks, a look into the audio engine: a function runs on the engine's
+// thread with the engine's player, recorder or background recordings, and what it returns
+// comes back. It must return plain values, never a pointer to what lives there; the program
+// itself never uses it.
 class EngineInspector
 {
 public:

@@ -1,6 +1,7 @@
 #include "engine/audioengine.h"
 
 #include "playback/player.h"
+#include "stream/hlsdemuxer.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -218,6 +219,8 @@ void AudioEngine::shutDown()
     });
     thread->quit();
     thread->wait();
+    // The HLS demuxers closed on the engine thread may still be finishing in a name lookup.
+    HlsDemuxer::waitForRetired(HlsDemuxer::ExitWaitMs);
     delete worker;
     worker = nullptr;
     delete thread;

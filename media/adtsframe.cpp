@@ -1,6 +1,7 @@
 #include "media/adtsframe.h"
 
 #include <cstring>
+#include <iterator>
 
 namespace AdtsFrame
 {
@@ -35,6 +36,32 @@ std::optional<Header> parseHeader(const uchar *p)
     h.rawBlocks = (p[6] & 3) + 1;
     h.samplesPerFrame = 1024 * h.rawBlocks;
     return h;
+}
+
+QByteArray writeHeader(int objectType, int sampleRateIndex, int channelConfig, int payloadBytes)
+{
+    const int length = payloadBytes + headerSize;
+    if (objectType < 1 || objectType > 4 || sampleRateIndex < 0 ||
+        sampleRateIndex >= int(std::size(sampleRates)) || channelConfig < 0 || channelConfig > 7 ||
+        payloadBytes < 0 || length > maxFrameBytes)
+        return {};
+    QByteArray h(headerSize, '\0');
+    h[0] = char(0xFF);
+    h[1] = char(0xF1); // MPEG-4, layer 0, no CRC
+    h[2] = char(((objectType - 1) << 6) | (sampleRateIndex << 2) | (channelConfig >> 2));
+    h[3] = char(((channelConfig & 3) << 6) | (length >> 11));
+    h[4] = char((length >> 3) & 0xFF);
+    h[5] = char(((length & 7) << 5) | 0x1F); // buffer fullness 0x7FF: variable rate
+    h[6] = char(0xFC);
+    return h;
+}
+
+int sampleRateIndex(int rate)
+{
+    for (int i = 0; i < int(std::size(sampleRates)); ++i)
+        if (sampleRates[i] == rate)
+            return i;
+    return -1;
 }
 
 bool sameStream(const Header &a, const Header &b)

@@ -42,6 +42,15 @@ constexpr int maxFrameBytes = 8191;
 // frame length shorter than the header and its CRC.
 std::optional<Header> parseHeader(const uchar *p);
 
+// The 7-byte MPEG-4 ADTS header (no CRC, one raw data block, variable bit rate) of an AAC frame
+// of payloadBytes raw bytes, from the AudioSpecificConfig's object type (1 to 4), sample rate
+// index (0 to 12) and channel configuration (0 to 7). Empty when these cannot be written in
+// ADTS or the frame would be longer than maxFrameBytes.
+QByteArray writeHeader(int objectType, int sampleRateIndex, int channelConfig, int payloadBytes);
+
+// The index of a sample rate in ADTS's table; -1 for a rate it has none for.
+int sampleRateIndex(int rate);
+
 // Whether two headers can belong to one stream: same version, profile, sample rate and
 // channel configuration. Frame length, CRC and the number of raw data blocks may change.
 bool sameStream(const Header &a, const Header &b);

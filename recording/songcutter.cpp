@@ -1,8 +1,8 @@
 #include "recording/songcutter.h"
 
-#include "playback/mpg123decoder.h"
 #include "media/adtsframe.h"
 #include "media/mp3frame.h"
+#include "playback/mpg123decoder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -163,6 +163,7 @@ void SongRecorder::retarget(Codec codec)
 
 void SongRecorder::removeSongFile()
 {
+    mp4Copy.reset();
     if (!songFile->fileName().isEmpty())
         songFile->remove();
     else
@@ -195,6 +196,7 @@ void SongRecorder::begin()
 void SongRecorder::openSongFile(const QString &fileName)
 {
     songFile->close();
+    mp4Copy.reset();
     failed = false;
     songName = fileName;
     currentBytes = 0;
@@ -205,6 +207,8 @@ void SongRecorder::openSongFile(const QString &fileName)
         songFile->setFileName(freePartialPath(musicFolder, fileName));
         if (songFile->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
             openedAny = true;
+            if (current.codec == Codec::Aac && current.aacInMp4)
+                startMp4Copy();
             return;
         }
         reason = songFile->errorString();
@@ -272,8 +276,10 @@ void SongRecorder::endCurrentSong(bool programEnds)
     }
     songFile->close();
     const QString kept = keepFile();
-    if (!kept.isEmpty())
-        emit songKept(current.number, current.title, kept);
+    if (kept.isEmpty())
+        return;
+    qCDebug(lcRecording).noquote() << "Song kept:" << kept;
+    emit songKept(current.number, current.title, kept);
 }
 
 QString SongRecorder::keepFile()
@@ -300,7 +306,7 @@ QString SongRecorder::keepFile()
     QString finalName = songName;
     bool mp4 = false;
     if (current.codec == Codec::Aac && current.aacInMp4) {
-        const QString copy = remuxToMp4(path);
+        const QString copy = finishMp4Copy(path);
         mp4 = copy != path;
         path = copy;
         if (mp4)
@@ -349,16 +355,29 @@ void SongRecorder::tagFile(const QString &path, bool mp4, const QString &target)
     }
 }
 
-// The kept song's ADTS file is copied into an MP4 file, under a partial name too. Returns the
-// path of the copy, or the ADTS file's when the copy failed (it stays, named in a notice); the
-// ADTS file is removed once the copy has its name.
-QString SongRecorder::remuxToMp4(const QString &path)
+// The MP4 copy of the song just opened, fed with its bytes as they are written.
+void SongRecorder::startMp4Copy()
+{
+    QString name = songName;
+    name.chop(SongFile::songSuffixOf(name).size());
+    mp4Copy = std::make_unique<Mp4Remux::Mp4Writer>(
+        freePartialPath(QFileInfo(songFile->fileName()).path(), name + SongFile::m4aSuffix));
+}
+
+// The kept song's MP4 copy is completed under a partial name too. Returns the path of the copy,
+// or the ADTS file's when the copy failed (it stays, named in a notice); the ADTS file is
+// removed once the copy has its name.
+QString SongRecorder::finishMp4Copy(const QString &path)
 {
     QString name = songName;
     name.chop(SongFile::songSuffixOf(name).size());
     const QString target = freePartialPath(QFileInfo(path).path(), name + SongFile::m4aSuffix);
     QString error;
-    if (!Mp4Remux::adtsToMp4(path, target, &error)) {
+    // A copy that was never begun is made from the file.
+    const bool copied =
+        mp4Copy ? mp4Copy->finish(target, &error) : Mp4Remux::adtsToMp4(path, target, &error);
+    mp4Copy.reset();
+    if (!copied) {
         qCDebug(lcRecording) << "MP4 copy failed" << path << error;
         emit notice(tr("Cannot make an MP4 file of \"%1\": %2; kept as AAC").arg(songName, error));
         return path;
@@ -384,8 +403,12 @@ void SongRecorder::songBytes(const char *data, qint64 length)
     currentBytes += length;
     if (failed || !songFile->isOpen())
         return;
-    if (songFile->write(data, length) != length || !songFile->flush())
+    if (songFile->write(data, length) != length || !songFile->flush()) {
         writeFailed();
+        return;
+    }
+    if (mp4Copy)
+        mp4Copy->feed(data, length);
 }
 
 void SongRecorder::addSeconds(double seconds)
@@ -425,6 +448,7 @@ void SongRecorder::writeFailed()
 {
     failed = true;
     const int error = errno;
+    mp4Copy.reset();
     QString reason = songFile->errorString();
     // A short write sets no error of its own: the system's says why (a full disk).
     if (reason.isEmpty() || reason == QLatin1String("Unknown error"))

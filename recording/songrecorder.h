@@ -11,6 +11,10 @@
 #include <memory>
 
 class QFile;
+namespace Mp4Remux
+{
+class Mp4Writer;
+}
 
 // Owns the song file: one file per announced title in the music folder, written as the song
 // plays, kept or removed when the next song starts. A song is kept when the user chose to
@@ -30,7 +34,9 @@ class QFile;
 // The stream's codec (setCodec) in force at a song's first byte decides the file's suffix, the
 // frames the cuts look for, the decoder of the silence search and the tag: ".mp3" with an ID3v2.4
 // tag, or for AAC ".aac" (the station's ADTS frames, an ID3v2.4 tag in front) or, with aacInMp4, an
-// MP4 file made from those frames when the song is kept, with MP4 tags.
+// MP4 file made from those frames, with MP4 tags. The MP4 copy is written beside the ADTS file as
+// the frames come (without a name until it is complete, so that a crash leaves only the ADTS
+// file); keeping the song adds only its index.
 //
 // The station's bytes go through a SongCutter. With every option off it passes them on at
 // once and each file is exactly the bytes between two titles. With frame cuts (and a silence
@@ -196,13 +202,15 @@ private:
     void tagFile(const QString &path, bool mp4, const QString &target);
     void retarget(Codec codec);
     void removeSongFile();
-    QString remuxToMp4(const QString &path);
+    void startMp4Copy();
+    QString finishMp4Copy(const QString &path);
     void openSongFile(const QString &fileName);
     QString untitledName() const;
     void writeFailed();
     void countSecondsUpTo(qint64 offset);
 
     std::unique_ptr<QFile> songFile;
+    std::unique_ptr<Mp4Remux::Mp4Writer> mp4Copy; // of the song in songFile, while it is written
     std::unique_ptr<SongCutter> cutter;
     SongCutter::Options cutOptions;
     RecordOptions requestedOptions;

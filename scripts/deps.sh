@@ -7,12 +7,12 @@ packages=(
     # build
     cmake make g++ pkg-config qt6-base-dev qt6-multimedia-dev libqt6sql6-sqlite
     qt6-l10n-tools qt6-tools-dev libmpg123-dev libgl-dev
-    libavcodec-dev libavutil-dev libswresample-dev libavformat-dev libpulse-dev
+    libavcodec-dev libavutil-dev libswresample-dev libavformat-dev libpulse-dev libogg-dev
     # program at run time: audio through PulseAudio, image formats
     qt6-image-formats-plugins libqt6multimedia6
     # tests and the demo station: real peers on loopback
     pulseaudio pulseaudio-utils mpd mpc nginx xvfb xdotool imagemagick x11-apps
-    lame sox libsox-fmt-mp3 mpg123 sqlite3 python3 librsvg2-bin procps
+    lame sox libsox-fmt-mp3 mpg123 vorbis-tools opus-tools sqlite3 python3 librsvg2-bin procps
     fonts-dejavu-core util-linux
     # packaging checks: the launcher and the AppStream metainfo are validated
     desktop-file-utils appstream lintian dpkg-dev fakeroot file
@@ -21,7 +21,7 @@ packages=(
     libtag1-dev icecast2 ffmpeg openssl ca-certificates dbus dbus-bin dbus-daemon playerctl
     python3-dbus python3-gi gir1.2-glib-2.0 python3-mutagen tesseract-ocr tesseract-ocr-eng
     # benchmarks and fuzzing
-    libbenchmark-dev clang libclang-rt-14-dev hyperfine time
+    libbenchmark-dev clang libclang-rt-14-dev hyperfine time heaptrack valgrind
     # the format check of the test command
     clang-format
 )

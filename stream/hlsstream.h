@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stream/hlschannel.h"
 #include "stream/stationstream.h"
 
 #include <QByteArray>
@@ -8,12 +9,9 @@
 #include <QString>
 #include <QUrl>
 
-#include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
+
+class HlsDemuxer;
 
 // Receives one HLS station (an .m3u8 playlist, live or not, or a master playlist whose audio
 // variant of the highest bandwidth is taken) through libavformat and hands out its AAC audio
@@ -21,8 +19,12 @@
 // (titleChanged), with the states of a StationStream where they apply: Connecting, Playing,
 // ReadingAudio, then ConnectFailed and Stopped, or Stopped alone.
 //
-// The demuxer blocks, so it runs on a thread of the stream's own; what it reads reaches the
-// stream's thread through a bounded queue, and the demuxer waits while that queue is full.
+// The demuxer blocks, so it runs on a thread of its own (HlsDemuxer); what it reads reaches the
+// stream's thread through a bounded queue (HlsChannel), and the demuxer waits while that queue
+// is full. Closing or deleting the stream does not wait for the demuxer: it is retired and
+// finishes alone, however long the network or the name resolver keeps it (see HlsDemuxer for
+// the few that may wait at once).
+//
 // Only http and https addresses are opened, for the playlist and for everything it names
 // (variant playlists, segments, keys); https certificates are checked against the system's
 // CA file and a certificate error ends the stream. No packet for stallTimeout() (a playlist
@@ -44,9 +46,8 @@ class HlsStream final : public StationStream
 
 public:
     // Packets held for the stream's thread before the demuxer waits.
-    static constexpr int MaxQueuedPackets = 64;
+    static constexpr int MaxQueuedPackets = HlsChannel::MaxQueued;
     static constexpr int DefaultStallTimeoutMs = 15000;
-    static constexpr int AdtsHeaderBytes = 7;
     // A playlist is fetched again no sooner than this after its last fetch, whatever its
     // target duration says (the demuxer itself waits half of it, or all of it).
     static constexpr int MinReloadIntervalMs = 1000;
@@ -63,8 +64,8 @@ public:
 
     // Starts the stream; a stream in progress ends first, without a signal.
     void connectToUrl(const QUrl &url) override;
-    // Ends the stream at once, also inside a blocked read; Stopped follows unless it already
-    // stopped. No signal comes after it returns.
+    // Ends the stream at once, also inside a blocked read or name lookup; Stopped follows
+    // unless it already stopped. No signal comes after it returns.
     void close() override;
 
     // While paused no newFrame or titleChanged goes out; once the queue is full the demuxer
@@ -100,6 +101,8 @@ public:
 
     QUrl currentUrl() const override { return url; }
     State currentState() const { return state; }
+    // Items the demuxer read that wait for the stream's thread.
+    int queuedItems() const { return channel ? channel->queued() : 0; }
 
     // Whether an address names an HLS playlist by its path (".m3u8", in any case).
     static bool isPlaylistAddress(const QUrl &address);
@@ -108,28 +111,8 @@ public:
     // or blank space).
     static bool isPlaylistAnswer(QByteArrayView contentType, QByteArrayView bodyStart);
 
-    // The title an ID3v2 tag announces: a StreamTitle (from a TXXX frame so described or a
-    // PRIV frame carrying "StreamTitle='...';"), else "Artist - Title" from TPE1 and TIT2, or
-    // the one of them present. Empty when the tag holds none or is no ID3v2 tag. encoding: as
-    // for setTitleEncoding. The title comes without control characters.
-    static QString titleFromId3(QByteArrayView tag, const QByteArray &encoding = QByteArray());
-
-    // The 7-byte ADTS header (no CRC) of an AAC frame of payloadBytes raw bytes, from the
-    // MPEG-4 AudioSpecificConfig's object type, sample rate index and channel configuration.
-    // Empty when these cannot be written in ADTS (object type above 4, index above 12, a
-    // frame too long for the 13-bit length).
-    static QByteArray adtsHeader(int objectType, int sampleRateIndex, int channelConfig,
-                                 int payloadBytes);
-
 private:
     Q_DISABLE_COPY(HlsStream)
-
-    struct Item {
-        enum Kind { Opened, Audio, Title, OpenFailed, Dropped, Ended } kind = Ended;
-        QByteArray bytes;
-        QString text;
-    };
-    struct Shared;
 
     void setState(State s);
     void deliver();
@@ -146,6 +129,6 @@ private:
     QByteArray titleEncoding;
     QString caFile;
     QString lastTitle;
-    std::shared_ptr<Shared> shared;
-    std::thread worker;
+    std::shared_ptr<HlsChannel> channel;
+    std::unique_ptr<HlsDemuxer> demuxer;
 };

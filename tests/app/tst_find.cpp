@@ -369,6 +369,8 @@ void TestFind::openAddress()
     QCOMPARE(listed(window), QStringList({name}));
     chooseStation(window.stationList, 0);
     QTRY_COMPARE_WITH_TIMEOUT(station.connections, 3, 10000);
+    // Only a station that played is listed: wait until it does.
+    QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"), 10000);
     QVERIFY(chooseGenre(window.genreTree, "Recently played"));
     QCOMPARE(listed(window), QStringList({name}));
 }

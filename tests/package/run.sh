@@ -116,7 +116,7 @@ depends="$(dpkg-deb --field "$DEB" Depends)"
 echo "package: Depends: $depends"
 # Computed by dpkg-shlibdeps from the linked libraries, plus the plugins loaded at run time.
 for dep in libqt6widgets6 libqt6multimedia6 libqt6sql6 libqt6dbus6 libmpg123-0 libc6 \
-    libqt6sql6-sqlite qt6-qpa-plugins; do
+    libqt6sql6-sqlite qt6-qpa-plugins libavcodec59 libavformat59 libswresample4; do
     check "Depends names $dep" grep -Eq "(^|, )$dep( |,|\$)" <<<"$depends"
 done
 check "Section is sound" test "$(dpkg-deb --field "$DEB" Section)" = sound

@@ -1,6 +1,7 @@
 // The song recorder on an AAC station: real ADTS bytes that ffmpeg encodes at test time, cut
 // into files that ffmpeg, ffprobe and mutagen then read back.
 #include "media/adtsframe.h"
+#include "recording/mp4remux.h"
 #include "recording/songrecorder.h"
 #include "tests/support/testmedia.h"
 
@@ -128,6 +129,72 @@ QString probeField(const QString &path, const QString &entries)
     return QString::fromUtf8(out).trimmed();
 }
 
+// The ADTS frames of bytes, each without its header: what an MP4 file holds of them. A frame
+// that the bytes end inside of is left out.
+QList<QByteArray> framePayloads(const QByteArray &bytes)
+{
+    QList<QByteArray> payloads;
+    AdtsFrame::FrameScanner scanner(true);
+    scanner.feed(bytes.constData(), bytes.size());
+    scanner.finish();
+    AdtsFrame::Frame frame;
+    while (scanner.next(&frame))
+        if (frame.length == frame.header.length)
+            payloads.append(frame.data.mid(frame.header.headerBytes()));
+    return payloads;
+}
+
+// The audio packets of an MP4 file as ffmpeg's demuxer reads them, one after the other.
+QByteArray mp4Packets(const QString &path)
+{
+    QByteArray out;
+    if (!run("ffmpeg", {"-v", "error", "-i", path, "-map", "0:a", "-c", "copy", "-f", "data", "-"},
+             &out))
+        return QByteArray("(ffmpeg failed)");
+    return out;
+}
+
+// What an MP4 copy of the ADTS bytes must be: every whole frame's audio data, in order and
+// exact, as many packets, the length of that many frames, a clean decode, and a seek to 6 s
+// that lands there.
+void checkMp4Copy(const QString &path, const QByteArray &adts)
+{
+    const QList<QByteArray> payloads = framePayloads(adts);
+    QVERIFY(!payloads.isEmpty());
+    QVERIFY(probeField(path, "format=format_name").contains("mp4"));
+    QCOMPARE(probeField(path, "stream=codec_name"), QString("aac"));
+    QCOMPARE(probeField(path, "stream=sample_rate,channels"), QString("44100\n2"));
+    QCOMPARE(probeField(path, "stream=nb_frames").toInt(), payloads.size());
+    const double seconds = payloads.size() * 1024.0 / 44100;
+    QVERIFY2(qAbs(probeField(path, "stream=duration").toDouble() - seconds) < 0.001,
+             qPrintable(probeField(path, "stream=duration")));
+    const QByteArray packets = mp4Packets(path);
+    QCOMPARE(packets.size(), payloads.join().size());
+    QVERIFY(packets.startsWith(payloads.first()));
+    QVERIFY(packets.endsWith(payloads.last()));
+    QVERIFY(packets == payloads.join());
+    QCOMPARE(decodeErrors(path), QString());
+    QByteArray seek;
+    QVERIFY(run("ffprobe",
+                {"-v", "error", "-read_intervals", "6%+#1", "-select_streams", "a", "-show_entries",
+                 "packet=pts_time", "-of", "csv=p=0", path},
+                &seek));
+    const double landed = seek.trimmed().split('\n').first().toDouble();
+    QVERIFY2(landed >= 5.9 && landed <= 6.1, seek.constData());
+}
+
+// An ID3v2.4 tag of the given body size, whose body holds what a frame scanner would take for
+// frames: the given ones, one after the other.
+QByteArray id3Tag(int bodySize, const QByteArray &frames)
+{
+    QByteArray body = frames;
+    body.resize(bodySize, '\0');
+    QByteArray tag("ID3\x04\x00\x00", 6);
+    for (const int shift : {21, 14, 7, 0})
+        tag.append(char((bodySize >> shift) & 0x7F));
+    return tag + body;
+}
+
 // mutagen's reading of the file's tags, one "KEY=VALUE" a line.
 QString mutagenTags(const QString &path, const QString &reader)
 {
@@ -141,7 +208,7 @@ if sys.argv[2] == "id3":
             print(key + "=" + str(tag[key].text[0]))
 else:
     from mutagen.mp4 import MP4
-    tag = MP4(sys.argv[1]).tags
+    tag = MP4(sys.argv[1]).tags or {}
     for key in ("\xa9ART", "\xa9nam", "\xa9day", "----:com.apple.iTunes:RADIOSTATION"):
         if key in tag:
             value = tag[key][0]
@@ -183,6 +250,8 @@ private slots:
     void tagsAndContainer_data();
     void tagsAndContainer();
     void mp4CopyFailureKeepsTheAac();
+    void mp4Copy_data();
+    void mp4Copy();
     void codecChoosesTheSuffix();
     void duplicateOfAnotherSuffix();
     void codecChangeEndsTheSong_data();
@@ -336,6 +405,9 @@ void TestAacRecording::tagsAndContainer()
     recorder.startSong("Band - Größe", when);
     recorder.saveCurrent();
     feed(recorder, stream, start, end);
+    // While the song is written its MP4 copy has no name: a crash now would leave only the
+    // partial ADTS file, which plays.
+    QCOMPARE(files(dir.path()), QStringList{".Band - Größe 2011-05-03 14-07-09.aac.part"});
     recorder.startSong("Next", when.addSecs(60));
     feed(recorder, stream, end, stream.size());
     recorder.finish();
@@ -349,8 +421,7 @@ void TestAacRecording::tagsAndContainer()
     const Frames frames = scan(cut);
 
     if (inMp4) {
-        QVERIFY(probeField(kept, "format=format_name").contains("mp4"));
-        QCOMPARE(probeField(kept, "stream=codec_name"), QString("aac"));
+        checkMp4Copy(kept, cut);
         // The frames are copied, not encoded again: one packet per ADTS frame, each the
         // frame without its 7-byte header.
         QByteArray sizes;
@@ -418,6 +489,68 @@ void TestAacRecording::mp4CopyFailureKeepsTheAac()
     const QString notice = notices.at(0).at(0).toString();
     QVERIFY2(notice.startsWith(QStringLiteral("Cannot make an MP4 file of \"%1\"").arg(name)),
              qPrintable(notice));
+}
+
+// The MP4 copy of an ADTS file: what the file holds besides whole frames is left out, and what
+// cannot be copied leaves nothing at the target.
+void TestAacRecording::mp4Copy_data()
+{
+    QTest::addColumn<QByteArray>("adts");
+    // The ADTS stream whose frames the copy must hold, or the error the copy must fail with.
+    QTest::addColumn<QByteArray>("frames");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray stream = toneSilenceTone();
+    const QList<qint64> offsets = scan(stream).offsets;
+    const QByteArray lastCut = stream.left(offsets.last() + 50);
+    QTest::newRow("frames as they are") << stream << stream << QString();
+    QTest::newRow("ID3 tag in front")
+        << QByteArray(id3Tag(3000, stream.left(offsets[3])) + stream) << stream << QString();
+    QTest::newRow("junk in front, the last frame cut short")
+        << QByteArray(QByteArray("ICY 200 OK\r\n\xff\xf1") + lastCut) << lastCut << QString();
+    QTest::newRow("no AAC") << QByteArray("<html>no audio here</html>\n").repeated(200)
+                            << QByteArray() << QString("no AAC audio");
+    QByteArray mono;
+    const QString monoPath = mediaDir().filePath("mono.aac");
+    if (run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i",
+                       "sine=frequency=300:duration=1:sample_rate=22050", "-ac", "1", "-c:a", "aac",
+                       "-f", "adts", monoPath}))
+        mono = readFile(monoPath);
+    QVERIFY(!mono.isEmpty());
+    QTest::newRow("the configuration changes") << QByteArray(stream.left(offsets[100]) + mono)
+                                               << QByteArray() << QString("configuration changes");
+}
+
+void TestAacRecording::mp4Copy()
+{
+    QFETCH(QByteArray, adts);
+    QFETCH(QByteArray, frames);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString source = dir.filePath("song.aac");
+    const QString target = dir.filePath("song.m4a");
+    {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(adts), adts.size());
+    }
+    QString why;
+    const bool copied = Mp4Remux::adtsToMp4(source, target, &why);
+    if (!error.isEmpty()) {
+        QVERIFY(!copied);
+        QVERIFY2(why.contains(error), qPrintable(why));
+        QCOMPARE(files(dir.path()), QStringList{"song.aac"});
+        return;
+    }
+    QVERIFY2(copied, qPrintable(why));
+    QCOMPARE(files(dir.path()), QStringList({"song.aac", "song.m4a"}));
+    checkMp4Copy(target, frames);
+
+    // A target that is there already is left as it is.
+    QVERIFY(!Mp4Remux::adtsToMp4(source, target, &why));
+    checkMp4Copy(target, frames);
 }
 
 void TestAacRecording::codecChoosesTheSuffix()

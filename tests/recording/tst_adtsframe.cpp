@@ -246,6 +246,8 @@ private slots:
     void scannerHoldsLittle();
     void scannerAgreesWithFfprobe_data();
     void scannerAgreesWithFfprobe();
+    void writeHeader_data();
+    void writeHeader();
 };
 
 void TestAdtsFrame::initTestCase()
@@ -626,6 +628,69 @@ void TestAdtsFrame::scannerAgreesWithFfprobe()
     QCOMPARE(starts.size(), expected.starts.size());
     QCOMPARE(starts, expected.starts);
     QCOMPARE(lengths, expected.lengths);
+}
+
+void TestAdtsFrame::writeHeader_data()
+{
+    QTest::addColumn<int>("objectType");
+    QTest::addColumn<int>("rateIndex");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("payload");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("LC 44.1k stereo") << 2 << 4 << 2 << 300 << true;
+    QTest::newRow("object type: Main") << 1 << 4 << 2 << 300 << true;
+    QTest::newRow("object type: LTP") << 4 << 4 << 2 << 300 << true;
+    QTest::newRow("rate index: 96k, the first") << 2 << 0 << 2 << 300 << true;
+    QTest::newRow("rate index: 7350, the last") << 2 << 12 << 2 << 300 << true;
+    QTest::newRow("channels: 0, told by the audio") << 2 << 4 << 0 << 300 << true;
+    QTest::newRow("channels: 7.1, both of its header bytes") << 2 << 4 << 7 << 300 << true;
+    QTest::newRow("length: empty payload") << 2 << 4 << 2 << 0 << true;
+    QTest::newRow("length: the longest frame, all three of its header bytes")
+        << 2 << 4 << 2 << AdtsFrame::maxFrameBytes - AdtsFrame::headerSize << true;
+    QTest::newRow("length: one byte too long")
+        << 2 << 4 << 2 << AdtsFrame::maxFrameBytes - AdtsFrame::headerSize + 1 << false;
+    QTest::newRow("object type 5 has no ADTS profile") << 5 << 4 << 2 << 300 << false;
+    QTest::newRow("object type 0") << 0 << 4 << 2 << 300 << false;
+    QTest::newRow("reserved rate index") << 2 << 13 << 2 << 300 << false;
+    QTest::newRow("channels above 7") << 2 << 4 << 8 << 300 << false;
+    QTest::newRow("negative payload") << 2 << 4 << 2 << -1 << false;
+}
+
+// A written header reads back as the fields it was written with, and frames behind written
+// headers read back as one stream.
+void TestAdtsFrame::writeHeader()
+{
+    QFETCH(int, objectType);
+    QFETCH(int, rateIndex);
+    QFETCH(int, channels);
+    QFETCH(int, payload);
+    QFETCH(bool, written);
+    const QByteArray header = AdtsFrame::writeHeader(objectType, rateIndex, channels, payload);
+    if (!written) {
+        QVERIFY(header.isEmpty());
+        return;
+    }
+    QCOMPARE(header.size(), AdtsFrame::headerSize);
+    const std::optional<AdtsFrame::Header> h =
+        AdtsFrame::parseHeader(reinterpret_cast<const uchar *>(header.constData()));
+    QVERIFY(h);
+    QCOMPARE(h->version, 4);
+    QCOMPARE(h->objectType(), objectType);
+    QCOMPARE(h->sampleRateIndex, rateIndex);
+    QCOMPARE(AdtsFrame::sampleRateIndex(h->sampleRate), rateIndex);
+    QCOMPARE(h->channelConfig, channels);
+    QCOMPARE(h->length, payload + AdtsFrame::headerSize);
+    QVERIFY(h->protectionAbsent);
+    QCOMPARE(h->rawBlocks, 1);
+
+    const QByteArray frame = header + QByteArray(payload, '\x55');
+    FrameScanner scanner;
+    const QByteArray stream = frame + frame + frame;
+    scanner.feed(stream.constData(), stream.size());
+    scanner.finish();
+    const Scan scan = collect(scanner, stream);
+    QCOMPARE(scan.lengths, QList<int>(3, int(frame.size())));
 }
 
 QTEST_GUILESS_MAIN(TestAdtsFrame)

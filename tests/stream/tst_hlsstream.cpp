@@ -1,7 +1,9 @@
-#include "playback/audiodecoder.h"
 #include "media/adtsframe.h"
+#include "playback/audiodecoder.h"
+#include "stream/hlsdemuxer.h"
 #include "stream/hlsplaylist.h"
 #include "stream/hlsstream.h"
+#include "stream/hlstitle.h"
 #include "tests/support/nginxserver.h"
 #include "tests/support/testcerts.h"
 #include "tests/support/testmedia.h"
@@ -111,6 +113,15 @@ double toneFrequency(const QByteArray &pcm, const AudioFormat &format, double *r
     return used > 0 ? crossings * double(format.sampleRate) / used : 0;
 }
 
+// Everything a closed stream could still hand out has come: its demuxer finished and what it
+// posted before was delivered.
+bool settled()
+{
+    const bool finished = HlsDemuxer::waitForRetired(20000);
+    QCoreApplication::sendPostedEvents();
+    return finished;
+}
+
 quint16 freePort()
 {
     QTcpServer probe;
@@ -142,7 +153,6 @@ private slots:
     void titlesOfTimedId3InTransportStream();
     void titleFromId3_data();
     void titleFromId3();
-    void adtsHeaderMatchesTheScanner();
     void recognisesPlaylists_data();
     void recognisesPlaylists();
     void closeInsideASignal();
@@ -370,8 +380,10 @@ void TestHlsStream::closeEndsABlockedRead()
         QCOMPARE(rec.states.last(), StationStream::Stopped);
         QVERIFY(rec.problems.isEmpty());
         const int frames = rec.frames;
-        QTest::qWait(200);
+        const qsizetype states = rec.states.size();
+        QVERIFY(settled());
         QCOMPARE(rec.frames, frames);
+        QCOMPARE(rec.states.size(), states);
     }
 }
 
@@ -399,8 +411,9 @@ void TestHlsStream::pausedStreamHoldsBack()
     QTRY_VERIFY_WITH_TIMEOUT(rec.frames > 0, 30000);
     stream.setReadingPaused(true);
     const int frames = rec.frames;
-    // Long enough for the demuxer to fill its queue from the segments listed.
-    QTest::qWait(1500);
+    // The demuxer fills its queue from the segments listed, and then waits.
+    QTRY_COMPARE_WITH_TIMEOUT(stream.queuedItems(), HlsStream::MaxQueuedPackets, 20000);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(rec.frames, frames);
     stream.setReadingPaused(false);
     // What was queued comes out at once, within the call.
@@ -662,27 +675,7 @@ void TestHlsStream::titleFromId3()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, title);
-    QCOMPARE(HlsStream::titleFromId3(bytes), title);
-}
-
-void TestHlsStream::adtsHeaderMatchesTheScanner()
-{
-    // Two frames of raw payload behind written headers read back as the stream they describe.
-    const QByteArray payload(300, '\x55');
-    QByteArray bytes;
-    for (int i = 0; i < 3; ++i)
-        bytes += HlsStream::adtsHeader(2, 4, 2, int(payload.size())) + payload;
-    qint64 covered = 0;
-    const QList<AdtsFrame::Frame> frames = adtsFrames(bytes, &covered);
-    QCOMPARE(frames.size(), 3);
-    QCOMPARE(covered, qint64(bytes.size()));
-    QCOMPARE(frames[0].header.sampleRate, 44100);
-    QCOMPARE(frames[0].header.channelConfig, 2);
-    QCOMPARE(frames[0].header.objectType(), 2);
-    QCOMPARE(frames[0].length, 307);
-    QVERIFY(HlsStream::adtsHeader(5, 4, 2, 300).isEmpty());
-    QVERIFY(HlsStream::adtsHeader(2, 13, 2, 300).isEmpty());
-    QVERIFY(HlsStream::adtsHeader(2, 4, 2, 8190).isEmpty());
+    QCOMPARE(HlsTitle::fromId3(bytes), title);
 }
 
 void TestHlsStream::recognisesPlaylists_data()

@@ -605,9 +605,12 @@ void TestShoutCastStream::oggIsNamed()
     const QByteArray type =
         contentType.isEmpty() ? QByteArray() : "content-type:" + contentType + "\r\n";
     // Sent in two pieces: the start of an Ogg page alone does not decide.
-    c.peer->write("ICY 200 OK\r\n" + type + "\r\n" + body.first(10));
+    const QByteArray first = "ICY 200 OK\r\n" + type + "\r\n" + body.first(10);
+    c.peer->write(first);
     c.peer->flush();
-    QTest::qWait(50);
+    // The socket counts the bytes just before the stream reads them: once all of the first
+    // piece arrived, the stream has read it and decided what it could.
+    QVERIFY(waitUntil([&] { return c.socket->received >= first.size(); }));
     if (body.startsWith("OggS"))
         QVERIFY(!c.rec.states.contains(ShoutCastStream::Stopped));
     c.peer->write(body.sliced(10));
@@ -1399,14 +1402,17 @@ void TestShoutCastStream::closeWhilePausedKeepsTheTail()
                   patternIntervals(made, metaInt, 2));
     QVERIFY(waitUntil([&] { return c.rec.audio.size() >= 2 * metaInt; }));
     c.stream.setReadingPaused(true);
+    QSignalSpy closed(c.socket, &QTcpSocket::disconnected);
     c.peer->write(patternIntervals(made, metaInt, 3));
     c.peer->disconnectFromHost();
-    // The close reaches the stream while the last intervals wait unread.
-    QVERIFY(waitUntil([&] {
-        return c.socket->state() == QAbstractSocket::UnconnectedState ||
-               c.socket->bytesAvailable() >= 3 * (metaInt + 1);
-    }));
-    QTest::qWait(200);
+    // The close reaches the stream while the last intervals wait unread; what the stream does
+    // about it later is posted, and has run once a call posted after it ran.
+    QVERIFY(closed.wait(5000));
+    bool after = false;
+    QMetaObject::invokeMethod(
+        &c.rec, [&] { after = true; }, Qt::QueuedConnection);
+    QVERIFY(waitUntil([&] { return after; }));
+    QVERIFY(c.socket->bytesAvailable() >= 3 * (metaInt + 1));
     QVERIFY(!c.rec.states.contains(ShoutCastStream::Stopped));
     QCOMPARE(c.rec.audio.size(), 2 * metaInt);
 

@@ -1,0 +1,121 @@
+// FFmpeg is loaded by its first call, not at start: the programs list none of its libraries,
+// and a process linked as they are decodes MP3 without it and AAC with it, loaded then.
+#include "playback/audiodecoder.h"
+#include "tests/support/testmedia.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <cmath>
+
+namespace
+{
+
+const char *const ffmpegLibraries[] = {"libavformat.so", "libavcodec.so", "libavutil.so",
+                                       "libswresample.so"};
+
+QByteArray loadedLibraries()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+// Decodes all of bytes; the PCM and the format the decoder reported.
+QByteArray decodeAll(AudioDecoder *decoder, const QByteArray &bytes, AudioFormat *format)
+{
+    decoder->feed(bytes);
+    QByteArray pcm;
+    for (int calls = 0; calls < 100000; ++calls) {
+        QByteArray out;
+        const AudioDecoder::Status status = decoder->decode(&out, 65536);
+        if (status == AudioDecoder::NeedMore)
+            break;
+        if (status == AudioDecoder::NewFormat)
+            *format = decoder->format();
+        pcm += out;
+    }
+    return pcm;
+}
+
+qint64 sumOfSquares(const QByteArray &pcm)
+{
+    const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+    qint64 sum = 0;
+    for (qsizetype i = 0; i < pcm.size() / 2; ++i)
+        sum += qint64(samples[i]) * samples[i];
+    return sum;
+}
+
+} // namespace
+
+class TestFfmpegOnDemand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void programsNeedNoFfmpeg_data();
+    void programsNeedNoFfmpeg();
+    void aacDecodesAfterMp3();
+};
+
+void TestFfmpegOnDemand::programsNeedNoFfmpeg_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("window") << QStringLiteral(TUNECATCH_PROGRAM);
+    QTest::newRow("tunecatch-record") << QStringLiteral(TUNECATCH_RECORD_TOOL);
+}
+
+// A call of an FFmpeg function that has no on-demand stand-in links the library again, and
+// every start then loads FFmpeg and all it brings.
+void TestFfmpegOnDemand::programsNeedNoFfmpeg()
+{
+    QFETCH(QString, program);
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), program});
+    QVERIFY(readelf.waitForFinished(30000));
+    QCOMPARE(readelf.exitCode(), 0);
+    const QByteArray dynamic = readelf.readAllStandardOutput();
+    QVERIFY2(dynamic.contains("libQt6Core.so"), dynamic.constData());
+    for (const char *library : ffmpegLibraries)
+        QVERIFY2(!dynamic.contains(library), qPrintable(program + " needs " + library));
+}
+
+void TestFfmpegOnDemand::aacDecodesAfterMp3()
+{
+    const QByteArray mp3 = TestMedia::toneMp3(440, 1);
+    const QByteArray aac = TestMedia::toneAac(440, 1);
+    QVERIFY(!mp3.isEmpty() && !aac.isEmpty());
+    for (const char *library : ffmpegLibraries)
+        QVERIFY2(!loadedLibraries().contains(library), library);
+
+    AudioFormat format;
+    auto mp3Decoder = makeDecoder(Codec::Mp3);
+    QVERIFY(mp3Decoder->isValid());
+    const QByteArray mp3Pcm = decodeAll(mp3Decoder.get(), mp3, &format);
+    QVERIFY(format == (AudioFormat{44100, 2}));
+    QVERIFY(mp3Pcm.size() > 44100 * 4 * 9 / 10);
+    // MP3 alone never loads FFmpeg.
+    for (const char *library : ffmpegLibraries)
+        QVERIFY2(!loadedLibraries().contains(library), library);
+
+    format = AudioFormat();
+    auto aacDecoder = makeDecoder(Codec::Aac);
+    QVERIFY(aacDecoder->isValid());
+    const QByteArray aacPcm = decodeAll(aacDecoder.get(), aac, &format);
+    QVERIFY(format == (AudioFormat{44100, 2}));
+    // A second of the tone (less the encoder's priming, plus a frame or two).
+    QVERIFY2(aacPcm.size() > 44100 * 4 * 9 / 10 && aacPcm.size() < 44100 * 4 * 11 / 10,
+             QByteArray::number(aacPcm.size()).constData());
+    // The tone, not silence or noise: ffmpeg's sine is 1/8 of full scale, spread over two
+    // channels at -3 dB, an RMS of about 2048.
+    const double rms = std::sqrt(double(sumOfSquares(aacPcm)) / double(aacPcm.size() / 2));
+    QVERIFY2(rms > 1700 && rms < 2400, QByteArray::number(rms).constData());
+    const QByteArray loaded = loadedLibraries();
+    QVERIFY(loaded.contains("libavcodec.so") && loaded.contains("libswresample.so"));
+}
+
+QTEST_GUILESS_MAIN(TestFfmpegOnDemand)
+#include "tst_ffmpegondemand.moc"

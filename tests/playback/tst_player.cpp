@@ -927,9 +927,8 @@ void TestPlayer::reconnectGivesUp()
     // Each wait ends when the clock passes it: longer than the longest of them.
     const qint64 longestWait = qint64(player.reconnectBaseDelay()) << Player::maxReconnectTries;
     for (int waits = 0; gaveUp.isEmpty() && waits <= 2 * expectedTries; ++waits) {
-        QTRY_VERIFY_WITH_TIMEOUT(!gaveUp.isEmpty() ||
-                                     (player.isReconnecting() && !player.currentStream()),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !gaveUp.isEmpty() || (player.isReconnecting() && !player.currentStream()), 10000);
         if (gaveUp.isEmpty())
             clock.advance(longestWait);
     }

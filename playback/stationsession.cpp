@@ -113,8 +113,8 @@ void StationSession::begin(StationStream *s, const QUrl &address)
     s->setTitleEncoding(titleEncoding);
     connect(s, &StationStream::changedState, this, [this, s, serial](StationStream::State state) {
         if (serial != connectionSerial) {
-            qCDebug(lcSessionStream)
-                << name << "dropped the state" << state << "of an old connection";
+            qCDebug(lcSessionStream).noquote().nospace()
+                << name << ": dropped the state " << state << " of an old connection";
             if (StationStream::isFinal(state))
                 s->deleteLater();
             return;

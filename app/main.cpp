@@ -1,12 +1,12 @@
 #include "app/logging.h"
 #include "app/mainwindow.h"
+#include "app/translations.h"
 #include "directory/stationdirectory.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QTranslator>
 
 #include <cstdlib>
 #include <memory>
@@ -21,10 +21,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Tunecatch"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brightfen"));
 
-    QTranslator translator;
-    (void)translator.load(QStringLiteral("tunecatch_") + QLocale::system().name(),
-                          QStringLiteral(":/translations"));
-    QCoreApplication::installTranslator(&translator);
+    installTranslations(QLocale::system());
 
     // The catalogue is checked before anything else is made: a start without one must leave
     // the music folder (no song file) and the working folder (no empty catalogue) as they

@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/logging.h"
+#include "app/nowplaying.h"
 #include "app/recordingsdock.h"
 #include "app/settings.h"
 #include "app/songslides.h"
@@ -12,11 +13,12 @@
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "dialogs/updatedlg.h"
+#include "directory/schedulestore.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "directory/tunein.h"
 #include "engine/audioengine.h"
-#include "engine/schedule.h"
+#include "engine/schedulerunner.h"
 #include "recording/songrecorder.h"
 #include "recording/unfinishedsongs.h"
 
@@ -25,7 +27,9 @@
 #include <QCloseEvent>
 #include <QDBusConnection>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,9 +39,13 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSlider>
 #include <QStandardItemModel>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -46,6 +54,8 @@ Q_LOGGING_CATEGORY(lcApp, "tunecatch.app")
 namespace
 {
 const char productSite[] = "https://tunecatch.brightfen.org/";
+// How far Volume up and Volume down move the volume, in percent.
+constexpr int volumeStep = 5;
 
 // A list view makes the row under a right-click current, and a station made current plays:
 // the right button's presses are kept from the view, so that opening a row's context menu
@@ -65,6 +75,20 @@ protected:
                 return true;
         }
         return QObject::eventFilter(watched, event);
+    }
+};
+
+// The genre tree shows each genre's name in the user's language; the model keeps the name
+// the catalogue tags its stations with, which the queries use.
+class GenreDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant &value, const QLocale &) const override
+    {
+        const QByteArray name = value.toString().toUtf8();
+        return QCoreApplication::translate("Genre", name.constData());
     }
 };
 } // namespace
@@ -102,6 +126,7 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     genreTree->header()->close();
     genreTree->setModel(directory->genreModel());
     genreTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    genreTree->setItemDelegate(new GenreDelegate(genreTree));
 
     stationList = new QListView(this);
     stationList->setObjectName(QStringLiteral("stationList"));
@@ -111,9 +136,17 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     stationList->setModel(directory->stationModel());
     stationList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stationList->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A line of help over an empty list (updateEmptyHint).
+    emptyHint = new QLabel(stationList->viewport());
+    emptyHint->setObjectName(QStringLiteral("emptyHint"));
+    emptyHint->setWordWrap(true);
+    emptyHint->setAlignment(Qt::AlignCenter);
+    emptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    (new QVBoxLayout(stationList->viewport()))->addWidget(emptyHint);
     stationPrefs = std::make_unique<StationPreferences>();
     coverFlow = new CoverFlow(this);
     slides = new SongSlides(coverFlow, covers, this);
+    nowPlaying = new NowPlaying(this);
 
     setMinimumSize(800, 600);
 
@@ -123,7 +156,8 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     auto *right = new QVBoxLayout;
     left->addWidget(genreTree, 0);
     left->addWidget(stationList, 0);
-    right->addWidget(coverFlow);
+    right->addWidget(nowPlaying);
+    right->addWidget(coverFlow, 1);
     columns->addLayout(left, 3);
     columns->addLayout(right, 7);
     setCentralWidget(central);
@@ -135,6 +169,8 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     createStatusBar();
     createFindWidgets(left);
     createRecordings();
+    createViewMenu();
+    updateWindowTitle();
 
     settings = Settings::loadOptions();
     engine->setAutoRecord(Settings::loadAutoRecord());
@@ -147,6 +183,9 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     // A slide never shows a cover larger than the slide.
     coverConfig.maxSize = coverFlow->slideSize();
     covers->setConfig(coverConfig);
+    // Covers are fetched at the largest size; the strip shows them as large as its height
+    // allows.
+    coverFlow->setFitToHeight(true);
     covers->setEnabled(settings.loadAlbumArt);
     engine->setReconnectBaseDelay(services.reconnectDelayMs);
     reconnectDelayMs = services.reconnectDelayMs;
@@ -183,6 +222,11 @@ void MainWindow::connectObjects()
             &MainWindow::currentStationChanged);
     connect(stationList, &QListView::customContextMenuRequested, this,
             &MainWindow::stationContextMenu);
+    QAbstractItemModel *stations = stationList->model();
+    connect(stations, &QAbstractItemModel::modelReset, this, &MainWindow::updateEmptyHint);
+    connect(stations, &QAbstractItemModel::rowsInserted, this, &MainWindow::updateEmptyHint);
+    connect(stations, &QAbstractItemModel::rowsRemoved, this, &MainWindow::updateEmptyHint);
+    updateEmptyHint();
     stationList->viewport()->installEventFilter(new RightPressFilter(stationList));
     connect(optionsDlg, &OptionsDlg::optionsAccepted, this, &MainWindow::optionsAccepted);
     connect(updateDlg, &UpdateDlg::catalogUpdated, this, &MainWindow::catalogUpdated);
@@ -193,12 +237,29 @@ void MainWindow::connectObjects()
     connect(engine, &AudioEngine::retuneRequested, this, [this] { tuneIn(stationId); });
     connect(engine, &AudioEngine::gaveUp, this, [this] { showState(tr("Stopped")); });
     connect(engine, &AudioEngine::problem, this, &MainWindow::showNotice);
+    // A reason given before the station's first title is why it stops (a refusal comes
+    // right after the station's answer, which counts as playing).
+    connect(engine, &AudioEngine::problem, this, [this](const QString &message) {
+        if (engine->isActive())
+            refusal = message;
+    });
+    // An address opened by hand is shown by the name the station gives itself; it stays
+    // kept among the favourites and the recently played by the name it was opened with.
+    connect(engine, &AudioEngine::stationNamed, this, [this](const QString &name) {
+        if (!playedAddress.isEmpty() && stationId.isEmpty() && name.trimmed() != ownName) {
+            ownName = name.trimmed();
+            showStationName();
+        }
+    });
     connect(engine, &AudioEngine::notice, this, &MainWindow::showNotice);
     connect(engine, &AudioEngine::reconnecting, this, [this] { showState(tr("Reconnecting...")); });
     // The engine reports "Stopped" itself when it gives up reconnecting.
     connect(engine, &AudioEngine::gaveUpReconnecting, this, [this] { playerActive(false); });
-    connect(engine, &AudioEngine::droppedShort, slides,
-            [this](quint64 song, const QString &) { slides->songDroppedShort(song); });
+    connect(engine, &AudioEngine::droppedShort, slides, [this](quint64 song, const QString &) {
+        slides->songDroppedShort(song);
+        if (song == currentSong)
+            nowPlaying->setMark(NowPlaying::Mark::TooShort);
+    });
     connect(slides, &SongSlides::coverForSong, engine, &AudioEngine::setCover);
 
     connect(tuner, &TuneIn::addressFound, this, &MainWindow::stationAddressFound);
@@ -255,8 +316,8 @@ void MainWindow::connectDesktop()
             mpris->setPlaying(false);
     });
     connect(engine, &AudioEngine::songStarted, this, [this](quint64, const QString &title) {
-        mpris->setTrack(title, stationName);
-        notifier->showTitle(title, stationName, QString());
+        mpris->setTrack(title, shownStationName());
+        notifier->showTitle(title, shownStationName(), QString());
     });
 }
 
@@ -288,26 +349,44 @@ void MainWindow::createActions()
     helpAct->setStatusTip(tr("Show the application's Help"));
     connect(helpAct, &QAction::triggered, this, &MainWindow::help);
 
-    autoRecAct = new QAction(QIcon(QStringLiteral(":/img/rec.png")), tr("Auto Record"), this);
+    autoRecAct = new QAction(QIcon(QStringLiteral(":/img/rec.png")), tr("&Auto Record"), this);
+    autoRecAct->setIconText(tr("Auto Record"));
     autoRecAct->setStatusTip(tr("Auto Record all songs"));
     autoRecAct->setCheckable(true);
     connect(autoRecAct, &QAction::triggered, this, &MainWindow::autoRec);
 
-    playPauseAct = new QAction(QIcon(QStringLiteral(":/img/play.png")), tr("Play/Stop"), this);
+    playPauseAct = new QAction(QIcon(QStringLiteral(":/img/play.png")), tr("&Play/Stop"), this);
+    playPauseAct->setIconText(tr("Play/Stop"));
     playPauseAct->setStatusTip(tr("Play/Stop"));
+    playPauseAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Space));
     playPauseAct->setEnabled(false);
     connect(playPauseAct, &QAction::triggered, this, &MainWindow::playPause);
 
     saveCurrentAct =
-        new QAction(QIcon(QStringLiteral(":/img/save.png")), tr("Save Current song"), this);
+        new QAction(QIcon(QStringLiteral(":/img/save.png")), tr("&Save current song"), this);
     saveCurrentAct->setStatusTip(tr("Save Current song"));
     saveCurrentAct->setIconText(tr("Save Current song"));
+    saveCurrentAct->setShortcut(QKeySequence::Save);
     saveCurrentAct->setEnabled(false);
     connect(saveCurrentAct, &QAction::triggered, this, &MainWindow::saveCurrent);
 
-    updateStationsAct = new QAction(tr("Update station list..."), this);
+    updateStationsAct = new QAction(tr("&Update station list..."), this);
     updateStationsAct->setStatusTip(tr("Update station list..."));
     connect(updateStationsAct, &QAction::triggered, this, &MainWindow::updateStations);
+
+    volumeUpAct = new QAction(tr("Volume &up"), this);
+    volumeUpAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    connect(volumeUpAct, &QAction::triggered, this, [this] { stepVolume(volumeStep); });
+    volumeDownAct = new QAction(tr("Volume &down"), this);
+    volumeDownAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    connect(volumeDownAct, &QAction::triggered, this, [this] { stepVolume(-volumeStep); });
+    // A loudspeaker; pressed, a silenced one.
+    QIcon muteIcon(QStringLiteral(":/img/volume.png"));
+    muteIcon.addFile(QStringLiteral(":/img/mute.png"), QSize(), QIcon::Normal, QIcon::On);
+    muteAct = new QAction(muteIcon, tr("&Mute"), this);
+    muteAct->setIconText(tr("Mute"));
+    muteAct->setCheckable(true);
+    muteAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
 }
 
 void MainWindow::createMenus()
@@ -318,11 +397,17 @@ void MainWindow::createMenus()
     editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->addAction(optionsAct);
     editMenu->addAction(updateStationsAct);
-    editMenu->addSeparator();
-    editMenu->addAction(playPauseAct);
-    editMenu->addAction(autoRecAct);
-    editMenu->addSeparator();
-    editMenu->addAction(saveCurrentAct);
+
+    playbackMenu = menuBar()->addMenu(tr("&Playback"));
+    playbackMenu->addAction(playPauseAct);
+    playbackMenu->addAction(autoRecAct);
+    playbackMenu->addAction(saveCurrentAct);
+    playbackMenu->addSeparator();
+    playbackMenu->addAction(volumeUpAct);
+    playbackMenu->addAction(volumeDownAct);
+    playbackMenu->addAction(muteAct);
+
+    viewMenu = menuBar()->addMenu(tr("&View"));
 
     menuBar()->addSeparator();
 
@@ -337,10 +422,17 @@ void MainWindow::createToolBars()
     editToolBar->addAction(playPauseAct);
     editToolBar->addAction(autoRecAct);
     editToolBar->addAction(saveCurrentAct);
+}
 
-    helpToolBar = addToolBar(tr("Help"));
-    helpToolBar->addAction(aboutAct);
-    helpToolBar->addAction(helpAct);
+void MainWindow::createViewMenu()
+{
+    // The panels' toggles, one line each.
+    QAction *recordings = recordingsDock->toggleViewAction();
+    recordings->setText(tr("&Recordings"));
+    viewMenu->addAction(recordings);
+    // Shown as the listener left it.
+    if (Settings::loadRecordingsPanel())
+        recordingsDock->show();
 }
 
 void MainWindow::createStatusBar()
@@ -361,24 +453,60 @@ void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (closeToTray(event))
         return;
-    // Asked once, also for the background recordings: each song is finished by the rules.
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Tunecatch"),
-                         tr("If you close Tunecatch, it will stop recording.\n"
-                            "All unfinished recordings will be interrupted.\n"
-                            "Are you sure you want to exit?"),
-                         QMessageBox::NoButton, this);
-    // Neither role is one that QMessageBox would pick as the escape button, so Esc and the
-    // box's own close button give no answer.
-    QPushButton *yes = question.addButton(tr("Yes"), QMessageBox::YesRole);
-    question.addButton(tr("No"), QMessageBox::ActionRole);
-    question.setDefaultButton(yes);
-    question.exec();
-    if (question.clickedButton() == yes) {
-        Settings::saveWindowGeometry(saveGeometry());
-        event->accept();
-    } else {
-        event->ignore();
+    // Asked only when something records, once also for the background recordings: each song
+    // is finished by the rules.
+    if (somethingRecords()) {
+        QMessageBox question(QMessageBox::Question, QStringLiteral("Tunecatch"),
+                             tr("If you close Tunecatch, it will stop recording.\n"
+                                "All unfinished recordings will be interrupted.\n"
+                                "Are you sure you want to exit?"),
+                             QMessageBox::NoButton, this);
+        QPushButton *quitButton = question.addButton(tr("Quit"), QMessageBox::AcceptRole);
+        QPushButton *cancel = question.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        question.setDefaultButton(quitButton);
+        question.setEscapeButton(cancel);
+        question.exec();
+        if (question.clickedButton() != quitButton) {
+            event->ignore();
+            return;
+        }
     }
+    Settings::saveWindowGeometry(saveGeometry());
+    Settings::saveRecordingsPanel(!recordingsDock->isHidden());
+    event->accept();
+}
+
+void MainWindow::updateEmptyHint()
+{
+    const bool empty = stationList->model()->rowCount() == 0;
+    emptyHint->setVisible(empty);
+    if (!empty)
+        return;
+    const QString choose = tr("Choose a genre on the left, or type a name, genre or country "
+                              "into the search field to find a station.");
+    switch (listing) {
+    case Listing::Genre:
+        emptyHint->setText(genreTree->currentIndex().isValid() ? tr("No stations in this genre.")
+                                                               : choose);
+        break;
+    case Listing::Search:
+        emptyHint->setText(tr("No station matches the search. Try fewer or other words."));
+        break;
+    case Listing::Favourites:
+        // Where a first start begins.
+        emptyHint->setText(choose + QLatin1Char('\n') +
+                           tr("Ctrl+D keeps the station chosen here, among the favourites."));
+        break;
+    case Listing::Recent:
+        emptyHint->setText(tr("No station played yet."));
+        break;
+    }
+}
+
+bool MainWindow::somethingRecords() const
+{
+    const bool songKept = engine->isAutoRecord() || (savedAny && savedSong == currentSong);
+    return (engine->isActive() && songKept) || engine->runningRecordings() > 0;
 }
 
 QString MainWindow::stateText() const
@@ -386,14 +514,48 @@ QString MainWindow::stateText() const
     return stateLabel->text();
 }
 
-void MainWindow::showState(const QString &text)
+void MainWindow::showState(const QString &text, bool failed)
 {
+    nowPlaying->setState(text, failed);
     // The same state twice in a row (a stream ends with "Stopped" both from its own judgement
     // and from its socket) is one state.
     if (text == stateLabel->text())
         return;
     stateLabel->setText(text);
     emit stateTextChanged(text);
+}
+
+void MainWindow::showFailure(const QString &text, const QString &statusText)
+{
+    showState(statusText.isEmpty() ? text : statusText);
+    nowPlaying->setState(text, true);
+    nowPlaying->setTitle(QString());
+    nowPlaying->setMark(NowPlaying::Mark::None);
+    coverFlow->setCaptionShown(false);
+    updateWindowTitle();
+}
+
+QString MainWindow::shownStationName() const
+{
+    return ownName.isEmpty() ? stationName : ownName;
+}
+
+void MainWindow::showStationName()
+{
+    nowPlaying->setStation(shownStationName());
+    showStationDetails();
+    updateWindowTitle();
+}
+
+void MainWindow::updateWindowTitle()
+{
+    QStringList parts;
+    if (!nowPlaying->title().isEmpty())
+        parts << nowPlaying->title();
+    if (!nowPlaying->station().isEmpty())
+        parts << nowPlaying->station();
+    parts << QStringLiteral("Tunecatch");
+    setWindowTitle(parts.join(QStringLiteral(" \u2014 ")));
 }
 
 void MainWindow::showNotice(const QString &text)
@@ -409,7 +571,29 @@ void MainWindow::about()
 
 void MainWindow::help()
 {
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(productSite)));
+    openUserGuide(userGuidePath());
+}
+
+QString MainWindow::userGuidePath()
+{
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .filePath(QStringLiteral(TUNECATCH_DOC_FROM_BIN "/README.md"));
+    if (QFileInfo::exists(installed))
+        return QFileInfo(installed).canonicalFilePath();
+    const QString source = QStringLiteral(TUNECATCH_SOURCE_README);
+    return QFileInfo::exists(source) ? source : QString();
+}
+
+void MainWindow::openUserGuide(const QString &path)
+{
+    if (!path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    // Never silent: where the guide is, to open by hand.
+    const QString where =
+        path.isEmpty() ? QString::fromLatin1(productSite) : QDir::toNativeSeparators(path);
+    QMessageBox::information(
+        this, QStringLiteral("Tunecatch"),
+        tr("The user guide could not be opened here. It is at:\n%1").arg(where));
 }
 
 void MainWindow::options()

@@ -18,6 +18,7 @@ class CoverFlow;
 class CoverLookup;
 class DesktopNotifier;
 class MprisService;
+class NowPlaying;
 class OpenAddressDlg;
 class OptionsDlg;
 class QAction;
@@ -34,6 +35,7 @@ class QToolButton;
 class RecordingsDock;
 class ResumeWatch;
 class ScheduleDlg;
+class ScheduleRunner;
 class ScheduleStore;
 class QVBoxLayout;
 class QToolBar;
@@ -46,6 +48,7 @@ class TuneIn;
 class UpdateDlg;
 struct FetchResult;
 struct KeptStation;
+struct PlaylistOutcome;
 
 // The one top-level window. It builds the widgets, owns the objects that do the work (the
 // audio engine that plays and records, the song slides, the cover lookup, the station directory and
@@ -115,7 +118,36 @@ private:
     // Keeps the title encoding chosen for a station and applies it from the next title when
     // the station plays; empty is automatic.
     void setStationTitleEncoding(const QString &id, const QString &key, const QByteArray &encoding);
-    void showState(const QString &text);
+    // The state in the status bar and the now-playing area; failed says it as a problem.
+    void showState(const QString &text, bool failed = false);
+    // The station did not play (it refused, could not be reached or was refused): the title
+    // and the strip's caption of what played before go.
+    // The status bar keeps its own state text when statusText is given.
+    void showFailure(const QString &text, const QString &statusText = QString());
+    // "Title — Station — Tunecatch", as far as they are known.
+    void updateWindowTitle();
+    // The station's name in the now-playing area, the status bar and the window title.
+    void showStationName();
+    // The station's name as shown: for an address opened by hand, the name the station
+    // gives itself, once it did.
+    QString shownStationName() const;
+    // What becomes of the song now playing, from Auto Record and Save current song.
+    void updateSongMark();
+    // Something records: the player's song in progress is to be kept (Auto Record or Save
+    // current song), or a background or scheduled recording runs.
+    bool somethingRecords() const;
+    // The panels' toggles in the View menu, one line each.
+    void createViewMenu();
+    // F1: the README that came with the program, in the desktop's viewer; where it is, when
+    // it cannot be shown.
+    void openUserGuide(const QString &path);
+    // The README installed with the program, else the one of the source tree it was built
+    // from; empty when neither is there.
+    static QString userGuidePath();
+    void stepVolume(int delta);
+    // A line of help over the station list when it is empty.
+    void updateEmptyHint();
+    void updateSleepLeft();
     // A message that goes away by itself: an error or a hint beside the state.
     void showNotice(const QString &text);
     void applyOptions();
@@ -143,8 +175,7 @@ private:
     void updateFavouriteAction();
     void openAddress();
     void addressChosen(const QString &address, bool addToFavourites);
-    void playlistFetched(const FetchResult &result, bool addToFavourites);
-    void playPlaylist(const QByteArray &body, const QString &source, bool addToFavourites);
+    void playlistRead(const PlaylistOutcome &outcome, bool local, bool addToFavourites);
     void playAddress(const QString &address, const QString &name, bool addToFavourites);
     void rememberPlayed(const KeptStation &station);
     // Recently played lists only stations that played: the station started is kept there
@@ -182,6 +213,8 @@ private:
     QTimer *volumeSaveTimer = nullptr;
     QTimer *sleepTimer = nullptr;
     QTimer *fadeTimer = nullptr;
+    // Ticks the sleep timer's countdown in the now-playing area.
+    QTimer *sleepTick = nullptr;
     int fadeStepsLeft = 0;
     // One minute of the sleep timer and the fade's length; tests shorten them.
     int sleepMinuteMs = 60000;
@@ -209,26 +242,21 @@ private:
     // program.
     void quit();
 
-    struct ScheduledRun {
-        int recording = 0;
-        QDateTime end;
-    };
     RecordingsDock *recordingsDock = nullptr;
     ScheduleDlg *scheduleDlg = nullptr;
     std::unique_ptr<ScheduleStore> scheduleStore;
+    std::unique_ptr<ScheduleRunner> scheduleRunner;
     QTimer *scheduleTimer = nullptr;
     QAction *scheduleAct = nullptr;
     QSystemTrayIcon *tray = nullptr;
     bool quitting = false;
-    // By schedule id: the run recording now, and the start of the run started last.
-    QHash<qint64, ScheduledRun> scheduledRuns;
-    QHash<qint64, QDateTime> startedRuns;
     QString playerTitle;
     QString playerTitleStation;
     int reconnectDelayMs = 1000;
 
     friend class TestRecordings;
     friend class TestMainWindow;
+    friend class TestNowPlaying;
     friend class TestFind;
     friend class TestDirectory;
     friend class TestPlayback;
@@ -273,7 +301,6 @@ private:
     QMenu *editMenu = nullptr;
     QMenu *helpMenu = nullptr;
     QToolBar *editToolBar = nullptr;
-    QToolBar *helpToolBar = nullptr;
     QAction *exitAct = nullptr;
     QAction *aboutAct = nullptr;
     QAction *helpAct = nullptr;
@@ -282,4 +309,20 @@ private:
     QAction *playPauseAct = nullptr;
     QAction *saveCurrentAct = nullptr;
     QAction *updateStationsAct = nullptr;
+    QMenu *playbackMenu = nullptr;
+    QMenu *viewMenu = nullptr;
+    QAction *volumeUpAct = nullptr;
+    QAction *volumeDownAct = nullptr;
+    QAction *muteAct = nullptr;
+
+    NowPlaying *nowPlaying = nullptr;
+    QLabel *emptyHint = nullptr;
+    // The last reason the station gave for not playing, since it was started and before its
+    // first title.
+    QString refusal;
+    // The name the station opened by its address gives itself; empty until it does.
+    QString ownName;
+    // The song that Save current song marked.
+    quint64 savedSong = 0;
+    bool savedAny = false;
 };

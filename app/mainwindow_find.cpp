@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/logging.h"
+#include "app/nowplaying.h"
 #include "app/settings.h"
 #include "app/stationdelegate.h"
 #include "coverflow/coverflow.h"
@@ -59,24 +60,24 @@ QString addressName(const QString &title, const QString &address)
 
 void MainWindow::createFindActions()
 {
-    findAct = new QAction(tr("Find station..."), this);
+    findAct = new QAction(tr("&Find station..."), this);
     findAct->setShortcuts(QKeySequence::Find);
     findAct->setStatusTip(tr("Find a station by its name, genre, tags, country or language"));
     connect(findAct, &QAction::triggered, this, &MainWindow::findStation);
 
-    openAddressAct = new QAction(tr("Open address..."), this);
+    openAddressAct = new QAction(tr("&Open address..."), this);
     openAddressAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     openAddressAct->setStatusTip(tr("Play a stream address or a playlist"));
     connect(openAddressAct, &QAction::triggered, this, &MainWindow::openAddress);
 
-    favouriteAct = new QAction(tr("Add to favourites"), this);
+    favouriteAct = new QAction(tr("Add to fa&vourites"), this);
     favouriteAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     favouriteAct->setStatusTip(tr("Add the chosen station to the favourites, or remove it"));
     connect(favouriteAct, &QAction::triggered, this, &MainWindow::toggleFavourite);
 
-    exportFavouritesAct = new QAction(tr("Export favourites..."), this);
+    exportFavouritesAct = new QAction(tr("Ex&port favourites..."), this);
     connect(exportFavouritesAct, &QAction::triggered, this, &MainWindow::exportFavourites);
-    importFavouritesAct = new QAction(tr("Import favourites..."), this);
+    importFavouritesAct = new QAction(tr("&Import favourites..."), this);
     connect(importFavouritesAct, &QAction::triggered, this, &MainWindow::importFavourites);
 }
 
@@ -110,12 +111,13 @@ void MainWindow::createFindWidgets(QVBoxLayout *stationColumn)
     editMenu->insertAction(optionsAct, findAct);
     editMenu->insertAction(optionsAct, favouriteAct);
     editMenu->insertSeparator(optionsAct);
-    editMenu->addSeparator();
-    sleepMenu = editMenu->addMenu(tr("Sleep timer"));
+    playbackMenu->addSeparator();
+    sleepMenu = playbackMenu->addMenu(tr("Sl&eep timer"));
     auto *sleepGroup = new QActionGroup(sleepMenu);
     for (const int minutes : sleepChoices) {
+        // Each entry's access key is its first digit (O for Off): unique among the choices.
         QAction *action =
-            sleepMenu->addAction(minutes == 0 ? tr("Off") : tr("%1 minutes").arg(minutes));
+            sleepMenu->addAction(minutes == 0 ? tr("&Off") : tr("&%1 minutes").arg(minutes));
         action->setCheckable(true);
         action->setChecked(minutes == 0);
         action->setData(minutes);
@@ -124,10 +126,10 @@ void MainWindow::createFindWidgets(QVBoxLayout *stationColumn)
     }
 
     editToolBar->addSeparator();
+    // The tool bar's button and the menu's entry are one action: an icon that stays pressed.
     muteButton = new QToolButton(this);
     muteButton->setObjectName(QStringLiteral("muteButton"));
-    muteButton->setCheckable(true);
-    muteButton->setText(tr("Mute"));
+    muteButton->setDefaultAction(muteAct);
     muteButton->setToolTip(tr("Mute"));
     editToolBar->addWidget(muteButton)->setText(tr("Mute"));
     volumeSlider = new QSlider(Qt::Horizontal, this);
@@ -135,7 +137,7 @@ void MainWindow::createFindWidgets(QVBoxLayout *stationColumn)
     volumeSlider->setRange(0, 100);
     volumeSlider->setPageStep(10);
     volumeSlider->setMaximumWidth(120);
-    volumeSlider->setToolTip(tr("Volume"));
+    // The tool tip says the value (updateVolumeTip).
     volumeSlider->setAccessibleName(tr("Volume"));
     editToolBar->addWidget(volumeSlider)->setText(tr("Volume"));
 
@@ -149,13 +151,16 @@ void MainWindow::createFindWidgets(QVBoxLayout *stationColumn)
     sleepTimer->setSingleShot(true);
     fadeTimer = new QTimer(this);
     fadeTimer->setInterval(fadeIntervalMs);
+    sleepTick = new QTimer(this);
+    sleepTick->setInterval(1000);
 
     openAddressDlg = new OpenAddressDlg(this);
 
     // Wide enough for the station list's details beside the names; a size the listener gave
     // the window before wins.
+    // The default fits a 1366 x 768 screen with the window's frame and the desktop's panel.
     if (!restoreGeometry(Settings::loadWindowGeometry()))
-        resize(1100, 720);
+        resize(1100, 660);
 }
 
 void MainWindow::connectFind()
@@ -178,14 +183,19 @@ void MainWindow::connectFind()
             &MainWindow::updateFavouriteAction);
 
     volumeSlider->setValue(Settings::loadVolume());
+    const auto volumeTip = [this] {
+        volumeSlider->setToolTip(tr("Volume: %1%").arg(volumeSlider->value()));
+    };
+    volumeTip();
+    connect(volumeSlider, &QSlider::valueChanged, this, volumeTip);
     mpris->setVolume(volumeSlider->value() / 100.0);
     applyVolume();
     connect(volumeSlider, &QSlider::valueChanged, this, &MainWindow::setVolumePercent);
-    connect(muteButton, &QToolButton::toggled, this, [this] { applyVolume(); });
+    connect(muteAct, &QAction::toggled, this, [this] { applyVolume(); });
     connect(volumeSaveTimer, &QTimer::timeout, this,
             [this] { Settings::saveVolume(volumeSlider->value()); });
     connect(mpris, &MprisService::volumeRequested, this, [this](double volume) {
-        muteButton->setChecked(false);
+        muteAct->setChecked(false);
         volumeSlider->setValue(qRound(volume * 100));
     });
 
@@ -194,6 +204,7 @@ void MainWindow::connectFind()
         fadeTimer->start();
     });
     connect(fadeTimer, &QTimer::timeout, this, &MainWindow::fadeStep);
+    connect(sleepTick, &QTimer::timeout, this, &MainWindow::updateSleepLeft);
 }
 
 void MainWindow::findStation()
@@ -270,6 +281,7 @@ void MainWindow::listKept(Listing which)
 void MainWindow::listReplaced()
 {
     updatePlayStop();
+    updateEmptyHint();
 }
 
 void MainWindow::relistKept()
@@ -328,7 +340,7 @@ void MainWindow::updateFavouriteAction()
     const QModelIndex current = stationList->currentIndex();
     const bool kept =
         current.isValid() && stationPrefs->isFavourite(directory->keptStation(current.row()).key);
-    favouriteAct->setText(kept ? tr("Remove from favourites") : tr("Add to favourites"));
+    favouriteAct->setText(kept ? tr("Remove from fa&vourites") : tr("Add to fa&vourites"));
 }
 
 // Ctrl+D: the station chosen in the list, else the one playing from an address.
@@ -355,65 +367,48 @@ void MainWindow::openAddress()
 void MainWindow::addressChosen(const QString &address, bool addToFavourites)
 {
     const OpenAddress chosen = OpenAddress::classify(address);
-    switch (chosen.kind) {
-    case OpenAddress::Invalid:
+    if (chosen.kind == OpenAddress::Invalid) {
         QMessageBox::warning(this, QStringLiteral("Tunecatch"), chosen.error);
         return;
-    case OpenAddress::Stream:
+    }
+    if (chosen.isStream()) {
         playAddress(chosen.url.toString(), QString(), addToFavourites);
         return;
-    case OpenAddress::LocalPlaylist: {
-        QByteArray body;
-        QString error;
-        if (!PlaylistFile::read(chosen.localPath, &body, &error)) {
-            QMessageBox::warning(
-                this, QStringLiteral("Tunecatch"),
-                tr("The playlist %1 cannot be read: %2").arg(chosen.localPath, error));
-            return;
-        }
-        playPlaylist(body, chosen.localPath, addToFavourites);
-        return;
     }
-    case OpenAddress::RemotePlaylist: {
-        FetchLimits limits;
-        limits.maxBytes = maxPlaylistBytes;
-        auto *fetch = new WebFetch(&networkManager, chosen.url, limits, this);
-        connect(fetch, &WebFetch::finished, this,
-                [this, fetch, addToFavourites](const FetchResult &result) {
-                    fetch->deleteLater();
-                    playlistFetched(result, addToFavourites);
-                });
+    auto *read = new PlaylistRead(chosen, &networkManager, this);
+    const bool local = chosen.kind == OpenAddress::LocalPlaylist;
+    connect(read, &PlaylistRead::done, this,
+            [this, read, local, addToFavourites](const PlaylistOutcome &outcome) {
+                read->deleteLater();
+                unsetCursor();
+                playlistRead(outcome, local, addToFavourites);
+            });
+    if (!local)
         setCursor(Qt::BusyCursor);
-        fetch->start();
-        return;
-    }
-    }
+    read->start();
 }
 
-void MainWindow::playlistFetched(const FetchResult &result, bool addToFavourites)
+void MainWindow::playlistRead(const PlaylistOutcome &outcome, bool local, bool addToFavourites)
 {
-    unsetCursor();
-    if (!result.ok) {
+    switch (outcome.status) {
+    case PlaylistOutcome::Read:
+        playAddress(outcome.first.address, outcome.first.title, addToFavourites);
+        return;
+    case PlaylistOutcome::NoStream:
         QMessageBox::warning(
             this, QStringLiteral("Tunecatch"),
-            tr("The playlist %1 could not be fetched: %2")
-                .arg(result.requestUrl.toString(),
-                     result.tooLarge ? PlaylistFile::tooLargeMessage() : result.error));
+            tr("The playlist %1 holds no http or https stream address.").arg(outcome.source));
         return;
-    }
-    playPlaylist(result.body, result.requestUrl.toString(), addToFavourites);
-}
-
-void MainWindow::playPlaylist(const QByteArray &body, const QString &source, bool addToFavourites)
-{
-    const QList<PlaylistEntry> entries = parsePlaylist(body);
-    if (entries.isEmpty()) {
+    case PlaylistOutcome::Unreadable:
+    case PlaylistOutcome::NotFetched:
+    case PlaylistOutcome::TooLarge:
         QMessageBox::warning(
             this, QStringLiteral("Tunecatch"),
-            tr("The playlist %1 holds no http or https stream address.").arg(source));
+            local ? tr("The playlist %1 cannot be read: %2").arg(outcome.source, outcome.error)
+                  : tr("The playlist %1 could not be fetched: %2")
+                        .arg(outcome.source, outcome.error));
         return;
     }
-    playAddress(entries.first().address, entries.first().title, addToFavourites);
 }
 
 void MainWindow::playAddress(const QString &address, const QString &name, bool addToFavourites)
@@ -507,7 +502,7 @@ void MainWindow::applyVolume()
 {
     if (fadeTimer && fadeTimer->isActive())
         return;
-    engine->setVolume(muteButton->isChecked() ? 0.0f : volumeSlider->value() / 100.0f);
+    engine->setVolume(muteAct->isChecked() ? 0.0f : volumeSlider->value() / 100.0f);
 }
 
 void MainWindow::setSleepTimer(int minutes)
@@ -516,17 +511,38 @@ void MainWindow::setSleepTimer(int minutes)
     applyVolume();
     if (minutes <= 0) {
         sleepTimer->stop();
+        updateSleepLeft();
         return;
     }
     sleepTimer->start(minutes * sleepMinuteMs);
     showNotice(tr("Playback stops in %1 minutes.").arg(minutes));
+    updateSleepLeft();
+}
+
+// The countdown in the now-playing area, in whole seconds; it ticks while the
+// sleep timer runs.
+void MainWindow::updateSleepLeft()
+{
+    if (!sleepTimer->isActive()) {
+        sleepTick->stop();
+        nowPlaying->setSleepLeft(0);
+        return;
+    }
+    nowPlaying->setSleepLeft(int((sleepTimer->remainingTime() + 500) / 1000));
+    if (!sleepTick->isActive())
+        sleepTick->start();
+}
+
+void MainWindow::stepVolume(int delta)
+{
+    volumeSlider->setValue(volumeSlider->value() + delta);
 }
 
 void MainWindow::fadeStep()
 {
     --fadeStepsLeft;
     const int steps = qMax(1, fadeMs / fadeIntervalMs);
-    const float full = muteButton->isChecked() ? 0.0f : volumeSlider->value() / 100.0f;
+    const float full = muteAct->isChecked() ? 0.0f : volumeSlider->value() / 100.0f;
     engine->setVolume(full * float(qMax(0, fadeStepsLeft)) / float(steps));
     if (fadeStepsLeft > 0)
         return;
@@ -546,8 +562,8 @@ void MainWindow::showStationDetails()
     if (!stationId.isEmpty() && current.isValid() &&
         current.data(StationListModel::IdRole).toString() == stationId)
         detail = current.data(StationListModel::DetailRole).toString();
-    const QString text =
-        detail.isEmpty() ? stationName : stationName + QStringLiteral(" \u2014 ") + detail;
+    const QString name = shownStationName();
+    const QString text = detail.isEmpty() ? name : name + QStringLiteral(" \u2014 ") + detail;
     stationLabel->setText(text);
     coverFlow->setToolTip(text);
 }

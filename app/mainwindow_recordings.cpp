@@ -4,11 +4,12 @@
 
 #include "app/recordingsdock.h"
 #include "dialogs/scheduledlg.h"
+#include "directory/schedulestore.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "engine/audioengine.h"
 #include "engine/recordingoptions.h"
-#include "engine/schedule.h"
+#include "engine/schedulerunner.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,33 +18,32 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-namespace
-{
-// A timer's interval is an int of milliseconds: a start further away is looked at again
-// after a day.
-constexpr qint64 longestWaitMs = 24 * 3600 * 1000;
-} // namespace
-
 void MainWindow::createRecordings()
 {
     recordingsDock = new RecordingsDock(this);
     addDockWidget(Qt::BottomDockWidgetArea, recordingsDock);
     // The strip keeps the room until there is something to list beside the station that
-    // plays; Edit > Recordings shows the panel at any time.
+    // plays; View > Recordings shows the panel at any time.
     recordingsDock->hide();
 
     scheduleStore = std::make_unique<ScheduleStore>();
+    scheduleRunner = std::make_unique<ScheduleRunner>(
+        [] { return QDateTime::currentDateTime(); },
+        [this](const Schedule &s) {
+            return recordInBackground(s.address, s.stationName,
+                                      QLatin1String("address:") + s.address);
+        },
+        [this](int recording) { engine->stopRecording(recording); });
     scheduleTimer = new QTimer(this);
     scheduleTimer->setSingleShot(true);
     // A coarse timer may fire a little early or late; a recording starts and stops on time.
     scheduleTimer->setTimerType(Qt::PreciseTimer);
 
-    scheduleAct = new QAction(tr("Scheduled recordings..."), this);
+    scheduleAct = new QAction(tr("&Scheduled recordings..."), this);
     scheduleAct->setStatusTip(tr("Record stations at set times"));
     connect(scheduleAct, &QAction::triggered, this, &MainWindow::editSchedules);
     editMenu->addSeparator();
     editMenu->addAction(scheduleAct);
-    editMenu->addAction(recordingsDock->toggleViewAction());
     // Exit ends the program also when closing the window would only hide it.
     disconnect(exitAct, &QAction::triggered, qApp, nullptr);
     connect(exitAct, &QAction::triggered, this, &MainWindow::quit);
@@ -138,49 +138,17 @@ void MainWindow::recordStationInBackground(const QString &id, int row)
 void MainWindow::recordingChanged(int id, const AudioEngine::RecordingStatus &status)
 {
     recordingsDock->setRecording(id, status);
-    if (status.state != StationRecording::State::Stopped)
-        return;
-    for (auto it = scheduledRuns.begin(); it != scheduledRuns.end(); ++it) {
-        if (it->recording == id) {
-            scheduledRuns.erase(it);
-            break;
-        }
-    }
+    if (status.state == StationRecording::State::Stopped)
+        scheduleRunner->recordingStopped(id);
 }
 
 void MainWindow::runSchedules()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    for (auto it = scheduledRuns.begin(); it != scheduledRuns.end();) {
-        if (it->end <= now) {
-            engine->stopRecording(it->recording);
-            it = scheduledRuns.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    const QList<Schedule> all = scheduleStore->schedules();
-    for (const Schedules::Due &due : Schedules::dueAt(all, now)) {
-        // A run is started once: stopped by hand, it stays stopped.
-        if (startedRuns.value(due.schedule.id) == due.window.start)
-            continue;
-        startedRuns.insert(due.schedule.id, due.window.start);
-        const int recording = recordInBackground(due.schedule.address, due.schedule.stationName,
-                                                 QLatin1String("address:") + due.schedule.address);
-        if (recording)
-            scheduledRuns.insert(due.schedule.id, {recording, due.window.end});
-    }
-
-    // One timer for the next thing to do, a start or a stop; none when nothing is planned.
-    QDateTime next = Schedules::nextStart(all, now);
-    for (const ScheduledRun &run : std::as_const(scheduledRuns))
-        if (!next.isValid() || run.end < next)
-            next = run.end;
-    if (!next.isValid()) {
+    const qint64 wait = scheduleRunner->run(scheduleStore->schedules());
+    if (wait < 0)
         scheduleTimer->stop();
-        return;
-    }
-    scheduleTimer->start(int(qBound<qint64>(0, now.msecsTo(next), longestWaitMs)));
+    else
+        scheduleTimer->start(int(wait));
 }
 
 void MainWindow::editSchedules()

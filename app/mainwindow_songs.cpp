@@ -3,7 +3,9 @@
 #include "app/mainwindow.h"
 
 #include "app/logging.h"
+#include "app/nowplaying.h"
 #include "app/songslides.h"
+#include "coverflow/coverflow.h"
 #include "desktop/mprisservice.h"
 #include "desktop/notifier.h"
 #include "directory/stationdirectory.h"
@@ -18,6 +20,11 @@
 
 void MainWindow::startStream(const QString &url)
 {
+    refusal.clear();
+    ownName.clear();
+    nowPlaying->setTitle(QString());
+    nowPlaying->setMark(NowPlaying::Mark::None);
+    showStationName();
     engine->startStream(url, stationName);
     // The icon answers the user at once; the states follow as the engine reports them.
     playerActive(true);
@@ -94,7 +101,14 @@ void MainWindow::shoutcastChangedState(StationStream::State newstate)
     default:
         break;
     }
-    if (text)
+    const bool failed =
+        newstate == StationStream::ResolveFailed || newstate == StationStream::ConnectFailed;
+    // Stopped while the player is still on (not by the user), after a reason was given.
+    if (newstate == StationStream::Stopped && engine->isActive() && !refusal.isEmpty())
+        showFailure(tr("Refused: %1").arg(refusal), tr(text));
+    else if (failed)
+        showFailure(tr(text));
+    else if (text)
         showState(tr(text));
     if (newstate == StationStream::Playing) {
         playPauseAct->setIcon(QIcon(QStringLiteral(":/img/stop.png")));
@@ -109,18 +123,40 @@ void MainWindow::songStarted(quint64 song, const QString &title, const QUrl &art
     currentSong = song;
     saveCurrentAct->setEnabled(true);
     slides->newSong(song, title, artwork);
+    refusal.clear();
+    coverFlow->setCaptionShown(true);
+    nowPlaying->setTitle(title);
+    updateSongMark();
+    updateWindowTitle();
+}
+
+void MainWindow::updateSongMark()
+{
+    if (currentSong == 0)
+        nowPlaying->setMark(NowPlaying::Mark::None);
+    else if (savedAny && savedSong == currentSong)
+        nowPlaying->setMark(NowPlaying::Mark::Saved);
+    else
+        nowPlaying->setMark(engine->isAutoRecord() ? NowPlaying::Mark::Recording
+                                                   : NowPlaying::Mark::None);
 }
 
 void MainWindow::autoRec()
 {
     engine->setAutoRecord(autoRecAct->isChecked());
     writeSettings();
+    if (nowPlaying->mark() != NowPlaying::Mark::TooShort)
+        updateSongMark();
 }
 
 void MainWindow::saveCurrent()
 {
     engine->saveSong(currentSong);
     saveCurrentAct->setEnabled(false);
+    savedSong = currentSong;
+    savedAny = true;
+    // Said where the song is shown.
+    nowPlaying->setMark(NowPlaying::Mark::Saved);
 }
 
 void MainWindow::currentCoverFound(const QString &savedPath)

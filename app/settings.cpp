@@ -98,4 +98,14 @@ void saveWindowGeometry(const QByteArray &geometry)
     QSettings().setValue(QStringLiteral("Window/Geometry"), geometry);
 }
 
+bool loadRecordingsPanel()
+{
+    return QSettings().value(QStringLiteral("Window/RecordingsPanel"), false).toBool();
+}
+
+void saveRecordingsPanel(bool shown)
+{
+    QSettings().setValue(QStringLiteral("Window/RecordingsPanel"), shown);
+}
+
 } // namespace Settings

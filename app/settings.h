@@ -37,5 +37,8 @@ void saveVolume(int percent);
 // The main window's geometry (QWidget::saveGeometry), "Window/Geometry"; empty when unset.
 QByteArray loadWindowGeometry();
 void saveWindowGeometry(const QByteArray &geometry);
+// The Recordings panel is shown, "Window/RecordingsPanel"; false when unset.
+bool loadRecordingsPanel();
+void saveRecordingsPanel(bool shown);
 
 } // namespace Settings

@@ -85,6 +85,55 @@ int CoverFlow::centerIndex() const
     return d->scene->centerIndex;
 }
 
+QString CoverFlow::captionText() const
+{
+    return d->scene->captionShown ? slideTitle(d->scene->centerPlacement.index) : QString();
+}
+
+bool CoverFlow::isCaptionShown() const
+{
+    return d->scene->captionShown;
+}
+
+void CoverFlow::setCaptionShown(bool shown)
+{
+    if (d->scene->captionShown == shown)
+        return;
+    d->scene->captionShown = shown;
+    triggerRender();
+}
+
+void CoverFlow::setFitToHeight(bool fit)
+{
+    if (fit == (d->fitLargest > 0))
+        return;
+    if (fit) {
+        d->fitLargest = std::max(d->scene->slideWidth, d->scene->slideHeight);
+        fitToHeight();
+    } else {
+        setSlideSize(QSize(d->fitLargest, d->fitLargest));
+        d->fitLargest = 0;
+        d->scene->captionPixels = 0;
+        triggerRender();
+    }
+}
+
+void CoverFlow::fitToHeight()
+{
+    if (d->fitLargest <= 0 || height() <= 0)
+        return;
+    d->scene->captionPixels = CoverFlowScene::captionPixelsFor(height());
+    const int side = CoverFlowScene::fittedSlideSide(height(), d->fitLargest);
+    if (side != d->scene->slideWidth || side != d->scene->slideHeight) {
+        setSlideSize(QSize(side, side));
+        // The side slides stand as far out as the new size needs; a move on its way gets
+        // there by itself.
+        if (d->animation->direction == 0)
+            d->scene->resetPlacements();
+    }
+    triggerRender();
+}
+
 void CoverFlow::addSlide(const QImage &image, const QString &title)
 {
     d->scene->appendSlide(image, title);
@@ -236,6 +285,7 @@ void CoverFlow::paintEvent(QPaintEvent *event)
 
 void CoverFlow::resizeEvent(QResizeEvent *event)
 {
+    fitToHeight();
     triggerRender();
     QWidget::resizeEvent(event);
 }

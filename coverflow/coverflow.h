@@ -36,6 +36,14 @@ public:
     QImage slideImage(int index) const;
     QString slideTitle(int index) const;
     int centerIndex() const;
+    // The caption now drawn: the title of the slide in the middle, empty when the caption is
+    // hidden or there is no slide.
+    QString captionText() const;
+    bool isCaptionShown() const;
+    // On, the slides and the caption grow and shrink with the strip's height, the slides
+    // never beyond the size set before, so that the picture stays inside the strip and the
+    // caption below it.
+    void setFitToHeight(bool fit);
 
 public slots:
     void addSlide(const QImage &image, const QString &title);
@@ -44,6 +52,7 @@ public slots:
     void setSlide(int index, const QPixmap &pixmap);
     void removeSlide(int index);
     void setCenterIndex(int index);
+    void setCaptionShown(bool shown);
     void clear();
     void showPrevious();
     void showNext();
@@ -62,6 +71,9 @@ protected:
 
 private slots:
     void updateAnimation();
+
+private:
+    void fitToHeight();
 
 private:
     friend class CoverFlowImpl;

@@ -24,4 +24,6 @@ public:
     std::unique_ptr<CoverFlowAnimation> animation;
     std::unique_ptr<CoverFlowAbstractRenderer> renderer;
     QTimer renderTimer;
+    // The largest slide side when the slides fit the strip's height; 0: they do not.
+    int fitLargest = 0;
 };

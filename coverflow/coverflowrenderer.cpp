@@ -528,13 +528,26 @@ void CoverFlowSoftwareRenderer::composeSlides()
 void CoverFlowSoftwareRenderer::drawTitle(const QRect &centre)
 {
     const int ci = scene->centerPlacement.index;
-    if (scene->titles.empty() || ci < 0 || ci >= int(scene->titles.size()))
+    if (!scene->captionShown || scene->titles.empty() || ci < 0 || ci >= int(scene->titles.size()))
         return;
     const QString &title = scene->titles[size_t(ci)];
     if (title.isEmpty())
         return;
     const int W = frameImage.width();
-    const QRect textRect(QPoint(10, (centre.height() / 100) * 90), QPoint(W - 10, centre.bottom()));
+    const int H = frameImage.height();
+    // Letters that follow the strip's height, in a band of their own at its foot.
+    const int pixels = scene->captionPixels;
+    if (pixels > 0 ? titleFont.pixelSize() != pixels : titleFont.pointSize() != 14) {
+        if (pixels > 0)
+            titleFont.setPixelSize(pixels);
+        else
+            titleFont.setPointSize(14);
+        titleWidth = -1;
+    }
+    const QRect textRect =
+        pixels > 0
+            ? QRect(QPoint(10, H - scene->captionBand()), QPoint(W - 10, H - 1))
+            : QRect(QPoint(10, (centre.height() / 100) * 90), QPoint(W - 10, centre.bottom()));
     const QRect area = textRect & frameImage.rect();
     if (area.isEmpty())
         return;

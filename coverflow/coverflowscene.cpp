@@ -1,5 +1,7 @@
 #include "coverflow/coverflowscene.h"
 
+#include <algorithm>
+
 CoverFlowScene::CoverFlowScene()
 {
     computeGeometry();
@@ -65,4 +67,22 @@ void CoverFlowScene::clearSlides()
 {
     images.clear();
     titles.clear();
+}
+
+int CoverFlowScene::captionPixelsFor(int stripHeight)
+{
+    return std::clamp(stripHeight / 22, 11, 20);
+}
+
+int CoverFlowScene::fittedSlideSide(int stripHeight, int largest)
+{
+    // A slide's picture reaches two thirds of its side above the middle of the strip and one
+    // third below; the reflection below it may run under the caption.
+    constexpr int margin = 4;
+    CoverFlowScene probe;
+    probe.captionPixels = captionPixelsFor(stripHeight);
+    const int half = stripHeight / 2;
+    const int aboveRoom = 3 * (half - margin) / 2;
+    const int belowRoom = 3 * (stripHeight - half - probe.captionBand() - margin);
+    return std::clamp(std::min(aboveRoom, belowRoom), 16, std::max(16, largest));
 }

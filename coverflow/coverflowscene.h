@@ -48,6 +48,17 @@ public:
     ReflectionStyle reflection = ReflectionStyle::Blurred;
     std::vector<std::unique_ptr<QImage>> images; // null entries allowed
     std::vector<QString> titles;
+    // The centre slide's title is drawn as the caption; off, the strip shows none.
+    bool captionShown = true;
+    // The caption's letters in pixels, in a band at the strip's foot; 0 draws it in the
+    // 14-point font over the reflection at nine tenths of the height.
+    int captionPixels = 0;
+    // The height of the caption's band (two lines) for captionPixels; 0 without one.
+    int captionBand() const { return captionPixels > 0 ? captionPixels * 5 / 2 + 6 : 0; }
+    // For a strip height: the caption's letter size and the largest slide (not above
+    // largest) whose picture stays inside the strip and above the caption's band.
+    static int captionPixelsFor(int stripHeight);
+    static int fittedSlideSide(int stripHeight, int largest);
 
     int tilt = 0;
     int spacing = 0;

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -50,25 +51,42 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     coverSourceCombo->addItem(QStringLiteral("MusicBrainz"), QStringLiteral("musicbrainz"));
 
     auto *folderBox = new QHBoxLayout;
-    folderBox->addWidget(folderLabel);
+    folderBox->addWidget(folderLabel, 1);
     folderBox->addWidget(changeButton);
 
-    auto *form = new QFormLayout;
-    form->addRow(tr("Music Folder"), folderBox);
-    form->addRow(new QLabel, albumArtCheck);
-    form->addRow(tr("Don't save songs less than (sec)"), skipSpin);
-    form->addRow(tr("First cover source"), coverSourceCombo);
-    form->addRow(new QLabel, httpCheck);
-    form->addRow(new QLabel, aacCheck);
-    form->addRow(tr("Keep AAC songs as"), aacContainerCombo);
-    form->addRow(new QLabel, reconnectCheck);
-    form->addRow(new QLabel, tagsCheck);
-    form->addRow(new QLabel, framesCheck);
-    form->addRow(tr("Look for the silence between songs within (sec)"), silenceSpin);
-    form->addRow(new QLabel, duplicatesCheck);
-    form->addRow(new QLabel, notifyCheck);
+    // Four groups, each a form: what plays, what is kept, covers, and the stations' servers.
+    const auto group = [](const QString &title, QFormLayout **form) {
+        auto *box = new QGroupBox(title);
+        *form = new QFormLayout(box);
+        return box;
+    };
+    QFormLayout *playback = nullptr;
+    QFormLayout *recording = nullptr;
+    QFormLayout *coverForm = nullptr;
+    QFormLayout *network = nullptr;
+    QGroupBox *playbackBox = group(tr("Playback"), &playback);
+    QGroupBox *recordingBox = group(tr("Recording"), &recording);
+    QGroupBox *coversBox = group(tr("Covers"), &coverForm);
+    QGroupBox *networkBox = group(tr("Network"), &network);
+
+    playback->addRow(aacCheck);
+    playback->addRow(notifyCheck);
     trayCheck = new QCheckBox(tr("Keep running in the notification area when the window closes"));
-    form->addRow(new QLabel, trayCheck);
+    playback->addRow(trayCheck);
+
+    recording->addRow(tr("Music folder"), folderBox);
+    recording->addRow(tr("Don't keep songs shorter than (seconds)"), skipSpin);
+    recording->addRow(tr("Keep AAC songs as"), aacContainerCombo);
+    recording->addRow(tagsCheck);
+    recording->addRow(framesCheck);
+    recording->addRow(tr("Look for the silence between songs within (seconds)"), silenceSpin);
+    recording->addRow(duplicatesCheck);
+
+    coverForm->addRow(albumArtCheck);
+    coverForm->addRow(tr("First cover source"), coverSourceCombo);
+
+    network->addRow(httpCheck);
+    network->addRow(reconnectCheck);
 
     auto *buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal);
@@ -77,7 +95,10 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
 
     auto *mainBox = new QVBoxLayout;
-    mainBox->addLayout(form);
+    mainBox->addWidget(playbackBox);
+    mainBox->addWidget(recordingBox);
+    mainBox->addWidget(coversBox);
+    mainBox->addWidget(networkBox);
     mainBox->addWidget(buttons);
     setLayout(mainBox);
 
@@ -150,7 +171,7 @@ void OptionsDlg::rejected()
 void OptionsDlg::setExistingDirectory()
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Music Folder"), folderLabel->text(),
+        this, tr("Music folder"), folderLabel->text(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         folderLabel->setText(folder);

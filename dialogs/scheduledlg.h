@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/schedule.h"
+#include "directory/schedulestore.h"
 
 #include <QDialog>
 #include <QList>

@@ -162,23 +162,6 @@ QList<PlaylistEntry> parsePlaylist(const QByteArray &body)
     return entries;
 }
 
-bool looksLikePlaylist(const QByteArray &body)
-{
-    const QStringList lines = playlistLines(body.left(64 * 1024));
-    bool any = false;
-    for (const QString &line : lines) {
-        if (line.isEmpty())
-            continue;
-        if (!any && (line.compare(QLatin1String("[playlist]"), Qt::CaseInsensitive) == 0 ||
-                     line.startsWith(QLatin1String("#EXTM3U"), Qt::CaseInsensitive)))
-            return true;
-        any = true;
-        if (!line.startsWith(u'#') && !isStreamAddress(line))
-            return false;
-    }
-    return any;
-}
-
 QByteArray writeM3u(const QList<PlaylistEntry> &entries)
 {
     QString text = QStringLiteral("#EXTM3U\n");

@@ -46,8 +46,5 @@ public:
 // a UTF-8 byte order mark is skipped; text that is not UTF-8 is read as Latin-1. Only http and
 // https addresses are kept, in the playlist's order.
 QList<PlaylistEntry> parsePlaylist(const QByteArray &body);
-// True when the text reads as a playlist rather than a stream: a "[playlist]" section or an
-// "#EXTM3U" line first, or only addresses and comments.
-bool looksLikePlaylist(const QByteArray &body);
 // An extended M3U playlist of the entries, UTF-8.
 QByteArray writeM3u(const QList<PlaylistEntry> &entries);

@@ -80,6 +80,8 @@ void AudioEngine::wire()
             return;
         const QString name = stream->stationName();
         r->setStation(name.isEmpty() ? listedStation : name, stream->currentUrl().toString());
+        if (!name.isEmpty())
+            emit stationNamed(name);
     });
 
     // The steps of every audio run and metadata block are no news for the window: passing

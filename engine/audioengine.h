@@ -108,6 +108,8 @@ signals:
     void problem(const QString &message);
     void notice(const QString &message);
     void droppedShort(quint64 song, const QString &title);
+    // The station playing names itself (its icy-name), as it does when it starts to play.
+    void stationNamed(const QString &name);
     // A background recording started, changed or stopped (status.state Stopped).
     void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "playback/audiodecoder.h"
 #include "media/adtsframe.h"
 #include "media/mp3frame.h"
+#include "playback/audiodecoder.h"
 
 #include <QtGlobal>
 

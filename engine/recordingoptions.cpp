@@ -1,6 +1,5 @@
 #include "engine/recordingoptions.h"
 
-#include "directory/stationprefs.h"
 #include "engine/optionsstore.h"
 
 #include <QSettings>
@@ -33,25 +32,6 @@ StationRecording::Options fromSettings(QSettings &settings)
 {
     return fromOptions(OptionsStore::read(settings), OptionsStore::reconnectDelayMs(settings),
                        QByteArray());
-}
-
-QByteArray titleEncodingFor(const StationPreferences &prefs, const QString &address)
-{
-    if (address.isEmpty())
-        return QByteArray();
-    QByteArray encoding = prefs.titleEncoding(QStringLiteral("address:") + address);
-    if (!encoding.isEmpty())
-        return encoding;
-    for (const QList<KeptStation> &kept : {prefs.favourites(), prefs.recent()}) {
-        for (const KeptStation &station : kept) {
-            if (station.address != address)
-                continue;
-            encoding = prefs.titleEncoding(station.key);
-            if (!encoding.isEmpty())
-                return encoding;
-        }
-    }
-    return QByteArray();
 }
 
 } // namespace RecordingOptions

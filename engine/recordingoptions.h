@@ -7,7 +7,6 @@
 #include <QString>
 
 class QSettings;
-class StationPreferences;
 
 // The one way from the user's options to the options a station is recorded with: the
 // window's background and scheduled recordings and tunecatch-record all go through here
@@ -22,10 +21,5 @@ StationRecording::Options fromOptions(const Options &options, int reconnectDelay
 
 // The same from the settings store itself, for a station not known yet.
 StationRecording::Options fromSettings(QSettings &settings);
-
-// The character set the user chose for the station at this address: the one kept under the
-// address itself, else the one of a favourite or recently played station with this address
-// (which may be kept under its directory's key). Empty when none was chosen.
-QByteArray titleEncodingFor(const StationPreferences &prefs, const QString &address);
 
 } // namespace RecordingOptions

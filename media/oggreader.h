@@ -85,7 +85,7 @@ public:
         bool beginsStream = false; // Page: a beginning-of-stream page
         // Page: an end-of-stream page; AudioPacket: the stream's last packet.
         bool endsStream = false;
-        ChainInfo chain;           // ChainReady: the chain's headers
+        ChainInfo chain; // ChainReady: the chain's headers
     };
 
     Reader();

@@ -1,8 +1,8 @@
 // tunecatch-record: records internet radio stations into song files without a window.
 
-#include "engine/recordcommand.h"
 #include "engine/recordingoptions.h"
-#include "engine/stopsignals.h"
+#include "record/recordcommand.h"
+#include "record/stopsignals.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -150,16 +150,19 @@ void Mp4Writer::take(const AdtsFrame::Frame &frame)
         return;
     if (m_sizes.empty()) {
         if (h.channelConfig == 0) {
-            fail(text("the AAC channel configuration is not in the frame headers"));
+            fail(text(QT_TRANSLATE_NOOP(
+                "Mp4Remux", "the AAC channel configuration is not in the frame headers")));
             return;
         }
         m_first = h;
     } else if (!AdtsFrame::sameStream(h, m_first)) {
-        fail(text("the AAC audio configuration changes within the song"));
+        fail(text(
+            QT_TRANSLATE_NOOP("Mp4Remux", "the AAC audio configuration changes within the song")));
         return;
     }
     if (h.rawBlocks != 1) {
-        fail(text("AAC frames with more than one block of audio data"));
+        fail(text(
+            QT_TRANSLATE_NOOP("Mp4Remux", "AAC frames with more than one block of audio data")));
         return;
     }
     if (m_sizes.size() % samplesPerChunk == 0)
@@ -227,7 +230,7 @@ bool Mp4Writer::finish(const QString &path, QString *error)
     while (m_scanner.next(&frame) && !hasFailed())
         take(frame);
     if (!hasFailed() && m_sizes.empty())
-        fail(text("no AAC audio"));
+        fail(text(QT_TRANSLATE_NOOP("Mp4Remux", "no AAC audio")));
     if (hasFailed())
         return failed(m_error);
     if (m_secondSamples > 0) // a last, shorter second counts at its own rate
@@ -433,7 +436,7 @@ bool adtsToMp4(const QString &source, const QString &target, QString *error)
         return false;
     };
     if (QFile::exists(target))
-        return fail(text("%1 exists already").arg(target));
+        return fail(text(QT_TRANSLATE_NOOP("Mp4Remux", "%1 exists already")).arg(target));
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(in.errorString());

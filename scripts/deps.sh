@@ -10,6 +10,8 @@ packages=(
     libavcodec-dev libavutil-dev libswresample-dev libavformat-dev libpulse-dev libogg-dev
     # program at run time: audio through PulseAudio, image formats
     qt6-image-formats-plugins libqt6multimedia6
+    # Qt's own texts (standard buttons, file dialogs) in the user's language
+    qt6-translations-l10n
     # tests and the demo station: real peers on loopback
     pulseaudio pulseaudio-utils mpd mpc nginx xvfb xdotool imagemagick x11-apps
     lame sox libsox-fmt-mp3 mpg123 vorbis-tools opus-tools sqlite3 python3 librsvg2-bin procps

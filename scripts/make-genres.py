@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Writes resources/genres.xml, the two-level genre tree compiled into the program.
+"""Writes resources/genres.xml, the two-level genre tree compiled into the program, and
+app/genrenames.h, the same names for the translators (lupdate reads them there; the genre
+tree shows each name translated in context "Genre").
 
 The names follow the outside station directory's genre scheme, which the station
 catalogue uses to tag its stations, so they must stay exactly as written here. The file
@@ -85,6 +87,23 @@ def render():
     return "".join(line + "\r\n" for line in lines)
 
 
+def render_names():
+    lines = [
+        "// Written by scripts/make-genres.py from its genre table: edit the table and run it.",
+        "#pragma once",
+        "",
+        "#include <QtGlobal>",
+        "",
+        "// Every genre name of resources/genres.xml, for the translators (context \"Genre\").",
+        "inline constexpr const char *genreNames[] = {",
+    ]
+    for name, subs in GENRES:
+        for genre in [name] + subs:
+            lines.append('    QT_TRANSLATE_NOOP("Genre", "%s"),' % genre.replace("\\", "\\\\").replace('"', '\\"'))
+    lines.append("};")
+    return "".join(line + "\n" for line in lines)
+
+
 def main():
     top = len(GENRES)
     subs = sum(len(s) for _, s in GENRES)
@@ -93,6 +112,9 @@ def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "genres.xml")
     with open(out, "w", encoding="utf-8", newline="") as f:
         f.write(render())
+    names = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "genrenames.h")
+    with open(names, "w", encoding="utf-8", newline="") as f:
+        f.write(render_names())
 
 
 if __name__ == "__main__":

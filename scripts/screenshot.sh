@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: Tunecatch playing the demo station in a real X window (Xvfb),
 # with PulseAudio's null sink as the sound device. Chooses "Misc" and the demo station by
-# keyboard, as a person would, waits for a title and its cover, and grabs the window.
+# keyboard, as a person would, waits for a title and its cover, and grabs the window at its
+# default size.
 # Usage: scripts/screenshot.sh [BUILD_DIR]   (default build/release, built by scripts/run.sh)
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -38,12 +39,13 @@ wid=$(x search --sync --onlyvisible --pid "$(peers_pid tunecatch)" | head -n1)
 [ -n "$wid" ] || { echo "screenshot: no window" >&2; cat "$work/tunecatch.log" >&2; exit 1; }
 x windowfocus --sync "$wid"
 sleep 1
-# "Misc" is the fourteenth genre; Tab then makes the first station of the list current.
+# "Misc" is the sixteenth row of the genre tree (after Favourites and Recently played); Tab
+# then makes the first station of the list current.
 x key --clearmodifiers --delay 150 Home Down Down Down Down Down Down Down Down Down Down Down \
-    Down Down Tab
-# The first title comes with the first metadata block; give its cover time to arrive.
+    Down Down Down Down Tab
+# The first title comes with the first metadata block; give its cover time to arrive. The
+# now-playing area above the strip then names the station, the title and the state.
 sleep 20
-x mousemove 0 799
-timeout 15 import -display "$PEERS_DISPLAY" -window root -crop 800x600+0+0 +repage \
-    "$root/docs/screenshot.png" || exit 1
+x mousemove 1279 799
+timeout 15 import -display "$PEERS_DISPLAY" -window "$wid" "$root/docs/screenshot.png" || exit 1
 echo "screenshot: wrote docs/screenshot.png"

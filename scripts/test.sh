@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds Tunecatch and runs the whole test suite: the unit and integration tests (ctest),
-# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, a short run of each
-# fuzz target, the end-to-end tests against real servers on 127.0.0.1, and the Debian package
-# (built, installed on this machine, started and removed).
+# the same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the tests that cross
+# threads under ThreadSanitizer, a short run of each fuzz target, the end-to-end tests against
+# real servers on 127.0.0.1, and the Debian package (built, installed on this machine, started
+# and removed).
 # Usage: scripts/test.sh [--quick]   (--quick: ctest only, no sanitizer, fuzz or e2e runs)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -47,6 +48,22 @@ cmake --build "$asan" -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$asan" --output-on-failure -j"$jobs"
+
+# ThreadSanitizer on the tests that cross threads: the engine thread (player, recordings, the
+# window), HLS demuxer threads, PulseAudio's thread, the catalogue update's worker and the
+# cover thread. Only those tests are built in this tree; any report fails the run.
+tsan="$root/build/tsan"
+tsan_tests="tst_player tst_hlsstream tst_stationrecording tst_recordcommand tst_mainwindow
+    tst_playback tst_recorder tst_recordings tst_wake tst_find tst_directorywindow
+    tst_catalogupdate tst_coverlookup tst_hlsdemuxer"
+cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DTUNECATCH_TSAN=ON -DTUNECATCH_WERROR=ON >/dev/null
+cmake --build "$tsan" -j"$jobs" --target $tsan_tests
+# die_after_fork=0: a child the tests start through QProcess may start a thread of its own
+# before it runs its program, which ThreadSanitizer would otherwise kill.
+TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:die_after_fork=0" \
+    ctest --test-dir "$tsan" --output-on-failure -j"$jobs" \
+    -R "^($(echo $tsan_tests | tr ' ' '|'))\$"
 
 fuzz="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -24,12 +24,24 @@ static_assert(ShoutCastStream::MaxMetaInt == HeaderVerdict::MaxMetaInt &&
               "the stream announces the limits its header verdict applies");
 } // namespace
 
-ShoutCastStream::ShoutCastStream() : ShoutCastStream(new QSslSocket) {}
+// A plain socket until an https address asks for TLS: Qt's TLS backend and OpenSSL are loaded
+// only by a station that needs them.
+ShoutCastStream::ShoutCastStream() : ShoutCastStream(new QTcpSocket)
+{
+    ownSocket = true;
+}
 
 ShoutCastStream::ShoutCastStream(QTcpSocket *s)
-    : socket(s), sslSocket(qobject_cast<QSslSocket *>(s))
 {
     qRegisterMetaType<ShoutCastStream::State>("ShoutCastStream::State");
+    attach(s);
+    setState(NotConnected);
+}
+
+void ShoutCastStream::attach(QTcpSocket *s)
+{
+    socket = s;
+    sslSocket = qobject_cast<QSslSocket *>(s);
     socket->setReadBufferSize(SocketReadLimit);
     connect(socket, &QTcpSocket::hostFound, this, &ShoutCastStream::socketHostFound);
     connect(socket, &QTcpSocket::connected, this, &ShoutCastStream::socketConnected);
@@ -40,7 +52,6 @@ ShoutCastStream::ShoutCastStream(QTcpSocket *s)
         connect(sslSocket, &QSslSocket::encrypted, this, &ShoutCastStream::socketEncrypted);
         connect(sslSocket, &QSslSocket::sslErrors, this, &ShoutCastStream::socketSslErrors);
     }
-    setState(NotConnected);
 }
 
 ShoutCastStream::~ShoutCastStream()
@@ -73,6 +84,13 @@ void ShoutCastStream::connectToUrl(const QUrl &target)
         return;
     }
     const bool encrypted = ShoutCastRequest::isEncrypted(url);
+    if (encrypted && !sslSocket && ownSocket) {
+        // The plain socket (closed, or never connected) makes way for one that speaks TLS.
+        socket->disconnect(this);
+        socket->close();
+        socket->deleteLater();
+        attach(new QSslSocket);
+    }
     if (encrypted && !sslSocket) {
         qCDebug(lcStream, "ShoutCastStream: No TLS on this socket for an https address");
         setState(Stopped);

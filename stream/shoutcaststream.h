@@ -36,7 +36,7 @@ public:
     // Redirects followed in the life of one stream.
     static constexpr int MaxRedirects = 3;
 
-    // Uses a socket of its own that speaks plain TCP and TLS.
+    // Uses a socket of its own: plain TCP, and TLS from the first https address on.
     ShoutCastStream();
     // Uses the given socket (which must be unconnected) in place of a socket of its own and
     // takes it over; lets a caller observe or shape the transport. https addresses need a
@@ -108,8 +108,12 @@ private:
 
     HeaderReader headerReader;
     int redirects = 0;
-    QTcpSocket *socket;
-    QSslSocket *sslSocket; // socket itself when it can speak TLS, else null
+    void attach(QTcpSocket *socket);
+
+    QTcpSocket *socket = nullptr;
+    QSslSocket *sslSocket = nullptr; // socket itself when it can speak TLS, else null
+    // The socket is the stream's own choice, so an https address may replace it by a TLS one.
+    bool ownSocket = false;
     QByteArray pendingRequest;
     qint64 pendingWritten = 0;
     QUrl url;

@@ -121,7 +121,7 @@ void TestFind::searchTypedAndPlayed()
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(window.findAct->text(), QStringLiteral("Find station..."));
+    QCOMPARE(window.findAct->text(), QStringLiteral("&Find station..."));
     QVERIFY(window.editMenu->actions().contains(window.findAct));
     QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), window.searchField);
@@ -195,9 +195,9 @@ void TestFind::favouritesKeptAcrossRestartAndUpdate()
         QVERIFY(chooseGenre(window.genreTree, "Jazz"));
         chooseStation(window.stationList, 1);
         window.stationList->setFocus();
-        QCOMPARE(window.favouriteAct->text(), QStringLiteral("Add to favourites"));
+        QCOMPARE(window.favouriteAct->text(), QStringLiteral("Add to fa&vourites"));
         QTest::keyClick(&window, Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(window.favouriteAct->text(), QStringLiteral("Remove from favourites"));
+        QCOMPARE(window.favouriteAct->text(), QStringLiteral("Remove from fa&vourites"));
         QVERIFY(chooseGenre(window.genreTree, "Favourites"));
         QCOMPARE(listed(window), QStringList({"Keeper FM"}));
         QCOMPARE(window.genreTree->model()->index(0, 0).data().toString(),
@@ -338,7 +338,7 @@ void TestFind::openAddress()
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QCOMPARE(window.openAddressAct->text(), QStringLiteral("Open address..."));
+        QCOMPARE(window.openAddressAct->text(), QStringLiteral("&Open address..."));
         QVERIFY(window.fileMenu->actions().contains(window.openAddressAct));
         QTest::keyClick(&window, Qt::Key_L, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(window.openAddressDlg->isVisible(), 5000);
@@ -550,9 +550,9 @@ void TestFind::sleepTimerFadesAndStops()
     QVERIFY(chooseGenre(window.genreTree, "Jazz"));
     chooseStation(window.stationList, 0);
     QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
-    QAction *fifteen = menuAction(window.sleepMenu, "15 minutes");
+    QAction *fifteen = menuAction(window.sleepMenu, "&15 minutes");
     QVERIFY(fifteen);
-    QVERIFY(menuAction(window.sleepMenu, "Off")->isChecked());
+    QVERIFY(menuAction(window.sleepMenu, "&Off")->isChecked());
     fifteen->trigger();
     QVERIFY(fifteen->isChecked());
     // The volume goes down on its way to the stop, then the stop gives it back.
@@ -561,13 +561,13 @@ void TestFind::sleepTimerFadesAndStops()
     QVERIFY(window.audioEngine()->isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!window.audioEngine()->isActive(), 5000);
     QCOMPARE(EngineFixture::volume(window), 0.6f);
-    QVERIFY(menuAction(window.sleepMenu, "Off")->isChecked());
+    QVERIFY(menuAction(window.sleepMenu, "&Off")->isChecked());
     QCOMPARE(station.connections, 1);
 
     // Off before the time is up: nothing is left to stop.
-    menuAction(window.sleepMenu, "90 minutes")->trigger();
+    menuAction(window.sleepMenu, "&90 minutes")->trigger();
     QVERIFY(window.sleepTimer->isActive());
-    menuAction(window.sleepMenu, "Off")->trigger();
+    menuAction(window.sleepMenu, "&Off")->trigger();
     QVERIFY(!window.sleepTimer->isActive());
 }
 

@@ -1,5 +1,10 @@
+#include "app/genrenames.h"
 #include "app/mainwindow.h"
+#include "app/nowplaying.h"
+#include "app/recordingsdock.h"
 #include "app/settings.h"
+#include "app/translations.h"
+#include "coverflow/coverflow.h"
 #include "dialogs/aboutdlg.h"
 #include "dialogs/optionsdlg.h"
 #include "playback/player.h"
@@ -14,19 +19,28 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDockWidget>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -39,6 +53,14 @@ private slots:
     void cleanup();
 
     void startsReady();
+    void accessKeysUniqueInEveryMenu();
+    void playbackShortcuts_data();
+    void playbackShortcuts();
+    void helpOpensTheUserGuide();
+    void recordingsPanelRemembered();
+    void defaultSizeFitsSmallScreens();
+    void emptyListSaysWhatToDo();
+    void genreNamesTranslated();
     void stateSurvivesStatusTipsAndNotices();
     void genreTreeShape();
     void musicFolderAndFirstSongFile();
@@ -51,6 +73,7 @@ private slots:
     void nothingWrittenUntilAutoRecordToggles();
     void optionsOkTakesValuesOver();
     void optionsCancelLeavesWindowAlone();
+    void optionsGrouped();
     void optionsAacContainer_data();
     void optionsAacContainer();
     void playsTodaysStationsByDefault_data();
@@ -62,6 +85,8 @@ private slots:
     void shutdownKeepsOrDeletesSongFile();
     void translations_data();
     void translations();
+    void qtTranslationsFollow_data();
+    void qtTranslationsFollow();
     void failedToConnect_data();
     void failedToConnect();
 
@@ -71,6 +96,62 @@ private:
 
     QTemporaryDir home;
 };
+
+namespace
+{
+// Every entry of a menu, separators as "|".
+QStringList entryTexts(const QList<QAction *> &actions)
+{
+    QStringList out;
+    for (QAction *a : actions)
+        out << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    return out;
+}
+
+// The access key of a menu text ("&Play/Stop": 'p'); a null character when it has none or
+// more than one.
+QChar accessKey(const QString &text)
+{
+    QString rest = text;
+    rest.replace(QLatin1String("&&"), QString());
+    if (rest.count(QLatin1Char('&')) != 1)
+        return QChar();
+    const qsizetype at = rest.indexOf(QLatin1Char('&'));
+    return at + 1 < rest.size() ? rest.at(at + 1).toLower() : QChar();
+}
+
+// Remembers the addresses the desktop is asked to open, in place of the desktop's viewer.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+
+// A translator that knows one text of one context.
+class OneText : public QTranslator
+{
+public:
+    OneText(const char *inContext, const char *sourceText, const QString &translated)
+        : context(inContext), source(sourceText), translation(translated)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *c, const char *s, const char *, int) const override
+    {
+        return qstrcmp(c, context) == 0 && qstrcmp(s, source) == 0 ? translation : QString();
+    }
+
+private:
+    const char *context;
+    const char *source;
+    QString translation;
+};
+} // namespace
 
 void TestMainWindow::initTestCase()
 {
@@ -109,7 +190,7 @@ void TestMainWindow::startsReady()
     MainWindow window;
     QCOMPARE(window.stateText(), QStringLiteral("Ready"));
     QCOMPARE(window.minimumSize(), QSize(800, 600));
-    QVERIFY(window.windowTitle().isEmpty());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tunecatch"));
     QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
 
     struct Expected {
@@ -125,9 +206,10 @@ void TestMainWindow::startsReady()
         {window.aboutAct, "&About", "Show the application's About box", true, false, true},
         {window.optionsAct, "&Options", "Options", true, false, false},
         {window.helpAct, "&Help", "Show the application's Help", true, false, true},
-        {window.autoRecAct, "Auto Record", "Auto Record all songs", true, true, true},
-        {window.playPauseAct, "Play/Stop", "Play/Stop", false, false, true},
-        {window.saveCurrentAct, "Save Current song", "Save Current song", false, false, true},
+        {window.autoRecAct, "&Auto Record", "Auto Record all songs", true, true, true},
+        {window.playPauseAct, "&Play/Stop", "Play/Stop", false, false, true},
+        {window.saveCurrentAct, "&Save current song", "Save Current song", false, false, true},
+        {window.muteAct, "&Mute", "", true, true, true},
     };
     for (const Expected &e : actions) {
         QCOMPARE(e.action->text(), QString::fromLatin1(e.text));
@@ -140,36 +222,273 @@ void TestMainWindow::startsReady()
     QCOMPARE(window.exitAct->shortcuts(), QKeySequence::keyBindings(QKeySequence::Quit));
     QCOMPARE(window.helpAct->shortcuts(), QKeySequence::keyBindings(QKeySequence::HelpContents));
     QCOMPARE(window.saveCurrentAct->iconText(), QStringLiteral("Save Current song"));
+    QCOMPARE(window.autoRecAct->iconText(), QStringLiteral("Auto Record"));
+    QCOMPARE(window.playPauseAct->iconText(), QStringLiteral("Play/Stop"));
 
     // Menus and tool bars, in order.
-    QStringList menus;
-    for (QAction *a : window.menuBar()->actions())
-        menus << (a->isSeparator() ? QStringLiteral("|") : a->text());
-    QCOMPARE(menus, QStringList({"&File", "&Edit", "|", "&Help"}));
-    auto names = [](const QList<QAction *> &list) {
-        QStringList out;
-        for (QAction *a : list)
-            out << (a->isSeparator() ? QStringLiteral("|") : a->text());
-        return out;
-    };
+    const auto names = entryTexts;
+    QCOMPARE(names(window.menuBar()->actions()),
+             QStringList({"&File", "&Edit", "&Playback", "&View", "|", "&Help"}));
     QCOMPARE(names(window.fileMenu->actions()),
-             QStringList({"Open address...", "|", "Import favourites...", "Export favourites...",
+             QStringList({"&Open address...", "|", "&Import favourites...", "Ex&port favourites...",
                           "|", "E&xit"}));
     QCOMPARE(names(window.editMenu->actions()),
-             QStringList({"Find station...", "Add to favourites", "|", "&Options",
-                          "Update station list...", "|", "Play/Stop", "Auto Record", "|",
-                          "Save Current song", "|", "Sleep timer", "|", "Scheduled recordings...",
-                          "Recordings"}));
+             QStringList({"&Find station...", "Add to fa&vourites", "|", "&Options",
+                          "&Update station list...", "|", "&Scheduled recordings..."}));
+    QCOMPARE(names(window.playbackMenu->actions()),
+             QStringList({"&Play/Stop", "&Auto Record", "&Save current song", "|", "Volume &up",
+                          "Volume &down", "&Mute", "|", "Sl&eep timer"}));
+    QCOMPARE(names(window.viewMenu->actions()), QStringList({"&Recordings"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
     QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));
-    QCOMPARE(names(window.editToolBar->actions()),
-             QStringList({"Play/Stop", "Auto Record", "Save Current song", "|", "Mute", "Volume"}));
-    QCOMPARE(window.helpToolBar->windowTitle(), QStringLiteral("Help"));
-    QCOMPARE(names(window.helpToolBar->actions()), QStringList({"&About", "&Help"}));
+    // Only the playing and recording controls; About and Help stay in their menu.
+    QCOMPARE(
+        names(window.editToolBar->actions()),
+        QStringList({"&Play/Stop", "&Auto Record", "&Save current song", "|", "Mute", "Volume"}));
+    QCOMPARE(window.findChildren<QToolBar *>().size(), 1);
+    // Mute is an icon that stays pressed, the same action as the menu's entry.
+    QCOMPARE(window.muteButton->defaultAction(), window.muteAct);
+    QVERIFY(!WindowFixture::sameIcon(window.muteAct->icon(), ":/img/mute.png"));
+    window.muteAct->setChecked(true);
+    QCOMPARE(window.muteAct->icon().pixmap(32, 32, QIcon::Normal, QIcon::On).toImage(),
+             QIcon(":/img/mute.png").pixmap(32, 32).toImage());
+    QCOMPARE(window.volumeSlider->toolTip(), QStringLiteral("Volume: 100%"));
+    window.volumeSlider->setValue(35);
+    QCOMPARE(window.volumeSlider->toolTip(), QStringLiteral("Volume: 35%"));
 
     QCOMPARE(WindowFixture::stationCount(window.stationList), 0);
     QVERIFY(EngineFixture::stream(window) == nullptr);
     QVERIFY(EngineFixture::output(window) == nullptr);
+}
+
+// Every entry of every menu (sub-menus too) has one access key, none used twice in a menu.
+void TestMainWindow::accessKeysUniqueInEveryMenu()
+{
+    MainWindow window;
+    QList<QMenu *> menus;
+    for (QAction *a : window.menuBar()->actions())
+        if (a->menu())
+            menus << a->menu();
+    QStringList bar;
+    for (QAction *a : window.menuBar()->actions())
+        if (!a->isSeparator())
+            bar << a->text();
+    QCOMPARE(menus.size(), 5);
+    const auto check = [](const QString &where, const QStringList &texts) {
+        QSet<QChar> keys;
+        for (const QString &text : texts) {
+            const QChar key = accessKey(text);
+            QVERIFY2(!key.isNull(), qPrintable(where + ": no single access key in " + text));
+            QVERIFY2(!keys.contains(key), qPrintable(where + ": key of " + text + " used twice"));
+            keys.insert(key);
+        }
+    };
+    check(QStringLiteral("menu bar"), bar);
+    for (int i = 0; i < menus.size(); ++i) {
+        QStringList texts;
+        for (QAction *a : menus[i]->actions()) {
+            if (a->isSeparator())
+                continue;
+            texts << a->text();
+            if (a->menu())
+                menus << a->menu();
+        }
+        check(menus[i]->title(), texts);
+    }
+    QVERIFY(menus.size() > 5);
+}
+
+void TestMainWindow::playbackShortcuts_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("Play/Stop") << "play" << QKeySequence(Qt::CTRL | Qt::Key_Space);
+    QTest::newRow("Save current song") << "save" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("Volume up") << "up" << QKeySequence(Qt::CTRL | Qt::Key_Up);
+    QTest::newRow("Volume down") << "down" << QKeySequence(Qt::CTRL | Qt::Key_Down);
+    QTest::newRow("Mute") << "mute" << QKeySequence(Qt::CTRL | Qt::Key_M);
+}
+
+// The Playback menu's keys, pressed in the window with the station list focused, trigger
+// their actions and do what the actions do.
+void TestMainWindow::playbackShortcuts()
+{
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, keys);
+    // A loopback station that accepts and never answers: the player stays at connecting.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    MainWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.volumeSlider->setValue(50);
+    window.playAddress(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort()),
+                       QStringLiteral("Silent"), false);
+    window.saveCurrentAct->setEnabled(true);
+    QAction *target = action == QLatin1String("play")   ? window.playPauseAct
+                      : action == QLatin1String("save") ? window.saveCurrentAct
+                      : action == QLatin1String("up")   ? window.volumeUpAct
+                      : action == QLatin1String("down") ? window.volumeDownAct
+                                                        : window.muteAct;
+    QCOMPARE(target->shortcut(), keys);
+    QVERIFY(window.playbackMenu->actions().contains(target));
+    QSignalSpy triggered(target, &QAction::triggered);
+    window.stationList->setFocus();
+    QTest::keySequence(&window, keys);
+    QCOMPARE(triggered.size(), 1);
+    if (action == QLatin1String("play")) {
+        QVERIFY(!window.audioEngine()->isActive());
+    } else if (action == QLatin1String("save")) {
+        QCOMPARE(window.nowPlaying->mark(), NowPlaying::Mark::Saved);
+    } else if (action == QLatin1String("up")) {
+        QCOMPARE(window.volumeSlider->value(), 55);
+    } else if (action == QLatin1String("down")) {
+        QCOMPARE(window.volumeSlider->value(), 45);
+    } else {
+        QVERIFY(window.muteAct->isChecked());
+        QVERIFY(window.muteButton->isChecked());
+        QCOMPARE(EngineFixture::volume(window), 0.0f);
+    }
+}
+
+// F1 opens the README in the desktop's viewer: from the build tree, the source tree's. When
+// there is none to open, a box says where the guide is.
+void TestMainWindow::helpOpensTheUserGuide()
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    {
+        MainWindow window;
+        QCOMPARE(window.helpAct->shortcuts(),
+                 QKeySequence::keyBindings(QKeySequence::HelpContents));
+        window.helpAct->trigger();
+        QCOMPARE(catcher.urls.size(), 1);
+        const QString path = catcher.urls.first().toLocalFile();
+        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("README.md"));
+        QFile readme(path);
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        QVERIFY(readme.readAll().startsWith("# Tunecatch"));
+
+        WindowFixture::MessageBoxWatcher boxes;
+        window.openUserGuide(QString());
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().contains("https://"), qPrintable(boxes.texts.first()));
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+// The Recordings panel comes back as it was left: shown or hidden.
+void TestMainWindow::recordingsPanelRemembered()
+{
+    for (const bool shown : {true, false}) {
+        {
+            QPointer<MainWindow> window = new MainWindow;
+            window->show();
+            QCOMPARE(window->recordingsDock->isVisible(), !shown);
+            window->viewMenu->actions().first()->trigger();
+            QCOMPARE(window->recordingsDock->isVisible(), shown);
+            QVERIFY(window->close());
+            QTRY_VERIFY(window.isNull());
+        }
+        QCOMPARE(QSettings().value("Window/RecordingsPanel").toBool(), shown);
+        MainWindow again;
+        again.show();
+        QCOMPARE(again.recordingsDock->isVisible(), shown);
+        QCOMPARE(again.viewMenu->actions().first()->isChecked(), shown);
+    }
+}
+
+// With no size kept, the window with its frame fits a 1366 x 768 screen; the cover strip then
+// shows its slides whole, also at the smallest size.
+void TestMainWindow::defaultSizeFitsSmallScreens()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY2(window.width() <= 1300 && window.height() <= 680,
+             qPrintable(QStringLiteral("%1x%2").arg(window.width()).arg(window.height())));
+    window.resize(800, 600);
+    QTRY_COMPARE(window.size(), QSize(800, 600));
+    const int strip = window.coverFlow->height();
+    const int side = window.coverFlow->slideSize().height();
+    // Two thirds of the picture stand above the strip's middle, one third below.
+    QVERIFY2(strip / 2 - 2 * side / 3 >= 0,
+             qPrintable(QStringLiteral("slide %1 in a strip of %2").arg(side).arg(strip)));
+}
+
+void TestMainWindow::emptyListSaysWhatToDo()
+{
+    QVERIFY(WindowFixture::writeCatalogue({{1, "Only Jazz", "Jazz", 5, {"http://127.0.0.1:9/"}}}));
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QLabel *hint = window.emptyHint;
+    // The tree starts at Favourites, empty at the first start.
+    QVERIFY(hint->isVisible());
+    QVERIFY2(hint->text().startsWith("Choose a genre"), qPrintable(hint->text()));
+    QVERIFY(WindowFixture::chooseGenre(window.genreTree, "Jazz"));
+    QCOMPARE(WindowFixture::stationCount(window.stationList), 1);
+    QVERIFY(!hint->isVisible());
+    window.searchField->setText(QStringLiteral("no such station anywhere"));
+    QCOMPARE(WindowFixture::stationCount(window.stationList), 0);
+    QVERIFY(hint->isVisible());
+    QVERIFY2(hint->text().startsWith("No station matches"), qPrintable(hint->text()));
+    window.searchField->setText(QStringLiteral("jazz"));
+    QVERIFY(!hint->isVisible());
+    QVERIFY(WindowFixture::chooseGenre(window.genreTree, "Favourites"));
+    QVERIFY(hint->isVisible());
+    QVERIFY2(hint->text().contains("Ctrl+D"), qPrintable(hint->text()));
+    QFile::remove(QStringLiteral("stations.db"));
+}
+
+// The genre tree shows each name in the user's language and still lists the stations of the
+// genre; every genre of the tree is in the list the translators see.
+void TestMainWindow::genreNamesTranslated()
+{
+    QSet<QString> listed;
+    for (const char *name : genreNames)
+        listed.insert(QString::fromUtf8(name));
+    QFile file(QStringLiteral(":/genres.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int genres = 0;
+    QSet<QString> inTree;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("genre")) {
+            const QString name = xml.attributes().value(QLatin1String("name")).toString();
+            QVERIFY2(listed.contains(name), qPrintable(name + " is not in app/genrenames.h"));
+            inTree.insert(name);
+            ++genres;
+        }
+    }
+    QVERIFY(!xml.hasError());
+    QCOMPARE(genres, 25 + 276);
+    // A few names ("Talk", "News") stand under two genres.
+    QCOMPARE(listed, inTree);
+
+    QVERIFY(WindowFixture::writeCatalogue(
+        {{1, "Alt Station", "Alternative", 5, {"http://127.0.0.1:9/"}}}));
+    OneText german("Genre", "Alternative", QStringLiteral("Alternativ"));
+    QCoreApplication::installTranslator(&german);
+    {
+        MainWindow window;
+        QStandardItem *item = WindowFixture::genreItem(window.genreTree, "Alternative");
+        QVERIFY(item);
+        auto *delegate = qobject_cast<QStyledItemDelegate *>(window.genreTree->itemDelegate());
+        QVERIFY(delegate);
+        QCOMPARE(delegate->displayText(item->data(Qt::DisplayRole), QLocale()),
+                 QStringLiteral("Alternativ"));
+        QStandardItem *blues = WindowFixture::genreItem(window.genreTree, "Blues");
+        QCOMPARE(delegate->displayText(blues->data(Qt::DisplayRole), QLocale()),
+                 QStringLiteral("Blues"));
+        QVERIFY(WindowFixture::chooseGenre(window.genreTree, "Alternative"));
+        QCOMPARE(WindowFixture::stationText(window.stationList, 0), QStringLiteral("Alt Station"));
+    }
+    QCoreApplication::removeTranslator(&german);
+    QFile::remove(QStringLiteral("stations.db"));
 }
 
 void TestMainWindow::genreTreeShape()
@@ -421,6 +740,32 @@ void TestMainWindow::optionsCancelLeavesWindowAlone()
     dialog->close();
 }
 
+// The dialog's fields stand in four groups, each field in the group of what it is about.
+void TestMainWindow::optionsGrouped()
+{
+    MainWindow window;
+    OptionsDlg *dialog = window.optionsDlg;
+    QStringList titles;
+    QHash<QString, QGroupBox *> groups;
+    for (QGroupBox *box : dialog->findChildren<QGroupBox *>()) {
+        titles << box->title();
+        groups.insert(box->title(), box);
+    }
+    QCOMPARE(titles, QStringList({"Playback", "Recording", "Covers", "Network"}));
+    const QList<QPair<QWidget *, QString>> fields = {
+        {dialog->aacCheck, "Playback"},     {dialog->notifyCheck, "Playback"},
+        {dialog->trayCheck, "Playback"},    {dialog->folderLabel, "Recording"},
+        {dialog->skipSpin, "Recording"},    {dialog->aacContainerCombo, "Recording"},
+        {dialog->tagsCheck, "Recording"},   {dialog->framesCheck, "Recording"},
+        {dialog->silenceSpin, "Recording"}, {dialog->duplicatesCheck, "Recording"},
+        {dialog->albumArtCheck, "Covers"},  {dialog->coverSourceCombo, "Covers"},
+        {dialog->httpCheck, "Network"},     {dialog->reconnectCheck, "Network"},
+    };
+    for (const auto &field : fields)
+        QVERIFY2(groups.value(field.second)->isAncestorOf(field.first),
+                 qPrintable(field.second + ": " + field.first->objectName()));
+}
+
 // The file kind of kept AAC songs: shown from the settings, chosen only while AAC stations
 // play, and carried to the settings file and the recorder.
 void TestMainWindow::optionsAacContainer_data()
@@ -540,52 +885,78 @@ void TestMainWindow::aboutDialogIsOneObject()
 
 void TestMainWindow::closeAsks_data()
 {
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("recording"); // "", "auto record", "saved", "background"
+    QTest::addColumn<QString>("answer");    // "" when no question is expected
     QTest::addColumn<bool>("closed");
-    QTest::newRow("Yes closes") << "Yes" << true;
-    QTest::newRow("No keeps the window") << "No" << false;
-    QTest::newRow("Esc gives no answer") << "Esc" << false;
+    QTest::newRow("nothing records: closes at once") << ""
+                                                     << "" << true;
+    QTest::newRow("auto record on, nothing plays: closes at once") << "auto record idle"
+                                                                   << "" << true;
+    QTest::newRow("auto record while playing, Quit") << "auto record"
+                                                     << "Quit" << true;
+    QTest::newRow("auto record while playing, Cancel") << "auto record"
+                                                       << "Cancel" << false;
+    QTest::newRow("song saved while playing, Esc cancels") << "saved"
+                                                           << "Esc" << false;
+    QTest::newRow("background recording, Quit") << "background"
+                                                << "Quit" << true;
 }
 
+// The question comes only when closing would cut a recording short: the player's song that
+// is to be kept, or a background recording. It has Quit and Cancel; Esc cancels.
 void TestMainWindow::closeAsks()
 {
+    QFETCH(QString, recording);
     QFETCH(QString, answer);
     QFETCH(bool, closed);
+    // A loopback station that accepts and never answers: the player stays at connecting.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort());
+    writeIni("[Options]\nDirectory=" + musicDir() +
+             "\nAutoRecord=" + (recording.startsWith("auto record") ? "true" : "false") + "\n");
     QPointer<MainWindow> window = new MainWindow;
     window->show();
+    if (recording == QLatin1String("auto record") || recording == QLatin1String("saved"))
+        window->playAddress(address, QStringLiteral("Silent"), false);
+    if (recording == QLatin1String("saved")) {
+        window->saveCurrentAct->setEnabled(true);
+        window->saveCurrentAct->trigger();
+    }
+    if (recording == QLatin1String("background"))
+        QVERIFY(window->recordInBackground(address, QStringLiteral("Silent"), QString()) > 0);
+
     QString text, title;
-    bool escapeIgnored = false;
+    QStringList buttons;
+    bool asked = false;
     QTimer::singleShot(0, this, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
+        if (!box)
+            return;
+        asked = true;
         text = box->text();
         title = box->windowTitle();
         QCOMPARE(box->icon(), QMessageBox::Question);
-        QCOMPARE(box->defaultButton()->text(), QStringLiteral("Yes"));
-        QPushButton *yes = nullptr, *no = nullptr;
-        for (QAbstractButton *b : box->buttons()) {
-            if (b->text() == QLatin1String("Yes"))
-                yes = qobject_cast<QPushButton *>(b);
-            else if (b->text() == QLatin1String("No"))
-                no = qobject_cast<QPushButton *>(b);
-        }
-        QVERIFY(yes && no);
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text();
+        QCOMPARE(box->defaultButton()->text(), QStringLiteral("Quit"));
         if (answer == QLatin1String("Esc")) {
             QTest::keyClick(box, Qt::Key_Escape);
-            box->close();
-            escapeIgnored = box->isVisible();
-            no->click();
-        } else {
-            (answer == QLatin1String("Yes") ? yes : no)->click();
+            return;
         }
+        for (QAbstractButton *b : box->buttons())
+            if (b->text() == answer)
+                b->click();
     });
     window->close();
-    QCOMPARE(title, QStringLiteral("Tunecatch"));
-    QCOMPARE(text,
-             QStringLiteral("If you close Tunecatch, it will stop recording.\nAll unfinished "
-                            "recordings will be interrupted.\nAre you sure you want to exit?"));
-    if (answer == QLatin1String("Esc"))
-        QVERIFY(escapeIgnored);
+    QCOMPARE(asked, !answer.isEmpty());
+    if (asked) {
+        QCOMPARE(title, QStringLiteral("Tunecatch"));
+        QCOMPARE(text, QStringLiteral("If you close Tunecatch, it will stop recording.\nAll "
+                                      "unfinished recordings will be interrupted.\nAre you sure "
+                                      "you want to exit?"));
+        QCOMPARE(buttons, QStringList({"Quit", "Cancel"}));
+    }
     if (closed) {
         QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 5000);
     } else {
@@ -650,7 +1021,7 @@ void TestMainWindow::translations()
     QCoreApplication::installTranslator(&translator);
     {
         MainWindow window;
-        const QString play = window.playPauseAct->text();
+        const QString play = window.playPauseAct->iconText();
         QCOMPARE(play != QLatin1String("Play/Stop"), translated);
         QCOMPARE(play, QCoreApplication::translate("MainWindow", "Play/Stop"));
         QCOMPARE(window.optionsDlg->windowTitle(),
@@ -660,6 +1031,36 @@ void TestMainWindow::translations()
         QCOMPARE(ready == QLatin1String("Ready"), !translated || locale.startsWith("ja"));
     }
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestMainWindow::qtTranslationsFollow_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("close");
+    QTest::newRow("de_DE") << "de_DE" << QString::fromUtf8("Schlie\u00dfen");
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << QString::fromUtf8("\u0417\u0430\u043a\u0440\u044b\u0442\u044c");
+    QTest::newRow("ja_JP") << "ja_JP" << QString::fromUtf8("\u9589\u3058\u308b");
+    QTest::newRow("fr_FR: no translation of the program, none of Qt") << "fr_FR"
+                                                                      << "Close";
+}
+
+// With the program's translation, Qt's own texts (the standard buttons) speak the same
+// language; without one, they stay English like the rest.
+void TestMainWindow::qtTranslationsFollow()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, close);
+    const QList<QTranslator *> installed = installTranslations(QLocale(locale));
+    QCOMPARE(installed.size(), locale.startsWith("fr") ? 0 : 2);
+    {
+        QDialogButtonBox box(QDialogButtonBox::Close);
+        QCOMPARE(box.button(QDialogButtonBox::Close)->text(), close);
+    }
+    for (QTranslator *translator : installed) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 // Hovering a menu entry or tool button shows its status tip as a temporary message and

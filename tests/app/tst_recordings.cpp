@@ -1,10 +1,10 @@
 #include "app/mainwindow.h"
 #include "app/recordingsdock.h"
+#include "directory/schedulestore.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "engine/audioengine.h"
 #include "engine/recordingoptions.h"
-#include "engine/schedule.h"
 #include "recording/songfile.h"
 #include "tests/app/windowfixture.h"
 #include "tests/recording/mpegstream.h"
@@ -309,7 +309,7 @@ void TestRecordings::closingAsksOnceAndStopsEveryRecording()
             return;
         ++asked;
         for (QAbstractButton *b : box->buttons())
-            if (b->text() == QLatin1String("Yes"))
+            if (b->text() == QLatin1String("Quit"))
                 b->click();
     });
     answer.start();

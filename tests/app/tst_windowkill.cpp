@@ -1,7 +1,7 @@
 // The real window program killed with SIGKILL while it records: every song file with a song's
 // name is one it reported kept, the song cut short is the one hidden partial file, and the next
 // start makes that file playable under a name that says it is incomplete.
-#include "engine/schedule.h"
+#include "directory/schedulestore.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/testmedia.h"

@@ -28,6 +28,20 @@ namespace WindowFixture
 // folder, where it opens its station catalogue) into a temporary home of this test
 // program's own, so that a test started by hand or from an IDE never reads or writes the
 // developer's own settings, songs or catalogue. Call before anything reads a location.
+// Every web service the program may ask (the station directory, the cover sources) on a
+// loopback port where nothing listens, unless the test names its own: no test looks up or
+// reaches a host outside this machine by the program's defaults.
+inline void keepServicesOnLoopback()
+{
+    QSettings settings;
+    for (const char *key : {"Services/DirectoryUrl", "Services/RadioBrowserUrl",
+                            "Services/ImageSearchUrl", "Services/ITunesUrl", "Services/DeezerUrl",
+                            "Services/MusicBrainzUrl", "Services/CoverArtArchiveUrl"}) {
+        if (!settings.contains(QLatin1String(key)))
+            settings.setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:9"));
+    }
+}
+
 inline void usePrivateHome()
 {
     static QTemporaryDir home;
@@ -43,6 +57,7 @@ inline void usePrivateHome()
     QVERIFY(
         QStandardPaths::writableLocation(QStandardPaths::MusicLocation).startsWith(home.path()));
     QCOMPARE(QDir::currentPath(), QDir(home.path()).canonicalPath());
+    keepServicesOnLoopback();
 }
 
 inline void initApplication()
@@ -61,6 +76,8 @@ inline bool writeSettings(const QString &ini)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     file.write(ini.toUtf8());
+    file.close();
+    keepServicesOnLoopback();
     return true;
 }
 

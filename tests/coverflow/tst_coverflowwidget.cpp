@@ -94,6 +94,9 @@ class TestCoverFlowWidget : public QObject
 
 private slots:
     void defaults();
+    void fitsToHeight_data();
+    void fitsToHeight();
+    void hiddenCaption();
     void metaObject();
     void emptyStrip();
     void addingKeepsTheCentre();
@@ -294,6 +297,72 @@ void TestCoverFlowWidget::setSlideOutsideListIsIgnored()
     QCoreApplication::processEvents();
     QCOMPARE(renderer(*strip.flow).composedFrames(), frames);
     QCOMPARE(frameOf(*strip.flow), before);
+}
+
+void TestCoverFlowWidget::fitsToHeight_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("fullSize"); // the slides keep the size set before
+    QTest::newRow("150") << 150 << false;
+    QTest::newRow("220") << 220 << false;
+    QTest::newRow("300") << 300 << false;
+    QTest::newRow("700") << 700 << true;
+}
+
+// Fitted to its height, the strip shows the centre picture whole, and the caption below it,
+// at every height; the slides grow no larger than they were set.
+void TestCoverFlowWidget::fitsToHeight()
+{
+    QFETCH(int, height);
+    QFETCH(bool, fullSize);
+    Strip strip(3, 1);
+    strip.flow->setFitToHeight(true);
+    strip.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip.parent));
+    strip.parent.resize(800, height);
+    strip.flow->resize(800, height);
+    QCOMPARE(strip.flow->slideSize().width() == 250, fullSize);
+    QVERIFY(strip.flow->slideSize().width() <= 250);
+    const QImage frame = frameOf(*strip.flow);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        if (frame.pixel(400, y) == slideColour(1)) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    }
+    QVERIFY2(top > 0, qPrintable(QString::number(top)));
+    int captionTop = -1;
+    for (int y = 0; y < height && captionTop < 0; ++y)
+        for (int x = 10; x < 790; ++x)
+            if (frame.pixel(x, y) == qRgb(255, 255, 255)) {
+                captionTop = y;
+                break;
+            }
+    QVERIFY2(captionTop > bottom,
+             qPrintable(
+                 QStringLiteral("cover down to %1, caption from %2").arg(bottom).arg(captionTop)));
+    QCOMPARE(strip.flow->captionText(), QStringLiteral("Song 1"));
+    // Turned off, the slides have their size again.
+    strip.flow->setFitToHeight(false);
+    QCOMPARE(strip.flow->slideSize(), QSize(250, 250));
+}
+
+// A hidden caption draws nothing and names nothing; shown again, it names the centre slide.
+void TestCoverFlowWidget::hiddenCaption()
+{
+    Strip strip(3, 2);
+    strip.flow->setCaptionShown(false);
+    QVERIFY(strip.flow->captionText().isEmpty());
+    const QImage frame = frameOf(*strip.flow);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 800; ++x)
+            QVERIFY(frame.pixel(x, y) != qRgb(255, 255, 255));
+    strip.flow->setCaptionShown(true);
+    QCOMPARE(strip.flow->captionText(), QStringLiteral("Song 2"));
+    Strip expected(3, 2);
+    QCOMPARE(frameOf(*strip.flow), frameOf(*expected.flow));
 }
 
 void TestCoverFlowWidget::setSlideNullShowsPlaceholderKeepsTitle()

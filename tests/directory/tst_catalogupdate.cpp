@@ -396,9 +396,12 @@ void TestCatalogUpdate::dialogCancelIsQuiet()
     QVERIFY(finished.wait(20000));
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QCOMPARE(updated.size(), 0);
+    // Hidden: the dialog's own handler of the outcome, connected before the spy, has run, and
+    // it is where a failure's message box is made. Events it may have posted are handled too.
     QVERIFY(!dialog.isVisible());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     // Cancelling is no failure to explain.
-    QTest::qWait(50);
     QCOMPARE(window.findChildren<QMessageBox *>().size(), 0);
     QVERIFY(!QFileInfo::exists(userCatalogPath()));
 }

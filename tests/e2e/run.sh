@@ -302,29 +302,27 @@ click_auto_record() {
     sleep 0.3
 }
 
-# Edit menu by keyboard: Find station..., Add to favourites, Options, Update station list...,
-# Play/Stop, Auto Record, Save Current song, Sleep timer (Down skips the separators).
-edit_menu() { # edit_menu DOWNS
+# Playback menu by keyboard: Play/Stop, Auto Record, Save current song, Volume up, Volume
+# down, Mute, Sleep timer (Down skips the separators).
+playback_menu() { # playback_menu DOWNS
     local i
-    keys alt+e
+    keys alt+p
     for ((i = 0; i < $1; i++)); do keys Down; done
     keys Return
 }
-menu_play_stop() { edit_menu 4; }
-menu_save_current() { edit_menu 6; }
+menu_play_stop() { playback_menu 0; }
+menu_save_current() { playback_menu 2; }
 
-# app_quit: Ctrl+Q closes the window; the question is answered with Return (Yes).
+# app_quit: Ctrl+Q closes the window; the question, which comes only while something
+# records, is answered with Return (Quit).
 app_quit() {
     local before
     before="$(visible_windows)"
     keys ctrl+q
-    if ! peers_wait_for 10 visible_more_than "$before"; then
-        shot "$SCENARIO-no-exit-question"
-        peers_stop tunecatch
-        return 1
+    if peers_wait_for 5 visible_more_than "$before"; then
+        shot "$SCENARIO-exit-question"
+        keys Return
     fi
-    shot "$SCENARIO-exit-question"
-    keys Return
     if ! peers_wait_for 15 app_gone; then
         peers_stop tunecatch
         return 1
@@ -427,10 +425,10 @@ drive_play_record() {
     shot "$SCENARIO-before-exit"
     T_EXIT="$(now)"
     if app_quit; then
-        pass "the exit question is answered Yes and the program ends"
+        pass "the exit question (if any) is answered Quit and the program ends"
         check "the program exits with status 0" test "$APP_STATUS" -eq 0
     else
-        flunk "the exit question is answered Yes and the program ends"
+        flunk "the exit question (if any) is answered Quit and the program ends"
     fi
 }
 

@@ -5,44 +5,18 @@
 
 #include <QTest>
 
-// The pure parts of the recorder: what an address is, the station's folder name, and the seconds
-// and codec read from frame headers.
+// The pure parts of the recorder: the station's folder name, and the seconds and codec read
+// from frame headers.
 class TestRecordAddress : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void kindOf_data();
-    void kindOf();
     void stationFolderName_data();
     void stationFolderName();
     void frameCounter_data();
     void frameCounter();
 };
-
-void TestRecordAddress::kindOf_data()
-{
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<int>("kind");
-    using K = RecordAddress::Kind;
-    QTest::newRow("stream") << "http://127.0.0.1:8000/live" << int(K::Stream);
-    QTest::newRow("https stream") << "https://127.0.0.1/" << int(K::Stream);
-    QTest::newRow("pls on the web") << "http://127.0.0.1/tune.pls?id=3" << int(K::Playlist);
-    QTest::newRow("m3u file") << "/home/me/station.M3U" << int(K::Playlist);
-    QTest::newRow("hls") << "http://127.0.0.1/live/index.m3u8" << int(K::Hls);
-    QTest::newRow("hls file") << "list.m3u8" << int(K::Hls);
-    QTest::newRow("dot in a folder name") << "http://127.0.0.1/a.pls/stream" << int(K::Stream);
-    QTest::newRow("no scheme") << "127.0.0.1:8000" << int(K::Unsupported);
-    QTest::newRow("ftp") << "ftp://127.0.0.1/x" << int(K::Unsupported);
-    QTest::newRow("empty") << "" << int(K::Unsupported);
-}
-
-void TestRecordAddress::kindOf()
-{
-    QFETCH(QString, address);
-    QFETCH(int, kind);
-    QCOMPARE(int(RecordAddress::kindOf(address)), kind);
-}
 
 void TestRecordAddress::stationFolderName_data()
 {

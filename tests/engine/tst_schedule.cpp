@@ -1,4 +1,4 @@
-#include "engine/schedule.h"
+#include "directory/schedulestore.h"
 #include "tests/support/testmode.h"
 
 #include <QFileInfo>

@@ -241,13 +241,19 @@ void TestWebFetch::stoppedFetchStaysSilent()
     QSignalSpy spy(fetch.get(), &WebFetch::finished);
     fetch->start();
     QTRY_COMPARE(manager.findChildren<QNetworkReply *>().size(), 1);
+    // A second fetch to the same silent server, started after the first and left running:
+    // once its transfer timeout has reported, the first one's would have too.
+    WebFetch control(&manager, fetch->url(), limits);
+    QSignalSpy controlSpy(&control, &WebFetch::finished);
+    control.start();
+    QTRY_COMPARE(manager.findChildren<QNetworkReply *>().size(), 2);
     if (destroy)
         fetch.reset();
     else
         fetch->abort();
-    QTRY_VERIFY(manager.findChildren<QNetworkReply *>().isEmpty());
-    // Past the transfer timeout: a reply left behind would have reported by now.
-    QTest::qWait(3 * limits.timeoutMs);
+    QTRY_COMPARE(manager.findChildren<QNetworkReply *>().size(), 1);
+    QVERIFY(controlSpy.wait(20 * limits.timeoutMs));
+    QVERIFY(!controlSpy.at(0).at(0).value<FetchResult>().ok);
     QCOMPARE(spy.count(), 0);
 }
 

@@ -1586,16 +1586,25 @@ void TestShoutCastStream::https_data()
     QTest::addColumn<QString>("address"); // %1 TLS port, %2 plain port
     QTest::addColumn<bool>("trustCa");
     QTest::addColumn<QString>("playedFrom"); // empty: refused
+    // The stream makes its own socket (plain until an https address comes) instead of being
+    // given a TLS socket.
+    QTest::addColumn<bool>("ownSocket");
 
-    QTest::newRow("trusted") << "https://127.0.0.1:%1/live.mp3" << true
-                             << "https://127.0.0.1:%1/live.mp3";
-    QTest::newRow("redirect from http to https")
-        << "http://127.0.0.1:%2/totls" << true << "https://127.0.0.1:%1/live.mp3";
-    QTest::newRow("redirect from https to http")
-        << "https://127.0.0.1:%1/toplain" << true << "http://127.0.0.1:%2/live.mp3";
-    QTest::newRow("unknown issuer") << "https://127.0.0.1:%1/live.mp3" << false << "";
-    QTest::newRow("name not in the certificate") << "https://localhost:%1/live.mp3" << true << "";
-    QTest::newRow("redirect to an untrusted https") << "http://127.0.0.1:%2/totls" << false << "";
+    for (const bool own : {false, true}) {
+        const QString by = own ? QStringLiteral(", own socket") : QString();
+        QTest::addRow("trusted%s", qPrintable(by))
+            << "https://127.0.0.1:%1/live.mp3" << true << "https://127.0.0.1:%1/live.mp3" << own;
+        QTest::addRow("redirect from http to https%s", qPrintable(by))
+            << "http://127.0.0.1:%2/totls" << true << "https://127.0.0.1:%1/live.mp3" << own;
+        QTest::addRow("redirect from https to http%s", qPrintable(by))
+            << "https://127.0.0.1:%1/toplain" << true << "http://127.0.0.1:%2/live.mp3" << own;
+        QTest::addRow("unknown issuer%s", qPrintable(by))
+            << "https://127.0.0.1:%1/live.mp3" << false << "" << own;
+        QTest::addRow("redirect to an untrusted https%s", qPrintable(by))
+            << "http://127.0.0.1:%2/totls" << false << "" << own;
+    }
+    QTest::newRow("name not in the certificate")
+        << "https://localhost:%1/live.mp3" << true << "" << false;
 }
 
 // Stations over TLS play when their certificate checks out against the trusted CAs; any
@@ -1605,6 +1614,7 @@ void TestShoutCastStream::https()
     QFETCH(QString, address);
     QFETCH(bool, trustCa);
     QFETCH(QString, playedFrom);
+    QFETCH(bool, ownSocket);
 
     TlsPeer *peer = tlsPeer();
     QVERIFY(peer);
@@ -1619,11 +1629,17 @@ void TestShoutCastStream::https()
     };
 
     LogCapture log;
-    auto *socket = new QSslSocket;
     QList<QSslError> sslErrors;
-    connect(socket, &QSslSocket::sslErrors, this,
-            [&](const QList<QSslError> &errors) { sslErrors += errors; });
-    ShoutCastStream stream(socket);
+    std::unique_ptr<ShoutCastStream> own;
+    if (ownSocket) {
+        own = std::make_unique<ShoutCastStream>();
+    } else {
+        auto *socket = new QSslSocket;
+        connect(socket, &QSslSocket::sslErrors, this,
+                [&](const QList<QSslError> &errors) { sslErrors += errors; });
+        own = std::make_unique<ShoutCastStream>(socket);
+    }
+    ShoutCastStream &stream = *own;
     stream.setAcceptHttp(true);
     Recorder rec;
     rec.attach(&stream);
@@ -1644,6 +1660,13 @@ void TestShoutCastStream::https()
         return;
     }
     QVERIFY(waitUntil([&] { return rec.states.contains(ShoutCastStream::Stopped); }));
+    if (ownSocket) {
+        // The certificate's fault is told all the same.
+        QCOMPARE(rec.problems.size(), 1);
+        QVERIFY2(rec.problems[0].contains("certificate"), qPrintable(rec.problems[0]));
+        QVERIFY(rec.audio.isEmpty());
+        return;
+    }
     QVERIFY(!sslErrors.isEmpty());
     // The request never went out over the refused connection.
     QVERIFY(!rec.states.mid(rec.states.lastIndexOf(ShoutCastStream::Resolving))

@@ -16,9 +16,6 @@ public:
     explicit StopSignals(QObject *parent = nullptr);
     ~StopSignals() override;
 
-    // Whether the handlers are in place.
-    bool isInstalled() const { return installed; }
-
 signals:
     void stopRequested(int signalNumber);
 
@@ -26,5 +23,4 @@ private:
     void readSignal();
 
     QSocketNotifier *notifier = nullptr;
-    bool installed = false;
 };

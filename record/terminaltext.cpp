@@ -1,4 +1,4 @@
-#include "engine/terminaltext.h"
+#include "record/terminaltext.h"
 
 namespace TerminalText
 {

@@ -1,4 +1,4 @@
-#include "engine/stopsignals.h"
+#include "record/stopsignals.h"
 
 #include <QSocketNotifier>
 
@@ -33,8 +33,8 @@ StopSignals::StopSignals(QObject *parent) : QObject(parent)
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    installed = ::sigaction(SIGINT, &action, &previousInt) == 0 &&
-                ::sigaction(SIGTERM, &action, &previousTerm) == 0;
+    ::sigaction(SIGINT, &action, &previousInt);
+    ::sigaction(SIGTERM, &action, &previousTerm);
 }
 
 StopSignals::~StopSignals()

@@ -1,11 +1,8 @@
-#include "engine/recordcommand.h"
+#include "record/recordcommand.h"
 
-#include "directory/playlist.h"
+#include "directory/openaddress.h"
 #include "directory/stationprefs.h"
-#include "engine/recordaddress.h"
-#include "engine/recordingoptions.h"
-#include "engine/terminaltext.h"
-#include "net/webfetch.h"
+#include "record/terminaltext.h"
 #include "recording/unfinishedsongs.h"
 #include "tunecatchversion.h"
 
@@ -25,6 +22,28 @@ struct Switch {
     QCommandLineOption on;
     QCommandLineOption off;
 };
+
+// The character set the user chose for the station at this address: the one kept under the
+// address itself, else the one of a favourite or recently played station with this address
+// (which may be kept under its directory's key). Empty when none was chosen.
+QByteArray titleEncodingFor(const StationPreferences &prefs, const QString &address)
+{
+    if (address.isEmpty())
+        return QByteArray();
+    QByteArray encoding = prefs.titleEncoding(QStringLiteral("address:") + address);
+    if (!encoding.isEmpty())
+        return encoding;
+    for (const QList<KeptStation> &kept : {prefs.favourites(), prefs.recent()}) {
+        for (const KeptStation &station : kept) {
+            if (station.address != address)
+                continue;
+            encoding = prefs.titleEncoding(station.key);
+            if (!encoding.isEmpty())
+                return encoding;
+        }
+    }
+    return QByteArray();
+}
 
 } // namespace
 
@@ -51,8 +70,9 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("Records internet radio stations into one file per song, without playing them.\n"
-           "Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a "
-           "folder named after its station. The defaults come from Tunecatch's settings.") +
+           "Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file, or "
+           "the web address of an HLS playlist, .m3u8) is recorded into a folder named after "
+           "its station. The defaults come from Tunecatch's settings.") +
         u'\n' +
         tr("Taken from Tunecatch's options: the music folder, the minimum song length, tags, "
            "frame cuts and the silence search, skipping duplicates, stations that answer as "
@@ -90,7 +110,7 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
                             tr("Write an ID3v2.4 tag into every kept song.")),
          QCommandLineOption(QStringLiteral("no-tags"), tr("Write no tags."))},
         {QCommandLineOption(QStringLiteral("cut-at-frames"),
-                            tr("Cut songs at MP3 frame boundaries.")),
+                            tr("Cut songs at MP3 or AAC (ADTS) frame boundaries.")),
          QCommandLineOption(QStringLiteral("no-cut-at-frames"),
                             tr("Cut songs exactly where the title changes."))},
         {QCommandLineOption(QStringLiteral("skip-duplicates"),
@@ -105,7 +125,7 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
          QCommandLineOption(QStringLiteral("no-reconnect"),
                             tr("Stop recording a station when it drops."))},
         {QCommandLineOption(QStringLiteral("aac"),
-                            tr("Also record stations that send AAC (ADTS) audio.")),
+                            tr("Also record stations that send AAC audio, and HLS stations.")),
          QCommandLineOption(QStringLiteral("no-aac"),
                             tr("Refuse stations that send AAC audio, and HLS stations."))},
         {QCommandLineOption(QStringLiteral("m4a"), tr("Keep AAC songs in MP4 files (.m4a).")),
@@ -204,7 +224,7 @@ RecordCommand::RecordCommand(const RecordCommandLine &commandLine, QTextStream *
 
 RecordCommand::~RecordCommand()
 {
-    qDeleteAll(fetches);
+    qDeleteAll(reads);
     qDeleteAll(stations);
 }
 
@@ -230,73 +250,59 @@ void RecordCommand::start()
 
 void RecordCommand::startAddress(const QString &address)
 {
-    switch (RecordAddress::kindOf(address)) {
-    case RecordAddress::Kind::Stream:
-        record(QUrl(address), address);
+    const OpenAddress given = OpenAddress::classify(address, OpenAddress::From::CommandLine);
+    if (given.kind == OpenAddress::Invalid) {
+        notStarted(address, given.error);
         return;
-    case RecordAddress::Kind::Hls:
-        // The HLS reader opens web addresses only, for the playlist and all it names.
-        if (RecordAddress::playlistUrl(address).isLocalFile()) {
-            notStarted(address, tr("An HLS playlist (.m3u8) is recorded from its http or https "
-                                   "address, not from a file."));
-            return;
-        }
-        record(QUrl(address), address);
-        return;
-    case RecordAddress::Kind::Unsupported:
-        notStarted(address, tr("Not a stream address (http or https) or a .pls or .m3u playlist."));
-        return;
-    case RecordAddress::Kind::Playlist:
-        break;
     }
-    const QUrl url = RecordAddress::playlistUrl(address);
-    if (url.isLocalFile()) {
-        QByteArray body;
-        QString error;
-        if (!PlaylistFile::read(url.toLocalFile(), &body, &error)) {
-            notStarted(address, error);
-            return;
-        }
-        playlistRead(address, body);
+    if (given.isStream()) {
+        record(given.url, address);
         return;
     }
     if (!network) {
         network = new QNetworkAccessManager(this);
         network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     }
-    FetchLimits limits;
-    limits.maxBytes = maxPlaylistBytes;
-    auto *fetch = new WebFetch(network, url, limits);
-    fetches << fetch;
-    connect(fetch, &WebFetch::finished, this, [this, fetch, address](const FetchResult &r) {
-        fetches.removeOne(fetch);
-        fetch->deleteLater();
-        if (stopping)
-            return checkDone();
-        if (r.tooLarge)
-            notStarted(address, PlaylistFile::tooLargeMessage());
-        else if (!r.ok)
-            notStarted(address, tr("The playlist could not be read: %1").arg(r.error));
-        else
-            playlistRead(address, r.body);
-        checkDone();
-    });
-    fetch->start();
+    auto *read = new PlaylistRead(given, network);
+    reads << read;
+    const bool local = given.kind == OpenAddress::LocalPlaylist;
+    connect(read, &PlaylistRead::done, this,
+            [this, read, address, local](const PlaylistOutcome &outcome) {
+                reads.removeOne(read);
+                read->deleteLater();
+                if (stopping)
+                    return checkDone();
+                playlistRead(address, outcome);
+                // A local playlist is read within startAddress(), which start() follows with
+                // checkDone() itself.
+                if (!local)
+                    checkDone();
+            });
+    read->start();
 }
 
-void RecordCommand::playlistRead(const QString &address, const QByteArray &body)
+void RecordCommand::playlistRead(const QString &address, const PlaylistOutcome &outcome)
 {
-    if (stopping)
-        return;
-    const QString stream = parsePlaylist(body).value(0).address;
-    if (stream.isEmpty()) {
+    switch (outcome.status) {
+    case PlaylistOutcome::Read:
+        break;
+    case PlaylistOutcome::NoStream:
         notStarted(address, tr("The playlist names no stream address."));
         return;
+    case PlaylistOutcome::Unreadable:
+    case PlaylistOutcome::TooLarge:
+        notStarted(address, outcome.error);
+        return;
+    case PlaylistOutcome::NotFetched:
+        notStarted(address, tr("The playlist could not be read: %1").arg(outcome.error));
+        return;
     }
-    switch (RecordAddress::kindOf(stream)) {
-    case RecordAddress::Kind::Stream:
+    const QString stream = outcome.first.address;
+    const OpenAddress named = OpenAddress::classify(stream, OpenAddress::From::CommandLine);
+    switch (named.kind) {
+    case OpenAddress::Stream:
         break;
-    case RecordAddress::Kind::Hls:
+    case OpenAddress::Hls:
         // Recorded as when the HLS address itself is given, under the same AAC option.
         if (!command.options.acceptAac) {
             notStarted(address, tr("The playlist names the HLS stream %1, which is recorded only "
@@ -310,7 +316,7 @@ void RecordCommand::playlistRead(const QString &address, const QByteArray &body)
         notStarted(address, tr("The playlist names %1, which cannot be recorded.").arg(stream));
         return;
     }
-    record(QUrl(stream), address);
+    record(named.url, address);
 }
 
 QByteArray RecordCommand::titleEncoding(const QUrl &url, const QString &given)
@@ -322,7 +328,7 @@ QByteArray RecordCommand::titleEncoding(const QUrl &url, const QString &given)
     // The window keeps a station opened by its address under the address as it was given;
     // a playlist's own address names the station too.
     for (const QString &address : {url.toString(), url.toString(QUrl::FullyEncoded), given}) {
-        const QByteArray encoding = RecordingOptions::titleEncodingFor(*prefs, address);
+        const QByteArray encoding = titleEncodingFor(*prefs, address);
         if (!encoding.isEmpty())
             return encoding;
     }
@@ -375,11 +381,11 @@ void RecordCommand::stop()
         return;
     stopping = true;
     durationTimer.stop();
-    for (WebFetch *fetch : std::as_const(fetches)) {
-        fetch->abort();
-        fetch->deleteLater();
+    for (PlaylistRead *read : std::as_const(reads)) {
+        read->abort();
+        read->deleteLater();
     }
-    fetches.clear();
+    reads.clear();
     for (StationRecording *recording : std::as_const(stations))
         recording->stop();
     checkDone();
@@ -430,7 +436,7 @@ void RecordCommand::showStatus()
 
 void RecordCommand::checkDone()
 {
-    if (done || !fetches.isEmpty())
+    if (done || !reads.isEmpty())
         return;
     for (const StationRecording *station : std::as_const(stations)) {
         if (station->state() != StationRecording::State::Stopped)

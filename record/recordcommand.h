@@ -10,10 +10,11 @@
 
 #include <memory>
 
+class PlaylistRead;
 class QNetworkAccessManager;
-class StationPreferences;
 class QTextStream;
-class WebFetch;
+class StationPreferences;
+struct PlaylistOutcome;
 
 // What tunecatch-record is asked to do: the command line read over the user's settings.
 struct RecordCommandLine {
@@ -68,7 +69,7 @@ signals:
 
 private:
     void startAddress(const QString &address);
-    void playlistRead(const QString &address, const QByteArray &body);
+    void playlistRead(const QString &address, const PlaylistOutcome &outcome);
     void record(const QUrl &url, const QString &given);
     QByteArray titleEncoding(const QUrl &url, const QString &given);
     int unwritableFolders();
@@ -88,7 +89,7 @@ private:
     int failedToStart = 0;
     std::unique_ptr<StationPreferences> prefs;
     QNetworkAccessManager *network = nullptr;
-    QList<WebFetch *> fetches;
+    QList<PlaylistRead *> reads;
     QList<StationRecording *> stations;
     QTimer durationTimer;
     QTimer statusTimer;

@@ -222,12 +222,15 @@ void StationSession::streamState(StationStream::State state)
             emit stateChanged(state);
         return;
     }
-    // Not retried: the stream's later states (if any) are still reported, then it goes. It is
-    // no longer the current one when its end is reported, so that whoever hears of the end
-    // finds the session inactive.
-    stallTimer->stop();
-    StationStream *ending = std::exchange(current, nullptr);
+    // Not retried: the stream's later states (if any) are still reported, then it goes. Its
+    // end is reported while it is still the current one (the window reads a refusal by it).
+    StationStream *ending = current;
     emit stateChanged(state);
+    // Unless whoever heard of it started anew.
+    if (current != ending)
+        return;
+    stallTimer->stop();
+    current = nullptr;
     ending->deleteLater();
     emit ended(state);
 }

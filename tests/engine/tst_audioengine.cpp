@@ -131,11 +131,19 @@ void TestAudioEngine::reportsOlderThanACommandAreIgnored()
     QTRY_VERIFY_WITH_TIMEOUT(reported(states, StationStream::Playing), 10000);
     QVERIFY(engine.isActive());
 
-    // A report that follows every command given is taken: the station ends, nothing plays.
+    // A report that follows every command given is taken: the station closes and is not
+    // connected again, and nothing plays.
     engine.stopStream();
     QVERIFY(!engine.isActive());
-    engine.startStream(QStringLiteral("http://127.0.0.1:%1/").arg(closedPort()), "Refused");
+    IcyServer closing;
+    closing.setReplies({{IcyServer::icyHeader(8192) + IcyServer::body(IcyServer::split(
+                                                          TestMedia::toneMp3(440, 1), 8192, {})),
+                         true}});
+    engine.setReconnect(false);
+    engine.startStream(closing.url(), "Closing");
+    QVERIFY(engine.isActive());
     QTRY_VERIFY_WITH_TIMEOUT(!engine.isActive(), 10000);
+    QCOMPARE(closing.connections, 1);
 }
 
 // At shut-down the song in progress is kept only by the rules: with Auto Record, or when the

@@ -4,6 +4,7 @@
 #include "app/nowplaying.h"
 #include "app/recordingsdock.h"
 #include "app/settings.h"
+#include "app/songsdock.h"
 #include "app/songslides.h"
 #include "coverflow/coverflow.h"
 #include "covers/coverlookup.h"
@@ -195,6 +196,7 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     connectObjects();
     connectFind();
     connectRecordings();
+    connectStationList();
 
     // Songs an earlier run could not finish (a crash, a kill, a power loss) become files whose
     // names say they are incomplete, before the recorder writes into the folder.
@@ -430,6 +432,9 @@ void MainWindow::createViewMenu()
     QAction *recordings = recordingsDock->toggleViewAction();
     recordings->setText(tr("&Recordings"));
     viewMenu->addAction(recordings);
+    QAction *songs = songsDock->toggleViewAction();
+    songs->setText(tr("&Songs"));
+    viewMenu->addAction(songs);
     // Shown as the listener left it.
     if (Settings::loadRecordingsPanel())
         recordingsDock->show();

@@ -33,6 +33,7 @@ class QTimer;
 class QSystemTrayIcon;
 class QToolButton;
 class RecordingsDock;
+class LogoLookup;
 class ResumeWatch;
 class ScheduleDlg;
 class ScheduleRunner;
@@ -42,6 +43,7 @@ class QToolBar;
 class QTreeView;
 class AudioEngine;
 class SongSlides;
+class SongsDock;
 class StationDirectory;
 class StationPreferences;
 class TuneIn;
@@ -243,6 +245,7 @@ private:
     void quit();
 
     RecordingsDock *recordingsDock = nullptr;
+    SongsDock *songsDock = nullptr;
     ScheduleDlg *scheduleDlg = nullptr;
     std::unique_ptr<ScheduleStore> scheduleStore;
     std::unique_ptr<ScheduleRunner> scheduleRunner;
@@ -255,6 +258,7 @@ private:
     int reconnectDelayMs = 1000;
 
     friend class TestRecordings;
+    friend class TestSongs;
     friend class TestMainWindow;
     friend class TestNowPlaying;
     friend class TestFind;
@@ -270,6 +274,11 @@ private:
     // Plays and records on its own thread.
     AudioEngine *engine = nullptr;
     CoverLookup *covers = nullptr;
+    // Station logos for the list and the desktop (mainwindow_directory.cpp).
+    LogoLookup *logos = nullptr;
+    QString playingLogo;
+    void connectStationList();
+    void showStationLogo();
     TuneIn *tuner = nullptr;
     MprisService *mpris = nullptr;
     DesktopNotifier *notifier = nullptr;

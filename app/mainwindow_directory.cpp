@@ -2,6 +2,10 @@
 #include "app/mainwindow.h"
 
 #include "app/logging.h"
+#include "app/nowplaying.h"
+#include "covers/logolookup.h"
+#include "desktop/mprisservice.h"
+#include "desktop/notifier.h"
 #include "dialogs/updatedlg.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
@@ -14,6 +18,49 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+
+void MainWindow::connectStationList()
+{
+    // The list asks for a row's logo when it first shows the row.
+    logos = new LogoLookup(&networkManager, this);
+    StationListModel *model = directory->stationModel();
+    connect(model, &StationListModel::logoWanted, logos, &LogoLookup::lookUp);
+    connect(logos, &LogoLookup::found, model,
+            [model](const QString &address, const QImage &logo) { model->setLogo(address, logo); });
+    // Every list marks the favourites, whoever changed them.
+    stationPrefs->setFavouritesChanged(
+        [this] { directory->setFavourites(stationPrefs->favourites()); });
+    directory->setFavourites(stationPrefs->favourites());
+
+    // The now-playing area shows the logo of the station chosen last.
+    connect(logos, &LogoLookup::found, this, [this](const QString &address, const QImage &logo) {
+        if (address == playingLogo)
+            nowPlaying->setLogo(logo);
+    });
+
+    // The desktop's media controls and the title notification show the station's logo until
+    // a cover is found for the song (which replaces it).
+    connect(engine, &AudioEngine::songStarted, this, [this] {
+        const QString logo = directory->logoAddress(stationId);
+        if (logo.isEmpty())
+            return;
+        const QString file = logos->cachedFile(logo);
+        if (file.isEmpty()) {
+            logos->lookUp(logo);
+            return;
+        }
+        mpris->setArtUrl(QUrl::fromLocalFile(file));
+        notifier->updateCover(file);
+    });
+}
+
+void MainWindow::showStationLogo()
+{
+    playingLogo = directory->logoAddress(stationId);
+    nowPlaying->setLogo(QImage());
+    if (!playingLogo.isEmpty())
+        logos->lookUp(playingLogo);
+}
 
 void MainWindow::currentGenreChanged(const QModelIndex &current)
 {
@@ -48,6 +95,7 @@ void MainWindow::currentStationChanged(const QModelIndex &current)
     engine->resetFormatRefusals();
     engine->setTitleEncoding(stationPrefs->titleEncoding(kept.key));
     stationId = id;
+    showStationLogo();
     playedAddress = id.isEmpty() ? url : QString();
     stationName = current.data().toString();
     // The user's choice wins over a tune-in still on its way.
@@ -70,6 +118,7 @@ void MainWindow::tuneIn(const QString &id)
     if (id != stationId || stationName.isEmpty())
         stationName = currentStationName();
     stationId = id;
+    showStationLogo();
     stopStream();
     const StationOrigin origin = directory->stationOrigin(id);
     const QString stored =
@@ -90,6 +139,7 @@ void MainWindow::catalogUpdated()
         qCDebug(lcApp) << directory->errorText();
         return;
     }
+    directory->setFavourites(stationPrefs->favourites());
     listReplaced();
     // The listener's own stations are matched to the new catalogue's rows.
     relistKept();

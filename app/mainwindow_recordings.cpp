@@ -3,6 +3,9 @@
 #include "app/mainwindow.h"
 
 #include "app/recordingsdock.h"
+#include "app/songsdock.h"
+#include "app/songslides.h"
+#include "dialogs/optionsdlg.h"
 #include "dialogs/scheduledlg.h"
 #include "directory/schedulestore.h"
 #include "directory/stationdirectory.h"
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -25,13 +29,22 @@ void MainWindow::createRecordings()
     // The strip keeps the room until there is something to list beside the station that
     // plays; View > Recordings shows the panel at any time.
     recordingsDock->hide();
+    // The songs kept, in a tab beside the recordings.
+    songsDock = new SongsDock(QString(), this);
+    addDockWidget(Qt::BottomDockWidgetArea, songsDock);
+    tabifyDockWidget(recordingsDock, songsDock);
+    songsDock->hide();
+    fileMenu->insertAction(exitAct, songsDock->openMusicFolderAction());
 
     scheduleStore = std::make_unique<ScheduleStore>();
     scheduleRunner = std::make_unique<ScheduleRunner>(
         [] { return QDateTime::currentDateTime(); },
-        [this](const Schedule &s) {
-            return recordInBackground(s.address, s.stationName,
-                                      QLatin1String("address:") + s.address);
+        [this](const Schedule &s, const QDateTime &end) {
+            const int recording =
+                recordInBackground(s.address, s.stationName, QLatin1String("address:") + s.address);
+            if (recording)
+                recordingsDock->setEnd(recording, end);
+            return recording;
         },
         [this](int recording) { engine->stopRecording(recording); });
     scheduleTimer = new QTimer(this);
@@ -79,6 +92,36 @@ void MainWindow::connectRecordings()
         updatePlayerRow();
     });
     connect(scheduleTimer, &QTimer::timeout, this, &MainWindow::runSchedules);
+
+    // The songs kept reach the panel also while the engine shuts down, after the window no
+    // longer listens to it.
+    songsDock->setMusicFolder(settings.musicFolder);
+    recordingsDock->setMusicFolder(settings.musicFolder);
+    connect(optionsDlg, &OptionsDlg::optionsAccepted, this, [this] {
+        songsDock->setMusicFolder(settings.musicFolder);
+        recordingsDock->setMusicFolder(settings.musicFolder);
+    });
+    // After the window's own slots, which tell the engine.
+    connect(autoRecAct, &QAction::triggered, this, &MainWindow::updatePlayerRow);
+    connect(saveCurrentAct, &QAction::triggered, this, &MainWindow::updatePlayerRow);
+    connect(engine, &AudioEngine::songKept, recordingsDock,
+            [dock = recordingsDock](int recording, quint64, const QString &, const QString &path) {
+                if (recording == 0)
+                    dock->playerSongKept(path);
+            });
+    // A background recording's songs are listed under the name its row shows. At shut-down
+    // the panel of recordings may be gone before the list of songs.
+    connect(engine, &AudioEngine::songKept, songsDock,
+            [songs = songsDock, recordings = QPointer<RecordingsDock>(recordingsDock)](
+                int recording, quint64 song, const QString &title, const QString &path,
+                const QString &station) {
+                const QString listed =
+                    recording && recordings ? recordings->stationName(recording) : QString();
+                songs->songKept(recording, song, title, path, listed.isEmpty() ? station : listed);
+            });
+    connect(engine, &AudioEngine::songStarted, this,
+            [this](quint64 song) { songsDock->noteSong(song, stationName); });
+    connect(slides, &SongSlides::coverForSong, songsDock, &SongsDock::noteCover);
     applyTray();
     runSchedules();
 }
@@ -87,7 +130,10 @@ void MainWindow::updatePlayerRow()
 {
     // A title heard on the station before is no title of the one chosen since.
     const QString title = playerTitleStation == stationName ? playerTitle : QString();
-    recordingsDock->setPlayer(stationName, title, stateText(), engine->isActive());
+    // The player records the song now playing with Auto Record, or once it was saved.
+    const bool recording =
+        engine->isAutoRecord() || (currentSong > 0 && !saveCurrentAct->isEnabled());
+    recordingsDock->setPlayer(stationName, title, stateText(), engine->isActive(), recording);
 }
 
 StationRecording::Options MainWindow::backgroundOptions(const QString &stationKey) const
@@ -105,11 +151,7 @@ int MainWindow::recordInBackground(const QString &address, const QString &name,
         return 0;
     }
     const int id = engine->startRecording(url, backgroundOptions(stationKey));
-    AudioEngine::RecordingStatus status;
-    status.station = name;
-    status.address = url.toString();
-    status.state = StationRecording::State::Connecting;
-    recordingsDock->setRecording(id, status);
+    recordingsDock->addRecording(id, name, url.toString());
     if (recordingsDock->isHidden()) {
         recordingsDock->show();
         resizeDocks({recordingsDock}, {160}, Qt::Vertical);

@@ -41,6 +41,8 @@ struct CatalogStation {
     QString language;
     QString tags; // as the service has them, comma-separated
     QString homepage;
+    // The station's logo (radio-browser's "favicon"): an http or https address or empty.
+    QString favicon;
 };
 
 // Whether text is a stream address the player can connect to (http or https with a host).

@@ -48,13 +48,14 @@ const struct {
     {"language", "ALTER TABLE stations ADD COLUMN language TEXT"},
     {"tags", "ALTER TABLE stations ADD COLUMN tags TEXT"},
     {"homepage", "ALTER TABLE stations ADD COLUMN homepage TEXT"},
+    {"favicon", "ALTER TABLE stations ADD COLUMN favicon TEXT"},
 };
 
 const char *const SchemaStatements[] = {
     "CREATE TABLE genres(id INTEGER PRIMARY KEY, genre TEXT NOT NULL UNIQUE)",
     "CREATE TABLE stations(id INTEGER PRIMARY KEY, name TEXT NOT NULL, format TEXT NOT NULL, "
     "popularity INTEGER NOT NULL DEFAULT 0, source TEXT NOT NULL DEFAULT 'classic', uuid TEXT, "
-    "bitrate INTEGER, country TEXT, language TEXT, tags TEXT, homepage TEXT)",
+    "bitrate INTEGER, country TEXT, language TEXT, tags TEXT, homepage TEXT, favicon TEXT)",
     // The genre query walks from a genre to its stations: (genre_id, station_id) as the key
     // makes that a range search that never touches the table itself.
     "CREATE TABLE stations_genres(genre_id INTEGER NOT NULL REFERENCES genres(id), "
@@ -268,8 +269,8 @@ private:
         QSqlQuery address(m_db);
         if (!station.prepare(
                 QStringLiteral("INSERT INTO stations(id, name, format, popularity, source, uuid, "
-                               "bitrate, country, language, tags, homepage) "
-                               "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+                               "bitrate, country, language, tags, homepage, favicon) "
+                               "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
             return dbError(station.lastError());
         if (!link.prepare(QStringLiteral(
                 "INSERT OR IGNORE INTO stations_genres(genre_id, station_id) VALUES(?, ?)")))
@@ -295,6 +296,7 @@ private:
             station.bindValue(8, text(s.language));
             station.bindValue(9, text(s.tags));
             station.bindValue(10, text(s.homepage));
+            station.bindValue(11, text(s.favicon));
             if (!station.exec())
                 return dbError(station.lastError());
             for (const QString &genre : s.genres) {

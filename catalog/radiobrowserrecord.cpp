@@ -188,12 +188,19 @@ RecordKind stationFromRecord(const QJsonValue &value, CatalogStation *station,
         station->country = text("countrycode");
     station->language = text("language");
     station->tags = record.value(QLatin1String("tags")).toString().simplified().left(1000);
-    // The home page is opened in the user's browser: only a web address is kept.
-    const QUrl home(text("homepage"), QUrl::StrictMode);
-    const QString scheme = home.scheme().toLower();
-    if (home.isValid() && !home.host().isEmpty() &&
-        (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-        station->homepage = home.toString();
+    // The home page is opened in the user's browser and the logo is fetched: only a web
+    // address is kept of either.
+    const auto webAddress = [&record](const char *key) {
+        const QUrl url(record.value(QLatin1String(key)).toString().trimmed().left(2000),
+                       QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        return url.isValid() && !url.host().isEmpty() &&
+                       (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+                   ? url.toString()
+                   : QString();
+    };
+    station->homepage = webAddress("homepage");
+    station->favicon = webAddress("favicon");
 
     // Tags are free-form; only those that name a genre of the tree, or a synonym of one,
     // are of use. A station nobody tagged usefully still belongs somewhere it can be found.

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVariant>
 
 namespace
@@ -54,21 +55,45 @@ QString optionalColumn(const QSqlRecord &columns, const char *name)
 }
 } // namespace
 
+QList<QLatin1String> listedFormats(bool withAac)
+{
+    if (!withAac)
+        return {MpegFormat};
+    return {MpegFormat, AacFormat, AacPlusFormat, HlsFormat};
+}
+
+QString listedFormatsSql(const QSqlDatabase &db, bool withAac)
+{
+    QStringList literals;
+    for (const QLatin1String format : listedFormats(withAac))
+        literals << sqlString(db, format);
+    return literals.join(u',');
+}
+
+QString logoAddress(const QString &stored)
+{
+    if (stored.isEmpty())
+        return QString();
+    const QUrl url(stored, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+                   (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+               ? stored
+               : QString();
+}
+
 bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<StationRow> *rows,
                         QSqlError *error, bool withAac)
 {
     Q_ASSERT(rows);
     const QSqlRecord columns = db.record(QStringLiteral("stations"));
-    QString formats = sqlString(db, MpegFormat);
-    if (withAac)
-        for (const QLatin1String format : {AacFormat, AacPlusFormat, HlsFormat})
-            formats += u',' + sqlString(db, format);
+    const QString formats = listedFormatsSql(db, withAac);
     const QString statement =
-        QStringLiteral("SELECT s.id,s.name,s.format,%3,%4 FROM stations s, stations_genres sg, "
+        QStringLiteral("SELECT s.id,s.name,s.format,%3,%4,%5 FROM stations s, stations_genres sg, "
                        "genres g where g.genre=%1 and s.format in (%2) and "
                        "sg.genre_id=g.id and s.id=sg.station_id order by s.popularity desc")
             .arg(sqlString(db, genre), formats, optionalColumn(columns, "bitrate"),
-                 optionalColumn(columns, "country"));
+                 optionalColumn(columns, "country"), optionalColumn(columns, "favicon"));
 
     QSqlQuery query(db);
     // Forward-only keeps the driver from caching every row a second time.
@@ -83,7 +108,8 @@ bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<Stat
     while (query.next()) {
         found.append(StationRow{query.value(0).toString(), query.value(1).toString(),
                                 query.value(2).toString(), query.value(3).toInt(),
-                                query.value(4).toString()});
+                                query.value(4).toString(), QString(),
+                                logoAddress(query.value(5).toString())});
     }
     if (query.lastError().isValid()) {
         // A step can fail part-way (corrupt page, I/O error): a half list is no answer.

@@ -31,6 +31,8 @@ struct StationRow {
     int bitrate = 0;
     QString country = QString();
     QString address = QString();
+    // The station's logo: an http or https address from the catalogue, or empty.
+    QString logo = QString();
 };
 
 // What the context menu offers beside a station: its home page, when the catalogue has one.
@@ -39,6 +41,16 @@ QString queryStationHomePage(const QSqlDatabase &db, const QString &stationId);
 // The text as an SQL string literal, quoted by the connection's own driver (single quotes,
 // embedded quotes doubled), so a genre name can never end the literal early.
 QString sqlString(const QSqlDatabase &db, const QString &text);
+
+// The stored formats of the stations listed: MP3, and with withAac also AAC, AAC+ and HLS.
+// The genre lists and the search both list by this rule.
+QList<QLatin1String> listedFormats(bool withAac);
+// The same as an SQL list of string literals ("'audio/mpeg','audio/aac'"), for "IN (...)".
+QString listedFormatsSql(const QSqlDatabase &db, bool withAac);
+
+// A logo address as the catalogue stores it, when it is an http or https address; else empty
+// (a catalogue written by hand may hold anything).
+QString logoAddress(const QString &stored);
 
 // The MP3 stations of a genre, most popular first (stored formats compared exactly). On success
 // *rows holds the stations (possibly none) and the result is true; on failure (no tables, broken

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -33,7 +34,19 @@ QVariant StationListModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         return row.name;
     case Qt::DecorationRole:
+        if (!row.logo.isEmpty()) {
+            if (const auto logo = logos.constFind(row.logo); logo != logos.cend())
+                return *logo;
+            if (!logosAsked.contains(row.logo)) {
+                logosAsked.insert(row.logo);
+                emit logoWanted(row.logo);
+            }
+        }
         return icon;
+    case LogoRole:
+        return row.logo;
+    case FavouriteRole:
+        return isFavourite(row);
     case IdRole:
         return row.id;
     case DetailRole:
@@ -63,6 +76,30 @@ QString StationListModel::detailText(const StationRow &row)
     if (!row.country.isEmpty())
         parts << row.country;
     return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+void StationListModel::setLogo(const QString &address, const QImage &logo)
+{
+    if (address.isEmpty() || logo.isNull())
+        return;
+    logos.insert(address, QIcon(QPixmap::fromImage(logo)));
+    for (int i = 0; i < rows.size(); ++i)
+        if (rows.at(i).logo == address)
+            emit dataChanged(index(i), index(i), {Qt::DecorationRole});
+}
+
+bool StationListModel::isFavourite(const StationRow &row) const
+{
+    return row.id.isEmpty() ? favouriteAddresses.contains(row.address)
+                            : favouriteIds.contains(row.id);
+}
+
+void StationListModel::setFavourites(const QSet<QString> &ids, const QSet<QString> &addresses)
+{
+    favouriteIds = ids;
+    favouriteAddresses = addresses;
+    if (!rows.isEmpty())
+        emit dataChanged(index(0), index(int(rows.size()) - 1), {FavouriteRole});
 }
 
 void StationListModel::setRows(QList<StationRow> newRows)
@@ -161,7 +198,9 @@ void StationDirectory::setListAac(bool on)
     if (on == listAac)
         return;
     listAac = on;
-    if (!genre.isEmpty())
+    if (!searched.isEmpty())
+        search(searched);
+    else if (!genre.isEmpty())
         listGenre(genre);
 }
 
@@ -206,6 +245,45 @@ QString StationDirectory::homePage(const QString &id) const
     return isOpen() && !id.isEmpty() ? queryStationHomePage(database(), id) : QString();
 }
 
+QString StationDirectory::logoAddress(const QString &id) const
+{
+    if (!isOpen() || id.isEmpty() ||
+        !database().record(QStringLiteral("stations")).contains(QStringLiteral("favicon")))
+        return QString();
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT favicon FROM stations WHERE id = ?"));
+    query.addBindValue(id);
+    return query.exec() && query.next() ? ::logoAddress(query.value(0).toString()) : QString();
+}
+
+void StationDirectory::setFavourites(const QList<KeptStation> &favourites)
+{
+    QSet<QString> ids;
+    QSet<QString> addresses;
+    const QSqlDatabase db = database();
+    const bool open = isOpen();
+    const bool hasUuid =
+        open && db.record(QStringLiteral("stations")).contains(QStringLiteral("uuid"));
+    for (const KeptStation &station : favourites) {
+        if (!station.address.isEmpty())
+            addresses.insert(station.address);
+        QSqlQuery query(db);
+        if (open && hasUuid && station.key.startsWith(QLatin1String("radio-browser:"))) {
+            query.prepare(QStringLiteral("SELECT id FROM stations WHERE uuid = ?"));
+            query.addBindValue(station.key.mid(14));
+        } else if (open && station.key.startsWith(QLatin1String("address:"))) {
+            query.prepare(QStringLiteral("SELECT station_id FROM stations_addr WHERE url = ?"));
+            query.addBindValue(station.key.mid(8));
+        } else {
+            continue;
+        }
+        if (query.exec())
+            while (query.next())
+                ids.insert(query.value(0).toString());
+    }
+    stations->setFavourites(ids, addresses);
+}
+
 void StationDirectory::setSearchIndexPath(const QString &path)
 {
     searchIndexPath = path;
@@ -227,7 +305,7 @@ bool StationDirectory::search(const QString &typed)
         searchStale = false;
     }
     QList<StationRow> rows;
-    if (!searchIndex->search(typed, searchLimit, &rows))
+    if (!searchIndex->search(typed, searchLimit, &rows, listAac))
         return false;
     searched = typed;
     genre.clear();
@@ -263,10 +341,12 @@ void StationDirectory::listKept(const QList<KeptStation> &kept)
             QSqlQuery query(db);
             const QSqlRecord columns = db.record(QStringLiteral("stations"));
             query.prepare(
-                QStringLiteral("SELECT name, format, %1, %2 FROM stations WHERE id = ?")
+                QStringLiteral("SELECT name, format, %1, %2, %3 FROM stations WHERE id = ?")
                     .arg(columns.contains(QStringLiteral("bitrate")) ? QStringLiteral("bitrate")
                                                                      : QStringLiteral("NULL"),
                          columns.contains(QStringLiteral("country")) ? QStringLiteral("country")
+                                                                     : QStringLiteral("NULL"),
+                         columns.contains(QStringLiteral("favicon")) ? QStringLiteral("favicon")
                                                                      : QStringLiteral("NULL")));
             query.addBindValue(id);
             if (query.exec() && query.next()) {
@@ -274,6 +354,7 @@ void StationDirectory::listKept(const QList<KeptStation> &kept)
                 row.format = query.value(1).toString();
                 row.bitrate = query.value(2).toInt();
                 row.country = query.value(3).toString();
+                row.logo = logoAddress(query.value(4).toString());
             }
         }
         rows.append(row);

@@ -4,9 +4,11 @@
 #include "directory/stationprefs.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -27,7 +29,8 @@ class StationListModel final : public QAbstractListModel
     Q_DISABLE_COPY(StationListModel)
 
 public:
-    enum Role { IdRole = Qt::UserRole, DetailRole, AddressRole };
+    // LogoRole: the logo's address (empty without one); FavouriteRole: the row is a favourite.
+    enum Role { IdRole = Qt::UserRole, DetailRole, AddressRole, LogoRole, FavouriteRole };
 
     explicit StationListModel(QObject *parent = nullptr);
 
@@ -41,9 +44,24 @@ public:
     // "MP3 · 128 kbit/s · DE": what is known of the station's stream, empty when nothing.
     static QString detailText(const StationRow &row);
 
+    // The logo found at the address: the rows with that logo show it in place of the radio.
+    void setLogo(const QString &address, const QImage &logo);
+    // The favourites: catalogue stations by id, the others by their address.
+    void setFavourites(const QSet<QString> &ids, const QSet<QString> &addresses);
+
+signals:
+    // A row with a logo not yet found was shown: its logo is wanted. Once per address.
+    void logoWanted(const QString &address) const;
+
 private:
+    bool isFavourite(const StationRow &row) const;
+
     QList<StationRow> rows;
     QIcon icon;
+    QHash<QString, QIcon> logos;
+    mutable QSet<QString> logosAsked;
+    QSet<QString> favouriteIds;
+    QSet<QString> favouriteAddresses;
 };
 
 // The station directory the window shows: the genre tree, the stations of the chosen genre and
@@ -78,17 +96,18 @@ public:
     // Lists the MP3 stations of the genre (and, with setListAac, the AAC and HLS ones), most
     // popular first. A failing query keeps the list as it was and returns false.
     bool listGenre(const QString &genre);
-    // Whether AAC and HLS stations are listed; a change lists the genre listed last again.
+    // Whether AAC and HLS stations are listed (in the genre lists and the search); a change
+    // lists the genre or the search listed last again.
     void setListAac(bool on);
     bool listsAac() const { return listAac; }
     // The genre listed last; empty before the first and while a search or the listener's
     // own stations are listed.
     QString listedGenre() const { return genre; }
 
-    // Lists the MP3 stations whose name, genres, tags, country or language match the typed
-    // words (see StationSearch), most popular first, at most searchLimit. The index is made
-    // or renewed from the catalogue first when needed. False when it cannot be searched; the
-    // list stays as it was.
+    // Lists the MP3 stations (and, with setListAac, the AAC and HLS ones) whose name, genres,
+    // tags, country or language match the typed words (see StationSearch), most popular first, at
+    // most searchLimit. The index is made or renewed from the catalogue first when needed. False
+    // when it cannot be searched; the list stays as it was.
     static constexpr int searchLimit = 500;
     bool search(const QString &typed);
     // Where the search index is kept; call before the first search. Empty: the default.
@@ -114,6 +133,12 @@ public:
     QString stationKey(const QString &id) const;
     // The station's home page when the catalogue has one.
     QString homePage(const QString &id) const;
+    // The address of the station's logo when the catalogue has one (http or https).
+    QString logoAddress(const QString &id) const;
+
+    // Marks the favourites in the station list, whatever is listed (the catalogue's
+    // stations by their key, the others by their address).
+    void setFavourites(const QList<KeptStation> &favourites);
 
 private:
     QSqlDatabase database() const;

@@ -64,18 +64,18 @@ QString StationPreferences::defaultPath()
     return folder.isEmpty() ? QString() : folder + QLatin1String("/user.db");
 }
 
-bool StationPreferences::open(bool create) const
+bool openUserTables(const QString &connectionName, const QString &path, bool create,
+                    const QList<const char *> &statements)
 {
-    if (filePath.isEmpty())
+    if (path.isEmpty())
         return false;
-    QSqlDatabase db = QSqlDatabase::database(connectionName, false);
-    if (db.isOpen())
+    if (QSqlDatabase::database(connectionName, false).isOpen())
         return true;
-    db = openUserDatabase(connectionName, filePath, create);
+    QSqlDatabase db = openUserDatabase(connectionName, path, create);
     if (!db.isOpen())
         return false;
     QSqlQuery query(db);
-    for (const char *statement : schema) {
+    for (const char *statement : statements) {
         if (!query.exec(QLatin1String(statement))) {
             qCDebug(lcDirectory) << query.lastError();
             db.close();
@@ -83,6 +83,12 @@ bool StationPreferences::open(bool create) const
         }
     }
     return true;
+}
+
+bool StationPreferences::open(bool create) const
+{
+    return openUserTables(connectionName, filePath, create,
+                          QList<const char *>(std::begin(schema), std::end(schema)));
 }
 
 QByteArray StationPreferences::titleEncoding(const QString &stationKey) const
@@ -170,6 +176,8 @@ bool StationPreferences::addFavourite(const KeptStation &station)
         qCDebug(lcDirectory) << query.lastError();
         return false;
     }
+    if (favouritesChanged)
+        favouritesChanged();
     return true;
 }
 
@@ -186,6 +194,8 @@ bool StationPreferences::removeFavourite(const QString &stationKey)
         qCDebug(lcDirectory) << query.lastError();
         return false;
     }
+    if (favouritesChanged)
+        favouritesChanged();
     return true;
 }
 

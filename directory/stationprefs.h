@@ -5,6 +5,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
+
 class QSqlDatabase;
 
 // A station the listener keeps (a favourite) or played lately: its key (stationKey()), and
@@ -20,6 +22,10 @@ struct KeptStation {
 // file is made, with its folder, only when create is set. The connection stays open until
 // its owner removes it; an invalid or closed database when it cannot be opened.
 QSqlDatabase openUserDatabase(const QString &connectionName, const QString &path, bool create);
+// The same, with the tables the statements make (CREATE TABLE IF NOT EXISTS ...) once it is
+// open. False when the file cannot be opened or a table cannot be made.
+bool openUserTables(const QString &connectionName, const QString &path, bool create,
+                    const QList<const char *> &statements);
 
 // What the listener chose for single stations, kept in "user.db" in the application data
 // folder: beside the station catalogue, not in it, so that a station list update (which
@@ -53,6 +59,11 @@ public:
     // address). False when it could not be written.
     bool addFavourite(const KeptStation &station);
     bool removeFavourite(const QString &stationKey);
+    // Called after every change of the favourites written.
+    void setFavouritesChanged(std::function<void()> changed)
+    {
+        favouritesChanged = std::move(changed);
+    }
 
     // The stations played last, newest first, at most recentLimit.
     static constexpr int recentLimit = 20;
@@ -68,6 +79,7 @@ private:
 
     QString filePath;
     QString connectionName;
+    std::function<void()> favouritesChanged;
 };
 
 // The key under which a catalogue station's own settings are kept: radio-browser's uuid for a

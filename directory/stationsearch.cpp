@@ -1,5 +1,7 @@
 #include "directory/stationsearch.h"
 
+#include "directory/stationcatalog.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,7 +22,7 @@ namespace
 {
 // Bumped whenever the index's tables change, so that an index built by an older program is
 // built again.
-const char indexVersion[] = "1";
+const char indexVersion[] = "3";
 
 // The text of an optional catalogue column, or nothing for a catalogue without it.
 QString optionalText(const QSet<QString> &columns, const char *name)
@@ -173,23 +175,28 @@ bool StationSearch::build(const QString &catalogPath, const QString &stamp)
         // rank is the station's place by popularity: the index returns rowids in order.
         QStringLiteral("CREATE TABLE station (rank INTEGER PRIMARY KEY, id TEXT NOT NULL, "
                        "name TEXT, genres TEXT, tags TEXT, country TEXT, language TEXT, "
-                       "format TEXT, bitrate INTEGER)"),
+                       "format TEXT, bitrate INTEGER, logo TEXT)"),
         QStringLiteral("CREATE VIRTUAL TABLE station_text USING fts5(name, genres, tags, "
                        "country, language, content='station', content_rowid='rank', "
                        "tokenize='unicode61 remove_diacritics 2', prefix='1 2')"),
         QStringLiteral(
-            "INSERT INTO station (id, name, genres, tags, country, language, format, bitrate) "
-            "SELECT s.id, s.name, sg.genres, %1, %2, %3, s.format, %4 "
+            "INSERT INTO station (id, name, genres, tags, country, language, format, bitrate, "
+            "logo) SELECT s.id, s.name, sg.genres, %1, %2, %3, s.format, %4, %6 "
             "FROM catalogue.stations s LEFT JOIN "
             // The genre links are keyed by genre first: one pass over them, grouped by
             // station, not one search per station.
             "(SELECT l.station_id AS station_id, group_concat(g.genre, ' ') AS genres "
             "FROM catalogue.stations_genres l JOIN catalogue.genres g ON g.id = l.genre_id "
             "GROUP BY l.station_id) sg ON sg.station_id = s.id "
-            "WHERE s.format = 'audio/mpeg' ORDER BY s.popularity DESC, s.id")
+            // Every station that can play is indexed; which of them a search lists is
+            // decided when it searches.
+            "WHERE s.format IN (%5) ORDER BY s.popularity DESC, s.id")
             .arg(optionalText(columns, "tags"), optionalText(columns, "country"),
                  optionalText(columns, "language"),
                  columns.contains(QStringLiteral("bitrate")) ? QStringLiteral("s.bitrate")
+                                                             : QStringLiteral("NULL"),
+                 listedFormatsSql(db, true),
+                 columns.contains(QStringLiteral("favicon")) ? QStringLiteral("s.favicon")
                                                              : QStringLiteral("NULL")),
         QStringLiteral("INSERT INTO station_text(station_text) VALUES('rebuild')"),
     };
@@ -220,7 +227,7 @@ bool StationSearch::build(const QString &catalogPath, const QString &stamp)
     return true;
 }
 
-bool StationSearch::search(const QString &typed, int limit, QList<StationRow> *rows)
+bool StationSearch::search(const QString &typed, int limit, QList<StationRow> *rows, bool withAac)
 {
     Q_ASSERT(rows);
     const QString match = ftsQuery(typed);
@@ -230,12 +237,18 @@ bool StationSearch::search(const QString &typed, int limit, QList<StationRow> *r
     }
     if (builtStamp.isEmpty())
         return fail(QStringLiteral("no search index"));
-    QSqlQuery query(QSqlDatabase::database(connectionName, false));
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT s.id, s.name, s.format, s.bitrate, s.country FROM station s WHERE s.rank IN "
-        "(SELECT rowid FROM station_text WHERE station_text MATCH ? ORDER BY rowid LIMIT ?) "
-        "ORDER BY s.rank"));
+    // The formats are filtered before the limit: a page of AAC matches must not crowd out the
+    // MP3 stations that are listed.
+    query.prepare(
+        QStringLiteral(
+            "SELECT s.id, s.name, s.format, s.bitrate, s.country, s.logo FROM station s WHERE "
+            "s.rank IN (SELECT rowid FROM station_text WHERE station_text MATCH ? AND "
+            "rowid IN (SELECT rank FROM station WHERE format IN (%1)) ORDER BY rowid "
+            "LIMIT ?) ORDER BY s.rank")
+            .arg(listedFormatsSql(db, withAac)));
     query.addBindValue(match);
     query.addBindValue(limit);
     if (!query.exec())
@@ -246,6 +259,7 @@ bool StationSearch::search(const QString &typed, int limit, QList<StationRow> *r
         row.format = query.value(2).toString();
         row.bitrate = query.value(3).toInt();
         row.country = query.value(4).toString();
+        row.logo = logoAddress(query.value(5).toString());
         found.append(row);
     }
     if (query.lastError().isValid())

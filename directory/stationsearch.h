@@ -33,9 +33,11 @@ public:
     // Makes the index match the catalogue file: rebuilt when the file's name, size or time
     // differ from those it was built from, or always with force. False with errorText().
     bool prepare(const QString &catalogPath, bool force = false);
-    // The MP3 stations matching the typed text, at most limit, most popular first; an empty
-    // query finds nothing. False with errorText() when the index cannot be read.
-    bool search(const QString &typed, int limit, QList<StationRow> *rows);
+    // The stations matching the typed text, at most limit, most popular first; an empty
+    // query finds nothing. Only MP3 stations, and with withAac the AAC, AAC+ and HLS ones too
+    // (listedFormats(), as the genre lists). False with errorText() when the index cannot be
+    // read.
+    bool search(const QString &typed, int limit, QList<StationRow> *rows, bool withAac = false);
     QString errorText() const { return lastError; }
     // How many stations the index holds.
     int size() const;

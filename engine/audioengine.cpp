@@ -108,6 +108,12 @@ void AudioEngine::wire()
     connect(r, &SongRecorder::problem, this, &AudioEngine::problem);
     connect(r, &SongRecorder::notice, this, &AudioEngine::notice);
     connect(r, &SongRecorder::droppedShort, this, &AudioEngine::droppedShort);
+    connect(
+        r, &SongRecorder::songKept, r,
+        [this](quint64 song, const QString &title, const QString &path) {
+            emit songKept(0, song, title, path, listedStation);
+        },
+        Qt::DirectConnection);
 }
 
 void AudioEngine::startStream(const QString &url, const QString &listedName)
@@ -243,6 +249,10 @@ int AudioEngine::startRecording(const QUrl &address, const StationRecording::Opt
         connect(recording, &StationRecording::stateChanged, worker, report);
         connect(recording, &StationRecording::titleChanged, worker, report);
         connect(recording, &StationRecording::songKept, worker, report);
+        connect(recording, &StationRecording::songKept, worker,
+                [this, id, recording](const QString &title, const QString &path) {
+                    emit songKept(id, 0, title, path, recording->stationName());
+                });
         connect(recording, &StationRecording::bytesRecordedChanged, worker,
                 [this, id, recording, lastBytes] {
                     const qint64 now = QDateTime::currentMSecsSinceEpoch();

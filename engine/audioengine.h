@@ -108,6 +108,12 @@ signals:
     void problem(const QString &message);
     void notice(const QString &message);
     void droppedShort(quint64 song, const QString &title);
+    // A song was kept as the file at path: by the player's recorder (recording 0, song its
+    // number) or by the background recording numbered `recording` (song 0). Emitted on the
+    // engine's thread, so that a receiver of its own hears also of the songs kept while the
+    // engine shuts down.
+    void songKept(int recording, quint64 song, const QString &title, const QString &path,
+                  const QString &station);
     // The station playing names itself (its icy-name), as it does when it starts to play.
     void stationNamed(const QString &name);
     // A background recording started, changed or stopped (status.state Stopped).

@@ -23,7 +23,7 @@ qint64 ScheduleRunner::run(const QList<Schedule> &schedules)
         if (started.value(due.schedule.id) == due.window.start)
             continue;
         started.insert(due.schedule.id, due.window.start);
-        const int recording = start(due.schedule);
+        const int recording = start(due.schedule, due.window.end);
         if (recording)
             runs.insert(due.schedule.id, {recording, due.window.end});
     }

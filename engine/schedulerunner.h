@@ -15,9 +15,9 @@ class ScheduleRunner final
 {
 public:
     using Clock = std::function<QDateTime()>;
-    // Starts recording a run of the schedule; the recording's number, or 0 when it could not
-    // be started (the run then is not started again).
-    using Start = std::function<int(const Schedule &schedule)>;
+    // Starts recording a run of the schedule that ends at `end`; the recording's number, or 0
+    // when it could not be started (the run then is not started again).
+    using Start = std::function<int(const Schedule &schedule, const QDateTime &end)>;
     using Stop = std::function<void(int recording)>;
 
     // A timer's interval is an int of milliseconds: a start further away is looked at again

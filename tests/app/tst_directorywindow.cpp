@@ -1,5 +1,10 @@
 #include "app/mainwindow.h"
+#include "app/nowplaying.h"
+#include "app/stationdelegate.h"
 #include "coverflow/coverflow.h"
+#include "covers/coverlookup.h"
+#include "covers/logolookup.h"
+#include "desktop/mprisservice.h"
 #include "directory/stationcatalog.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
@@ -8,10 +13,12 @@
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/testimages.h"
 #include "tests/support/testmode.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QPointer>
 #include <QStatusBar>
@@ -47,6 +54,8 @@ private slots:
     void updateStationListThroughTheWindow();
     void redirectLoopEnds();
     void titleEncodingChosenForStation();
+    void logosInTheList();
+    void favouritesAreStarred();
 
 private:
     QStringList listed(const MainWindow &window) const;
@@ -580,6 +589,136 @@ void TestDirectory::titleEncodingChosenForStation()
     QCOMPARE(window.stationId, QStringLiteral("3"));
     QTRY_VERIFY_WITH_TIMEOUT(!titles.isEmpty(), 10000);
     QCOMPARE(titles.first().at(1).toString(), QStringLiteral("Кино"));
+}
+
+namespace
+{
+// Gives the catalogue written by the fixture the logo column, with these addresses by id.
+bool addLogos(const QMap<int, QString> &logos)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "logos");
+        db.setDatabaseName(QStringLiteral("stations.db"));
+        ok = db.open();
+        QSqlQuery query(db);
+        ok = ok && query.exec("ALTER TABLE stations ADD COLUMN favicon TEXT");
+        for (auto it = logos.begin(); ok && it != logos.end(); ++it) {
+            query.prepare("UPDATE stations SET favicon = ? WHERE id = ?");
+            query.addBindValue(it.value());
+            query.addBindValue(it.key());
+            ok = query.exec();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("logos");
+    return ok;
+}
+
+// The colour in the middle of a row's icon as the list draws it.
+QColor iconColour(const QModelIndex &index)
+{
+    const QImage image = index.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+    return image.isNull() ? QColor() : QColor(image.pixel(image.width() / 2, image.height() / 2));
+}
+
+// The logo is kept as JPEG: its red is red within a step or two.
+bool isRed(const QColor &colour)
+{
+    return colour.red() > 240 && colour.green() < 16 && colour.blue() < 16;
+}
+
+// How many pixels of the star's colour the list shows in a row.
+int starPixels(QListView *list, int row)
+{
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom() && y < shot.height(); ++y)
+        for (int x = rect.left(); x <= rect.right() && x < shot.width(); ++x)
+            if (QColor(shot.pixel(x, y)) == StationDelegate::starColour())
+                ++count;
+    return count;
+}
+} // namespace
+
+// A station's logo from the catalogue is fetched once, shown in place of the radio in the
+// list, and kept: the next start shows it with no request. A logo that is no web address is
+// never fetched.
+void TestDirectory::logosInTheList()
+{
+    NginxServer nginx;
+    nginx.addFile("logo.png", TestImages::filled(Qt::red, QSize(120, 120)));
+    QVERIFY2(nginx.start(), qPrintable(nginx.errorText()));
+    QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/logos")
+        .removeRecursively();
+    QVERIFY(writeCatalogue({{1, "With Logo", "Jazz", 50, {"http://127.0.0.1:1/"}},
+                            {2, "Script Logo", "Jazz", 40, {"http://127.0.0.1:1/"}},
+                            {3, "No Logo", "Jazz", 30, {"http://127.0.0.1:1/"}}}));
+    QVERIFY(addLogos({{1, nginx.url() + "/logo.png"}, {2, "javascript:alert(1)"}}));
+    for (int run = 0; run < 2; ++run) {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        chooseGenre(window, "Jazz");
+        const QAbstractItemModel *model = window.stationList->model();
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->index(0, 0).data(StationListModel::LogoRole).toString(),
+                 nginx.url() + "/logo.png");
+        QVERIFY(model->index(1, 0).data(StationListModel::LogoRole).toString().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(isRed(iconColour(model->index(0, 0))), 10000);
+        for (const int row : {1, 2})
+            QVERIFY(!isRed(iconColour(model->index(row, 0))));
+        const QString file = window.logos->cachedFile(nginx.url() + "/logo.png");
+        QVERIFY(!file.isEmpty());
+        QCOMPARE(nginx.requests().size(), 1);
+        // The station chosen: the now-playing area shows its logo; a title of the station, no
+        // cover yet: the desktop's media controls show it too.
+        window.covers->setEnabled(false);
+        window.stationId = QStringLiteral("1");
+        window.showStationLogo();
+        QTRY_VERIFY_WITH_TIMEOUT(window.nowPlaying->hasOwnLogo(), 5000);
+        window.stationId = QStringLiteral("3");
+        window.showStationLogo();
+        QVERIFY(!window.nowPlaying->hasOwnLogo());
+        window.stationId = QStringLiteral("1");
+        EngineFixture::announce(window, "Band - With Logo");
+        QCOMPARE(window.mpris->metadata().value("mpris:artUrl").toString(),
+                 QUrl::fromLocalFile(file).toString());
+    }
+}
+
+// A favourite's row carries a star, in every list, and loses it when it is no favourite.
+void TestDirectory::favouritesAreStarred()
+{
+    QVERIFY(writeCatalogue({{1, "Kept One", "Jazz", 50, {"http://127.0.0.1:1/one"}},
+                            {2, "Other One", "Jazz", 40, {"http://127.0.0.1:1/two"}}}));
+    QFile::remove(StationPreferences::defaultPath());
+    MainWindow window;
+    window.resize(900, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    chooseGenre(window, "Jazz");
+    const QAbstractItemModel *model = window.stationList->model();
+    QCOMPARE(model->rowCount(), 2);
+    QCOMPARE(starPixels(window.stationList, 0), 0);
+    window.setFavourite(window.directory->keptStation(0), true);
+    QVERIFY(model->index(0, 0).data(StationListModel::FavouriteRole).toBool());
+    QVERIFY(!model->index(1, 0).data(StationListModel::FavouriteRole).toBool());
+    QTRY_VERIFY(starPixels(window.stationList, 0) > 10);
+    QCOMPARE(starPixels(window.stationList, 1), 0);
+    // Listed again after a restart, the mark is there from the start.
+    {
+        MainWindow again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        chooseGenre(again, "Jazz");
+        QVERIFY(
+            again.stationList->model()->index(0, 0).data(StationListModel::FavouriteRole).toBool());
+    }
+    window.setFavourite(window.directory->keptStation(0), false);
+    QVERIFY(!model->index(0, 0).data(StationListModel::FavouriteRole).toBool());
+    QTRY_COMPARE(starPixels(window.stationList, 0), 0);
 }
 
 QTEST_MAIN(TestDirectory)

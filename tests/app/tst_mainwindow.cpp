@@ -231,14 +231,14 @@ void TestMainWindow::startsReady()
              QStringList({"&File", "&Edit", "&Playback", "&View", "|", "&Help"}));
     QCOMPARE(names(window.fileMenu->actions()),
              QStringList({"&Open address...", "|", "&Import favourites...", "Ex&port favourites...",
-                          "|", "E&xit"}));
+                          "|", "Open &music folder", "E&xit"}));
     QCOMPARE(names(window.editMenu->actions()),
              QStringList({"&Find station...", "Add to fa&vourites", "|", "&Options",
                           "&Update station list...", "|", "&Scheduled recordings..."}));
     QCOMPARE(names(window.playbackMenu->actions()),
              QStringList({"&Play/Stop", "&Auto Record", "&Save current song", "|", "Volume &up",
                           "Volume &down", "&Mute", "|", "Sl&eep timer"}));
-    QCOMPARE(names(window.viewMenu->actions()), QStringList({"&Recordings"}));
+    QCOMPARE(names(window.viewMenu->actions()), QStringList({"&Recordings", "&Songs"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
     QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));
     // Only the playing and recording controls; About and Help stay in their menu.

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/recordingsdock.h"
+#include "app/songsdock.h"
 #include "directory/schedulestore.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
@@ -118,12 +119,23 @@ private slots:
     void scheduleStartsAndStopsOnTime();
     void closingAsksOnceAndStopsEveryRecording();
     void thePlayingStationHasARow();
+    void thePlayingRowSaysRecording();
     void scheduleDialogAddsAndRemoves();
     void backgroundOptionsFromSettings();
 
 private:
+    // Plays the one station of the catalogue's Jazz genre, as a click on it does.
+    void playTheListedStation(MainWindow &window);
+
     QTemporaryDir music;
 };
+
+void TestRecordings::playTheListedStation(MainWindow &window)
+{
+    QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
+    QTRY_COMPARE(stationCount(window.stationList), 1);
+    chooseStation(window.stationList, 0);
+}
 
 void TestRecordings::initTestCase()
 {
@@ -173,9 +185,30 @@ void TestRecordings::recordInBackgroundFromTheStationMenu()
     // The song in progress is not kept: the second one is done once the third's title came.
     QTRY_COMPARE_WITH_TIMEOUT(cell(dock, 1, RecordingsDock::SongsColumn), QStringLiteral("2"),
                               20000);
-    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("Night Owl"));
+    // The row keeps the catalogue's name; the stream's own name is in its tooltip.
+    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("Night Owl FM"));
+    QVERIFY(dock->row(1)->toolTip(RecordingsDock::StationColumn).contains("\nNight Owl\n"));
     QCOMPARE(cell(dock, 1, RecordingsDock::TitleColumn), QStringLiteral("Band - In Progress"));
+    QCOMPARE(dock->row(1)->toolTip(RecordingsDock::TitleColumn),
+             QStringLiteral("Band - In Progress"));
     QCOMPARE(cell(dock, 1, RecordingsDock::StateColumn), QStringLiteral("Recording"));
+    // The songs it kept are listed in the Songs panel, under the same name.
+    QTRY_COMPARE(window.songsDock->view()->topLevelItemCount(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QTreeWidgetItem *song = window.songsDock->view()->topLevelItem(row);
+        QCOMPARE(song->text(SongsDock::TitleColumn),
+                 row == 0 ? QStringLiteral("Band - Long Two") : QStringLiteral("Band - Long One"));
+        QCOMPARE(song->text(SongsDock::StationColumn), QStringLiteral("Night Owl FM"));
+    }
+    // Its context menu stops it and opens its folder.
+    {
+        std::unique_ptr<QMenu> rowMenu(dock->rowMenu(1));
+        QStringList entries;
+        for (const QAction *action : rowMenu->actions())
+            entries << action->text() + (action->isEnabled() ? "" : " (off)");
+        QCOMPARE(entries, QStringList({"Stop", "Open folder"}));
+        QCOMPARE(dock->folder(1), QDir(music.path()).filePath(QStringLiteral("Night Owl")));
+    }
     // Nothing plays, and the panel has no row for a player.
     QVERIFY(!window.audioEngine()->isActive());
     QVERIFY(!dock->row(RecordingsDock::playerRow));
@@ -188,6 +221,14 @@ void TestRecordings::recordInBackgroundFromTheStationMenu()
         cell(dock, 1, RecordingsDock::StateColumn).startsWith(QLatin1String("Stopped")), 5000);
     QCOMPARE(window.audioEngine()->runningRecordings(), 0);
     QCOMPARE(stop->text(), QStringLiteral("Remove"));
+    {
+        // Stopped, it offers no Stop any more.
+        std::unique_ptr<QMenu> rowMenu(dock->rowMenu(1));
+        QStringList entries;
+        for (const QAction *action : rowMenu->actions())
+            entries << action->text();
+        QCOMPARE(entries, QStringList({"Open folder", "Remove"}));
+    }
 
     const QStringList files = filesIn(QDir(music.path()).filePath(QStringLiteral("Night Owl")));
     QCOMPARE(files.size(), 2);
@@ -254,6 +295,12 @@ void TestRecordings::scheduleStartsAndStopsOnTime()
     QVERIFY2(startedAt < start.addMSecs(1000), qPrintable(startedAt.toString(Qt::ISODateWithMs)));
     QCOMPARE(dock->view()->topLevelItemCount(), 1);
     QCOMPARE(window.audioEngine()->runningRecordings(), 1);
+    // The row says when the run ends.
+    const QString until = QLocale().toString(end.time(), QLocale::ShortFormat);
+    QVERIFY2(cell(dock, 1, RecordingsDock::StateColumn).endsWith(", until " + until),
+             qPrintable(cell(dock, 1, RecordingsDock::StateColumn)));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, 1, RecordingsDock::StateColumn),
+                              "Recording, until " + until, 3000);
     // Armed for the run's end.
     QVERIFY(window.scheduleTimer->isActive());
 
@@ -262,7 +309,9 @@ void TestRecordings::scheduleStartsAndStopsOnTime()
     const QDateTime stoppedAt = QDateTime::currentDateTime();
     QVERIFY2(stoppedAt >= end, qPrintable(stoppedAt.toString(Qt::ISODateWithMs)));
     QVERIFY2(stoppedAt < end.addMSecs(1000), qPrintable(stoppedAt.toString(Qt::ISODateWithMs)));
-    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("Timed Station"));
+    // The name the schedule gave, not the stream's own.
+    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("Timed"));
+    QVERIFY(!cell(dock, 1, RecordingsDock::StateColumn).contains(until));
     QCOMPARE(window.audioEngine()->runningRecordings(), 0);
     // The station sent audio for the whole run and was still sending when it stopped.
     QVERIFY(server.bytesSent > 0);
@@ -342,9 +391,7 @@ void TestRecordings::thePlayingStationHasARow()
     MainWindow window;
     RecordingsDock *dock = window.recordingsDock;
     QVERIFY(!dock->row(RecordingsDock::playerRow));
-    QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
-    QTRY_COMPARE(stationCount(window.stationList), 1);
-    chooseStation(window.stationList, 0);
+    playTheListedStation(window);
     const int row = RecordingsDock::playerRow;
     QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::StateColumn),
                               QStringLiteral("Playing"), 10000);
@@ -359,7 +406,52 @@ void TestRecordings::thePlayingStationHasARow()
     QTRY_VERIFY_WITH_TIMEOUT(!window.audioEngine()->isActive(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::StateColumn),
                               QStringLiteral("Stopped"), 5000);
-    QVERIFY(!dock->button(row)->isEnabled());
+    // Only a running row offers Stop.
+    QVERIFY(!dock->button(row));
+    std::unique_ptr<QMenu> rowMenu(dock->rowMenu(row));
+    QCOMPARE(rowMenu->actions().size(), 1);
+    QCOMPARE(rowMenu->actions().first()->text(), QStringLiteral("Open folder"));
+}
+
+// With Auto Record, and after Save current song, the playing row says it records, and counts
+// the songs kept and their size.
+void TestRecordings::thePlayingRowSaysRecording()
+{
+    SKIP_WITHOUT_SOUND_OUTPUT();
+    const QByteArray tone = TestMedia::toneMp3(440, 20);
+    QVERIFY(!tone.isEmpty());
+    // Two titles 7 s apart (an interval of metaInt bytes is half a second at 128 kbit/s), sent
+    // at about the pace of the audio: the first song is long enough to keep.
+    const int seven = 14;
+    IcyServer server;
+    server.setPacing(4096, 250);
+    server.setResponse(IcyServer::icyHeader(metaInt),
+                       IcyServer::body(IcyServer::split(
+                           tone, metaInt, {{0, "Band - Saved"}, {seven, "Band - After"}})));
+    QVERIFY(writeCatalogue({{1, "Live Two", "Jazz", 50, {server.url()}}}));
+    QVERIFY(writeSettings(
+        QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\n").arg(music.path())));
+
+    MainWindow window;
+    RecordingsDock *dock = window.recordingsDock;
+    playTheListedStation(window);
+    const int row = RecordingsDock::playerRow;
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::TitleColumn),
+                              QStringLiteral("Band - Saved"), 10000);
+    QCOMPARE(cell(dock, row, RecordingsDock::StateColumn), QStringLiteral("Playing"));
+    window.saveCurrentAct->trigger();
+    QCOMPARE(cell(dock, row, RecordingsDock::StateColumn), QStringLiteral("Recording"));
+    QCOMPARE(cell(dock, row, RecordingsDock::SongsColumn), QStringLiteral("0"));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, row, RecordingsDock::SongsColumn), QStringLiteral("1"),
+                              15000);
+    QVERIFY(!cell(dock, row, RecordingsDock::SizeColumn).isEmpty());
+    // The next song is not saved: playing again, not recording.
+    QCOMPARE(cell(dock, row, RecordingsDock::TitleColumn), QStringLiteral("Band - After"));
+    QCOMPARE(cell(dock, row, RecordingsDock::StateColumn), QStringLiteral("Playing"));
+    window.autoRecAct->trigger();
+    QCOMPARE(cell(dock, row, RecordingsDock::StateColumn), QStringLiteral("Recording"));
+    window.autoRecAct->trigger();
+    QCOMPARE(cell(dock, row, RecordingsDock::StateColumn), QStringLiteral("Playing"));
 }
 
 // Edit > Scheduled recordings...: a schedule added through the dialog's fields is kept in the

@@ -1,5 +1,6 @@
 #include "covers/coverlookup.h"
 #include "tests/support/nginxserver.h"
+#include "tests/support/testimages.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -55,13 +56,7 @@ private:
 
 QByteArray picture(const QColor &color, const QSize &size, const char *format)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return TestImages::filled(color, size, format);
 }
 
 QByteArray png(const QColor &color, const QSize &size = QSize(40, 40))

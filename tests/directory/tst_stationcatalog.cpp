@@ -97,6 +97,7 @@ private slots:
     void brokenCatalogue_data();
     void brokenCatalogue();
     void otherColumnTypes();
+    void logoAddresses();
     void stationAddress_data();
     void stationAddress();
     void stationOrigin_data();
@@ -286,6 +287,41 @@ void TestStationCatalog::otherColumnTypes()
     url = QStringLiteral("stale");
     QVERIFY(queryStationAddress(catalogue.db(), QStringLiteral("nul"), &url, nullptr));
     QCOMPARE(url, QString()); // a NULL address is no address
+}
+
+// The logo address comes with each row when the catalogue has the column, and only a web
+// address is taken; a catalogue without the column lists its stations without logos.
+void TestStationCatalog::logoAddresses()
+{
+    Catalogue withLogos(
+        schema +
+        QStringList{
+            QStringLiteral("ALTER TABLE stations ADD COLUMN favicon TEXT"),
+            QStringLiteral("INSERT INTO genres VALUES(1, 'Pop')"),
+            QStringLiteral("INSERT INTO stations VALUES"
+                           "(1, 'Http', 'audio/mpeg', 6, 'http://127.0.0.1/a.png'),"
+                           "(2, 'Https', 'audio/mpeg', 5, 'https://127.0.0.1/b.ico'),"
+                           "(3, 'Script', 'audio/mpeg', 4, 'javascript:alert(1)'),"
+                           "(4, 'File', 'audio/mpeg', 3, 'file:///etc/passwd'),"
+                           "(5, 'Data', 'audio/mpeg', 2, 'data:image/png;base64,AAAA'),"
+                           "(6, 'None', 'audio/mpeg', 1, NULL)"),
+            QStringLiteral("INSERT INTO stations_genres VALUES(1,1),(1,2),(1,3),(1,4),(1,5),(1,6)"),
+        });
+    QVERIFY(withLogos.ok());
+    QList<StationRow> rows;
+    QVERIFY(queryGenreStations(withLogos.db(), QStringLiteral("Pop"), &rows, nullptr));
+    QStringList logos;
+    for (const StationRow &row : rows)
+        logos << row.name + u'=' + row.logo;
+    QCOMPARE(logos, QStringList({"Http=http://127.0.0.1/a.png", "Https=https://127.0.0.1/b.ico",
+                                 "Script=", "File=", "Data=", "None="}));
+
+    Catalogue old(fixture);
+    QVERIFY(old.ok());
+    QVERIFY(queryGenreStations(old.db(), QStringLiteral("Jazz"), &rows, nullptr));
+    QCOMPARE(rows.size(), 2);
+    for (const StationRow &row : rows)
+        QVERIFY(row.logo.isEmpty());
 }
 
 void TestStationCatalog::stationAddress_data()

@@ -110,7 +110,10 @@ private slots:
     void search_data();
     void search();
     void limitKeepsTheMostPopular();
+    void formatsListedByOption_data();
+    void formatsListedByOption();
     void catalogueWithoutOptionalColumns();
+    void foundRowsCarryTheirLogo();
     void changedCatalogueIsIndexedAgain();
     void missingCatalogueFails();
     void damagedIndexIsMadeAnew();
@@ -183,7 +186,7 @@ void TestStationSearch::search_data()
     QTest::newRow("column filter is text") << "name:rock" << QStringList{};
     QTest::newRow("star alone") << "*" << QStringList{};
     QTest::newRow("hyphenated tag") << "j-pop" << QStringList{"Nihon Hōsō"};
-    QTest::newRow("not MP3 is not listed") << "aac" << QStringList{};
+    QTest::newRow("not MP3 is not listed without the option") << "aac" << QStringList{};
 }
 
 void TestStationSearch::search()
@@ -212,6 +215,60 @@ void TestStationSearch::limitKeepsTheMostPopular()
     QCOMPARE(rows.first().country, QStringLiteral("DE"));
 }
 
+// The search lists what the genre lists list: MP3 always, AAC, AAC+ and HLS with their option,
+// and never a format the player cannot play.
+void TestStationSearch::formatsListedByOption_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("listedWithout");
+    QTest::addColumn<bool>("listedWith");
+    QTest::newRow("MP3") << "audio/mpeg" << true << true;
+    QTest::newRow("AAC") << "audio/aac" << false << true;
+    QTest::newRow("AAC+") << "audio/aacp" << false << true;
+    QTest::newRow("HLS") << "application/vnd.apple.mpegurl" << false << true;
+    QTest::newRow("Ogg, not played") << "audio/ogg" << false << false;
+    QTest::newRow("no format") << "" << false << false;
+}
+
+void TestStationSearch::formatsListedByOption()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, listedWithout);
+    QFETCH(bool, listedWith);
+    const QString path = dir.filePath("formats.db");
+    QVERIFY(writeCatalogue(path, {{1, "Formats Probe", "Test", 10, "", "", "", format},
+                                  {2, "Formats Reference", "Test", 5, "", "", ""}}));
+    const auto expected = [](bool listed) {
+        return listed ? QStringList{"Formats Probe", "Formats Reference"}
+                      : QStringList{"Formats Reference"};
+    };
+
+    StationSearch search(dir.filePath("formats-index.db"));
+    QVERIFY2(search.prepare(path, true), qPrintable(search.errorText()));
+    QList<StationRow> rows;
+    for (const bool withAac : {false, true}) {
+        QVERIFY2(search.search("formats", 10, &rows, withAac), qPrintable(search.errorText()));
+        QCOMPARE(names(rows), expected(withAac ? listedWith : listedWithout));
+    }
+
+    // The genre list of the same catalogue lists the same stations, and turning the option
+    // over lists the search shown again by the new rule.
+    StationDirectory directory;
+    directory.setSearchIndexPath(dir.filePath("formats-directory-index.db"));
+    QVERIFY(directory.open(path));
+    for (const bool withAac : {true, false}) {
+        directory.setListAac(withAac);
+        QVERIFY(directory.listGenre("Test"));
+        QCOMPARE(names(directory.stationModel()->stationRows()),
+                 expected(withAac ? listedWith : listedWithout));
+    }
+    QVERIFY(directory.search("formats"));
+    QCOMPARE(names(directory.stationModel()->stationRows()), expected(listedWithout));
+    directory.setListAac(true);
+    QCOMPARE(directory.searchedText(), QStringLiteral("formats"));
+    QCOMPARE(names(directory.stationModel()->stationRows()), expected(listedWith));
+}
+
 void TestStationSearch::catalogueWithoutOptionalColumns()
 {
     const QString path = dir.filePath("plain.db");
@@ -225,6 +282,30 @@ void TestStationSearch::catalogueWithoutOptionalColumns()
     // A tag is nowhere in such a catalogue.
     QVERIFY(search.search("indie", 10, &rows));
     QVERIFY(rows.isEmpty());
+}
+
+void TestStationSearch::foundRowsCarryTheirLogo()
+{
+    const QString path = dir.filePath("logos.db");
+    QVERIFY(writeCatalogue(path, stations));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "logos");
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("ALTER TABLE stations ADD COLUMN favicon TEXT"));
+        QVERIFY(q.exec("UPDATE stations SET favicon = 'https://127.0.0.1/logo.png' WHERE id = 4"));
+        QVERIFY(q.exec("UPDATE stations SET favicon = 'javascript:alert(1)' WHERE id = 1"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("logos");
+    StationSearch search(dir.filePath("logos-index.db"));
+    QVERIFY2(search.prepare(path), qPrintable(search.errorText()));
+    QList<StationRow> rows;
+    QVERIFY(search.search("rock", 10, &rows));
+    QCOMPARE(names(rows), QStringList({"Rock Antenne", "Radio Paradise"}));
+    QCOMPARE(rows.at(0).logo, QStringLiteral("https://127.0.0.1/logo.png"));
+    QVERIFY(rows.at(1).logo.isEmpty());
 }
 
 // A station list update writes a new file: the index follows it, also across a restart that

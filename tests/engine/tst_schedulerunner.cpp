@@ -106,7 +106,7 @@ void TestScheduleRunner::runs()
     bool startFails = false;
     int nextRecording = 1;
     ScheduleRunner runner([&now] { return now; },
-                          [&](const Schedule &s) {
+                          [&](const Schedule &s, const QDateTime &) {
                               const int recording = startFails ? 0 : nextRecording++;
                               done << QStringLiteral("start %1 as %2").arg(s.id).arg(recording);
                               return recording;

@@ -582,23 +582,24 @@ void TestCatalogTool::radioBrowserMixedFormats()
     QCOMPARE(catalogue.stations(), expected);
     {
         // What the list shows beside a name and what a search finds: bit rate, country,
-        // language, tags; the home page only when it is a web address.
+        // language, tags; the home page and the logo only when they are web addresses.
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "details");
         db.setDatabaseName(path(QStringLiteral("mixed.db")));
         QVERIFY(db.open());
         QSqlQuery query(db);
-        QVERIFY(query.exec("SELECT id, bitrate, country, language, tags, homepage FROM stations "
-                           "WHERE id IN (1, 2) ORDER BY id"));
+        QVERIFY(query.exec("SELECT id, bitrate, country, language, tags, homepage, favicon "
+                           "FROM stations WHERE id IN (1, 2) ORDER BY id"));
         QStringList rows;
         while (query.next()) {
             QStringList fields;
-            for (int i = 0; i < 6; ++i)
+            for (int i = 0; i < 7; ++i)
                 fields << (query.value(i).isNull() ? QStringLiteral("NULL")
                                                    : query.value(i).toString());
             rows << fields.join(u'|');
         }
-        QCOMPARE(rows, QStringList({"1|128|BE|NULL|pop;rock|https://colon.example/",
-                                    "2|128|BE|dutch|smooth|NULL"}));
+        QCOMPARE(rows, QStringList({"1|128|BE|NULL|pop;rock|https://colon.example/|"
+                                    "https://colon.example/logo.png",
+                                    "2|128|BE|dutch|smooth|NULL|NULL"}));
     }
     QSqlDatabase::removeDatabase("details");
 

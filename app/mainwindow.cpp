@@ -365,7 +365,7 @@ void MainWindow::createActions()
     connect(playPauseAct, &QAction::triggered, this, &MainWindow::playPause);
 
     saveCurrentAct =
-        new QAction(QIcon(QStringLiteral(":/img/save.png")), tr("&Save current song"), this);
+        new QAction(QIcon(QStringLiteral(":/img/save.png")), tr("&Save Current song"), this);
     saveCurrentAct->setStatusTip(tr("Save Current song"));
     saveCurrentAct->setIconText(tr("Save Current song"));
     saveCurrentAct->setShortcut(QKeySequence::Save);
@@ -424,6 +424,12 @@ void MainWindow::createToolBars()
     editToolBar->addAction(playPauseAct);
     editToolBar->addAction(autoRecAct);
     editToolBar->addAction(saveCurrentAct);
+    // About and Help keep a tool bar of their own, hidden at first: the room goes to the
+    // playing controls, and the tool bars' context menu shows it again.
+    helpToolBar = addToolBar(tr("Help"));
+    helpToolBar->addAction(aboutAct);
+    helpToolBar->addAction(helpAct);
+    helpToolBar->hide();
 }
 
 void MainWindow::createViewMenu()
@@ -466,12 +472,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
                                 "All unfinished recordings will be interrupted.\n"
                                 "Are you sure you want to exit?"),
                              QMessageBox::NoButton, this);
-        QPushButton *quitButton = question.addButton(tr("Quit"), QMessageBox::AcceptRole);
-        QPushButton *cancel = question.addButton(tr("Cancel"), QMessageBox::RejectRole);
-        question.setDefaultButton(quitButton);
-        question.setEscapeButton(cancel);
+        // Neither role is one that QMessageBox would pick as the escape button, so Esc and the
+        // box's own close button give no answer.
+        QPushButton *yes = question.addButton(tr("Yes"), QMessageBox::YesRole);
+        question.addButton(tr("No"), QMessageBox::ActionRole);
+        question.setDefaultButton(yes);
         question.exec();
-        if (question.clickedButton() != quitButton) {
+        if (question.clickedButton() != yes) {
             event->ignore();
             return;
         }

@@ -310,6 +310,7 @@ private:
     QMenu *editMenu = nullptr;
     QMenu *helpMenu = nullptr;
     QToolBar *editToolBar = nullptr;
+    QToolBar *helpToolBar = nullptr;
     QAction *exitAct = nullptr;
     QAction *aboutAct = nullptr;
     QAction *helpAct = nullptr;

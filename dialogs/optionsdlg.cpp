@@ -74,12 +74,12 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     trayCheck = new QCheckBox(tr("Keep running in the notification area when the window closes"));
     playback->addRow(trayCheck);
 
-    recording->addRow(tr("Music folder"), folderBox);
-    recording->addRow(tr("Don't keep songs shorter than (seconds)"), skipSpin);
+    recording->addRow(tr("Music Folder"), folderBox);
+    recording->addRow(tr("Don't save songs less than (sec)"), skipSpin);
     recording->addRow(tr("Keep AAC songs as"), aacContainerCombo);
     recording->addRow(tagsCheck);
     recording->addRow(framesCheck);
-    recording->addRow(tr("Look for the silence between songs within (seconds)"), silenceSpin);
+    recording->addRow(tr("Look for the silence between songs within (sec)"), silenceSpin);
     recording->addRow(duplicatesCheck);
 
     coverForm->addRow(albumArtCheck);
@@ -171,7 +171,7 @@ void OptionsDlg::rejected()
 void OptionsDlg::setExistingDirectory()
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("Music folder"), folderLabel->text(),
+        this, tr("Music Folder"), folderLabel->text(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!folder.isEmpty())
         folderLabel->setText(folder);

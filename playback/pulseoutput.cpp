@@ -5,7 +5,9 @@
 #include <QMetaObject>
 
 #include <pulse/pulseaudio.h>
+#include <pulse/rtclock.h>
 
+#include <iterator>
 #include <mutex>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlayback)
@@ -32,6 +34,23 @@ uint32_t bytesFor(const pa_sample_spec &spec, int ms)
 }
 
 } // namespace
+
+int PulseOutput::deviceMillisecondsFor(int lowestMilliseconds, int currentMilliseconds)
+{
+    int chosen = deviceSteps[0];
+    for (const int step : deviceSteps) {
+        if (2 * step <= lowestMilliseconds)
+            chosen = step;
+    }
+    return qMax(chosen, currentMilliseconds);
+}
+
+PulseOutput::BufferPlan PulseOutput::planFor(int deviceMs)
+{
+    const int device = qBound(deviceSteps[0], deviceMs, deviceSteps[std::size(deviceSteps) - 1]);
+    const int request = (bufferMilliseconds - 2 * device) / 2;
+    return BufferPlan{device, request, bufferMilliseconds - request, bufferMilliseconds};
+}
 
 PulseOutput::PulseOutput(const QAudioDevice &device, QObject *parent) : AudioOutput(parent)
 {
@@ -65,10 +84,114 @@ void PulseOutput::streamState(pa_stream *, void *self)
     pa_threaded_mainloop_signal(static_cast<PulseOutput *>(self)->loop, 0);
 }
 
-void PulseOutput::streamUnderflow(pa_stream *, void *)
+void PulseOutput::streamUnderflow(pa_stream *, void *self)
 {
-    // The server ran out of this stream's audio: the listener heard a gap.
+    // The server ran out of this stream's audio: the listener heard a gap. Everything written
+    // has played; the sound resumes at the start level, and the device buffer starts short
+    // again.
     qCDebug(lcPlayback, "PulseAudio: the output ran dry");
+    auto *output = static_cast<PulseOutput *>(self);
+    output->playedBefore = output->written;
+    output->playingSince = 0;
+    output->windowStart = 0;
+    output->ranDry = true;
+    output->applyPlan(deviceSteps[0]);
+    // The server would play what comes next at once, with nothing in hand behind it: the
+    // stream holds still until the start level is written (write() lets it go).
+    output->refilling = true;
+    if (pa_operation *op = pa_stream_cork(output->stream, 1, nullptr, nullptr))
+        pa_operation_unref(op);
+}
+
+void PulseOutput::streamStarted(pa_stream *, void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    // The clock runs from the first start or the end of a refill, whichever the output saw
+    // first; a stream held for its refill is not playing.
+    if (output->playingSince != 0 || output->refilling)
+        return;
+    output->playingSince = pa_rtclock_now();
+    qCDebug(lcPlayback, "PulseAudio: playing, %lld ms in hand",
+            static_cast<long long>(output->bytesInHand() * 1000 / output->bytesForMs(1000)));
+}
+
+void PulseOutput::startTimeUp(pa_mainloop_api *api, pa_time_event *event, const struct timeval *,
+                              void *self)
+{
+    auto *output = static_cast<PulseOutput *>(self);
+    api->time_free(event);
+    output->startTimer = nullptr;
+    output->triggerStart();
+}
+
+// With the lock held: starts a stream that waits for its first sound, when the delay has
+// passed and enough is buffered (else the next write tries again).
+void PulseOutput::triggerStart()
+{
+    if (!stream || playingSince != 0 || ranDry || startTimer ||
+        bytesInHand() < bytesForMs(minimumStartMilliseconds))
+        return;
+    qCDebug(lcPlayback, "PulseAudio: starting with %lld ms in hand",
+            static_cast<long long>(bytesInHand() * 1000 / bytesForMs(1000)));
+    if (pa_operation *op = pa_stream_trigger(stream, nullptr, nullptr))
+        pa_operation_unref(op);
+}
+
+qint64 PulseOutput::bytesForMs(int ms) const
+{
+    return qint64(openedFormat.sampleRate()) * openedFormat.bytesPerFrame() * ms / 1000;
+}
+
+qint64 PulseOutput::bytesInHand() const
+{
+    qint64 played = playedBefore;
+    if (playingSince != 0) {
+        const quint64 now = pa_rtclock_now();
+        const quint64 us = now > playingSince ? now - playingSince : 0;
+        played += qint64(us) * openedFormat.sampleRate() / 1000000 * openedFormat.bytesPerFrame();
+    }
+    return qMax<qint64>(0, written - played);
+}
+
+// With the lock held, before a write while playing: the buffer is at its lowest just before new
+// audio comes. Over each growthWindowMilliseconds the lowest decides whether the device
+// buffer may grow (a write that only hands over the rest of a run counts too, so one window
+// spans several runs).
+void PulseOutput::noteLowest()
+{
+    const quint64 now = pa_rtclock_now();
+    const int inHand = int(bytesInHand() * 1000 / bytesForMs(1000));
+    if (windowStart == 0) {
+        windowStart = now;
+        lowestInWindow = inHand;
+        return;
+    }
+    lowestInWindow = qMin(lowestInWindow, inHand);
+    if (now - windowStart < quint64(growthWindowMilliseconds) * 1000)
+        return;
+    applyPlan(deviceMillisecondsFor(lowestInWindow, deviceMilliseconds));
+    windowStart = now;
+    lowestInWindow = inHand;
+}
+
+// With the lock held: asks the server for the buffer of this device step.
+void PulseOutput::applyPlan(int deviceMs)
+{
+    const BufferPlan plan = planFor(deviceMs);
+    if (!stream || plan.deviceMilliseconds == deviceMilliseconds)
+        return;
+    deviceMilliseconds = plan.deviceMilliseconds;
+    const pa_sample_spec *spec = pa_stream_get_sample_spec(stream);
+    pa_buffer_attr attr;
+    attr.maxlength = uint32_t(-1);
+    attr.tlength = bytesFor(*spec, plan.targetMilliseconds);
+    attr.prebuf = bytesFor(*spec, plan.startMilliseconds);
+    attr.minreq = bytesFor(*spec, plan.minimumRequestMilliseconds);
+    attr.fragsize = uint32_t(-1);
+    qCDebug(lcPlayback, "PulseAudio: device buffer %d ms (%d ms at the lowest)",
+            plan.deviceMilliseconds, lowestInWindow);
+    if (pa_operation *op = pa_stream_set_buffer_attr(stream, &attr, nullptr, nullptr))
+        pa_operation_unref(op);
 }
 
 void PulseOutput::streamRequest(pa_stream *, size_t, void *self)
@@ -92,15 +215,15 @@ void PulseOutput::waitForRoom()
     writerWaits = true;
     // A request that came before the flag was set would be lost: room enough now is answered
     // at once.
-    const pa_sample_spec *spec = nullptr;
     size_t room = 0;
+    size_t request = 0;
     {
         LoopLock lock(loop);
-        spec = pa_stream_get_sample_spec(stream);
+        const pa_buffer_attr *attr = pa_stream_get_buffer_attr(stream);
         room = pa_stream_writable_size(stream);
+        request = attr ? attr->minreq : size_t(-1);
     }
-    if (spec && room != size_t(-1) && room >= bytesFor(*spec, minimumRequestMilliseconds) &&
-        writerWaits.exchange(false))
+    if (room != size_t(-1) && room >= request && writerWaits.exchange(false))
         postRequest();
 }
 
@@ -148,14 +271,23 @@ bool PulseOutput::start(const QAudioFormat &format)
     pa_stream_set_state_callback(stream, &PulseOutput::streamState, this);
     pa_stream_set_write_callback(stream, &PulseOutput::streamRequest, this);
     pa_stream_set_underflow_callback(stream, &PulseOutput::streamUnderflow, this);
+    pa_stream_set_started_callback(stream, &PulseOutput::streamStarted, this);
+    const BufferPlan plan = planFor(deviceSteps[0]);
+    deviceMilliseconds = plan.deviceMilliseconds;
+    written = 0;
+    playedBefore = 0;
+    playingSince = 0;
+    windowStart = 0;
+    ranDry = false;
+    refilling = false;
     pa_buffer_attr attr;
     attr.maxlength = uint32_t(-1);
-    attr.tlength = bytesFor(spec, bufferMilliseconds);
-    attr.prebuf = bytesFor(spec, startMilliseconds);
-    attr.minreq = bytesFor(spec, minimumRequestMilliseconds);
+    attr.tlength = bytesFor(spec, plan.targetMilliseconds);
+    attr.prebuf = bytesFor(spec, plan.startMilliseconds);
+    attr.minreq = bytesFor(spec, plan.minimumRequestMilliseconds);
     attr.fragsize = uint32_t(-1);
-    // The server sets the device's own latency from the buffer asked for, so that it too
-    // wakes rarely; a flush or a volume change still takes effect at once (it rewinds).
+    // The server sets the device's own latency from the buffer asked for (the whole less two
+    // requests, halved); a flush or a volume change still takes effect at once (it rewinds).
     const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY);
     if (pa_stream_connect_playback(stream, sinkName.isEmpty() ? nullptr : sinkName.constData(),
                                    &attr, flags, nullptr, nullptr) < 0)
@@ -173,6 +305,9 @@ bool PulseOutput::start(const QAudioFormat &format)
     }
     openedFormat = format;
     applyVolume();
+    if (const pa_buffer_attr *got = pa_stream_get_buffer_attr(stream))
+        qCDebug(lcPlayback, "PulseAudio: buffer %u, start %u, request %u bytes", got->tlength,
+                got->prebuf, got->minreq);
     return true;
 }
 
@@ -182,10 +317,15 @@ void PulseOutput::close()
         return;
     // Stop the library's thread first: no callback runs while the objects go.
     pa_threaded_mainloop_stop(loop);
+    if (startTimer) {
+        pa_threaded_mainloop_get_api(loop)->time_free(startTimer);
+        startTimer = nullptr;
+    }
     if (stream) {
         pa_stream_set_state_callback(stream, nullptr, nullptr);
         pa_stream_set_write_callback(stream, nullptr, nullptr);
         pa_stream_set_underflow_callback(stream, nullptr, nullptr);
+        pa_stream_set_started_callback(stream, nullptr, nullptr);
         // Disconnecting removes the stream from the server at once: nothing more is heard.
         pa_stream_disconnect(stream);
         pa_stream_unref(stream);
@@ -227,8 +367,25 @@ qint64 PulseOutput::write(const char *data, qint64 len)
     const size_t frame = size_t(openedFormat.bytesPerFrame());
     size_t n = qMin(size_t(len), room);
     n -= n % frame;
-    if (n == 0 || pa_stream_write(stream, data, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+    if (n == 0)
         return 0;
+    if (playingSince != 0)
+        noteLowest();
+    if (pa_stream_write(stream, data, n, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+        return 0;
+    if (written == 0 && !ranDry)
+        startTimer = pa_context_rttime_new(
+            context, pa_rtclock_now() + pa_usec_t(startDelayMilliseconds) * 1000,
+            &PulseOutput::startTimeUp, this);
+    written += qint64(n);
+    if (refilling && bytesInHand() >= bytesForMs(planFor(deviceMilliseconds).startMilliseconds)) {
+        refilling = false;
+        playingSince = pa_rtclock_now();
+        qCDebug(lcPlayback, "PulseAudio: refilled, playing again");
+        if (pa_operation *op = pa_stream_cork(stream, 0, nullptr, nullptr))
+            pa_operation_unref(op);
+    }
+    triggerStart();
     return qint64(n);
 }
 

@@ -2,65 +2,1557 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Genre</name>
+    <message>
+        <location filename="../../app/genrenames.h" line="8"/>
+        <source>Alternative</source>
+        <translation>Alternative</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="9"/>
+        <source>Adult Alternative</source>
+        <translation>Adult Alternative</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="10"/>
+        <source>Britpop</source>
+        <translation>Britpop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="11"/>
+        <source>Classic Alternative</source>
+        <translation>Alternative-Klassiker</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="12"/>
+        <location filename="../../app/genrenames.h" line="208"/>
+        <source>College</source>
+        <translation>College Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="13"/>
+        <source>Dancepunk</source>
+        <translation>Dance-Punk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="14"/>
+        <source>Dream Pop</source>
+        <translation>Dream Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="15"/>
+        <source>Emo</source>
+        <translation>Emo</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="16"/>
+        <source>Goth</source>
+        <translation>Gothic</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="17"/>
+        <source>Grunge</source>
+        <translation>Grunge</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="18"/>
+        <source>Hardcore</source>
+        <translation>Hardcore</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="19"/>
+        <source>Indie Pop</source>
+        <translation>Indie-Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="20"/>
+        <source>Indie Rock</source>
+        <translation>Indie-Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="21"/>
+        <source>Industrial</source>
+        <translation>Industrial</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="22"/>
+        <source>Lo-Fi</source>
+        <translation>Lo-Fi</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="23"/>
+        <source>Modern Rock</source>
+        <translation>Modern Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="24"/>
+        <source>New Wave</source>
+        <translation>New Wave</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="25"/>
+        <source>Noise Pop</source>
+        <translation>Noise Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="26"/>
+        <source>Post-Punk</source>
+        <translation>Post-Punk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="27"/>
+        <source>Power Pop</source>
+        <translation>Power Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="28"/>
+        <source>Punk</source>
+        <translation>Punk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="29"/>
+        <source>Ska</source>
+        <translation>Ska</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="30"/>
+        <source>Xtreme</source>
+        <translation>Extrem</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="31"/>
+        <source>Blues</source>
+        <translation>Blues</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="32"/>
+        <source>Acoustic Blues</source>
+        <translation>Akustik-Blues</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="33"/>
+        <source>Cajun/Zydeco</source>
+        <translation>Cajun/Zydeco</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="34"/>
+        <source>Chicago Blues</source>
+        <translation>Chicago Blues</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="35"/>
+        <source>Contemporary Blues</source>
+        <translation>Moderner Blues</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="36"/>
+        <source>Country Blues</source>
+        <translation>Country Blues</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="37"/>
+        <source>Delta Blues</source>
+        <translation>Delta Blues</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="38"/>
+        <source>Electric Blues</source>
+        <translation>Electric Blues</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="39"/>
+        <source>Classical</source>
+        <translation>Klassik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="40"/>
+        <source>Baroque</source>
+        <translation>Barock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="41"/>
+        <source>Chamber</source>
+        <translation>Kammermusik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="42"/>
+        <source>Choral</source>
+        <translation>Chormusik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="43"/>
+        <source>Classical Period</source>
+        <translation>Wiener Klassik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="44"/>
+        <source>Early Classical</source>
+        <translation>Frühklassik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="45"/>
+        <source>Impressionist</source>
+        <translation>Impressionismus</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="46"/>
+        <source>Modern</source>
+        <translation>Moderne</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="47"/>
+        <source>Opera</source>
+        <translation>Oper</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="48"/>
+        <source>Piano</source>
+        <translation>Klavier</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="49"/>
+        <source>Romantic</source>
+        <translation>Romantik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="50"/>
+        <source>Symphony</source>
+        <translation>Sinfonik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="51"/>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="52"/>
+        <source>Alt-Country</source>
+        <translation>Alt-Country</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="53"/>
+        <source>Americana</source>
+        <translation>Americana</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="54"/>
+        <source>Bluegrass</source>
+        <translation>Bluegrass</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="55"/>
+        <source>Classic Country</source>
+        <translation>Classic Country</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="56"/>
+        <source>Contemporary Bluegrass</source>
+        <translation>Moderner Bluegrass</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="57"/>
+        <source>Contemporary Country</source>
+        <translation>Modern Country</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="58"/>
+        <source>Honky Tonk</source>
+        <translation>Honky Tonk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="59"/>
+        <source>Hot Country Hits</source>
+        <translation>Aktuelle Country-Hits</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="60"/>
+        <source>Western</source>
+        <translation>Western</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="61"/>
+        <source>Decades</source>
+        <translation>Jahrzehnte</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="62"/>
+        <source>30s</source>
+        <translation>30er</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="63"/>
+        <source>40s</source>
+        <translation>40er</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="64"/>
+        <source>50s</source>
+        <translation>50er</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="65"/>
+        <source>60s</source>
+        <translation>60er</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="66"/>
+        <source>70s</source>
+        <translation>70er</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="67"/>
+        <source>80s</source>
+        <translation>80er</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="68"/>
+        <source>90s</source>
+        <translation>90er</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="69"/>
+        <source>Easy Listening</source>
+        <translation>Easy Listening</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="70"/>
+        <source>Exotica</source>
+        <translation>Exotica</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="71"/>
+        <source>Light Rock</source>
+        <translation>Light Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="72"/>
+        <source>Lounge</source>
+        <translation>Lounge</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="73"/>
+        <source>Orchestral Pop</source>
+        <translation>Orchester-Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="74"/>
+        <source>Polka</source>
+        <translation>Polka</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="75"/>
+        <source>Space Age Pop</source>
+        <translation>Space Age Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="76"/>
+        <source>Electronic</source>
+        <translation>Electronic</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="77"/>
+        <source>Acid House</source>
+        <translation>Acid House</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="78"/>
+        <source>Ambient</source>
+        <translation>Ambient</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="79"/>
+        <source>Big Beat</source>
+        <translation>Big Beat</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="80"/>
+        <source>Breakbeat</source>
+        <translation>Breakbeat</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="81"/>
+        <source>Dance</source>
+        <translation>Dance</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="82"/>
+        <source>Demo</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="83"/>
+        <source>Disco</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="84"/>
+        <source>Downtempo</source>
+        <translation>Downtempo</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="85"/>
+        <source>Drum and Bass</source>
+        <translation>Drum and Bass</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="86"/>
+        <source>Electro</source>
+        <translation>Electro</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="87"/>
+        <source>Garage</source>
+        <translation>Garage</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="88"/>
+        <source>Hard House</source>
+        <translation>Hard House</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="89"/>
+        <source>House</source>
+        <translation>House</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="90"/>
+        <source>IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="91"/>
+        <source>Jungle</source>
+        <translation>Jungle</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="92"/>
+        <source>Progressive</source>
+        <translation>Progressive</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="93"/>
+        <source>Techno</source>
+        <translation>Techno</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="94"/>
+        <source>Trance</source>
+        <translation>Trance</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="95"/>
+        <source>Tribal</source>
+        <translation>Tribal</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="96"/>
+        <source>Trip Hop</source>
+        <translation>Trip-Hop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="97"/>
+        <source>Folk</source>
+        <translation>Folk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="98"/>
+        <source>Alternative Folk</source>
+        <translation>Alternative Folk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="99"/>
+        <source>Contemporary Folk</source>
+        <translation>Moderner Folk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="100"/>
+        <source>Folk Rock</source>
+        <translation>Folk-Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="101"/>
+        <source>New Acoustic</source>
+        <translation>New Acoustic</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="102"/>
+        <source>Traditional Folk</source>
+        <translation>Traditioneller Folk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="103"/>
+        <source>World Folk</source>
+        <translation>Folk aus aller Welt</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="104"/>
+        <source>Inspirational</source>
+        <translation>Religiöse Musik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="105"/>
+        <source>Christian</source>
+        <translation>Christliche Musik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="106"/>
+        <source>Christian Metal</source>
+        <translation>Christian Metal</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="107"/>
+        <source>Christian Rap</source>
+        <translation>Christian Rap</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="108"/>
+        <source>Christian Rock</source>
+        <translation>Christian Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="109"/>
+        <source>Classic Christian</source>
+        <translation>Christliche Klassiker</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="110"/>
+        <source>Contemporary Gospel</source>
+        <translation>Contemporary Gospel</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="111"/>
+        <source>Gospel</source>
+        <translation>Gospel</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="112"/>
+        <source>Praise/Worship</source>
+        <translation>Lobpreis/Anbetung</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="113"/>
+        <source>Sermons/Services</source>
+        <translation>Predigten/Gottesdienste</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="114"/>
+        <source>Southern Gospel</source>
+        <translation>Southern Gospel</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="115"/>
+        <source>Traditional Gospel</source>
+        <translation>Traditioneller Gospel</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="116"/>
+        <source>International</source>
+        <translation>International</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="117"/>
+        <source>African</source>
+        <translation>Afrikanisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="118"/>
+        <source>Arabic</source>
+        <translation>Arabisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="119"/>
+        <source>Asian</source>
+        <translation>Asiatisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="120"/>
+        <source>Bollywood</source>
+        <translation>Bollywood</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="121"/>
+        <source>Brazilian</source>
+        <translation>Brasilianisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="122"/>
+        <source>Caribbean</source>
+        <translation>Karibisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="123"/>
+        <source>Celtic</source>
+        <translation>Keltisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="124"/>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="125"/>
+        <source>European</source>
+        <translation>Europäisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="126"/>
+        <source>Filipino</source>
+        <translation>Philippinisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="127"/>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="128"/>
+        <source>Greek</source>
+        <translation>Griechisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="129"/>
+        <source>Hawaiian/Pacific</source>
+        <translation>Hawaii/Pazifik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="130"/>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="131"/>
+        <source>Indian</source>
+        <translation>Indisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="132"/>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="133"/>
+        <source>Jewish</source>
+        <translation>Jüdisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="134"/>
+        <source>Klezmer</source>
+        <translation>Klezmer</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="135"/>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="136"/>
+        <source>Mediterranean</source>
+        <translation>Mediterran</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="137"/>
+        <source>Middle Eastern</source>
+        <translation>Naher Osten</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="138"/>
+        <source>North American</source>
+        <translation>Nordamerikanisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="139"/>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="140"/>
+        <source>Soca</source>
+        <translation>Soca</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="141"/>
+        <source>South American</source>
+        <translation>Südamerikanisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="142"/>
+        <source>Tamil</source>
+        <translation>Tamil</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="143"/>
+        <source>Worldbeat</source>
+        <translation>Worldbeat</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="144"/>
+        <source>Zouk</source>
+        <translation>Zouk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="145"/>
+        <source>Jazz</source>
+        <translation>Jazz</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="146"/>
+        <source>Acid Jazz</source>
+        <translation>Acid Jazz</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="147"/>
+        <source>Avant Garde</source>
+        <translation>Avantgarde</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="148"/>
+        <source>Big Band</source>
+        <translation>Big Band</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="149"/>
+        <source>Bop</source>
+        <translation>Bebop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="150"/>
+        <source>Classic Jazz</source>
+        <translation>Klassischer Jazz</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="151"/>
+        <source>Cool Jazz</source>
+        <translation>Cool Jazz</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="152"/>
+        <source>Fusion</source>
+        <translation>Fusion</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="153"/>
+        <source>Hard Bop</source>
+        <translation>Hard Bop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="154"/>
+        <source>Latin Jazz</source>
+        <translation>Latin Jazz</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="155"/>
+        <source>Smooth Jazz</source>
+        <translation>Smooth Jazz</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="156"/>
+        <source>Swing</source>
+        <translation>Swing</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="157"/>
+        <source>Vocal Jazz</source>
+        <translation>Vocal Jazz</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="158"/>
+        <source>World Fusion</source>
+        <translation>World Fusion</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="159"/>
+        <source>Latin</source>
+        <translation>Latin</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="160"/>
+        <source>Bachata</source>
+        <translation>Bachata</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="161"/>
+        <source>Banda</source>
+        <translation>Banda</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="162"/>
+        <source>Bossa Nova</source>
+        <translation>Bossa Nova</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="163"/>
+        <source>Cumbia</source>
+        <translation>Cumbia</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="164"/>
+        <source>Latin Dance</source>
+        <translation>Latin Dance</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="165"/>
+        <source>Latin Pop</source>
+        <translation>Latin Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="166"/>
+        <source>Latin Rap/Hip-Hop</source>
+        <translation>Latin Rap/Hip-Hop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="167"/>
+        <source>Latin Rock</source>
+        <translation>Latin Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="168"/>
+        <source>Mariachi</source>
+        <translation>Mariachi</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="169"/>
+        <source>Merengue</source>
+        <translation>Merengue</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="170"/>
+        <source>Ranchera</source>
+        <translation>Ranchera</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="171"/>
+        <source>Reggaeton</source>
+        <translation>Reggaeton</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="172"/>
+        <source>Regional Mexican</source>
+        <translation>Mexikanische Regionalmusik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="173"/>
+        <source>Salsa</source>
+        <translation>Salsa</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="174"/>
+        <source>Tango</source>
+        <translation>Tango</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="175"/>
+        <source>Tejano</source>
+        <translation>Tejano</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="176"/>
+        <source>Tropicalia</source>
+        <translation>Tropicália</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="177"/>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="178"/>
+        <source>Black Metal</source>
+        <translation>Black Metal</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="179"/>
+        <source>Classic Metal</source>
+        <translation>Classic Metal</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="180"/>
+        <source>Extreme Metal</source>
+        <translation>Extreme Metal</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="181"/>
+        <source>Grindcore</source>
+        <translation>Grindcore</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="182"/>
+        <source>Hair Metal</source>
+        <translation>Hair Metal</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="183"/>
+        <source>Heavy Metal</source>
+        <translation>Heavy Metal</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="184"/>
+        <source>Metalcore</source>
+        <translation>Metalcore</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="185"/>
+        <source>Power Metal</source>
+        <translation>Power Metal</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="186"/>
+        <source>Progressive Metal</source>
+        <translation>Progressive Metal</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="187"/>
+        <source>Rap Metal</source>
+        <translation>Rap Metal</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="188"/>
+        <source>Misc</source>
+        <translation>Verschiedenes</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="189"/>
+        <source>New Age</source>
+        <translation>New Age</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="190"/>
+        <source>Environmental</source>
+        <translation>Naturklänge</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="191"/>
+        <source>Ethnic Fusion</source>
+        <translation>Ethno-Fusion</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="192"/>
+        <source>Healing</source>
+        <translation>Heilende Klänge</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="193"/>
+        <source>Meditation</source>
+        <translation>Meditation</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="194"/>
+        <source>Spiritual</source>
+        <translation>Spirituelle Musik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="195"/>
+        <source>Pop</source>
+        <translation>Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="196"/>
+        <source>Adult Contemporary</source>
+        <translation>Adult Contemporary</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="197"/>
+        <source>Barbershop</source>
+        <translation>Barbershop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="198"/>
+        <source>Bubblegum Pop</source>
+        <translation>Bubblegum Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="199"/>
+        <source>Dance Pop</source>
+        <translation>Dance-Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="200"/>
+        <source>Idols</source>
+        <translation>Idole</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="201"/>
+        <source>JPOP</source>
+        <translation>J-Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="202"/>
+        <source>Oldies</source>
+        <translation>Oldies</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="203"/>
+        <source>Soft Rock</source>
+        <translation>Soft Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="204"/>
+        <source>Teen Pop</source>
+        <translation>Teen-Pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="205"/>
+        <source>Top 40</source>
+        <translation>Top 40</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="206"/>
+        <source>World Pop</source>
+        <translation>Pop aus aller Welt</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="207"/>
+        <source>Public Radio</source>
+        <translation>Öffentlicher Rundfunk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="209"/>
+        <location filename="../../app/genrenames.h" line="280"/>
+        <source>News</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="210"/>
+        <location filename="../../app/genrenames.h" line="286"/>
+        <source>Sports</source>
+        <translation>Sport</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="211"/>
+        <location filename="../../app/genrenames.h" line="274"/>
+        <source>Talk</source>
+        <translation>Talk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="212"/>
+        <source>R&amp;B/Urban</source>
+        <translation>R&amp;B/Urban</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="213"/>
+        <source>Classic R&amp;B</source>
+        <translation>Klassischer R&amp;B</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="214"/>
+        <source>Contemporary R&amp;B</source>
+        <translation>Contemporary R&amp;B</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="215"/>
+        <source>Doo Wop</source>
+        <translation>Doo-Wop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="216"/>
+        <source>Funk</source>
+        <translation>Funk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="217"/>
+        <source>Motown</source>
+        <translation>Motown</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="218"/>
+        <source>Neo-Soul</source>
+        <translation>Neo-Soul</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="219"/>
+        <source>Quiet Storm</source>
+        <translation>Quiet Storm</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="220"/>
+        <source>Soul</source>
+        <translation>Soul</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="221"/>
+        <source>Urban Contemporary</source>
+        <translation>Urban Contemporary</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="222"/>
+        <source>Rap</source>
+        <translation>Rap</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="223"/>
+        <source>Alternative Rap</source>
+        <translation>Alternative Rap</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="224"/>
+        <source>Dirty South</source>
+        <translation>Dirty South</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="225"/>
+        <source>East Coast Rap</source>
+        <translation>East Coast Rap</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="226"/>
+        <source>Freestyle</source>
+        <translation>Freestyle</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="227"/>
+        <source>Gangsta Rap</source>
+        <translation>Gangsta-Rap</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="228"/>
+        <source>Hip Hop</source>
+        <translation>Hip-Hop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="229"/>
+        <source>Mixtapes</source>
+        <translation>Mixtapes</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="230"/>
+        <source>Old School</source>
+        <translation>Old School</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="231"/>
+        <source>Turntablism</source>
+        <translation>Turntablism</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="232"/>
+        <source>Underground Hip-Hop</source>
+        <translation>Underground Hip-Hop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="233"/>
+        <source>West Coast Rap</source>
+        <translation>West Coast Rap</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="234"/>
+        <source>Reggae</source>
+        <translation>Reggae</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="235"/>
+        <source>Contemporary Reggae</source>
+        <translation>Moderner Reggae</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="236"/>
+        <source>Dancehall</source>
+        <translation>Dancehall</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="237"/>
+        <source>Dub</source>
+        <translation>Dub</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="238"/>
+        <source>Pop-Reggae</source>
+        <translation>Pop-Reggae</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="239"/>
+        <source>Ragga</source>
+        <translation>Ragga</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="240"/>
+        <source>Reggae Roots</source>
+        <translation>Roots Reggae</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="241"/>
+        <source>Rock Steady</source>
+        <translation>Rocksteady</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="242"/>
+        <source>Rock</source>
+        <translation>Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="243"/>
+        <source>Adult Album Alternative</source>
+        <translation>Adult Album Alternative</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="244"/>
+        <source>British Invasion</source>
+        <translation>British Invasion</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="245"/>
+        <source>Classic Rock</source>
+        <translation>Classic Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="246"/>
+        <source>Garage Rock</source>
+        <translation>Garage Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="247"/>
+        <source>Glam</source>
+        <translation>Glam Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="248"/>
+        <source>Hard Rock</source>
+        <translation>Hard Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="249"/>
+        <source>Jam Bands</source>
+        <translation>Jam Bands</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="250"/>
+        <source>Piano Rock</source>
+        <translation>Piano Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="251"/>
+        <source>Prog Rock</source>
+        <translation>Prog Rock</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="252"/>
+        <source>Psychedelic</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="253"/>
+        <source>Rock &amp; Roll</source>
+        <translation>Rock ’n’ Roll</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="254"/>
+        <source>Rockabilly</source>
+        <translation>Rockabilly</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="255"/>
+        <source>Singer/Songwriter</source>
+        <translation>Singer-Songwriter</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="256"/>
+        <source>Surf</source>
+        <translation>Surf</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="257"/>
+        <source>Seasonal/Holiday</source>
+        <translation>Saison/Feiertage</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="258"/>
+        <source>Anniversary</source>
+        <translation>Jubiläum</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="259"/>
+        <source>Birthday</source>
+        <translation>Geburtstag</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="260"/>
+        <source>Christmas</source>
+        <translation>Weihnachten</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="261"/>
+        <source>Halloween</source>
+        <translation>Halloween</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="262"/>
+        <source>Hanukkah</source>
+        <translation>Chanukka</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="263"/>
+        <source>Honeymoon</source>
+        <translation>Flitterwochen</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="264"/>
+        <source>Kwanzaa</source>
+        <translation>Kwanzaa</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="265"/>
+        <source>Valentine</source>
+        <translation>Valentinstag</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="266"/>
+        <source>Wedding</source>
+        <translation>Hochzeit</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="267"/>
+        <source>Winter</source>
+        <translation>Winter</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="268"/>
+        <source>Soundtracks</source>
+        <translation>Soundtracks</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="269"/>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="270"/>
+        <source>Kids</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="271"/>
+        <source>Original Score</source>
+        <translation>Filmmusik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="272"/>
+        <source>Showtunes</source>
+        <translation>Musicals</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="273"/>
+        <source>Video Game Music</source>
+        <translation>Videospielmusik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="275"/>
+        <source>BlogTalk</source>
+        <translation>BlogTalk</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="276"/>
+        <source>Comedy</source>
+        <translation>Comedy</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="277"/>
+        <source>Community</source>
+        <translation>Bürgerradio</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="278"/>
+        <source>Educational</source>
+        <translation>Bildung</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="279"/>
+        <source>Government</source>
+        <translation>Regierung</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="281"/>
+        <source>Old Time Radio</source>
+        <translation>Radio-Klassiker</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="282"/>
+        <source>Other Talk</source>
+        <translation>Sonstige Talks</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="283"/>
+        <source>Political</source>
+        <translation>Politik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="284"/>
+        <source>Scanner</source>
+        <translation>Funkscanner</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="285"/>
+        <source>Spoken Word</source>
+        <translation>Gesprochenes Wort</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="287"/>
+        <source>Technology</source>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="288"/>
+        <source>Themes</source>
+        <translation>Themen</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="289"/>
+        <source>Adult</source>
+        <translation>Für Erwachsene</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="290"/>
+        <source>Best Of</source>
+        <translation>Best of</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="291"/>
+        <source>Chill</source>
+        <translation>Chill</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="292"/>
+        <source>Eclectic</source>
+        <translation>Eklektisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="293"/>
+        <source>Experimental</source>
+        <translation>Experimentell</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="294"/>
+        <source>Female</source>
+        <translation>Sängerinnen</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="295"/>
+        <source>Heartache</source>
+        <translation>Herzschmerz</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="296"/>
+        <source>Instrumental</source>
+        <translation>Instrumental</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="297"/>
+        <source>LGBT</source>
+        <translation>LGBT</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="298"/>
+        <source>Love/Romance</source>
+        <translation>Liebe/Romantik</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="299"/>
+        <source>Party Mix</source>
+        <translation>Party-Mix</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="300"/>
+        <source>Patriotic</source>
+        <translation>Patriotisch</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="301"/>
+        <source>Rainy Day Mix</source>
+        <translation>Regentag-Mix</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="302"/>
+        <source>Reality</source>
+        <translation>Reality</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="303"/>
+        <source>Sexy</source>
+        <translation>Sexy</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="304"/>
+        <source>Shuffle</source>
+        <translation>Zufallsmix</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="305"/>
+        <source>Travel Mix</source>
+        <translation>Reise-Mix</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="306"/>
+        <source>Tribute</source>
+        <translation>Tribute</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="307"/>
+        <source>Trippy</source>
+        <translation>Trippy</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="308"/>
+        <source>Work Mix</source>
+        <translation>Arbeits-Mix</translation>
+    </message>
+</context>
+<context>
     <name>HlsStream</name>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="286"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="237"/>
         <source>The HLS station&apos;s playlist was reloaded %1 times in a row without pause and brought no new audio; the station was stopped.</source>
         <translation>Die Playlist des HLS-Senders wurde %1-mal hintereinander ohne Pause neu geladen und brachte keinen neuen Ton; der Sender wurde angehalten.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="390"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="324"/>
         <source>The HLS playlist names itself as one of its variants.</source>
         <translation>Die HLS-Playlist nennt sich selbst als eine ihrer Varianten.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="394"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="328"/>
         <source>The HLS master playlist names another master playlist; only one level of master playlists is played.</source>
         <translation>Die HLS-Master-Playlist nennt eine weitere Master-Playlist; abgespielt wird nur eine Ebene von Master-Playlists.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="660"/>
-        <location filename="../../stream/hlsstream.cpp" line="716"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="396"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="450"/>
         <source>The HLS station could not be opened: %1</source>
         <translation>Der HLS-Sender konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="705"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="439"/>
         <source>The HLS playlist names an address that is neither http nor https: %1</source>
         <translation>Die HLS-Wiedergabeliste nennt eine Adresse, die weder http noch https ist: %1</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="711"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="445"/>
         <source>The HLS station did not answer for %1 seconds.</source>
         <translation>Der HLS-Sender hat %1 Sekunden lang nicht geantwortet.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="746"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="480"/>
         <source>The HLS station sends no AAC audio.</source>
         <translation>Der HLS-Sender sendet kein AAC-Audio.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="795"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="529"/>
         <source>The HLS station&apos;s playlist brought no new audio for %1 seconds.</source>
         <translation>Die Playlist des HLS-Senders brachte %1 Sekunden lang keinen neuen Ton.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="801"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="535"/>
         <source>The HLS station sent no audio for %1 seconds.</source>
         <translation>Der HLS-Sender hat %1 Sekunden lang kein Audio gesendet.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="804"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="538"/>
         <source>The HLS station ended its stream.</source>
         <translation>Der HLS-Sender hat seinen Stream beendet.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="808"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="542"/>
         <source>The HLS stream broke off: %1</source>
         <translation>Der HLS-Stream ist abgebrochen: %1</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="888"/>
+        <location filename="../../stream/hlsstream.cpp" line="54"/>
         <source>Only http and https addresses can be played as HLS: %1</source>
         <translation>Als HLS lassen sich nur http- und https-Adressen abspielen: %1</translation>
     </message>
@@ -68,127 +1560,180 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="132"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="182"/>
         <source>Title encoding</source>
         <translation>Zeichensatz der Titel</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="145"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="195"/>
         <source>Automatic</source>
         <translation>Automatisch</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="158"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="208"/>
         <source>The title encoding could not be kept: %1</source>
         <translation>Der Zeichensatz der Titel konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="165"/>
+        <location filename="../../app/mainwindow.cpp" line="206"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>Unvollendete Titel aus einem früheren Lauf: %1, als Dateien „NAME.incomplete“ behalten in %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="197"/>
+        <location filename="../../app/mainwindow.cpp" line="257"/>
         <source>Reconnecting...</source>
         <translation>Neu verbinden...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="273"/>
+        <location filename="../../app/mainwindow.cpp" line="336"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="275"/>
+        <location filename="../../app/mainwindow.cpp" line="338"/>
         <source>Exit the application</source>
         <translation>Die Anwendung beenden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="278"/>
+        <location filename="../../app/mainwindow.cpp" line="341"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="279"/>
+        <location filename="../../app/mainwindow.cpp" line="342"/>
         <source>Show the application&apos;s About box</source>
         <translation>Informationen über die Anwendung anzeigen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="282"/>
+        <location filename="../../app/mainwindow.cpp" line="345"/>
         <source>&amp;Options</source>
         <translation>&amp;Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="283"/>
+        <location filename="../../app/mainwindow.cpp" line="346"/>
         <source>Options</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286"/>
-        <location filename="../../app/mainwindow.cpp" line="329"/>
+        <location filename="../../app/mainwindow.cpp" line="349"/>
+        <location filename="../../app/mainwindow.cpp" line="416"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288"/>
+        <location filename="../../app/mainwindow.cpp" line="351"/>
         <source>Show the application&apos;s Help</source>
         <translation>Die Hilfe zur Anwendung anzeigen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="291"/>
+        <location filename="../../app/mainwindow.cpp" line="354"/>
+        <source>&amp;Auto Record</source>
+        <translation>&amp;Automatisch aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="355"/>
         <source>Auto Record</source>
         <translation>Automatisch aufnehmen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="292"/>
+        <location filename="../../app/mainwindow.cpp" line="356"/>
         <source>Auto Record all songs</source>
         <translation>Alle Titel automatisch aufnehmen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="296"/>
-        <location filename="../../app/mainwindow.cpp" line="297"/>
+        <location filename="../../app/mainwindow.cpp" line="360"/>
+        <source>&amp;Play/Stop</source>
+        <translation>&amp;Wiedergabe/Stopp</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="361"/>
+        <location filename="../../app/mainwindow.cpp" line="362"/>
         <source>Play/Stop</source>
         <translation>Wiedergabe/Stopp</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="302"/>
-        <location filename="../../app/mainwindow.cpp" line="303"/>
-        <location filename="../../app/mainwindow.cpp" line="304"/>
+        <location filename="../../app/mainwindow.cpp" line="368"/>
+        <source>&amp;Save Current song</source>
+        <translation>Aktuellen Titel &amp;speichern</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="369"/>
+        <location filename="../../app/mainwindow.cpp" line="370"/>
         <source>Save Current song</source>
         <translation>Aktuellen Titel speichern</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="308"/>
-        <location filename="../../app/mainwindow.cpp" line="309"/>
+        <location filename="../../app/mainwindow.cpp" line="375"/>
+        <source>&amp;Update station list...</source>
+        <translation>Senderliste &amp;aktualisieren...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="376"/>
         <source>Update station list...</source>
         <translation>Senderliste aktualisieren...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="315"/>
+        <location filename="../../app/mainwindow.cpp" line="379"/>
+        <source>Volume &amp;up</source>
+        <translation>Lautstärke &amp;erhöhen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="382"/>
+        <source>Volume &amp;down</source>
+        <translation>Lautstärke &amp;verringern</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="388"/>
+        <source>&amp;Mute</source>
+        <translation>Stu&amp;mm</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="396"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="318"/>
+        <location filename="../../app/mainwindow.cpp" line="399"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="336"/>
+        <location filename="../../app/mainwindow.cpp" line="403"/>
+        <source>&amp;Playback</source>
+        <translation>&amp;Wiedergabe</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="412"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="423"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="341"/>
+        <location filename="../../app/mainwindow.cpp" line="429"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="352"/>
+        <location filename="../../app/mainwindow.cpp" line="439"/>
+        <source>&amp;Recordings</source>
+        <translation>&amp;Aufnahmen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="442"/>
+        <source>&amp;Songs</source>
+        <translation>&amp;Songs</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="455"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="366"/>
+        <location filename="../../app/mainwindow.cpp" line="471"/>
         <source>If you close Tunecatch, it will stop recording.
 All unfinished recordings will be interrupted.
 Are you sure you want to exit?</source>
@@ -197,289 +1742,389 @@ Alle nicht abgeschlossenen Aufnahmen werden abgebrochen.
 Möchten Sie das Programm wirklich beenden?</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="372"/>
+        <location filename="../../app/mainwindow.cpp" line="477"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="373"/>
+        <location filename="../../app/mainwindow.cpp" line="478"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="114"/>
+        <location filename="../../app/mainwindow.cpp" line="497"/>
+        <source>Choose a genre on the left, or type a name, genre or country into the search field to find a station.</source>
+        <translation>Wählen Sie links ein Genre, oder geben Sie einen Namen, ein Genre oder ein Land in das Suchfeld ein, um einen Sender zu finden.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="501"/>
+        <source>No stations in this genre.</source>
+        <translation>Keine Sender in diesem Genre.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="505"/>
+        <source>No station matches the search. Try fewer or other words.</source>
+        <translation>Kein Sender passt zur Suche. Versuchen Sie es mit weniger oder anderen Wörtern.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="510"/>
+        <source>Ctrl+D keeps the station chosen here, among the favourites.</source>
+        <translation>Mit Strg+D kommt der gewählte Sender hierher, zu den Favoriten.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="513"/>
+        <source>No station played yet.</source>
+        <translation>Noch kein Sender gehört.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="608"/>
+        <source>The user guide could not be opened here. It is at:
+%1</source>
+        <translation>Das Benutzerhandbuch konnte hier nicht geöffnet werden. Es liegt unter:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="164"/>
         <source>This station is temporarily unavailable!</source>
         <translation>Dieser Sender ist vorübergehend nicht erreichbar!</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="74"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="81"/>
         <source>Resolving</source>
         <translation>Adresse wird aufgelöst</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="77"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="84"/>
         <source>Connecting...</source>
         <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="80"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="87"/>
         <source>Can&apos;t resolve</source>
         <translation>Adresse nicht auflösbar</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="83"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="90"/>
         <source>Can&apos;t connect</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="86"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="93"/>
         <source>Connected</source>
         <translation>Verbunden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="89"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="96"/>
         <source>Playing</source>
         <translation>Wiedergabe läuft</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="194"/>
-        <location filename="../../app/mainwindow_songs.cpp" line="92"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="108"/>
+        <source>Refused: %1</source>
+        <translation>Abgelehnt: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="240"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="99"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="62"/>
-        <source>Find station...</source>
-        <translation>Sender suchen...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="64"/>
+        <location filename="../../app/mainwindow_find.cpp" line="65"/>
         <source>Find a station by its name, genre, tags, country or language</source>
         <translation>Einen Sender nach Name, Genre, Schlagwörtern, Land oder Sprache suchen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="67"/>
-        <source>Open address...</source>
-        <translation>Adresse öffnen...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="69"/>
+        <location filename="../../app/mainwindow_find.cpp" line="70"/>
         <source>Play a stream address or a playlist</source>
         <translation>Eine Stream-Adresse oder eine Playlist abspielen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="72"/>
-        <location filename="../../app/mainwindow_find.cpp" line="286"/>
-        <location filename="../../app/mainwindow_find.cpp" line="331"/>
+        <location filename="../../app/mainwindow_find.cpp" line="298"/>
         <source>Add to favourites</source>
         <translation>Zu den Favoriten hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="74"/>
+        <location filename="../../app/mainwindow_find.cpp" line="75"/>
         <source>Add the chosen station to the favourites, or remove it</source>
         <translation>Den gewählten Sender zu den Favoriten hinzufügen oder daraus entfernen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="77"/>
-        <source>Export favourites...</source>
-        <translation>Favoriten exportieren...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="79"/>
-        <source>Import favourites...</source>
-        <translation>Favoriten importieren...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="87"/>
+        <location filename="../../app/mainwindow_find.cpp" line="88"/>
         <source>Find station</source>
         <translation>Sender suchen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="102"/>
+        <location filename="../../app/mainwindow_find.cpp" line="103"/>
         <source>Recently played</source>
         <translation>Zuletzt gehört</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="103"/>
+        <location filename="../../app/mainwindow_find.cpp" line="104"/>
         <source>Favourites</source>
         <translation>Favoriten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="114"/>
-        <source>Sleep timer</source>
-        <translation>Einschlaf-Timer</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="118"/>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="118"/>
-        <source>%1 minutes</source>
-        <translation>%1 Minuten</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="130"/>
-        <location filename="../../app/mainwindow_find.cpp" line="131"/>
-        <location filename="../../app/mainwindow_find.cpp" line="132"/>
+        <location filename="../../app/mainwindow.cpp" line="389"/>
+        <location filename="../../app/mainwindow_find.cpp" line="133"/>
+        <location filename="../../app/mainwindow_find.cpp" line="134"/>
         <source>Mute</source>
         <translation>Stumm</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="138"/>
-        <location filename="../../app/mainwindow_find.cpp" line="139"/>
-        <location filename="../../app/mainwindow_find.cpp" line="140"/>
+        <location filename="../../app/mainwindow_find.cpp" line="141"/>
+        <location filename="../../app/mainwindow_find.cpp" line="142"/>
         <source>Volume</source>
         <translation>Lautstärke</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="212"/>
+        <location filename="../../app/mainwindow_find.cpp" line="223"/>
         <source>The station list cannot be searched.</source>
         <translation>Die Senderliste kann nicht durchsucht werden.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="286"/>
-        <location filename="../../app/mainwindow_find.cpp" line="331"/>
+        <location filename="../../app/mainwindow_find.cpp" line="298"/>
         <source>Remove from favourites</source>
         <translation>Aus den Favoriten entfernen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="291"/>
+        <location filename="../../app/mainwindow_find.cpp" line="303"/>
         <source>Copy stream address</source>
         <translation>Stream-Adresse kopieren</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="299"/>
+        <location filename="../../app/mainwindow_find.cpp" line="311"/>
         <source>Open home page</source>
         <translation>Homepage öffnen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="310"/>
+        <location filename="../../app/mainwindow_find.cpp" line="322"/>
         <source>The favourites could not be kept: %1</source>
         <translation>Die Favoriten konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="314"/>
+        <location filename="../../app/mainwindow_find.cpp" line="326"/>
         <source>%1 is now among the favourites.</source>
         <translation>%1 ist jetzt unter den Favoriten.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="315"/>
+        <location filename="../../app/mainwindow_find.cpp" line="327"/>
         <source>%1 is no longer among the favourites.</source>
         <translation>%1 ist nicht mehr unter den Favoriten.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="371"/>
-        <location filename="../../app/mainwindow_find.cpp" line="482"/>
+        <location filename="../../app/mainwindow_find.cpp" line="407"/>
+        <location filename="../../app/mainwindow_find.cpp" line="477"/>
         <source>The playlist %1 cannot be read: %2</source>
         <translation>Die Playlist %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="399"/>
+        <location filename="../../app/mainwindow_find.cpp" line="408"/>
         <source>The playlist %1 could not be fetched: %2</source>
         <translation>Die Playlist %1 konnte nicht geladen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="413"/>
+        <location filename="../../app/mainwindow_find.cpp" line="400"/>
         <source>The playlist %1 holds no http or https stream address.</source>
         <translation>Die Playlist %1 enthält keine http- oder https-Stream-Adresse.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="447"/>
+        <location filename="../../app/mainwindow_find.cpp" line="63"/>
+        <source>&amp;Find station...</source>
+        <translation>Sender &amp;suchen...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="68"/>
+        <source>&amp;Open address...</source>
+        <translation>&amp;Adresse öffnen...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="73"/>
+        <location filename="../../app/mainwindow_find.cpp" line="343"/>
+        <source>Add to fa&amp;vourites</source>
+        <translation>Zu den &amp;Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="78"/>
+        <source>Ex&amp;port favourites...</source>
+        <translation>Favoriten &amp;exportieren...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="80"/>
+        <source>&amp;Import favourites...</source>
+        <translation>Favoriten &amp;importieren...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="115"/>
+        <source>Sl&amp;eep timer</source>
+        <translation>Einschlaf-&amp;Timer</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="120"/>
+        <source>&amp;Off</source>
+        <translation>&amp;Aus</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="120"/>
+        <source>&amp;%1 minutes</source>
+        <translation>&amp;%1 Minuten</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="187"/>
+        <source>Volume: %1%</source>
+        <translation>Lautstärke: %1 %</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="343"/>
+        <source>Remove from fa&amp;vourites</source>
+        <translation>Aus den &amp;Favoriten entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="442"/>
         <source>Export favourites</source>
         <translation>Favoriten exportieren</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="447"/>
+        <location filename="../../app/mainwindow_find.cpp" line="442"/>
         <source>Playlists (*.m3u)</source>
         <translation>Playlists (*.m3u)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="461"/>
+        <location filename="../../app/mainwindow_find.cpp" line="456"/>
         <source>The favourites could not be written to %1: %2</source>
         <translation>Die Favoriten konnten nicht in %1 geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="464"/>
+        <location filename="../../app/mainwindow_find.cpp" line="459"/>
         <source>Favourites written to %1: %2</source>
         <translation>Favoriten in %1 geschrieben: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="470"/>
+        <location filename="../../app/mainwindow_find.cpp" line="465"/>
         <source>Import favourites</source>
         <translation>Favoriten importieren</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="471"/>
+        <location filename="../../app/mainwindow_find.cpp" line="466"/>
         <source>Playlists (*.m3u *.m3u8 *.pls)</source>
         <translation>Playlists (*.m3u *.m3u8 *.pls)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="493"/>
+        <location filename="../../app/mainwindow_find.cpp" line="488"/>
         <source>Favourites added from %1: %2</source>
         <translation>Favoriten aus %1 hinzugefügt: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="522"/>
+        <location filename="../../app/mainwindow_find.cpp" line="518"/>
         <source>Playback stops in %1 minutes.</source>
         <translation>Die Wiedergabe endet in %1 Minuten.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="41"/>
-        <source>Scheduled recordings...</source>
-        <translation>Geplante Aufnahmen...</translation>
+        <location filename="../../app/mainwindow_recordings.cpp" line="55"/>
+        <source>&amp;Scheduled recordings...</source>
+        <translation>&amp;Geplante Aufnahmen...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="42"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="56"/>
         <source>Record stations at set times</source>
         <translation>Sender zu festgelegten Zeiten aufnehmen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="104"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="150"/>
         <source>%1 has no address to record from.</source>
         <translation>%1 hat keine Adresse, von der aufgenommen werden kann.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="236"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="246"/>
         <source>Show</source>
         <translation>Anzeigen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="241"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="251"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="149"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="199"/>
         <source>Record in background</source>
         <translation>Im Hintergrund aufnehmen</translation>
     </message>
 </context>
 <context>
+    <name>Mp4Remux</name>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="153"/>
+        <source>the AAC channel configuration is not in the frame headers</source>
+        <translation>die AAC-Kanalkonfiguration steht nicht in den Frame-Headern</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="160"/>
+        <source>the AAC audio configuration changes within the song</source>
+        <translation>die AAC-Audiokonfiguration ändert sich innerhalb des Titels</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="165"/>
+        <source>AAC frames with more than one block of audio data</source>
+        <translation>AAC-Frames mit mehr als einem Block Audiodaten</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="233"/>
+        <source>no AAC audio</source>
+        <translation>kein AAC-Audio</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="439"/>
+        <source>%1 exists already</source>
+        <translation>%1 existiert bereits</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlaying</name>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="116"/>
+        <source>● Recording</source>
+        <translation>● Aufnahme läuft</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="119"/>
+        <source>Saved ✓</source>
+        <translation>Gespeichert ✓</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="122"/>
+        <source>Too short, not kept</source>
+        <translation>Zu kurz, nicht behalten</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="136"/>
+        <source>Sleep in %1:%2</source>
+        <translation>Wiedergabe endet in %1:%2</translation>
+    </message>
+</context>
+<context>
     <name>OpenAddress</name>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="21"/>
+        <location filename="../../directory/openaddress.cpp" line="100"/>
         <source>Enter a stream address, a playlist address or a playlist file.</source>
         <translation>Geben Sie eine Stream-Adresse, eine Playlist-Adresse oder eine Playlist-Datei ein.</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="35"/>
+        <location filename="../../directory/openaddress.cpp" line="112"/>
         <source>The address %1 names no server.</source>
         <translation>Die Adresse %1 nennt keinen Server.</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="42"/>
+        <location filename="../../directory/openaddress.cpp" line="117"/>
         <source>Only http and https addresses can be played: %1</source>
         <translation>Nur http- und https-Adressen können abgespielt werden: %1</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="46"/>
+        <location filename="../../directory/openaddress.cpp" line="120"/>
         <source>%1 is neither a web address (http://...) nor a playlist file.</source>
         <translation>%1 ist weder eine Webadresse (http://...) noch eine Playlist-Datei.</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="52"/>
+        <location filename="../../directory/openaddress.cpp" line="125"/>
         <source>Only .pls and .m3u playlists can be opened from a file: %1</source>
         <translation>Aus einer Datei können nur .pls- und .m3u-Playlists geöffnet werden: %1</translation>
     </message>
@@ -525,103 +2170,123 @@ Möchten Sie das Programm wirklich beenden?</translation>
 <context>
     <name>OptionsDlg</name>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="19"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="20"/>
         <source>Change</source>
         <translation>Ändern</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="22"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="23"/>
         <source>Load album art</source>
         <translation>Albumcover laden</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="28"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
         <source>Play stations that answer as web servers (Icecast)</source>
         <translation>Sender abspielen, die wie Webserver antworten (Icecast)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="30"/>
         <source>Play AAC and HLS stations</source>
         <translation>AAC- und HLS-Sender abspielen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="36"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="37"/>
         <source>Reconnect when a station drops</source>
         <translation>Neu verbinden, wenn ein Sender abbricht</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="37"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="38"/>
         <source>Write tags into saved songs</source>
         <translation>Tags in gespeicherte Titel schreiben</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="38"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="39"/>
         <source>Cut songs at MP3 frame boundaries</source>
         <translation>Titel an MP3-Framegrenzen schneiden</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="44"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="45"/>
         <source>Don&apos;t keep a song already saved</source>
         <translation>Bereits gespeicherte Titel nicht erneut behalten</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="45"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="46"/>
         <source>Show a desktop notification for each new title</source>
         <translation>Bei jedem neuen Titel eine Desktop-Benachrichtigung anzeigen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="47"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="48"/>
         <source>Image search</source>
         <translation>Bildersuche</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="57"/>
-        <location filename="../../dialogs/optionsdlg.cpp" line="153"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="67"/>
+        <source>Playback</source>
+        <translation>Wiedergabe</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="68"/>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="69"/>
+        <source>Covers</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="70"/>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="174"/>
         <source>Music Folder</source>
         <translation>Musikordner</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="59"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="78"/>
         <source>Don&apos;t save songs less than (sec)</source>
         <translation>Titel kürzer als (Sek.) nicht speichern</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="60"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="86"/>
         <source>First cover source</source>
         <translation>Erste Quelle für Cover</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="67"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="82"/>
         <source>Look for the silence between songs within (sec)</source>
         <translation>Stille zwischen Titeln suchen im Umkreis von (Sek.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="95"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="84"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="105"/>
         <source>Options</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="31"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="32"/>
         <source>.aac files (ADTS)</source>
         <translation>.aac-Dateien (ADTS)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="32"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="33"/>
         <source>.m4a files (MP4)</source>
         <translation>.m4a-Dateien (MP4)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="79"/>
         <source>Keep AAC songs as</source>
         <translation>AAC-Titel speichern als</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="70"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="74"/>
         <source>Keep running in the notification area when the window closes</source>
         <translation>Beim Schließen des Fensters im Infobereich weiterlaufen</translation>
     </message>
@@ -637,67 +2302,67 @@ Möchten Sie das Programm wirklich beenden?</translation>
 <context>
     <name>RecordCommand</name>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="222"/>
+        <location filename="../../record/recordcommand.cpp" line="242"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>Unvollendete Titel aus einem früheren Lauf: %1, als Dateien „NAME.incomplete“ behalten in %2</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="240"/>
+        <location filename="../../directory/openaddress.cpp" line="72"/>
         <source>An HLS playlist (.m3u8) is recorded from its http or https address, not from a file.</source>
         <translation>Eine HLS-Wiedergabeliste (.m3u8) wird über ihre http- oder https-Adresse aufgenommen, nicht aus einer Datei.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="247"/>
+        <location filename="../../directory/openaddress.cpp" line="79"/>
         <source>Not a stream address (http or https) or a .pls or .m3u playlist.</source>
         <translation>Weder eine Stream-Adresse (http oder https) noch eine .pls- oder .m3u-Wiedergabeliste.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="279"/>
+        <location filename="../../record/recordcommand.cpp" line="297"/>
         <source>The playlist could not be read: %1</source>
         <translation>Die Wiedergabeliste konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="293"/>
+        <location filename="../../record/recordcommand.cpp" line="290"/>
         <source>The playlist names no stream address.</source>
         <translation>Die Wiedergabeliste nennt keine Stream-Adresse.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="302"/>
+        <location filename="../../record/recordcommand.cpp" line="308"/>
         <source>The playlist names the HLS stream %1, which is recorded only with the AAC option (--aac, or &quot;Play AAC and HLS stations&quot; in Tunecatch&apos;s options).</source>
         <translation>Die Playlist nennt den HLS-Stream %1, der nur mit der AAC-Option aufgenommen wird (--aac, oder „AAC- und HLS-Sender abspielen“ in den Optionen von Tunecatch).</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="310"/>
+        <location filename="../../record/recordcommand.cpp" line="316"/>
         <source>The playlist names %1, which cannot be recorded.</source>
         <translation>Die Wiedergabeliste nennt %1, das nicht aufgenommen werden kann.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="340"/>
+        <location filename="../../record/recordcommand.cpp" line="346"/>
         <source>%1: kept &quot;%2&quot; in %3</source>
         <translation>%1: „%2“ behalten in %3</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="342"/>
+        <location filename="../../record/recordcommand.cpp" line="348"/>
         <source>(untitled)</source>
         <translation>(ohne Titel)</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="355"/>
+        <location filename="../../record/recordcommand.cpp" line="361"/>
         <source>%1: cannot record: %2</source>
         <translation>%1: Aufnahme nicht möglich: %2</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="368"/>
+        <location filename="../../record/recordcommand.cpp" line="374"/>
         <source>%1: stopped: %2</source>
         <translation>%1: beendet: %2</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="421"/>
+        <location filename="../../record/recordcommand.cpp" line="427"/>
         <source>Recording %1, reconnecting %2, stopped %3; %4 songs kept; %5 MiB received</source>
         <translation>Aufnahme %1, neu verbinden %2, beendet %3; %4 Titel behalten; %5 MiB empfangen</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="480"/>
+        <location filename="../../record/recordcommand.cpp" line="486"/>
         <source>%1: nothing recorded: the folder %2 cannot be written.</source>
         <translation>%1: nichts aufgenommen: in den Ordner %2 kann nicht geschrieben werden.</translation>
     </message>
@@ -705,195 +2370,195 @@ Möchten Sie das Programm wirklich beenden?</translation>
 <context>
     <name>RecordCommandLine</name>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="53"/>
-        <source>Records internet radio stations into one file per song, without playing them.
-Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
-        <translation>Nimmt Internetradiosender ohne Wiedergabe auf, eine Datei pro Titel.
-Jede ADRESSE (eine Stream-Adresse oder eine .pls- oder .m3u-Wiedergabeliste) wird in einen Ordner mit dem Namen ihres Senders aufgenommen. Die Voreinstellungen kommen aus den Einstellungen von Tunecatch.</translation>
-    </message>
-    <message>
-        <location filename="../../engine/recordcommand.cpp" line="66"/>
+        <location filename="../../record/recordcommand.cpp" line="86"/>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="67"/>
+        <location filename="../../record/recordcommand.cpp" line="87"/>
         <source>Show the version and exit.</source>
         <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="69"/>
+        <location filename="../../record/recordcommand.cpp" line="89"/>
         <source>Music folder in which each station gets its folder.</source>
         <translation>Musikordner, in dem jeder Sender seinen Ordner bekommt.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="70"/>
+        <location filename="../../record/recordcommand.cpp" line="90"/>
         <source>DIR</source>
         <translation>ORDNER</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="73"/>
+        <location filename="../../record/recordcommand.cpp" line="93"/>
         <source>Stop after this long (seconds, or a number with s, m or h).</source>
         <translation>Nach dieser Zeit beenden (Sekunden, oder eine Zahl mit s, m oder h).</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="73"/>
+        <location filename="../../record/recordcommand.cpp" line="93"/>
         <source>TIME</source>
         <translation>ZEIT</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="76"/>
+        <location filename="../../record/recordcommand.cpp" line="96"/>
         <source>Minimum song length in seconds (5 to 120); shorter songs are not kept.</source>
         <translation>Mindestlänge eines Titels in Sekunden (5 bis 120); kürzere Titel werden nicht behalten.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="77"/>
-        <location filename="../../engine/recordcommand.cpp" line="82"/>
+        <location filename="../../record/recordcommand.cpp" line="97"/>
+        <location filename="../../record/recordcommand.cpp" line="102"/>
         <source>SECONDS</source>
         <translation>SEKUNDEN</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="80"/>
+        <location filename="../../record/recordcommand.cpp" line="100"/>
         <source>With frame cuts, cut at the quietest point this many seconds (0 to 10) either side of a title change; 0 is off.</source>
         <translation>Mit Schnitten an Frames an der leisesten Stelle bis zu so vielen Sekunden (0 bis 10) vor oder nach einem Titelwechsel schneiden; 0 ist aus.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="85"/>
+        <location filename="../../record/recordcommand.cpp" line="105"/>
         <source>Milliseconds before the first reconnect try; each further try waits twice as long.</source>
         <translation>Millisekunden bis zum ersten Versuch, neu zu verbinden; jeder weitere wartet doppelt so lange.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="87"/>
+        <location filename="../../record/recordcommand.cpp" line="107"/>
         <source>MS</source>
         <translation>MS</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="108"/>
-        <source>Also record stations that send AAC (ADTS) audio.</source>
-        <translation>Auch Sender aufnehmen, die AAC-Audio (ADTS) senden.</translation>
-    </message>
-    <message>
-        <location filename="../../engine/recordcommand.cpp" line="90"/>
+        <location filename="../../record/recordcommand.cpp" line="110"/>
         <source>Write an ID3v2.4 tag into every kept song.</source>
         <translation>In jeden behaltenen Titel ein ID3v2.4-Tag schreiben.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="57"/>
+        <location filename="../../record/recordcommand.cpp" line="77"/>
         <source>Taken from Tunecatch&apos;s options: the music folder, the minimum song length, tags, frame cuts and the silence search, skipping duplicates, stations that answer as web servers, AAC and HLS stations and how their songs are kept (.aac or .m4a), reconnecting, and the character set chosen for a station&apos;s titles.</source>
         <translation>Aus den Optionen von Tunecatch übernommen: der Musikordner, die Mindestlänge eines Titels, Tags, Schnitte an Frames und die Stillesuche, das Überspringen von Duplikaten, Sender, die wie Webserver antworten, AAC- und HLS-Sender und wie ihre Titel behalten werden (.aac oder .m4a), das erneute Verbinden und der für die Titel eines Senders gewählte Zeichensatz.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="62"/>
+        <location filename="../../record/recordcommand.cpp" line="72"/>
+        <source>Records internet radio stations into one file per song, without playing them.
+Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file, or the web address of an HLS playlist, .m3u8) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
+        <translation>Nimmt Internetradiosender ohne Wiedergabe auf, eine Datei pro Titel.
+Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web oder in einer Datei oder die Webadresse einer HLS-Wiedergabeliste, .m3u8) wird in einen Ordner mit dem Namen ihres Senders aufgenommen. Die Voreinstellungen kommen aus den Einstellungen von Tunecatch.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="82"/>
         <source>Exit status: 0 when done, 1 for a wrong command line, 2 when an address could not be recorded or a station recorded nothing because its folder cannot be written.</source>
         <translation>Exit-Status: 0 wenn fertig, 1 bei falscher Befehlszeile, 2 wenn eine Adresse nicht aufgenommen werden konnte oder ein Sender nichts aufnahm, weil in seinen Ordner nicht geschrieben werden kann.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="91"/>
+        <location filename="../../record/recordcommand.cpp" line="111"/>
         <source>Write no tags.</source>
         <translation>Keine Tags schreiben.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="93"/>
-        <source>Cut songs at MP3 frame boundaries.</source>
-        <translation>Titel an MP3-Frame-Grenzen schneiden.</translation>
+        <location filename="../../record/recordcommand.cpp" line="113"/>
+        <source>Cut songs at MP3 or AAC (ADTS) frame boundaries.</source>
+        <translation>Titel an Frame-Grenzen von MP3 oder AAC (ADTS) schneiden.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="95"/>
+        <location filename="../../record/recordcommand.cpp" line="115"/>
         <source>Cut songs exactly where the title changes.</source>
         <translation>Titel genau beim Titelwechsel schneiden.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="97"/>
+        <location filename="../../record/recordcommand.cpp" line="117"/>
         <source>Do not keep a song whose title is saved already.</source>
         <translation>Keinen Titel behalten, der schon gespeichert ist.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="99"/>
+        <location filename="../../record/recordcommand.cpp" line="119"/>
         <source>Keep songs saved already again.</source>
         <translation>Schon gespeicherte Titel erneut behalten.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="101"/>
+        <location filename="../../record/recordcommand.cpp" line="121"/>
         <source>Also record stations that answer as web servers.</source>
         <translation>Auch Sender aufnehmen, die wie Webserver antworten.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="103"/>
+        <location filename="../../record/recordcommand.cpp" line="123"/>
         <source>Refuse stations that answer as web servers.</source>
         <translation>Sender ablehnen, die wie Webserver antworten.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="104"/>
+        <location filename="../../record/recordcommand.cpp" line="124"/>
         <source>Connect again when a station drops.</source>
         <translation>Neu verbinden, wenn die Verbindung zu einem Sender abbricht.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="106"/>
+        <location filename="../../record/recordcommand.cpp" line="126"/>
         <source>Stop recording a station when it drops.</source>
         <translation>Die Aufnahme eines Senders beenden, wenn seine Verbindung abbricht.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <location filename="../../record/recordcommand.cpp" line="128"/>
+        <source>Also record stations that send AAC audio, and HLS stations.</source>
+        <translation>Auch Sender aufnehmen, die AAC-Audio senden, und HLS-Sender.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="130"/>
         <source>Refuse stations that send AAC audio, and HLS stations.</source>
         <translation>Sender ablehnen, die AAC-Audio senden, und HLS-Sender.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="111"/>
+        <location filename="../../record/recordcommand.cpp" line="131"/>
         <source>Keep AAC songs in MP4 files (.m4a).</source>
         <translation>AAC-Titel in MP4-Dateien (.m4a) behalten.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="113"/>
+        <location filename="../../record/recordcommand.cpp" line="133"/>
         <source>Keep AAC songs as they are sent (.aac).</source>
         <translation>AAC-Titel so behalten, wie sie gesendet werden (.aac).</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="146"/>
         <source>ADDRESS</source>
         <translation>ADRESSE</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="146"/>
         <source>Stations to record.</source>
         <translation>Aufzunehmende Sender.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="146"/>
         <source>ADDRESS...</source>
         <translation>ADRESSE...</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="159"/>
+        <location filename="../../record/recordcommand.cpp" line="179"/>
         <source>--min-length takes a number of seconds from 5 to 120.</source>
         <translation>--min-length erwartet eine Zahl von Sekunden von 5 bis 120.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="161"/>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>--silence-search takes a number of seconds from 0 to 10.</source>
         <translation>--silence-search erwartet eine Zahl von Sekunden von 0 bis 10.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="163"/>
+        <location filename="../../record/recordcommand.cpp" line="183"/>
         <source>--reconnect-delay takes a number of milliseconds from 1.</source>
         <translation>--reconnect-delay erwartet eine Zahl von Millisekunden ab 1.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="170"/>
+        <location filename="../../record/recordcommand.cpp" line="190"/>
         <source>--%1 and --%2 cannot be given together.</source>
         <translation>--%1 und --%2 können nicht zusammen angegeben werden.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="180"/>
+        <location filename="../../record/recordcommand.cpp" line="200"/>
         <source>--folder takes a folder.</source>
         <translation>--folder erwartet einen Ordner.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="186"/>
+        <location filename="../../record/recordcommand.cpp" line="206"/>
         <source>--duration takes a time such as 90, 90s, 15m or 2h, more than 0.</source>
         <translation>--duration erwartet eine Zeit wie 90, 90s, 15m oder 2h, mehr als 0.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="190"/>
+        <location filename="../../record/recordcommand.cpp" line="210"/>
         <source>No address given.</source>
         <translation>Keine Adresse angegeben.</translation>
     </message>
@@ -901,69 +2566,83 @@ Jede ADRESSE (eine Stream-Adresse oder eine .pls- oder .m3u-Wiedergabeliste) wir
 <context>
     <name>RecordingsDock</name>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="8"/>
+        <location filename="../../app/recordingsdock.cpp" line="19"/>
         <source>Recordings</source>
         <translation>Aufnahmen</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Station</source>
         <translation>Sender</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Songs</source>
         <translation>Lieder</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>State</source>
         <translation>Zustand</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="31"/>
+        <location filename="../../app/recordingsdock.cpp" line="67"/>
+        <location filename="../../app/recordingsdock.cpp" line="222"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="63"/>
+        <location filename="../../app/recordingsdock.cpp" line="116"/>
         <source>Connecting...</source>
         <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="65"/>
+        <location filename="../../app/recordingsdock.cpp" line="118"/>
+        <location filename="../../app/recordingsdock.cpp" line="194"/>
         <source>Recording</source>
         <translation>Aufnahme läuft</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="67"/>
+        <location filename="../../app/recordingsdock.cpp" line="120"/>
         <source>Reconnecting...</source>
         <translation>Neu verbinden...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <location filename="../../app/recordingsdock.cpp" line="122"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <location filename="../../app/recordingsdock.cpp" line="122"/>
         <source>Stopped: %1</source>
         <translation>Gestoppt: %1</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="86"/>
+        <location filename="../../app/recordingsdock.cpp" line="145"/>
+        <location filename="../../app/recordingsdock.cpp" line="170"/>
+        <source>%1, until %2</source>
+        <translation>%1, bis %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="175"/>
+        <location filename="../../app/recordingsdock.cpp" line="230"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="223"/>
+        <source>Open folder</source>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
@@ -1037,28 +2716,28 @@ Jede ADRESSE (eine Stream-Adresse oder eine .pls- oder .m3u-Wiedergabeliste) wir
 <context>
     <name>ShoutCastStream</name>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="305"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="323"/>
         <source>The station sent a damaged answer (a bad chunk line).</source>
         <translation>Der Sender hat eine beschädigte Antwort geschickt (fehlerhafte Chunk-Zeile).</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="371"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="389"/>
         <source>This station answers as a web server. To play it, turn on &quot;Play stations that answer as web servers (Icecast)&quot; in the options.</source>
         <translation>Dieser Sender antwortet wie ein Webserver. Um ihn abzuspielen, schalten Sie in den Optionen „Sender abspielen, die wie Webserver antworten (Icecast)“ ein.</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="374"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="392"/>
         <source>This station sends AAC. To play it, turn on &quot;Play AAC and HLS stations&quot; in the options.</source>
         <translation>Dieser Sender sendet AAC. Um ihn abzuspielen, schalten Sie in den Optionen „AAC- und HLS-Sender abspielen“ ein.</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="380"/>
-        <location filename="../../stream/shoutcaststream.cpp" line="412"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="398"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="430"/>
         <source>This station sends %1, which Tunecatch does not play.</source>
         <translation>Dieser Sender sendet %1, das Tunecatch nicht abspielt.</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="533"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="551"/>
         <source>The station&apos;s certificate was refused: %1</source>
         <translation>Das Zertifikat des Senders wurde abgelehnt: %1</translation>
     </message>
@@ -1066,24 +2745,24 @@ Jede ADRESSE (eine Stream-Adresse oder eine .pls- oder .m3u-Wiedergabeliste) wir
 <context>
     <name>SongRecorder</name>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="221"/>
-        <location filename="../../recording/songrecorder.cpp" line="321"/>
-        <location filename="../../recording/songrecorder.cpp" line="446"/>
+        <location filename="../../recording/songrecorder.cpp" line="225"/>
+        <location filename="../../recording/songrecorder.cpp" line="327"/>
+        <location filename="../../recording/songrecorder.cpp" line="470"/>
         <source>Cannot record &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht aufgenommen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="290"/>
+        <location filename="../../recording/songrecorder.cpp" line="296"/>
         <source>Not kept: &quot;%1&quot; is saved already</source>
         <translation>Nicht behalten: „%1“ ist bereits gespeichert</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="341"/>
+        <location filename="../../recording/songrecorder.cpp" line="347"/>
         <source>Recorded from %1</source>
         <translation>Aufgenommen von %1</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="363"/>
+        <location filename="../../recording/songrecorder.cpp" line="382"/>
         <source>Cannot make an MP4 file of &quot;%1&quot;: %2; kept as AAC</source>
         <translation>Aus „%1“ konnte keine MP4-Datei erstellt werden: %2; als AAC behalten</translation>
     </message>
@@ -1118,9 +2797,89 @@ Jede ADRESSE (eine Stream-Adresse oder eine .pls- oder .m3u-Wiedergabeliste) wir
     </message>
 </context>
 <context>
+    <name>SongsDock</name>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="57"/>
+        <source>Songs</source>
+        <translation>Songs</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Station</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Kept</source>
+        <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="73"/>
+        <source>Songs you keep appear here.</source>
+        <translation>Die Songs, die Sie behalten, erscheinen hier.</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="80"/>
+        <source>Open &amp;music folder</source>
+        <translation>&amp;Musikordner öffnen</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="81"/>
+        <source>Open the folder the songs are kept in</source>
+        <translation>Den Ordner öffnen, in dem die Songs liegen</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="252"/>
+        <location filename="../../app/songsdock.cpp" line="263"/>
+        <source>Delete song</source>
+        <translation>Song löschen</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="253"/>
+        <source>Delete &quot;%1&quot; from the music folder?</source>
+        <translation>„%1“ aus dem Musikordner löschen?</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="255"/>
+        <location filename="../../app/songsdock.cpp" line="292"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="256"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="264"/>
+        <source>The song could not be deleted: %1</source>
+        <translation>Der Song konnte nicht gelöscht werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="286"/>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="287"/>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+</context>
+<context>
     <name>StationListModel</name>
     <message>
-        <location filename="../../directory/stationdirectory.cpp" line="62"/>
+        <location filename="../../directory/stationdirectory.cpp" line="75"/>
         <source>%1 kbit/s</source>
         <translation>%1 kbit/s</translation>
     </message>
@@ -1177,7 +2936,7 @@ Jede ADRESSE (eine Stream-Adresse oder eine .pls- oder .m3u-Wiedergabeliste) wir
 <context>
     <name>StationStream</name>
     <message>
-        <location filename="../../stream/stationstream.cpp" line="15"/>
+        <location filename="../../stream/stationstream.cpp" line="5"/>
         <source>This station is an HLS stream. To play it, turn on &quot;Play AAC and HLS stations&quot; in the options.</source>
         <translation>Dieser Sender ist ein HLS-Stream. Um ihn abzuspielen, schalten Sie in den Optionen „AAC- und HLS-Sender abspielen“ ein.</translation>
     </message>

@@ -2,65 +2,1557 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>Genre</name>
+    <message>
+        <location filename="../../app/genrenames.h" line="8"/>
+        <source>Alternative</source>
+        <translation>オルタナティブ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="9"/>
+        <source>Adult Alternative</source>
+        <translation>アダルトオルタナティブ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="10"/>
+        <source>Britpop</source>
+        <translation>ブリットポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="11"/>
+        <source>Classic Alternative</source>
+        <translation>クラシックオルタナティブ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="12"/>
+        <location filename="../../app/genrenames.h" line="208"/>
+        <source>College</source>
+        <translation>カレッジロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="13"/>
+        <source>Dancepunk</source>
+        <translation>ダンスパンク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="14"/>
+        <source>Dream Pop</source>
+        <translation>ドリームポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="15"/>
+        <source>Emo</source>
+        <translation>エモ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="16"/>
+        <source>Goth</source>
+        <translation>ゴシック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="17"/>
+        <source>Grunge</source>
+        <translation>グランジ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="18"/>
+        <source>Hardcore</source>
+        <translation>ハードコア</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="19"/>
+        <source>Indie Pop</source>
+        <translation>インディーポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="20"/>
+        <source>Indie Rock</source>
+        <translation>インディーロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="21"/>
+        <source>Industrial</source>
+        <translation>インダストリアル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="22"/>
+        <source>Lo-Fi</source>
+        <translation>ローファイ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="23"/>
+        <source>Modern Rock</source>
+        <translation>モダンロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="24"/>
+        <source>New Wave</source>
+        <translation>ニューウェイヴ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="25"/>
+        <source>Noise Pop</source>
+        <translation>ノイズポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="26"/>
+        <source>Post-Punk</source>
+        <translation>ポストパンク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="27"/>
+        <source>Power Pop</source>
+        <translation>パワーポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="28"/>
+        <source>Punk</source>
+        <translation>パンク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="29"/>
+        <source>Ska</source>
+        <translation>スカ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="30"/>
+        <source>Xtreme</source>
+        <translation>エクストリーム</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="31"/>
+        <source>Blues</source>
+        <translation>ブルース</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="32"/>
+        <source>Acoustic Blues</source>
+        <translation>アコースティックブルース</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="33"/>
+        <source>Cajun/Zydeco</source>
+        <translation>ケイジャン/ザディコ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="34"/>
+        <source>Chicago Blues</source>
+        <translation>シカゴブルース</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="35"/>
+        <source>Contemporary Blues</source>
+        <translation>コンテンポラリーブルース</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="36"/>
+        <source>Country Blues</source>
+        <translation>カントリーブルース</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="37"/>
+        <source>Delta Blues</source>
+        <translation>デルタブルース</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="38"/>
+        <source>Electric Blues</source>
+        <translation>エレクトリックブルース</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="39"/>
+        <source>Classical</source>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="40"/>
+        <source>Baroque</source>
+        <translation>バロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="41"/>
+        <source>Chamber</source>
+        <translation>室内楽</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="42"/>
+        <source>Choral</source>
+        <translation>合唱曲</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="43"/>
+        <source>Classical Period</source>
+        <translation>古典派</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="44"/>
+        <source>Early Classical</source>
+        <translation>前古典派</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="45"/>
+        <source>Impressionist</source>
+        <translation>印象派</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="46"/>
+        <source>Modern</source>
+        <translation>近現代音楽</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="47"/>
+        <source>Opera</source>
+        <translation>オペラ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="48"/>
+        <source>Piano</source>
+        <translation>ピアノ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="49"/>
+        <source>Romantic</source>
+        <translation>ロマン派</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="50"/>
+        <source>Symphony</source>
+        <translation>交響曲</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="51"/>
+        <source>Country</source>
+        <translation>カントリー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="52"/>
+        <source>Alt-Country</source>
+        <translation>オルタナカントリー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="53"/>
+        <source>Americana</source>
+        <translation>アメリカーナ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="54"/>
+        <source>Bluegrass</source>
+        <translation>ブルーグラス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="55"/>
+        <source>Classic Country</source>
+        <translation>クラシックカントリー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="56"/>
+        <source>Contemporary Bluegrass</source>
+        <translation>コンテンポラリーブルーグラス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="57"/>
+        <source>Contemporary Country</source>
+        <translation>コンテンポラリーカントリー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="58"/>
+        <source>Honky Tonk</source>
+        <translation>ホンキートンク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="59"/>
+        <source>Hot Country Hits</source>
+        <translation>最新カントリーヒット</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="60"/>
+        <source>Western</source>
+        <translation>ウエスタン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="61"/>
+        <source>Decades</source>
+        <translation>年代別</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="62"/>
+        <source>30s</source>
+        <translation>30年代</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="63"/>
+        <source>40s</source>
+        <translation>40年代</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="64"/>
+        <source>50s</source>
+        <translation>50年代</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="65"/>
+        <source>60s</source>
+        <translation>60年代</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="66"/>
+        <source>70s</source>
+        <translation>70年代</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="67"/>
+        <source>80s</source>
+        <translation>80年代</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="68"/>
+        <source>90s</source>
+        <translation>90年代</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="69"/>
+        <source>Easy Listening</source>
+        <translation>イージーリスニング</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="70"/>
+        <source>Exotica</source>
+        <translation>エキゾチカ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="71"/>
+        <source>Light Rock</source>
+        <translation>ライトロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="72"/>
+        <source>Lounge</source>
+        <translation>ラウンジ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="73"/>
+        <source>Orchestral Pop</source>
+        <translation>オーケストラルポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="74"/>
+        <source>Polka</source>
+        <translation>ポルカ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="75"/>
+        <source>Space Age Pop</source>
+        <translation>スペースエイジポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="76"/>
+        <source>Electronic</source>
+        <translation>エレクトロニック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="77"/>
+        <source>Acid House</source>
+        <translation>アシッドハウス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="78"/>
+        <source>Ambient</source>
+        <translation>アンビエント</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="79"/>
+        <source>Big Beat</source>
+        <translation>ビッグビート</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="80"/>
+        <source>Breakbeat</source>
+        <translation>ブレイクビーツ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="81"/>
+        <source>Dance</source>
+        <translation>ダンス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="82"/>
+        <source>Demo</source>
+        <translation>デモ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="83"/>
+        <source>Disco</source>
+        <translation>ディスコ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="84"/>
+        <source>Downtempo</source>
+        <translation>ダウンテンポ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="85"/>
+        <source>Drum and Bass</source>
+        <translation>ドラムンベース</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="86"/>
+        <source>Electro</source>
+        <translation>エレクトロ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="87"/>
+        <source>Garage</source>
+        <translation>ガラージ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="88"/>
+        <source>Hard House</source>
+        <translation>ハードハウス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="89"/>
+        <source>House</source>
+        <translation>ハウス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="90"/>
+        <source>IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="91"/>
+        <source>Jungle</source>
+        <translation>ジャングル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="92"/>
+        <source>Progressive</source>
+        <translation>プログレッシブ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="93"/>
+        <source>Techno</source>
+        <translation>テクノ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="94"/>
+        <source>Trance</source>
+        <translation>トランス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="95"/>
+        <source>Tribal</source>
+        <translation>トライバル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="96"/>
+        <source>Trip Hop</source>
+        <translation>トリップホップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="97"/>
+        <source>Folk</source>
+        <translation>フォーク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="98"/>
+        <source>Alternative Folk</source>
+        <translation>オルタナティブフォーク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="99"/>
+        <source>Contemporary Folk</source>
+        <translation>コンテンポラリーフォーク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="100"/>
+        <source>Folk Rock</source>
+        <translation>フォークロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="101"/>
+        <source>New Acoustic</source>
+        <translation>ニューアコースティック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="102"/>
+        <source>Traditional Folk</source>
+        <translation>トラディショナルフォーク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="103"/>
+        <source>World Folk</source>
+        <translation>ワールドフォーク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="104"/>
+        <source>Inspirational</source>
+        <translation>宗教音楽</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="105"/>
+        <source>Christian</source>
+        <translation>クリスチャン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="106"/>
+        <source>Christian Metal</source>
+        <translation>クリスチャンメタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="107"/>
+        <source>Christian Rap</source>
+        <translation>クリスチャンラップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="108"/>
+        <source>Christian Rock</source>
+        <translation>クリスチャンロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="109"/>
+        <source>Classic Christian</source>
+        <translation>クラシッククリスチャン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="110"/>
+        <source>Contemporary Gospel</source>
+        <translation>コンテンポラリーゴスペル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="111"/>
+        <source>Gospel</source>
+        <translation>ゴスペル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="112"/>
+        <source>Praise/Worship</source>
+        <translation>賛美/ワーシップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="113"/>
+        <source>Sermons/Services</source>
+        <translation>説教/礼拝</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="114"/>
+        <source>Southern Gospel</source>
+        <translation>サザンゴスペル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="115"/>
+        <source>Traditional Gospel</source>
+        <translation>トラディショナルゴスペル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="116"/>
+        <source>International</source>
+        <translation>インターナショナル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="117"/>
+        <source>African</source>
+        <translation>アフリカ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="118"/>
+        <source>Arabic</source>
+        <translation>アラブ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="119"/>
+        <source>Asian</source>
+        <translation>アジア</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="120"/>
+        <source>Bollywood</source>
+        <translation>ボリウッド</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="121"/>
+        <source>Brazilian</source>
+        <translation>ブラジル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="122"/>
+        <source>Caribbean</source>
+        <translation>カリブ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="123"/>
+        <source>Celtic</source>
+        <translation>ケルト</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="124"/>
+        <source>Chinese</source>
+        <translation>中国</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="125"/>
+        <source>European</source>
+        <translation>ヨーロッパ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="126"/>
+        <source>Filipino</source>
+        <translation>フィリピン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="127"/>
+        <source>French</source>
+        <translation>フランス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="128"/>
+        <source>Greek</source>
+        <translation>ギリシャ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="129"/>
+        <source>Hawaiian/Pacific</source>
+        <translation>ハワイ/太平洋</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="130"/>
+        <source>Hindi</source>
+        <translation>ヒンディー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="131"/>
+        <source>Indian</source>
+        <translation>インド</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="132"/>
+        <source>Japanese</source>
+        <translation>日本</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="133"/>
+        <source>Jewish</source>
+        <translation>ユダヤ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="134"/>
+        <source>Klezmer</source>
+        <translation>クレズマー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="135"/>
+        <source>Korean</source>
+        <translation>韓国</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="136"/>
+        <source>Mediterranean</source>
+        <translation>地中海</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="137"/>
+        <source>Middle Eastern</source>
+        <translation>中東</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="138"/>
+        <source>North American</source>
+        <translation>北米</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="139"/>
+        <source>Russian</source>
+        <translation>ロシア</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="140"/>
+        <source>Soca</source>
+        <translation>ソカ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="141"/>
+        <source>South American</source>
+        <translation>南米</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="142"/>
+        <source>Tamil</source>
+        <translation>タミル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="143"/>
+        <source>Worldbeat</source>
+        <translation>ワールドビート</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="144"/>
+        <source>Zouk</source>
+        <translation>ズーク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="145"/>
+        <source>Jazz</source>
+        <translation>ジャズ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="146"/>
+        <source>Acid Jazz</source>
+        <translation>アシッドジャズ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="147"/>
+        <source>Avant Garde</source>
+        <translation>アヴァンギャルド</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="148"/>
+        <source>Big Band</source>
+        <translation>ビッグバンド</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="149"/>
+        <source>Bop</source>
+        <translation>ビバップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="150"/>
+        <source>Classic Jazz</source>
+        <translation>クラシックジャズ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="151"/>
+        <source>Cool Jazz</source>
+        <translation>クールジャズ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="152"/>
+        <source>Fusion</source>
+        <translation>フュージョン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="153"/>
+        <source>Hard Bop</source>
+        <translation>ハードバップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="154"/>
+        <source>Latin Jazz</source>
+        <translation>ラテンジャズ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="155"/>
+        <source>Smooth Jazz</source>
+        <translation>スムースジャズ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="156"/>
+        <source>Swing</source>
+        <translation>スウィング</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="157"/>
+        <source>Vocal Jazz</source>
+        <translation>ヴォーカルジャズ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="158"/>
+        <source>World Fusion</source>
+        <translation>ワールドフュージョン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="159"/>
+        <source>Latin</source>
+        <translation>ラテン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="160"/>
+        <source>Bachata</source>
+        <translation>バチャータ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="161"/>
+        <source>Banda</source>
+        <translation>バンダ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="162"/>
+        <source>Bossa Nova</source>
+        <translation>ボサノヴァ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="163"/>
+        <source>Cumbia</source>
+        <translation>クンビア</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="164"/>
+        <source>Latin Dance</source>
+        <translation>ラテンダンス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="165"/>
+        <source>Latin Pop</source>
+        <translation>ラテンポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="166"/>
+        <source>Latin Rap/Hip-Hop</source>
+        <translation>ラテンラップ/ヒップホップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="167"/>
+        <source>Latin Rock</source>
+        <translation>ラテンロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="168"/>
+        <source>Mariachi</source>
+        <translation>マリアッチ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="169"/>
+        <source>Merengue</source>
+        <translation>メレンゲ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="170"/>
+        <source>Ranchera</source>
+        <translation>ランチェラ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="171"/>
+        <source>Reggaeton</source>
+        <translation>レゲトン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="172"/>
+        <source>Regional Mexican</source>
+        <translation>メキシコ地方音楽</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="173"/>
+        <source>Salsa</source>
+        <translation>サルサ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="174"/>
+        <source>Tango</source>
+        <translation>タンゴ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="175"/>
+        <source>Tejano</source>
+        <translation>テハーノ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="176"/>
+        <source>Tropicalia</source>
+        <translation>トロピカリア</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="177"/>
+        <source>Metal</source>
+        <translation>メタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="178"/>
+        <source>Black Metal</source>
+        <translation>ブラックメタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="179"/>
+        <source>Classic Metal</source>
+        <translation>クラシックメタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="180"/>
+        <source>Extreme Metal</source>
+        <translation>エクストリームメタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="181"/>
+        <source>Grindcore</source>
+        <translation>グラインドコア</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="182"/>
+        <source>Hair Metal</source>
+        <translation>ヘアメタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="183"/>
+        <source>Heavy Metal</source>
+        <translation>ヘヴィメタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="184"/>
+        <source>Metalcore</source>
+        <translation>メタルコア</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="185"/>
+        <source>Power Metal</source>
+        <translation>パワーメタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="186"/>
+        <source>Progressive Metal</source>
+        <translation>プログレッシブメタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="187"/>
+        <source>Rap Metal</source>
+        <translation>ラップメタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="188"/>
+        <source>Misc</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="189"/>
+        <source>New Age</source>
+        <translation>ニューエイジ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="190"/>
+        <source>Environmental</source>
+        <translation>環境音楽</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="191"/>
+        <source>Ethnic Fusion</source>
+        <translation>エスニックフュージョン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="192"/>
+        <source>Healing</source>
+        <translation>ヒーリング</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="193"/>
+        <source>Meditation</source>
+        <translation>瞑想</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="194"/>
+        <source>Spiritual</source>
+        <translation>スピリチュアル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="195"/>
+        <source>Pop</source>
+        <translation>ポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="196"/>
+        <source>Adult Contemporary</source>
+        <translation>アダルトコンテンポラリー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="197"/>
+        <source>Barbershop</source>
+        <translation>バーバーショップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="198"/>
+        <source>Bubblegum Pop</source>
+        <translation>バブルガムポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="199"/>
+        <source>Dance Pop</source>
+        <translation>ダンスポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="200"/>
+        <source>Idols</source>
+        <translation>アイドル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="201"/>
+        <source>JPOP</source>
+        <translation>J-POP</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="202"/>
+        <source>Oldies</source>
+        <translation>オールディーズ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="203"/>
+        <source>Soft Rock</source>
+        <translation>ソフトロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="204"/>
+        <source>Teen Pop</source>
+        <translation>ティーンポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="205"/>
+        <source>Top 40</source>
+        <translation>トップ40</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="206"/>
+        <source>World Pop</source>
+        <translation>ワールドポップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="207"/>
+        <source>Public Radio</source>
+        <translation>公共ラジオ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="209"/>
+        <location filename="../../app/genrenames.h" line="280"/>
+        <source>News</source>
+        <translation>ニュース</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="210"/>
+        <location filename="../../app/genrenames.h" line="286"/>
+        <source>Sports</source>
+        <translation>スポーツ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="211"/>
+        <location filename="../../app/genrenames.h" line="274"/>
+        <source>Talk</source>
+        <translation>トーク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="212"/>
+        <source>R&amp;B/Urban</source>
+        <translation>R&amp;B/アーバン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="213"/>
+        <source>Classic R&amp;B</source>
+        <translation>クラシックR&amp;B</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="214"/>
+        <source>Contemporary R&amp;B</source>
+        <translation>コンテンポラリーR&amp;B</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="215"/>
+        <source>Doo Wop</source>
+        <translation>ドゥーワップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="216"/>
+        <source>Funk</source>
+        <translation>ファンク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="217"/>
+        <source>Motown</source>
+        <translation>モータウン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="218"/>
+        <source>Neo-Soul</source>
+        <translation>ネオソウル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="219"/>
+        <source>Quiet Storm</source>
+        <translation>クワイエットストーム</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="220"/>
+        <source>Soul</source>
+        <translation>ソウル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="221"/>
+        <source>Urban Contemporary</source>
+        <translation>アーバンコンテンポラリー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="222"/>
+        <source>Rap</source>
+        <translation>ラップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="223"/>
+        <source>Alternative Rap</source>
+        <translation>オルタナティブラップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="224"/>
+        <source>Dirty South</source>
+        <translation>ダーティサウス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="225"/>
+        <source>East Coast Rap</source>
+        <translation>イーストコーストラップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="226"/>
+        <source>Freestyle</source>
+        <translation>フリースタイル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="227"/>
+        <source>Gangsta Rap</source>
+        <translation>ギャングスタラップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="228"/>
+        <source>Hip Hop</source>
+        <translation>ヒップホップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="229"/>
+        <source>Mixtapes</source>
+        <translation>ミックステープ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="230"/>
+        <source>Old School</source>
+        <translation>オールドスクール</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="231"/>
+        <source>Turntablism</source>
+        <translation>ターンテーブリズム</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="232"/>
+        <source>Underground Hip-Hop</source>
+        <translation>アンダーグラウンドヒップホップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="233"/>
+        <source>West Coast Rap</source>
+        <translation>ウエストコーストラップ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="234"/>
+        <source>Reggae</source>
+        <translation>レゲエ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="235"/>
+        <source>Contemporary Reggae</source>
+        <translation>コンテンポラリーレゲエ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="236"/>
+        <source>Dancehall</source>
+        <translation>ダンスホール</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="237"/>
+        <source>Dub</source>
+        <translation>ダブ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="238"/>
+        <source>Pop-Reggae</source>
+        <translation>ポップレゲエ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="239"/>
+        <source>Ragga</source>
+        <translation>ラガ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="240"/>
+        <source>Reggae Roots</source>
+        <translation>ルーツレゲエ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="241"/>
+        <source>Rock Steady</source>
+        <translation>ロックステディ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="242"/>
+        <source>Rock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="243"/>
+        <source>Adult Album Alternative</source>
+        <translation>アダルトアルバムオルタナティブ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="244"/>
+        <source>British Invasion</source>
+        <translation>ブリティッシュインヴェイジョン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="245"/>
+        <source>Classic Rock</source>
+        <translation>クラシックロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="246"/>
+        <source>Garage Rock</source>
+        <translation>ガレージロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="247"/>
+        <source>Glam</source>
+        <translation>グラムロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="248"/>
+        <source>Hard Rock</source>
+        <translation>ハードロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="249"/>
+        <source>Jam Bands</source>
+        <translation>ジャムバンド</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="250"/>
+        <source>Piano Rock</source>
+        <translation>ピアノロック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="251"/>
+        <source>Prog Rock</source>
+        <translation>プログレ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="252"/>
+        <source>Psychedelic</source>
+        <translation>サイケデリック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="253"/>
+        <source>Rock &amp; Roll</source>
+        <translation>ロックンロール</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="254"/>
+        <source>Rockabilly</source>
+        <translation>ロカビリー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="255"/>
+        <source>Singer/Songwriter</source>
+        <translation>シンガーソングライター</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="256"/>
+        <source>Surf</source>
+        <translation>サーフ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="257"/>
+        <source>Seasonal/Holiday</source>
+        <translation>季節/行事</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="258"/>
+        <source>Anniversary</source>
+        <translation>記念日</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="259"/>
+        <source>Birthday</source>
+        <translation>誕生日</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="260"/>
+        <source>Christmas</source>
+        <translation>クリスマス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="261"/>
+        <source>Halloween</source>
+        <translation>ハロウィン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="262"/>
+        <source>Hanukkah</source>
+        <translation>ハヌカ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="263"/>
+        <source>Honeymoon</source>
+        <translation>ハネムーン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="264"/>
+        <source>Kwanzaa</source>
+        <translation>クワンザ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="265"/>
+        <source>Valentine</source>
+        <translation>バレンタイン</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="266"/>
+        <source>Wedding</source>
+        <translation>ウェディング</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="267"/>
+        <source>Winter</source>
+        <translation>冬</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="268"/>
+        <source>Soundtracks</source>
+        <translation>サウンドトラック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="269"/>
+        <source>Anime</source>
+        <translation>アニメ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="270"/>
+        <source>Kids</source>
+        <translation>キッズ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="271"/>
+        <source>Original Score</source>
+        <translation>オリジナルスコア</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="272"/>
+        <source>Showtunes</source>
+        <translation>ミュージカル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="273"/>
+        <source>Video Game Music</source>
+        <translation>ゲーム音楽</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="275"/>
+        <source>BlogTalk</source>
+        <translation>ブログトーク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="276"/>
+        <source>Comedy</source>
+        <translation>コメディ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="277"/>
+        <source>Community</source>
+        <translation>コミュニティ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="278"/>
+        <source>Educational</source>
+        <translation>教育</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="279"/>
+        <source>Government</source>
+        <translation>政府</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="281"/>
+        <source>Old Time Radio</source>
+        <translation>オールドタイムラジオ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="282"/>
+        <source>Other Talk</source>
+        <translation>その他のトーク</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="283"/>
+        <source>Political</source>
+        <translation>政治</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="284"/>
+        <source>Scanner</source>
+        <translation>無線スキャナー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="285"/>
+        <source>Spoken Word</source>
+        <translation>スポークンワード</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="287"/>
+        <source>Technology</source>
+        <translation>テクノロジー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="288"/>
+        <source>Themes</source>
+        <translation>テーマ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="289"/>
+        <source>Adult</source>
+        <translation>アダルト</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="290"/>
+        <source>Best Of</source>
+        <translation>ベスト</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="291"/>
+        <source>Chill</source>
+        <translation>チル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="292"/>
+        <source>Eclectic</source>
+        <translation>エクレクティック</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="293"/>
+        <source>Experimental</source>
+        <translation>エクスペリメンタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="294"/>
+        <source>Female</source>
+        <translation>女性ボーカル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="295"/>
+        <source>Heartache</source>
+        <translation>失恋</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="296"/>
+        <source>Instrumental</source>
+        <translation>インストゥルメンタル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="297"/>
+        <source>LGBT</source>
+        <translation>LGBT</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="298"/>
+        <source>Love/Romance</source>
+        <translation>ラブ/ロマンス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="299"/>
+        <source>Party Mix</source>
+        <translation>パーティーミックス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="300"/>
+        <source>Patriotic</source>
+        <translation>愛国歌</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="301"/>
+        <source>Rainy Day Mix</source>
+        <translation>雨の日ミックス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="302"/>
+        <source>Reality</source>
+        <translation>リアリティ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="303"/>
+        <source>Sexy</source>
+        <translation>セクシー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="304"/>
+        <source>Shuffle</source>
+        <translation>シャッフル</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="305"/>
+        <source>Travel Mix</source>
+        <translation>トラベルミックス</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="306"/>
+        <source>Tribute</source>
+        <translation>トリビュート</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="307"/>
+        <source>Trippy</source>
+        <translation>トリッピー</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="308"/>
+        <source>Work Mix</source>
+        <translation>作業用ミックス</translation>
+    </message>
+</context>
+<context>
     <name>HlsStream</name>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="286"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="237"/>
         <source>The HLS station&apos;s playlist was reloaded %1 times in a row without pause and brought no new audio; the station was stopped.</source>
         <translation>HLS 局のプレイリストが間を置かずに %1 回続けて読み直され、新しい音声がありませんでした。局を停止しました。</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="390"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="324"/>
         <source>The HLS playlist names itself as one of its variants.</source>
         <translation>HLS プレイリストが自分自身をバリアントの一つとして挙げています。</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="394"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="328"/>
         <source>The HLS master playlist names another master playlist; only one level of master playlists is played.</source>
         <translation>HLS マスタープレイリストが別のマスタープレイリストを挙げています。再生するのはマスタープレイリスト 1 段までです。</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="660"/>
-        <location filename="../../stream/hlsstream.cpp" line="716"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="396"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="450"/>
         <source>The HLS station could not be opened: %1</source>
         <translation>HLS 放送局を開けませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="705"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="439"/>
         <source>The HLS playlist names an address that is neither http nor https: %1</source>
         <translation>HLS プレイリストに http でも https でもないアドレスがあります: %1</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="711"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="445"/>
         <source>The HLS station did not answer for %1 seconds.</source>
         <translation>HLS 放送局から %1 秒間応答がありませんでした。</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="746"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="480"/>
         <source>The HLS station sends no AAC audio.</source>
         <translation>この HLS 放送局は AAC 音声を送信していません。</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="795"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="529"/>
         <source>The HLS station&apos;s playlist brought no new audio for %1 seconds.</source>
         <translation>HLS 局のプレイリストに %1 秒間新しい音声がありませんでした。</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="801"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="535"/>
         <source>The HLS station sent no audio for %1 seconds.</source>
         <translation>HLS 放送局から %1 秒間音声が届きませんでした。</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="804"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="538"/>
         <source>The HLS station ended its stream.</source>
         <translation>HLS 放送局がストリームを終了しました。</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="808"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="542"/>
         <source>The HLS stream broke off: %1</source>
         <translation>HLS ストリームが途切れました: %1</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="888"/>
+        <location filename="../../stream/hlsstream.cpp" line="54"/>
         <source>Only http and https addresses can be played as HLS: %1</source>
         <translation>HLS として再生できるのは http と https のアドレスだけです: %1</translation>
     </message>
@@ -68,127 +1560,180 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="132"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="182"/>
         <source>Title encoding</source>
         <translation>タイトルの文字コード</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="145"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="195"/>
         <source>Automatic</source>
         <translation>自動</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="158"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="208"/>
         <source>The title encoding could not be kept: %1</source>
         <translation>タイトルの文字コードを保存できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="165"/>
+        <location filename="../../app/mainwindow.cpp" line="206"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>前回の実行で書き終わらなかった曲: %1 件。%2 に「NAME.incomplete」ファイルとして残しました</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="197"/>
+        <location filename="../../app/mainwindow.cpp" line="257"/>
         <source>Reconnecting...</source>
         <translation>再接続中...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="273"/>
+        <location filename="../../app/mainwindow.cpp" line="336"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="275"/>
+        <location filename="../../app/mainwindow.cpp" line="338"/>
         <source>Exit the application</source>
         <translation>アプリケーションを終了します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="278"/>
+        <location filename="../../app/mainwindow.cpp" line="341"/>
         <source>&amp;About</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="279"/>
+        <location filename="../../app/mainwindow.cpp" line="342"/>
         <source>Show the application&apos;s About box</source>
         <translation>アプリケーションのバージョン情報を表示します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="282"/>
+        <location filename="../../app/mainwindow.cpp" line="345"/>
         <source>&amp;Options</source>
         <translation>オプション(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="283"/>
+        <location filename="../../app/mainwindow.cpp" line="346"/>
         <source>Options</source>
         <translation>オプション</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286"/>
-        <location filename="../../app/mainwindow.cpp" line="329"/>
+        <location filename="../../app/mainwindow.cpp" line="349"/>
+        <location filename="../../app/mainwindow.cpp" line="416"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288"/>
+        <location filename="../../app/mainwindow.cpp" line="351"/>
         <source>Show the application&apos;s Help</source>
         <translation>アプリケーションのヘルプを表示します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="291"/>
+        <location filename="../../app/mainwindow.cpp" line="354"/>
+        <source>&amp;Auto Record</source>
+        <translation>自動録音(&amp;A)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="355"/>
         <source>Auto Record</source>
         <translation>自動録音</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="292"/>
+        <location filename="../../app/mainwindow.cpp" line="356"/>
         <source>Auto Record all songs</source>
         <translation>すべての曲を自動的に録音します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="296"/>
-        <location filename="../../app/mainwindow.cpp" line="297"/>
+        <location filename="../../app/mainwindow.cpp" line="360"/>
+        <source>&amp;Play/Stop</source>
+        <translation>再生/停止(&amp;P)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="361"/>
+        <location filename="../../app/mainwindow.cpp" line="362"/>
         <source>Play/Stop</source>
         <translation>再生/停止</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="302"/>
-        <location filename="../../app/mainwindow.cpp" line="303"/>
-        <location filename="../../app/mainwindow.cpp" line="304"/>
+        <location filename="../../app/mainwindow.cpp" line="368"/>
+        <source>&amp;Save Current song</source>
+        <translation>現在の曲を保存(&amp;S)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="369"/>
+        <location filename="../../app/mainwindow.cpp" line="370"/>
         <source>Save Current song</source>
         <translation>現在の曲を保存</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="308"/>
-        <location filename="../../app/mainwindow.cpp" line="309"/>
+        <location filename="../../app/mainwindow.cpp" line="375"/>
+        <source>&amp;Update station list...</source>
+        <translation>局リストを更新(&amp;U)...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="376"/>
         <source>Update station list...</source>
         <translation>局リストを更新...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="315"/>
+        <location filename="../../app/mainwindow.cpp" line="379"/>
+        <source>Volume &amp;up</source>
+        <translation>音量を上げる(&amp;U)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="382"/>
+        <source>Volume &amp;down</source>
+        <translation>音量を下げる(&amp;D)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="388"/>
+        <source>&amp;Mute</source>
+        <translation>ミュート(&amp;M)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="396"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="318"/>
+        <location filename="../../app/mainwindow.cpp" line="399"/>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="336"/>
+        <location filename="../../app/mainwindow.cpp" line="403"/>
+        <source>&amp;Playback</source>
+        <translation>再生(&amp;P)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="412"/>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="423"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="341"/>
+        <location filename="../../app/mainwindow.cpp" line="429"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="352"/>
+        <location filename="../../app/mainwindow.cpp" line="439"/>
+        <source>&amp;Recordings</source>
+        <translation>録音(&amp;R)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="442"/>
+        <source>&amp;Songs</source>
+        <translation>曲(&amp;S)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="455"/>
         <source>Ready</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="366"/>
+        <location filename="../../app/mainwindow.cpp" line="471"/>
         <source>If you close Tunecatch, it will stop recording.
 All unfinished recordings will be interrupted.
 Are you sure you want to exit?</source>
@@ -197,289 +1742,389 @@ Are you sure you want to exit?</source>
 本当に終了しますか？</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="372"/>
+        <location filename="../../app/mainwindow.cpp" line="477"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="373"/>
+        <location filename="../../app/mainwindow.cpp" line="478"/>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="114"/>
+        <location filename="../../app/mainwindow.cpp" line="497"/>
+        <source>Choose a genre on the left, or type a name, genre or country into the search field to find a station.</source>
+        <translation>左のジャンルを選ぶか、検索欄に名前・ジャンル・国を入力して放送局を探してください。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="501"/>
+        <source>No stations in this genre.</source>
+        <translation>このジャンルには放送局がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="505"/>
+        <source>No station matches the search. Try fewer or other words.</source>
+        <translation>検索に一致する放送局がありません。語を減らすか、別の語で検索してください。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="510"/>
+        <source>Ctrl+D keeps the station chosen here, among the favourites.</source>
+        <translation>Ctrl+D で、選択した放送局をここ（お気に入り）に追加できます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="513"/>
+        <source>No station played yet.</source>
+        <translation>まだ再生した放送局はありません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="608"/>
+        <source>The user guide could not be opened here. It is at:
+%1</source>
+        <translation>ユーザーガイドをここでは開けませんでした。ガイドの場所:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="164"/>
         <source>This station is temporarily unavailable!</source>
         <translation>この放送局は一時的に利用できません！</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="74"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="81"/>
         <source>Resolving</source>
         <translation>名前を解決しています</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="77"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="84"/>
         <source>Connecting...</source>
         <translation>接続しています...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="80"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="87"/>
         <source>Can&apos;t resolve</source>
         <translation>名前を解決できません</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="83"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="90"/>
         <source>Can&apos;t connect</source>
         <translation>接続できません</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="86"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="93"/>
         <source>Connected</source>
         <translation>接続しました</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="89"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="96"/>
         <source>Playing</source>
         <translation>再生中</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="194"/>
-        <location filename="../../app/mainwindow_songs.cpp" line="92"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="108"/>
+        <source>Refused: %1</source>
+        <translation>拒否されました: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="240"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="99"/>
         <source>Stopped</source>
         <translation>停止しました</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="62"/>
-        <source>Find station...</source>
-        <translation>放送局を検索...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="64"/>
+        <location filename="../../app/mainwindow_find.cpp" line="65"/>
         <source>Find a station by its name, genre, tags, country or language</source>
         <translation>名前・ジャンル・タグ・国・言語で放送局を検索します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="67"/>
-        <source>Open address...</source>
-        <translation>アドレスを開く...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="69"/>
+        <location filename="../../app/mainwindow_find.cpp" line="70"/>
         <source>Play a stream address or a playlist</source>
         <translation>ストリームのアドレスまたはプレイリストを再生します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="72"/>
-        <location filename="../../app/mainwindow_find.cpp" line="286"/>
-        <location filename="../../app/mainwindow_find.cpp" line="331"/>
+        <location filename="../../app/mainwindow_find.cpp" line="298"/>
         <source>Add to favourites</source>
         <translation>お気に入りに追加</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="74"/>
+        <location filename="../../app/mainwindow_find.cpp" line="75"/>
         <source>Add the chosen station to the favourites, or remove it</source>
         <translation>選択した放送局をお気に入りに追加、または削除します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="77"/>
-        <source>Export favourites...</source>
-        <translation>お気に入りをエクスポート...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="79"/>
-        <source>Import favourites...</source>
-        <translation>お気に入りをインポート...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="87"/>
+        <location filename="../../app/mainwindow_find.cpp" line="88"/>
         <source>Find station</source>
         <translation>放送局を検索</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="102"/>
+        <location filename="../../app/mainwindow_find.cpp" line="103"/>
         <source>Recently played</source>
         <translation>最近再生した放送局</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="103"/>
+        <location filename="../../app/mainwindow_find.cpp" line="104"/>
         <source>Favourites</source>
         <translation>お気に入り</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="114"/>
-        <source>Sleep timer</source>
-        <translation>スリープタイマー</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="118"/>
-        <source>Off</source>
-        <translation>オフ</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="118"/>
-        <source>%1 minutes</source>
-        <translation>%1 分</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="130"/>
-        <location filename="../../app/mainwindow_find.cpp" line="131"/>
-        <location filename="../../app/mainwindow_find.cpp" line="132"/>
+        <location filename="../../app/mainwindow.cpp" line="389"/>
+        <location filename="../../app/mainwindow_find.cpp" line="133"/>
+        <location filename="../../app/mainwindow_find.cpp" line="134"/>
         <source>Mute</source>
         <translation>ミュート</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="138"/>
-        <location filename="../../app/mainwindow_find.cpp" line="139"/>
-        <location filename="../../app/mainwindow_find.cpp" line="140"/>
+        <location filename="../../app/mainwindow_find.cpp" line="141"/>
+        <location filename="../../app/mainwindow_find.cpp" line="142"/>
         <source>Volume</source>
         <translation>音量</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="212"/>
+        <location filename="../../app/mainwindow_find.cpp" line="223"/>
         <source>The station list cannot be searched.</source>
         <translation>放送局リストを検索できません。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="286"/>
-        <location filename="../../app/mainwindow_find.cpp" line="331"/>
+        <location filename="../../app/mainwindow_find.cpp" line="298"/>
         <source>Remove from favourites</source>
         <translation>お気に入りから削除</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="291"/>
+        <location filename="../../app/mainwindow_find.cpp" line="303"/>
         <source>Copy stream address</source>
         <translation>ストリームのアドレスをコピー</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="299"/>
+        <location filename="../../app/mainwindow_find.cpp" line="311"/>
         <source>Open home page</source>
         <translation>ホームページを開く</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="310"/>
+        <location filename="../../app/mainwindow_find.cpp" line="322"/>
         <source>The favourites could not be kept: %1</source>
         <translation>お気に入りを保存できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="314"/>
+        <location filename="../../app/mainwindow_find.cpp" line="326"/>
         <source>%1 is now among the favourites.</source>
         <translation>%1 をお気に入りに追加しました。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="315"/>
+        <location filename="../../app/mainwindow_find.cpp" line="327"/>
         <source>%1 is no longer among the favourites.</source>
         <translation>%1 をお気に入りから削除しました。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="371"/>
-        <location filename="../../app/mainwindow_find.cpp" line="482"/>
+        <location filename="../../app/mainwindow_find.cpp" line="407"/>
+        <location filename="../../app/mainwindow_find.cpp" line="477"/>
         <source>The playlist %1 cannot be read: %2</source>
         <translation>プレイリスト %1 を読み込めません: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="399"/>
+        <location filename="../../app/mainwindow_find.cpp" line="408"/>
         <source>The playlist %1 could not be fetched: %2</source>
         <translation>プレイリスト %1 を取得できませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="413"/>
+        <location filename="../../app/mainwindow_find.cpp" line="400"/>
         <source>The playlist %1 holds no http or https stream address.</source>
         <translation>プレイリスト %1 には http または https のストリームアドレスがありません。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="447"/>
+        <location filename="../../app/mainwindow_find.cpp" line="63"/>
+        <source>&amp;Find station...</source>
+        <translation>放送局を検索(&amp;F)...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="68"/>
+        <source>&amp;Open address...</source>
+        <translation>アドレスを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="73"/>
+        <location filename="../../app/mainwindow_find.cpp" line="343"/>
+        <source>Add to fa&amp;vourites</source>
+        <translation>お気に入りに追加(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="78"/>
+        <source>Ex&amp;port favourites...</source>
+        <translation>お気に入りをエクスポート(&amp;P)...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="80"/>
+        <source>&amp;Import favourites...</source>
+        <translation>お気に入りをインポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="115"/>
+        <source>Sl&amp;eep timer</source>
+        <translation>スリープタイマー(&amp;E)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="120"/>
+        <source>&amp;Off</source>
+        <translation>オフ(&amp;O)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="120"/>
+        <source>&amp;%1 minutes</source>
+        <translation>&amp;%1 分</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="187"/>
+        <source>Volume: %1%</source>
+        <translation>音量: %1%</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="343"/>
+        <source>Remove from fa&amp;vourites</source>
+        <translation>お気に入りから削除(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="442"/>
         <source>Export favourites</source>
         <translation>お気に入りをエクスポート</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="447"/>
+        <location filename="../../app/mainwindow_find.cpp" line="442"/>
         <source>Playlists (*.m3u)</source>
         <translation>プレイリスト (*.m3u)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="461"/>
+        <location filename="../../app/mainwindow_find.cpp" line="456"/>
         <source>The favourites could not be written to %1: %2</source>
         <translation>お気に入りを %1 に書き込めませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="464"/>
+        <location filename="../../app/mainwindow_find.cpp" line="459"/>
         <source>Favourites written to %1: %2</source>
         <translation>お気に入りを %1 に書き込みました: %2 件</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="470"/>
+        <location filename="../../app/mainwindow_find.cpp" line="465"/>
         <source>Import favourites</source>
         <translation>お気に入りをインポート</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="471"/>
+        <location filename="../../app/mainwindow_find.cpp" line="466"/>
         <source>Playlists (*.m3u *.m3u8 *.pls)</source>
         <translation>プレイリスト (*.m3u *.m3u8 *.pls)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="493"/>
+        <location filename="../../app/mainwindow_find.cpp" line="488"/>
         <source>Favourites added from %1: %2</source>
         <translation>%1 からお気に入りに追加しました: %2 件</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="522"/>
+        <location filename="../../app/mainwindow_find.cpp" line="518"/>
         <source>Playback stops in %1 minutes.</source>
         <translation>%1 分後に再生を停止します。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="41"/>
-        <source>Scheduled recordings...</source>
-        <translation>予約録音...</translation>
+        <location filename="../../app/mainwindow_recordings.cpp" line="55"/>
+        <source>&amp;Scheduled recordings...</source>
+        <translation>予約録音(&amp;S)...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="42"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="56"/>
         <source>Record stations at set times</source>
         <translation>指定した時刻に放送局を録音します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="104"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="150"/>
         <source>%1 has no address to record from.</source>
         <translation>%1 には録音できるアドレスがありません。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="236"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="246"/>
         <source>Show</source>
         <translation>表示</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="241"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="251"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="149"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="199"/>
         <source>Record in background</source>
         <translation>バックグラウンドで録音</translation>
     </message>
 </context>
 <context>
+    <name>Mp4Remux</name>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="153"/>
+        <source>the AAC channel configuration is not in the frame headers</source>
+        <translation>AAC のチャンネル構成がフレームヘッダーにありません</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="160"/>
+        <source>the AAC audio configuration changes within the song</source>
+        <translation>曲の途中で AAC の音声構成が変わります</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="165"/>
+        <source>AAC frames with more than one block of audio data</source>
+        <translation>複数の音声データブロックを含む AAC フレームがあります</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="233"/>
+        <source>no AAC audio</source>
+        <translation>AAC 音声がありません</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="439"/>
+        <source>%1 exists already</source>
+        <translation>%1 は既に存在します</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlaying</name>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="116"/>
+        <source>● Recording</source>
+        <translation>● 録音中</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="119"/>
+        <source>Saved ✓</source>
+        <translation>保存しました ✓</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="122"/>
+        <source>Too short, not kept</source>
+        <translation>短すぎるため保存しませんでした</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="136"/>
+        <source>Sleep in %1:%2</source>
+        <translation>スリープまで %1:%2</translation>
+    </message>
+</context>
+<context>
     <name>OpenAddress</name>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="21"/>
+        <location filename="../../directory/openaddress.cpp" line="100"/>
         <source>Enter a stream address, a playlist address or a playlist file.</source>
         <translation>ストリームのアドレス、プレイリストのアドレス、またはプレイリストファイルを入力してください。</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="35"/>
+        <location filename="../../directory/openaddress.cpp" line="112"/>
         <source>The address %1 names no server.</source>
         <translation>アドレス %1 にサーバーが指定されていません。</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="42"/>
+        <location filename="../../directory/openaddress.cpp" line="117"/>
         <source>Only http and https addresses can be played: %1</source>
         <translation>再生できるのは http と https のアドレスだけです: %1</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="46"/>
+        <location filename="../../directory/openaddress.cpp" line="120"/>
         <source>%1 is neither a web address (http://...) nor a playlist file.</source>
         <translation>%1 はウェブアドレス (http://...) でもプレイリストファイルでもありません。</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="52"/>
+        <location filename="../../directory/openaddress.cpp" line="125"/>
         <source>Only .pls and .m3u playlists can be opened from a file: %1</source>
         <translation>ファイルから開けるのは .pls と .m3u のプレイリストだけです: %1</translation>
     </message>
@@ -525,103 +2170,123 @@ Are you sure you want to exit?</source>
 <context>
     <name>OptionsDlg</name>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="19"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="20"/>
         <source>Change</source>
         <translation>変更</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="22"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="23"/>
         <source>Load album art</source>
         <translation>アルバムアートを読み込む</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="28"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
         <source>Play stations that answer as web servers (Icecast)</source>
         <translation>ウェブサーバーとして応答する局を再生する (Icecast)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="30"/>
         <source>Play AAC and HLS stations</source>
         <translation>AAC および HLS の局を再生する</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="36"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="37"/>
         <source>Reconnect when a station drops</source>
         <translation>局の接続が切れたら再接続する</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="37"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="38"/>
         <source>Write tags into saved songs</source>
         <translation>保存した曲にタグを書き込む</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="38"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="39"/>
         <source>Cut songs at MP3 frame boundaries</source>
         <translation>MP3 フレームの境界で曲を区切る</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="44"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="45"/>
         <source>Don&apos;t keep a song already saved</source>
         <translation>保存済みの曲は残さない</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="45"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="46"/>
         <source>Show a desktop notification for each new title</source>
         <translation>新しい曲ごとにデスクトップ通知を表示する</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="47"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="48"/>
         <source>Image search</source>
         <translation>画像検索</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="57"/>
-        <location filename="../../dialogs/optionsdlg.cpp" line="153"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="67"/>
+        <source>Playback</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="68"/>
+        <source>Recording</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="69"/>
+        <source>Covers</source>
+        <translation>カバー</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="70"/>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="174"/>
         <source>Music Folder</source>
         <translation>音楽フォルダー</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="59"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="78"/>
         <source>Don&apos;t save songs less than (sec)</source>
         <translation>これより短い曲は保存しない (秒)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="60"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="86"/>
         <source>First cover source</source>
         <translation>最初に使うカバーの取得元</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="67"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="82"/>
         <source>Look for the silence between songs within (sec)</source>
         <translation>曲間の無音を探す範囲（秒）</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="95"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="84"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="105"/>
         <source>Options</source>
         <translation>オプション</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="31"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="32"/>
         <source>.aac files (ADTS)</source>
         <translation>.aac ファイル (ADTS)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="32"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="33"/>
         <source>.m4a files (MP4)</source>
         <translation>.m4a ファイル (MP4)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="79"/>
         <source>Keep AAC songs as</source>
         <translation>AAC の曲の保存形式</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="70"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="74"/>
         <source>Keep running in the notification area when the window closes</source>
         <translation>ウィンドウを閉じても通知領域で動作を続ける</translation>
     </message>
@@ -637,67 +2302,67 @@ Are you sure you want to exit?</source>
 <context>
     <name>RecordCommand</name>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="222"/>
+        <location filename="../../record/recordcommand.cpp" line="242"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>前回の実行で書き終わらなかった曲: %1 件。%2 に「NAME.incomplete」ファイルとして残しました</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="240"/>
+        <location filename="../../directory/openaddress.cpp" line="72"/>
         <source>An HLS playlist (.m3u8) is recorded from its http or https address, not from a file.</source>
         <translation>HLS プレイリスト (.m3u8) はファイルからではなく、http または https のアドレスから録音します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="247"/>
+        <location filename="../../directory/openaddress.cpp" line="79"/>
         <source>Not a stream address (http or https) or a .pls or .m3u playlist.</source>
         <translation>ストリームのアドレス (http または https) でも .pls / .m3u プレイリストでもありません。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="279"/>
+        <location filename="../../record/recordcommand.cpp" line="297"/>
         <source>The playlist could not be read: %1</source>
         <translation>プレイリストを読み込めませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="293"/>
+        <location filename="../../record/recordcommand.cpp" line="290"/>
         <source>The playlist names no stream address.</source>
         <translation>プレイリストにストリームのアドレスがありません。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="302"/>
+        <location filename="../../record/recordcommand.cpp" line="308"/>
         <source>The playlist names the HLS stream %1, which is recorded only with the AAC option (--aac, or &quot;Play AAC and HLS stations&quot; in Tunecatch&apos;s options).</source>
         <translation>プレイリストは HLS ストリーム %1 を指しています。これは AAC オプション (--aac、または Tunecatch のオプションの「AAC および HLS の局を再生する」) を付けたときだけ録音します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="310"/>
+        <location filename="../../record/recordcommand.cpp" line="316"/>
         <source>The playlist names %1, which cannot be recorded.</source>
         <translation>プレイリストにある %1 は録音できません。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="340"/>
+        <location filename="../../record/recordcommand.cpp" line="346"/>
         <source>%1: kept &quot;%2&quot; in %3</source>
         <translation>%1: 「%2」を %3 に保存しました</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="342"/>
+        <location filename="../../record/recordcommand.cpp" line="348"/>
         <source>(untitled)</source>
         <translation>(タイトルなし)</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="355"/>
+        <location filename="../../record/recordcommand.cpp" line="361"/>
         <source>%1: cannot record: %2</source>
         <translation>%1: 録音できません: %2</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="368"/>
+        <location filename="../../record/recordcommand.cpp" line="374"/>
         <source>%1: stopped: %2</source>
         <translation>%1: 停止しました: %2</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="421"/>
+        <location filename="../../record/recordcommand.cpp" line="427"/>
         <source>Recording %1, reconnecting %2, stopped %3; %4 songs kept; %5 MiB received</source>
         <translation>録音中 %1、再接続中 %2、停止 %3、保存した曲 %4、受信 %5 MiB</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="480"/>
+        <location filename="../../record/recordcommand.cpp" line="486"/>
         <source>%1: nothing recorded: the folder %2 cannot be written.</source>
         <translation>%1: 何も録音されませんでした: フォルダー %2 に書き込めません。</translation>
     </message>
@@ -705,195 +2370,195 @@ Are you sure you want to exit?</source>
 <context>
     <name>RecordCommandLine</name>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="53"/>
-        <source>Records internet radio stations into one file per song, without playing them.
-Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
-        <translation>インターネットラジオ局を再生せずに、曲ごとに 1 ファイルとして録音します。
-各 ADDRESS (ストリームのアドレス、または .pls / .m3u プレイリスト) は局名のフォルダーに録音されます。既定値は Tunecatch の設定から取られます。</translation>
-    </message>
-    <message>
-        <location filename="../../engine/recordcommand.cpp" line="66"/>
+        <location filename="../../record/recordcommand.cpp" line="86"/>
         <source>Show this help and exit.</source>
         <translation>このヘルプを表示して終了します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="67"/>
+        <location filename="../../record/recordcommand.cpp" line="87"/>
         <source>Show the version and exit.</source>
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="69"/>
+        <location filename="../../record/recordcommand.cpp" line="89"/>
         <source>Music folder in which each station gets its folder.</source>
         <translation>各局のフォルダーを作る音楽フォルダー。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="70"/>
+        <location filename="../../record/recordcommand.cpp" line="90"/>
         <source>DIR</source>
         <translation>フォルダー</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="73"/>
+        <location filename="../../record/recordcommand.cpp" line="93"/>
         <source>Stop after this long (seconds, or a number with s, m or h).</source>
         <translation>この時間が経ったら停止します (秒数、または s / m / h 付きの数)。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="73"/>
+        <location filename="../../record/recordcommand.cpp" line="93"/>
         <source>TIME</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="76"/>
+        <location filename="../../record/recordcommand.cpp" line="96"/>
         <source>Minimum song length in seconds (5 to 120); shorter songs are not kept.</source>
         <translation>曲の最短の長さ (秒、5〜120)。これより短い曲は保存されません。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="77"/>
-        <location filename="../../engine/recordcommand.cpp" line="82"/>
+        <location filename="../../record/recordcommand.cpp" line="97"/>
+        <location filename="../../record/recordcommand.cpp" line="102"/>
         <source>SECONDS</source>
         <translation>秒</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="80"/>
+        <location filename="../../record/recordcommand.cpp" line="100"/>
         <source>With frame cuts, cut at the quietest point this many seconds (0 to 10) either side of a title change; 0 is off.</source>
         <translation>フレーム単位の分割で、タイトル変更の前後この秒数 (0〜10) 以内の最も静かな所で分割します。0 はオフです。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="85"/>
+        <location filename="../../record/recordcommand.cpp" line="105"/>
         <source>Milliseconds before the first reconnect try; each further try waits twice as long.</source>
         <translation>最初の再接続までのミリ秒。以降の試行は毎回 2 倍待ちます。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="87"/>
+        <location filename="../../record/recordcommand.cpp" line="107"/>
         <source>MS</source>
         <translation>ミリ秒</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="108"/>
-        <source>Also record stations that send AAC (ADTS) audio.</source>
-        <translation>AAC (ADTS) 音声を送る局も録音します。</translation>
-    </message>
-    <message>
-        <location filename="../../engine/recordcommand.cpp" line="90"/>
+        <location filename="../../record/recordcommand.cpp" line="110"/>
         <source>Write an ID3v2.4 tag into every kept song.</source>
         <translation>保存する曲すべてに ID3v2.4 タグを書き込みます。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="57"/>
+        <location filename="../../record/recordcommand.cpp" line="77"/>
         <source>Taken from Tunecatch&apos;s options: the music folder, the minimum song length, tags, frame cuts and the silence search, skipping duplicates, stations that answer as web servers, AAC and HLS stations and how their songs are kept (.aac or .m4a), reconnecting, and the character set chosen for a station&apos;s titles.</source>
         <translation>Tunecatch のオプションから取るもの: 音楽フォルダー、曲の最短の長さ、タグ、フレーム単位の切り分けと無音の検索、重複のスキップ、ウェブサーバーとして応答する局、AAC と HLS の局とその曲の保存形式 (.aac または .m4a)、再接続、局のタイトルに選んだ文字セット。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="62"/>
+        <location filename="../../record/recordcommand.cpp" line="72"/>
+        <source>Records internet radio stations into one file per song, without playing them.
+Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file, or the web address of an HLS playlist, .m3u8) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
+        <translation>インターネットラジオ局を再生せずに、曲ごとに 1 ファイルとして録音します。
+各 ADDRESS (ストリームのアドレス、ウェブ上またはファイルの .pls / .m3u プレイリスト、または HLS プレイリスト (.m3u8) のウェブアドレス) は局名のフォルダーに録音されます。既定値は Tunecatch の設定から取られます。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="82"/>
         <source>Exit status: 0 when done, 1 for a wrong command line, 2 when an address could not be recorded or a station recorded nothing because its folder cannot be written.</source>
         <translation>終了ステータス: 完了したとき 0、コマンドラインが誤っているとき 1、録音できないアドレスがあったとき、またはフォルダーに書き込めず何も録音しなかった局があったとき 2。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="91"/>
+        <location filename="../../record/recordcommand.cpp" line="111"/>
         <source>Write no tags.</source>
         <translation>タグを書き込みません。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="93"/>
-        <source>Cut songs at MP3 frame boundaries.</source>
-        <translation>曲を MP3 フレームの境界で分割します。</translation>
+        <location filename="../../record/recordcommand.cpp" line="113"/>
+        <source>Cut songs at MP3 or AAC (ADTS) frame boundaries.</source>
+        <translation>曲を MP3 または AAC (ADTS) フレームの境界で分割します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="95"/>
+        <location filename="../../record/recordcommand.cpp" line="115"/>
         <source>Cut songs exactly where the title changes.</source>
         <translation>曲をタイトルが変わる位置ちょうどで分割します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="97"/>
+        <location filename="../../record/recordcommand.cpp" line="117"/>
         <source>Do not keep a song whose title is saved already.</source>
         <translation>既に保存したタイトルの曲は保存しません。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="99"/>
+        <location filename="../../record/recordcommand.cpp" line="119"/>
         <source>Keep songs saved already again.</source>
         <translation>既に保存した曲も再び保存します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="101"/>
+        <location filename="../../record/recordcommand.cpp" line="121"/>
         <source>Also record stations that answer as web servers.</source>
         <translation>Web サーバーとして応答する局も録音します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="103"/>
+        <location filename="../../record/recordcommand.cpp" line="123"/>
         <source>Refuse stations that answer as web servers.</source>
         <translation>Web サーバーとして応答する局は拒否します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="104"/>
+        <location filename="../../record/recordcommand.cpp" line="124"/>
         <source>Connect again when a station drops.</source>
         <translation>局との接続が切れたら再接続します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="106"/>
+        <location filename="../../record/recordcommand.cpp" line="126"/>
         <source>Stop recording a station when it drops.</source>
         <translation>局との接続が切れたらその局の録音を止めます。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <location filename="../../record/recordcommand.cpp" line="128"/>
+        <source>Also record stations that send AAC audio, and HLS stations.</source>
+        <translation>AAC 音声を送る局と HLS の局も録音します。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="130"/>
         <source>Refuse stations that send AAC audio, and HLS stations.</source>
         <translation>AAC 音声を送る局と HLS の局を拒否します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="111"/>
+        <location filename="../../record/recordcommand.cpp" line="131"/>
         <source>Keep AAC songs in MP4 files (.m4a).</source>
         <translation>AAC の曲を MP4 ファイル (.m4a) で保存します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="113"/>
+        <location filename="../../record/recordcommand.cpp" line="133"/>
         <source>Keep AAC songs as they are sent (.aac).</source>
         <translation>AAC の曲を送られたまま (.aac) 保存します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="146"/>
         <source>ADDRESS</source>
         <translation>ADDRESS</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="146"/>
         <source>Stations to record.</source>
         <translation>録音する局。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="146"/>
         <source>ADDRESS...</source>
         <translation>ADDRESS...</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="159"/>
+        <location filename="../../record/recordcommand.cpp" line="179"/>
         <source>--min-length takes a number of seconds from 5 to 120.</source>
         <translation>--min-length には 5〜120 の秒数を指定します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="161"/>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>--silence-search takes a number of seconds from 0 to 10.</source>
         <translation>--silence-search には 0〜10 の秒数を指定します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="163"/>
+        <location filename="../../record/recordcommand.cpp" line="183"/>
         <source>--reconnect-delay takes a number of milliseconds from 1.</source>
         <translation>--reconnect-delay には 1 以上のミリ秒数を指定します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="170"/>
+        <location filename="../../record/recordcommand.cpp" line="190"/>
         <source>--%1 and --%2 cannot be given together.</source>
         <translation>--%1 と --%2 は同時に指定できません。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="180"/>
+        <location filename="../../record/recordcommand.cpp" line="200"/>
         <source>--folder takes a folder.</source>
         <translation>--folder にはフォルダーを指定します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="186"/>
+        <location filename="../../record/recordcommand.cpp" line="206"/>
         <source>--duration takes a time such as 90, 90s, 15m or 2h, more than 0.</source>
         <translation>--duration には 90、90s、15m、2h のような 0 より大きい時間を指定します。</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="190"/>
+        <location filename="../../record/recordcommand.cpp" line="210"/>
         <source>No address given.</source>
         <translation>アドレスが指定されていません。</translation>
     </message>
@@ -901,69 +2566,83 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
 <context>
     <name>RecordingsDock</name>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="8"/>
+        <location filename="../../app/recordingsdock.cpp" line="19"/>
         <source>Recordings</source>
         <translation>録音</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Station</source>
         <translation>放送局</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Title</source>
         <translation>タイトル</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Songs</source>
         <translation>曲数</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Size</source>
         <translation>サイズ</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>State</source>
         <translation>状態</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="31"/>
+        <location filename="../../app/recordingsdock.cpp" line="67"/>
+        <location filename="../../app/recordingsdock.cpp" line="222"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="63"/>
+        <location filename="../../app/recordingsdock.cpp" line="116"/>
         <source>Connecting...</source>
         <translation>接続しています...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="65"/>
+        <location filename="../../app/recordingsdock.cpp" line="118"/>
+        <location filename="../../app/recordingsdock.cpp" line="194"/>
         <source>Recording</source>
         <translation>録音中</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="67"/>
+        <location filename="../../app/recordingsdock.cpp" line="120"/>
         <source>Reconnecting...</source>
         <translation>再接続中...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <location filename="../../app/recordingsdock.cpp" line="122"/>
         <source>Stopped</source>
         <translation>停止しました</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <location filename="../../app/recordingsdock.cpp" line="122"/>
         <source>Stopped: %1</source>
         <translation>停止しました: %1</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="86"/>
+        <location filename="../../app/recordingsdock.cpp" line="145"/>
+        <location filename="../../app/recordingsdock.cpp" line="170"/>
+        <source>%1, until %2</source>
+        <translation>%1、%2まで</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="175"/>
+        <location filename="../../app/recordingsdock.cpp" line="230"/>
         <source>Remove</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="223"/>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>
@@ -1037,28 +2716,28 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
 <context>
     <name>ShoutCastStream</name>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="305"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="323"/>
         <source>The station sent a damaged answer (a bad chunk line).</source>
         <translation>局から壊れた応答が届きました（不正なチャンク行）。</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="371"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="389"/>
         <source>This station answers as a web server. To play it, turn on &quot;Play stations that answer as web servers (Icecast)&quot; in the options.</source>
         <translation>この局はウェブサーバーとして応答しています。再生するには、オプションで「ウェブサーバーとして応答する局を再生する (Icecast)」をオンにしてください。</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="374"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="392"/>
         <source>This station sends AAC. To play it, turn on &quot;Play AAC and HLS stations&quot; in the options.</source>
         <translation>この局は AAC を送信しています。再生するには、オプションの「AAC および HLS の局を再生する」をオンにしてください。</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="380"/>
-        <location filename="../../stream/shoutcaststream.cpp" line="412"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="398"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="430"/>
         <source>This station sends %1, which Tunecatch does not play.</source>
         <translation>この局は %1 を送信しています。Tunecatch はこれを再生しません。</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="533"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="551"/>
         <source>The station&apos;s certificate was refused: %1</source>
         <translation>局の証明書が拒否されました: %1</translation>
     </message>
@@ -1066,24 +2745,24 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
 <context>
     <name>SongRecorder</name>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="221"/>
-        <location filename="../../recording/songrecorder.cpp" line="321"/>
-        <location filename="../../recording/songrecorder.cpp" line="446"/>
+        <location filename="../../recording/songrecorder.cpp" line="225"/>
+        <location filename="../../recording/songrecorder.cpp" line="327"/>
+        <location filename="../../recording/songrecorder.cpp" line="470"/>
         <source>Cannot record &quot;%1&quot;: %2</source>
         <translation>「%1」を録音できません: %2</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="290"/>
+        <location filename="../../recording/songrecorder.cpp" line="296"/>
         <source>Not kept: &quot;%1&quot; is saved already</source>
         <translation>保存しませんでした: 「%1」は保存済みです</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="341"/>
+        <location filename="../../recording/songrecorder.cpp" line="347"/>
         <source>Recorded from %1</source>
         <translation>%1 から録音</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="363"/>
+        <location filename="../../recording/songrecorder.cpp" line="382"/>
         <source>Cannot make an MP4 file of &quot;%1&quot;: %2; kept as AAC</source>
         <translation>「%1」から MP4 ファイルを作成できません: %2。AAC のまま保存しました</translation>
     </message>
@@ -1118,9 +2797,89 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
     </message>
 </context>
 <context>
+    <name>SongsDock</name>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="57"/>
+        <source>Songs</source>
+        <translation>曲</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Station</source>
+        <translation>放送局</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Kept</source>
+        <translation>保存日時</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="73"/>
+        <source>Songs you keep appear here.</source>
+        <translation>保存した曲がここに表示されます。</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="80"/>
+        <source>Open &amp;music folder</source>
+        <translation>音楽フォルダーを開く(&amp;M)</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="81"/>
+        <source>Open the folder the songs are kept in</source>
+        <translation>曲が保存されているフォルダーを開きます</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="252"/>
+        <location filename="../../app/songsdock.cpp" line="263"/>
+        <source>Delete song</source>
+        <translation>曲の削除</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="253"/>
+        <source>Delete &quot;%1&quot; from the music folder?</source>
+        <translation>「%1」を音楽フォルダーから削除しますか?</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="255"/>
+        <location filename="../../app/songsdock.cpp" line="292"/>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="256"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="264"/>
+        <source>The song could not be deleted: %1</source>
+        <translation>曲を削除できませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="286"/>
+        <source>Play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="287"/>
+        <source>Show in folder</source>
+        <translation>フォルダーで表示</translation>
+    </message>
+</context>
+<context>
     <name>StationListModel</name>
     <message>
-        <location filename="../../directory/stationdirectory.cpp" line="62"/>
+        <location filename="../../directory/stationdirectory.cpp" line="75"/>
         <source>%1 kbit/s</source>
         <translation>%1 kbit/s</translation>
     </message>
@@ -1177,7 +2936,7 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
 <context>
     <name>StationStream</name>
     <message>
-        <location filename="../../stream/stationstream.cpp" line="15"/>
+        <location filename="../../stream/stationstream.cpp" line="5"/>
         <source>This station is an HLS stream. To play it, turn on &quot;Play AAC and HLS stations&quot; in the options.</source>
         <translation>この局は HLS ストリームです。再生するには、オプションの「AAC および HLS の局を再生する」をオンにしてください。</translation>
     </message>

@@ -2,65 +2,1557 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>Genre</name>
+    <message>
+        <location filename="../../app/genrenames.h" line="8"/>
+        <source>Alternative</source>
+        <translation>Альтернатива</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="9"/>
+        <source>Adult Alternative</source>
+        <translation>Альтернатива для взрослых</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="10"/>
+        <source>Britpop</source>
+        <translation>Брит-поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="11"/>
+        <source>Classic Alternative</source>
+        <translation>Классическая альтернатива</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="12"/>
+        <location filename="../../app/genrenames.h" line="208"/>
+        <source>College</source>
+        <translation>Колледж-рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="13"/>
+        <source>Dancepunk</source>
+        <translation>Дэнс-панк</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="14"/>
+        <source>Dream Pop</source>
+        <translation>Дрим-поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="15"/>
+        <source>Emo</source>
+        <translation>Эмо</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="16"/>
+        <source>Goth</source>
+        <translation>Готик-рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="17"/>
+        <source>Grunge</source>
+        <translation>Гранж</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="18"/>
+        <source>Hardcore</source>
+        <translation>Хардкор</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="19"/>
+        <source>Indie Pop</source>
+        <translation>Инди-поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="20"/>
+        <source>Indie Rock</source>
+        <translation>Инди-рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="21"/>
+        <source>Industrial</source>
+        <translation>Индастриал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="22"/>
+        <source>Lo-Fi</source>
+        <translation>Лоу-фай</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="23"/>
+        <source>Modern Rock</source>
+        <translation>Модерн-рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="24"/>
+        <source>New Wave</source>
+        <translation>Нью-вейв</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="25"/>
+        <source>Noise Pop</source>
+        <translation>Нойз-поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="26"/>
+        <source>Post-Punk</source>
+        <translation>Пост-панк</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="27"/>
+        <source>Power Pop</source>
+        <translation>Пауэр-поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="28"/>
+        <source>Punk</source>
+        <translation>Панк</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="29"/>
+        <source>Ska</source>
+        <translation>Ска</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="30"/>
+        <source>Xtreme</source>
+        <translation>Экстрим</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="31"/>
+        <source>Blues</source>
+        <translation>Блюз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="32"/>
+        <source>Acoustic Blues</source>
+        <translation>Акустический блюз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="33"/>
+        <source>Cajun/Zydeco</source>
+        <translation>Каджун/зайдеко</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="34"/>
+        <source>Chicago Blues</source>
+        <translation>Чикагский блюз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="35"/>
+        <source>Contemporary Blues</source>
+        <translation>Современный блюз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="36"/>
+        <source>Country Blues</source>
+        <translation>Кантри-блюз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="37"/>
+        <source>Delta Blues</source>
+        <translation>Дельта-блюз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="38"/>
+        <source>Electric Blues</source>
+        <translation>Электрик-блюз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="39"/>
+        <source>Classical</source>
+        <translation>Классика</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="40"/>
+        <source>Baroque</source>
+        <translation>Барокко</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="41"/>
+        <source>Chamber</source>
+        <translation>Камерная музыка</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="42"/>
+        <source>Choral</source>
+        <translation>Хоровая музыка</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="43"/>
+        <source>Classical Period</source>
+        <translation>Классицизм</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="44"/>
+        <source>Early Classical</source>
+        <translation>Ранний классицизм</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="45"/>
+        <source>Impressionist</source>
+        <translation>Импрессионизм</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="46"/>
+        <source>Modern</source>
+        <translation>Музыка XX века</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="47"/>
+        <source>Opera</source>
+        <translation>Опера</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="48"/>
+        <source>Piano</source>
+        <translation>Фортепиано</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="49"/>
+        <source>Romantic</source>
+        <translation>Романтизм</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="50"/>
+        <source>Symphony</source>
+        <translation>Симфоническая музыка</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="51"/>
+        <source>Country</source>
+        <translation>Кантри</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="52"/>
+        <source>Alt-Country</source>
+        <translation>Альт-кантри</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="53"/>
+        <source>Americana</source>
+        <translation>Американа</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="54"/>
+        <source>Bluegrass</source>
+        <translation>Блюграсс</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="55"/>
+        <source>Classic Country</source>
+        <translation>Классическое кантри</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="56"/>
+        <source>Contemporary Bluegrass</source>
+        <translation>Современный блюграсс</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="57"/>
+        <source>Contemporary Country</source>
+        <translation>Современное кантри</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="58"/>
+        <source>Honky Tonk</source>
+        <translation>Хонки-тонк</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="59"/>
+        <source>Hot Country Hits</source>
+        <translation>Хиты кантри</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="60"/>
+        <source>Western</source>
+        <translation>Вестерн</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="61"/>
+        <source>Decades</source>
+        <translation>Десятилетия</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="62"/>
+        <source>30s</source>
+        <translation>30-е</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="63"/>
+        <source>40s</source>
+        <translation>40-е</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="64"/>
+        <source>50s</source>
+        <translation>50-е</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="65"/>
+        <source>60s</source>
+        <translation>60-е</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="66"/>
+        <source>70s</source>
+        <translation>70-е</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="67"/>
+        <source>80s</source>
+        <translation>80-е</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="68"/>
+        <source>90s</source>
+        <translation>90-е</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="69"/>
+        <source>Easy Listening</source>
+        <translation>Лёгкая музыка</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="70"/>
+        <source>Exotica</source>
+        <translation>Экзотика</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="71"/>
+        <source>Light Rock</source>
+        <translation>Лёгкий рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="72"/>
+        <source>Lounge</source>
+        <translation>Лаунж</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="73"/>
+        <source>Orchestral Pop</source>
+        <translation>Оркестровый поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="74"/>
+        <source>Polka</source>
+        <translation>Полька</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="75"/>
+        <source>Space Age Pop</source>
+        <translation>Спейс-эйдж-поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="76"/>
+        <source>Electronic</source>
+        <translation>Электроника</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="77"/>
+        <source>Acid House</source>
+        <translation>Эйсид-хаус</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="78"/>
+        <source>Ambient</source>
+        <translation>Эмбиент</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="79"/>
+        <source>Big Beat</source>
+        <translation>Биг-бит</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="80"/>
+        <source>Breakbeat</source>
+        <translation>Брейкбит</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="81"/>
+        <source>Dance</source>
+        <translation>Дэнс</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="82"/>
+        <source>Demo</source>
+        <translation>Демо</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="83"/>
+        <source>Disco</source>
+        <translation>Диско</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="84"/>
+        <source>Downtempo</source>
+        <translation>Даунтемпо</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="85"/>
+        <source>Drum and Bass</source>
+        <translation>Драм-н-бейс</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="86"/>
+        <source>Electro</source>
+        <translation>Электро</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="87"/>
+        <source>Garage</source>
+        <translation>Гэридж</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="88"/>
+        <source>Hard House</source>
+        <translation>Хард-хаус</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="89"/>
+        <source>House</source>
+        <translation>Хаус</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="90"/>
+        <source>IDM</source>
+        <translation>IDM</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="91"/>
+        <source>Jungle</source>
+        <translation>Джангл</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="92"/>
+        <source>Progressive</source>
+        <translation>Прогрессив</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="93"/>
+        <source>Techno</source>
+        <translation>Техно</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="94"/>
+        <source>Trance</source>
+        <translation>Транс</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="95"/>
+        <source>Tribal</source>
+        <translation>Трайбл</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="96"/>
+        <source>Trip Hop</source>
+        <translation>Трип-хоп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="97"/>
+        <source>Folk</source>
+        <translation>Фолк</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="98"/>
+        <source>Alternative Folk</source>
+        <translation>Альтернативный фолк</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="99"/>
+        <source>Contemporary Folk</source>
+        <translation>Современный фолк</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="100"/>
+        <source>Folk Rock</source>
+        <translation>Фолк-рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="101"/>
+        <source>New Acoustic</source>
+        <translation>Нью-акустик</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="102"/>
+        <source>Traditional Folk</source>
+        <translation>Традиционный фолк</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="103"/>
+        <source>World Folk</source>
+        <translation>Фолк народов мира</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="104"/>
+        <source>Inspirational</source>
+        <translation>Религиозная музыка</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="105"/>
+        <source>Christian</source>
+        <translation>Христианская музыка</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="106"/>
+        <source>Christian Metal</source>
+        <translation>Христианский метал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="107"/>
+        <source>Christian Rap</source>
+        <translation>Христианский рэп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="108"/>
+        <source>Christian Rock</source>
+        <translation>Христианский рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="109"/>
+        <source>Classic Christian</source>
+        <translation>Христианская классика</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="110"/>
+        <source>Contemporary Gospel</source>
+        <translation>Современный госпел</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="111"/>
+        <source>Gospel</source>
+        <translation>Госпел</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="112"/>
+        <source>Praise/Worship</source>
+        <translation>Прославление/поклонение</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="113"/>
+        <source>Sermons/Services</source>
+        <translation>Проповеди/богослужения</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="114"/>
+        <source>Southern Gospel</source>
+        <translation>Саутерн-госпел</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="115"/>
+        <source>Traditional Gospel</source>
+        <translation>Традиционный госпел</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="116"/>
+        <source>International</source>
+        <translation>Музыка мира</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="117"/>
+        <source>African</source>
+        <translation>Африканская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="118"/>
+        <source>Arabic</source>
+        <translation>Арабская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="119"/>
+        <source>Asian</source>
+        <translation>Азиатская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="120"/>
+        <source>Bollywood</source>
+        <translation>Болливуд</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="121"/>
+        <source>Brazilian</source>
+        <translation>Бразильская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="122"/>
+        <source>Caribbean</source>
+        <translation>Карибская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="123"/>
+        <source>Celtic</source>
+        <translation>Кельтская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="124"/>
+        <source>Chinese</source>
+        <translation>Китайская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="125"/>
+        <source>European</source>
+        <translation>Европейская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="126"/>
+        <source>Filipino</source>
+        <translation>Филиппинская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="127"/>
+        <source>French</source>
+        <translation>Французская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="128"/>
+        <source>Greek</source>
+        <translation>Греческая</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="129"/>
+        <source>Hawaiian/Pacific</source>
+        <translation>Гавайская/тихоокеанская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="130"/>
+        <source>Hindi</source>
+        <translation>Хинди</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="131"/>
+        <source>Indian</source>
+        <translation>Индийская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="132"/>
+        <source>Japanese</source>
+        <translation>Японская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="133"/>
+        <source>Jewish</source>
+        <translation>Еврейская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="134"/>
+        <source>Klezmer</source>
+        <translation>Клезмер</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="135"/>
+        <source>Korean</source>
+        <translation>Корейская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="136"/>
+        <source>Mediterranean</source>
+        <translation>Средиземноморская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="137"/>
+        <source>Middle Eastern</source>
+        <translation>Ближневосточная</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="138"/>
+        <source>North American</source>
+        <translation>Североамериканская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="139"/>
+        <source>Russian</source>
+        <translation>Русская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="140"/>
+        <source>Soca</source>
+        <translation>Сока</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="141"/>
+        <source>South American</source>
+        <translation>Южноамериканская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="142"/>
+        <source>Tamil</source>
+        <translation>Тамильская</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="143"/>
+        <source>Worldbeat</source>
+        <translation>Ворлдбит</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="144"/>
+        <source>Zouk</source>
+        <translation>Зук</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="145"/>
+        <source>Jazz</source>
+        <translation>Джаз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="146"/>
+        <source>Acid Jazz</source>
+        <translation>Эйсид-джаз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="147"/>
+        <source>Avant Garde</source>
+        <translation>Авангард</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="148"/>
+        <source>Big Band</source>
+        <translation>Биг-бэнд</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="149"/>
+        <source>Bop</source>
+        <translation>Бибоп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="150"/>
+        <source>Classic Jazz</source>
+        <translation>Классический джаз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="151"/>
+        <source>Cool Jazz</source>
+        <translation>Кул-джаз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="152"/>
+        <source>Fusion</source>
+        <translation>Фьюжн</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="153"/>
+        <source>Hard Bop</source>
+        <translation>Хард-боп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="154"/>
+        <source>Latin Jazz</source>
+        <translation>Латин-джаз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="155"/>
+        <source>Smooth Jazz</source>
+        <translation>Смус-джаз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="156"/>
+        <source>Swing</source>
+        <translation>Свинг</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="157"/>
+        <source>Vocal Jazz</source>
+        <translation>Вокальный джаз</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="158"/>
+        <source>World Fusion</source>
+        <translation>Ворлд-фьюжн</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="159"/>
+        <source>Latin</source>
+        <translation>Латиноамериканская музыка</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="160"/>
+        <source>Bachata</source>
+        <translation>Бачата</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="161"/>
+        <source>Banda</source>
+        <translation>Банда</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="162"/>
+        <source>Bossa Nova</source>
+        <translation>Босса-нова</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="163"/>
+        <source>Cumbia</source>
+        <translation>Кумбия</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="164"/>
+        <source>Latin Dance</source>
+        <translation>Латиноамериканские танцы</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="165"/>
+        <source>Latin Pop</source>
+        <translation>Латино-поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="166"/>
+        <source>Latin Rap/Hip-Hop</source>
+        <translation>Латино-рэп/хип-хоп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="167"/>
+        <source>Latin Rock</source>
+        <translation>Латино-рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="168"/>
+        <source>Mariachi</source>
+        <translation>Мариачи</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="169"/>
+        <source>Merengue</source>
+        <translation>Меренге</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="170"/>
+        <source>Ranchera</source>
+        <translation>Ранчера</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="171"/>
+        <source>Reggaeton</source>
+        <translation>Реггетон</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="172"/>
+        <source>Regional Mexican</source>
+        <translation>Мексиканская региональная музыка</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="173"/>
+        <source>Salsa</source>
+        <translation>Сальса</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="174"/>
+        <source>Tango</source>
+        <translation>Танго</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="175"/>
+        <source>Tejano</source>
+        <translation>Техано</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="176"/>
+        <source>Tropicalia</source>
+        <translation>Тропикалия</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="177"/>
+        <source>Metal</source>
+        <translation>Метал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="178"/>
+        <source>Black Metal</source>
+        <translation>Блэк-метал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="179"/>
+        <source>Classic Metal</source>
+        <translation>Классический метал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="180"/>
+        <source>Extreme Metal</source>
+        <translation>Экстремальный метал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="181"/>
+        <source>Grindcore</source>
+        <translation>Грайндкор</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="182"/>
+        <source>Hair Metal</source>
+        <translation>Хэйр-метал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="183"/>
+        <source>Heavy Metal</source>
+        <translation>Хеви-метал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="184"/>
+        <source>Metalcore</source>
+        <translation>Металкор</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="185"/>
+        <source>Power Metal</source>
+        <translation>Пауэр-метал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="186"/>
+        <source>Progressive Metal</source>
+        <translation>Прогрессив-метал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="187"/>
+        <source>Rap Metal</source>
+        <translation>Рэп-метал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="188"/>
+        <source>Misc</source>
+        <translation>Разное</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="189"/>
+        <source>New Age</source>
+        <translation>Нью-эйдж</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="190"/>
+        <source>Environmental</source>
+        <translation>Звуки природы</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="191"/>
+        <source>Ethnic Fusion</source>
+        <translation>Этно-фьюжн</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="192"/>
+        <source>Healing</source>
+        <translation>Целительная музыка</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="193"/>
+        <source>Meditation</source>
+        <translation>Медитация</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="194"/>
+        <source>Spiritual</source>
+        <translation>Духовная музыка</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="195"/>
+        <source>Pop</source>
+        <translation>Поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="196"/>
+        <source>Adult Contemporary</source>
+        <translation>Эдалт-контемпорари</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="197"/>
+        <source>Barbershop</source>
+        <translation>Барбершоп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="198"/>
+        <source>Bubblegum Pop</source>
+        <translation>Бабблгам-поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="199"/>
+        <source>Dance Pop</source>
+        <translation>Дэнс-поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="200"/>
+        <source>Idols</source>
+        <translation>Айдолы</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="201"/>
+        <source>JPOP</source>
+        <translation>J-pop</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="202"/>
+        <source>Oldies</source>
+        <translation>Олдис</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="203"/>
+        <source>Soft Rock</source>
+        <translation>Софт-рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="204"/>
+        <source>Teen Pop</source>
+        <translation>Тин-поп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="205"/>
+        <source>Top 40</source>
+        <translation>Топ-40</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="206"/>
+        <source>World Pop</source>
+        <translation>Поп народов мира</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="207"/>
+        <source>Public Radio</source>
+        <translation>Общественное радио</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="209"/>
+        <location filename="../../app/genrenames.h" line="280"/>
+        <source>News</source>
+        <translation>Новости</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="210"/>
+        <location filename="../../app/genrenames.h" line="286"/>
+        <source>Sports</source>
+        <translation>Спорт</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="211"/>
+        <location filename="../../app/genrenames.h" line="274"/>
+        <source>Talk</source>
+        <translation>Разговорное радио</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="212"/>
+        <source>R&amp;B/Urban</source>
+        <translation>R&amp;B/урбан</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="213"/>
+        <source>Classic R&amp;B</source>
+        <translation>Классический R&amp;B</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="214"/>
+        <source>Contemporary R&amp;B</source>
+        <translation>Современный R&amp;B</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="215"/>
+        <source>Doo Wop</source>
+        <translation>Ду-воп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="216"/>
+        <source>Funk</source>
+        <translation>Фанк</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="217"/>
+        <source>Motown</source>
+        <translation>Мотаун</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="218"/>
+        <source>Neo-Soul</source>
+        <translation>Неосоул</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="219"/>
+        <source>Quiet Storm</source>
+        <translation>Квайет-сторм</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="220"/>
+        <source>Soul</source>
+        <translation>Соул</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="221"/>
+        <source>Urban Contemporary</source>
+        <translation>Урбан-контемпорари</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="222"/>
+        <source>Rap</source>
+        <translation>Рэп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="223"/>
+        <source>Alternative Rap</source>
+        <translation>Альтернативный рэп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="224"/>
+        <source>Dirty South</source>
+        <translation>Дёрти-саус</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="225"/>
+        <source>East Coast Rap</source>
+        <translation>Рэп Восточного побережья</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="226"/>
+        <source>Freestyle</source>
+        <translation>Фристайл</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="227"/>
+        <source>Gangsta Rap</source>
+        <translation>Гангста-рэп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="228"/>
+        <source>Hip Hop</source>
+        <translation>Хип-хоп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="229"/>
+        <source>Mixtapes</source>
+        <translation>Микстейпы</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="230"/>
+        <source>Old School</source>
+        <translation>Олдскул</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="231"/>
+        <source>Turntablism</source>
+        <translation>Тёрнтейблизм</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="232"/>
+        <source>Underground Hip-Hop</source>
+        <translation>Андеграунд-хип-хоп</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="233"/>
+        <source>West Coast Rap</source>
+        <translation>Рэп Западного побережья</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="234"/>
+        <source>Reggae</source>
+        <translation>Регги</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="235"/>
+        <source>Contemporary Reggae</source>
+        <translation>Современное регги</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="236"/>
+        <source>Dancehall</source>
+        <translation>Дансхолл</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="237"/>
+        <source>Dub</source>
+        <translation>Даб</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="238"/>
+        <source>Pop-Reggae</source>
+        <translation>Поп-регги</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="239"/>
+        <source>Ragga</source>
+        <translation>Рагга</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="240"/>
+        <source>Reggae Roots</source>
+        <translation>Рутс-регги</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="241"/>
+        <source>Rock Steady</source>
+        <translation>Рокстеди</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="242"/>
+        <source>Rock</source>
+        <translation>Рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="243"/>
+        <source>Adult Album Alternative</source>
+        <translation>Альбомная альтернатива для взрослых</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="244"/>
+        <source>British Invasion</source>
+        <translation>Британское вторжение</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="245"/>
+        <source>Classic Rock</source>
+        <translation>Классический рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="246"/>
+        <source>Garage Rock</source>
+        <translation>Гаражный рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="247"/>
+        <source>Glam</source>
+        <translation>Глэм-рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="248"/>
+        <source>Hard Rock</source>
+        <translation>Хард-рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="249"/>
+        <source>Jam Bands</source>
+        <translation>Джем-бэнды</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="250"/>
+        <source>Piano Rock</source>
+        <translation>Пиано-рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="251"/>
+        <source>Prog Rock</source>
+        <translation>Прог-рок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="252"/>
+        <source>Psychedelic</source>
+        <translation>Психоделика</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="253"/>
+        <source>Rock &amp; Roll</source>
+        <translation>Рок-н-ролл</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="254"/>
+        <source>Rockabilly</source>
+        <translation>Рокабилли</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="255"/>
+        <source>Singer/Songwriter</source>
+        <translation>Авторы-исполнители</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="256"/>
+        <source>Surf</source>
+        <translation>Сёрф</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="257"/>
+        <source>Seasonal/Holiday</source>
+        <translation>Сезонная/праздничная</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="258"/>
+        <source>Anniversary</source>
+        <translation>Годовщина</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="259"/>
+        <source>Birthday</source>
+        <translation>День рождения</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="260"/>
+        <source>Christmas</source>
+        <translation>Рождество</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="261"/>
+        <source>Halloween</source>
+        <translation>Хеллоуин</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="262"/>
+        <source>Hanukkah</source>
+        <translation>Ханука</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="263"/>
+        <source>Honeymoon</source>
+        <translation>Медовый месяц</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="264"/>
+        <source>Kwanzaa</source>
+        <translation>Кванза</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="265"/>
+        <source>Valentine</source>
+        <translation>День святого Валентина</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="266"/>
+        <source>Wedding</source>
+        <translation>Свадьба</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="267"/>
+        <source>Winter</source>
+        <translation>Зима</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="268"/>
+        <source>Soundtracks</source>
+        <translation>Саундтреки</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="269"/>
+        <source>Anime</source>
+        <translation>Аниме</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="270"/>
+        <source>Kids</source>
+        <translation>Для детей</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="271"/>
+        <source>Original Score</source>
+        <translation>Музыка к фильмам</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="272"/>
+        <source>Showtunes</source>
+        <translation>Мюзиклы</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="273"/>
+        <source>Video Game Music</source>
+        <translation>Музыка из видеоигр</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="275"/>
+        <source>BlogTalk</source>
+        <translation>Блог-радио</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="276"/>
+        <source>Comedy</source>
+        <translation>Юмор</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="277"/>
+        <source>Community</source>
+        <translation>Местное радио</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="278"/>
+        <source>Educational</source>
+        <translation>Образование</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="279"/>
+        <source>Government</source>
+        <translation>Правительство</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="281"/>
+        <source>Old Time Radio</source>
+        <translation>Ретро-радио</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="282"/>
+        <source>Other Talk</source>
+        <translation>Другие разговорные</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="283"/>
+        <source>Political</source>
+        <translation>Политика</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="284"/>
+        <source>Scanner</source>
+        <translation>Радиосканер</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="285"/>
+        <source>Spoken Word</source>
+        <translation>Художественное слово</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="287"/>
+        <source>Technology</source>
+        <translation>Технологии</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="288"/>
+        <source>Themes</source>
+        <translation>Темы</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="289"/>
+        <source>Adult</source>
+        <translation>Для взрослых</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="290"/>
+        <source>Best Of</source>
+        <translation>Лучшее</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="291"/>
+        <source>Chill</source>
+        <translation>Чилл</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="292"/>
+        <source>Eclectic</source>
+        <translation>Эклектика</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="293"/>
+        <source>Experimental</source>
+        <translation>Экспериментальная</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="294"/>
+        <source>Female</source>
+        <translation>Женский вокал</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="295"/>
+        <source>Heartache</source>
+        <translation>Разбитое сердце</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="296"/>
+        <source>Instrumental</source>
+        <translation>Инструментальная</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="297"/>
+        <source>LGBT</source>
+        <translation>ЛГБТ</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="298"/>
+        <source>Love/Romance</source>
+        <translation>Любовь/романтика</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="299"/>
+        <source>Party Mix</source>
+        <translation>Для вечеринок</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="300"/>
+        <source>Patriotic</source>
+        <translation>Патриотическая</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="301"/>
+        <source>Rainy Day Mix</source>
+        <translation>Для дождливого дня</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="302"/>
+        <source>Reality</source>
+        <translation>Реалити</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="303"/>
+        <source>Sexy</source>
+        <translation>Секси</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="304"/>
+        <source>Shuffle</source>
+        <translation>Вперемешку</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="305"/>
+        <source>Travel Mix</source>
+        <translation>Для путешествий</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="306"/>
+        <source>Tribute</source>
+        <translation>Трибьют</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="307"/>
+        <source>Trippy</source>
+        <translation>Трипповая</translation>
+    </message>
+    <message>
+        <location filename="../../app/genrenames.h" line="308"/>
+        <source>Work Mix</source>
+        <translation>Для работы</translation>
+    </message>
+</context>
+<context>
     <name>HlsStream</name>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="286"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="237"/>
         <source>The HLS station&apos;s playlist was reloaded %1 times in a row without pause and brought no new audio; the station was stopped.</source>
         <translation>Плейлист станции HLS был загружен заново %1 раз подряд без паузы и не принёс нового звука; станция остановлена.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="390"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="324"/>
         <source>The HLS playlist names itself as one of its variants.</source>
         <translation>Плейлист HLS называет самого себя одним из своих вариантов.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="394"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="328"/>
         <source>The HLS master playlist names another master playlist; only one level of master playlists is played.</source>
         <translation>Главный плейлист HLS ссылается на другой главный плейлист; воспроизводится только один уровень главных плейлистов.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="660"/>
-        <location filename="../../stream/hlsstream.cpp" line="716"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="396"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="450"/>
         <source>The HLS station could not be opened: %1</source>
         <translation>Не удалось открыть HLS-станцию: %1</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="705"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="439"/>
         <source>The HLS playlist names an address that is neither http nor https: %1</source>
         <translation>Плейлист HLS указывает адрес, который не является ни http, ни https: %1</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="711"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="445"/>
         <source>The HLS station did not answer for %1 seconds.</source>
         <translation>HLS-станция не отвечала %1 с.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="746"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="480"/>
         <source>The HLS station sends no AAC audio.</source>
         <translation>HLS-станция не передаёт звук AAC.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="795"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="529"/>
         <source>The HLS station&apos;s playlist brought no new audio for %1 seconds.</source>
         <translation>Плейлист станции HLS не приносил нового звука %1 секунд.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="801"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="535"/>
         <source>The HLS station sent no audio for %1 seconds.</source>
         <translation>HLS-станция не передавала звук %1 с.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="804"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="538"/>
         <source>The HLS station ended its stream.</source>
         <translation>HLS-станция завершила поток.</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="808"/>
+        <location filename="../../stream/hlsdemuxer.cpp" line="542"/>
         <source>The HLS stream broke off: %1</source>
         <translation>HLS-поток прервался: %1</translation>
     </message>
     <message>
-        <location filename="../../stream/hlsstream.cpp" line="888"/>
+        <location filename="../../stream/hlsstream.cpp" line="54"/>
         <source>Only http and https addresses can be played as HLS: %1</source>
         <translation>Как HLS можно воспроизводить только адреса http и https: %1</translation>
     </message>
@@ -68,127 +1560,180 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="132"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="182"/>
         <source>Title encoding</source>
         <translation>Кодировка названий</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="145"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="195"/>
         <source>Automatic</source>
         <translation>Автоматически</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="158"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="208"/>
         <source>The title encoding could not be kept: %1</source>
         <translation>Не удалось сохранить кодировку названий: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="165"/>
+        <location filename="../../app/mainwindow.cpp" line="206"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>Незавершённые песни прошлого запуска: %1, сохранены как файлы «NAME.incomplete» в %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="197"/>
+        <location filename="../../app/mainwindow.cpp" line="257"/>
         <source>Reconnecting...</source>
         <translation>Переподключение...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="273"/>
+        <location filename="../../app/mainwindow.cpp" line="336"/>
         <source>E&amp;xit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="275"/>
+        <location filename="../../app/mainwindow.cpp" line="338"/>
         <source>Exit the application</source>
         <translation>Выйти из приложения</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="278"/>
+        <location filename="../../app/mainwindow.cpp" line="341"/>
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="279"/>
+        <location filename="../../app/mainwindow.cpp" line="342"/>
         <source>Show the application&apos;s About box</source>
         <translation>Показать сведения о программе</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="282"/>
+        <location filename="../../app/mainwindow.cpp" line="345"/>
         <source>&amp;Options</source>
         <translation>&amp;Параметры</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="283"/>
+        <location filename="../../app/mainwindow.cpp" line="346"/>
         <source>Options</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="286"/>
-        <location filename="../../app/mainwindow.cpp" line="329"/>
+        <location filename="../../app/mainwindow.cpp" line="349"/>
+        <location filename="../../app/mainwindow.cpp" line="416"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="288"/>
+        <location filename="../../app/mainwindow.cpp" line="351"/>
         <source>Show the application&apos;s Help</source>
         <translation>Показать справку по программе</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="291"/>
+        <location filename="../../app/mainwindow.cpp" line="354"/>
+        <source>&amp;Auto Record</source>
+        <translation>&amp;Автозапись</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="355"/>
         <source>Auto Record</source>
         <translation>Автозапись</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="292"/>
+        <location filename="../../app/mainwindow.cpp" line="356"/>
         <source>Auto Record all songs</source>
         <translation>Автоматически записывать все песни</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="296"/>
-        <location filename="../../app/mainwindow.cpp" line="297"/>
+        <location filename="../../app/mainwindow.cpp" line="360"/>
+        <source>&amp;Play/Stop</source>
+        <translation>&amp;Воспроизведение/Стоп</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="361"/>
+        <location filename="../../app/mainwindow.cpp" line="362"/>
         <source>Play/Stop</source>
         <translation>Воспроизведение/Стоп</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="302"/>
-        <location filename="../../app/mainwindow.cpp" line="303"/>
-        <location filename="../../app/mainwindow.cpp" line="304"/>
+        <location filename="../../app/mainwindow.cpp" line="368"/>
+        <source>&amp;Save Current song</source>
+        <translation>&amp;Сохранить текущую песню</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="369"/>
+        <location filename="../../app/mainwindow.cpp" line="370"/>
         <source>Save Current song</source>
         <translation>Сохранить текущую песню</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="308"/>
-        <location filename="../../app/mainwindow.cpp" line="309"/>
+        <location filename="../../app/mainwindow.cpp" line="375"/>
+        <source>&amp;Update station list...</source>
+        <translation>&amp;Обновить список станций...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="376"/>
         <source>Update station list...</source>
         <translation>Обновить список станций...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="315"/>
+        <location filename="../../app/mainwindow.cpp" line="379"/>
+        <source>Volume &amp;up</source>
+        <translation>&amp;Громче</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="382"/>
+        <source>Volume &amp;down</source>
+        <translation>&amp;Тише</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="388"/>
+        <source>&amp;Mute</source>
+        <translation>&amp;Без звука</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="396"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="318"/>
+        <location filename="../../app/mainwindow.cpp" line="399"/>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="336"/>
+        <location filename="../../app/mainwindow.cpp" line="403"/>
+        <source>&amp;Playback</source>
+        <translation>&amp;Воспроизведение</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="412"/>
+        <source>&amp;View</source>
+        <translation>Ви&amp;д</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="423"/>
         <source>Edit</source>
         <translation>Правка</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="341"/>
+        <location filename="../../app/mainwindow.cpp" line="429"/>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="352"/>
+        <location filename="../../app/mainwindow.cpp" line="439"/>
+        <source>&amp;Recordings</source>
+        <translation>&amp;Записи</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="442"/>
+        <source>&amp;Songs</source>
+        <translation>&amp;Песни</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="455"/>
         <source>Ready</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="366"/>
+        <location filename="../../app/mainwindow.cpp" line="471"/>
         <source>If you close Tunecatch, it will stop recording.
 All unfinished recordings will be interrupted.
 Are you sure you want to exit?</source>
@@ -197,289 +1742,389 @@ Are you sure you want to exit?</source>
 Вы действительно хотите выйти?</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="372"/>
+        <location filename="../../app/mainwindow.cpp" line="477"/>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="373"/>
+        <location filename="../../app/mainwindow.cpp" line="478"/>
         <source>No</source>
         <translation>Нет</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="114"/>
+        <location filename="../../app/mainwindow.cpp" line="497"/>
+        <source>Choose a genre on the left, or type a name, genre or country into the search field to find a station.</source>
+        <translation>Выберите жанр слева или введите название, жанр или страну в поле поиска, чтобы найти станцию.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="501"/>
+        <source>No stations in this genre.</source>
+        <translation>В этом жанре нет станций.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="505"/>
+        <source>No station matches the search. Try fewer or other words.</source>
+        <translation>Ни одна станция не подходит под запрос. Попробуйте меньше слов или другие слова.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="510"/>
+        <source>Ctrl+D keeps the station chosen here, among the favourites.</source>
+        <translation>Ctrl+D добавляет выбранную станцию сюда, в избранное.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="513"/>
+        <source>No station played yet.</source>
+        <translation>Вы ещё не слушали ни одной станции.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="608"/>
+        <source>The user guide could not be opened here. It is at:
+%1</source>
+        <translation>Не удалось открыть руководство пользователя здесь. Оно находится по адресу:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="164"/>
         <source>This station is temporarily unavailable!</source>
         <translation>Эта станция временно недоступна!</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="74"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="81"/>
         <source>Resolving</source>
         <translation>Определение адреса</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="77"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="84"/>
         <source>Connecting...</source>
         <translation>Подключение...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="80"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="87"/>
         <source>Can&apos;t resolve</source>
         <translation>Не удаётся определить адрес</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="83"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="90"/>
         <source>Can&apos;t connect</source>
         <translation>Не удаётся подключиться</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="86"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="93"/>
         <source>Connected</source>
         <translation>Подключено</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_songs.cpp" line="89"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="96"/>
         <source>Playing</source>
         <translation>Воспроизведение</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="194"/>
-        <location filename="../../app/mainwindow_songs.cpp" line="92"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="108"/>
+        <source>Refused: %1</source>
+        <translation>Отклонено: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="240"/>
+        <location filename="../../app/mainwindow_songs.cpp" line="99"/>
         <source>Stopped</source>
         <translation>Остановлено</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="62"/>
-        <source>Find station...</source>
-        <translation>Найти станцию...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="64"/>
+        <location filename="../../app/mainwindow_find.cpp" line="65"/>
         <source>Find a station by its name, genre, tags, country or language</source>
         <translation>Найти станцию по названию, жанру, тегам, стране или языку</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="67"/>
-        <source>Open address...</source>
-        <translation>Открыть адрес...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="69"/>
+        <location filename="../../app/mainwindow_find.cpp" line="70"/>
         <source>Play a stream address or a playlist</source>
         <translation>Воспроизвести адрес потока или плейлист</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="72"/>
-        <location filename="../../app/mainwindow_find.cpp" line="286"/>
-        <location filename="../../app/mainwindow_find.cpp" line="331"/>
+        <location filename="../../app/mainwindow_find.cpp" line="298"/>
         <source>Add to favourites</source>
         <translation>Добавить в избранное</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="74"/>
+        <location filename="../../app/mainwindow_find.cpp" line="75"/>
         <source>Add the chosen station to the favourites, or remove it</source>
         <translation>Добавить выбранную станцию в избранное или убрать её оттуда</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="77"/>
-        <source>Export favourites...</source>
-        <translation>Экспортировать избранное...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="79"/>
-        <source>Import favourites...</source>
-        <translation>Импортировать избранное...</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="87"/>
+        <location filename="../../app/mainwindow_find.cpp" line="88"/>
         <source>Find station</source>
         <translation>Найти станцию</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="102"/>
+        <location filename="../../app/mainwindow_find.cpp" line="103"/>
         <source>Recently played</source>
         <translation>Недавно прослушанные</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="103"/>
+        <location filename="../../app/mainwindow_find.cpp" line="104"/>
         <source>Favourites</source>
         <translation>Избранное</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="114"/>
-        <source>Sleep timer</source>
-        <translation>Таймер сна</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="118"/>
-        <source>Off</source>
-        <translation>Выключен</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="118"/>
-        <source>%1 minutes</source>
-        <translation>%1 минут</translation>
-    </message>
-    <message>
-        <location filename="../../app/mainwindow_find.cpp" line="130"/>
-        <location filename="../../app/mainwindow_find.cpp" line="131"/>
-        <location filename="../../app/mainwindow_find.cpp" line="132"/>
+        <location filename="../../app/mainwindow.cpp" line="389"/>
+        <location filename="../../app/mainwindow_find.cpp" line="133"/>
+        <location filename="../../app/mainwindow_find.cpp" line="134"/>
         <source>Mute</source>
         <translation>Без звука</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="138"/>
-        <location filename="../../app/mainwindow_find.cpp" line="139"/>
-        <location filename="../../app/mainwindow_find.cpp" line="140"/>
+        <location filename="../../app/mainwindow_find.cpp" line="141"/>
+        <location filename="../../app/mainwindow_find.cpp" line="142"/>
         <source>Volume</source>
         <translation>Громкость</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="212"/>
+        <location filename="../../app/mainwindow_find.cpp" line="223"/>
         <source>The station list cannot be searched.</source>
         <translation>Поиск по списку станций невозможен.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="286"/>
-        <location filename="../../app/mainwindow_find.cpp" line="331"/>
+        <location filename="../../app/mainwindow_find.cpp" line="298"/>
         <source>Remove from favourites</source>
         <translation>Убрать из избранного</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="291"/>
+        <location filename="../../app/mainwindow_find.cpp" line="303"/>
         <source>Copy stream address</source>
         <translation>Копировать адрес потока</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="299"/>
+        <location filename="../../app/mainwindow_find.cpp" line="311"/>
         <source>Open home page</source>
         <translation>Открыть домашнюю страницу</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="310"/>
+        <location filename="../../app/mainwindow_find.cpp" line="322"/>
         <source>The favourites could not be kept: %1</source>
         <translation>Не удалось сохранить избранное: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="314"/>
+        <location filename="../../app/mainwindow_find.cpp" line="326"/>
         <source>%1 is now among the favourites.</source>
         <translation>%1 теперь в избранном.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="315"/>
+        <location filename="../../app/mainwindow_find.cpp" line="327"/>
         <source>%1 is no longer among the favourites.</source>
         <translation>%1 больше не в избранном.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="371"/>
-        <location filename="../../app/mainwindow_find.cpp" line="482"/>
+        <location filename="../../app/mainwindow_find.cpp" line="407"/>
+        <location filename="../../app/mainwindow_find.cpp" line="477"/>
         <source>The playlist %1 cannot be read: %2</source>
         <translation>Не удаётся прочитать плейлист %1: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="399"/>
+        <location filename="../../app/mainwindow_find.cpp" line="408"/>
         <source>The playlist %1 could not be fetched: %2</source>
         <translation>Не удалось загрузить плейлист %1: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="413"/>
+        <location filename="../../app/mainwindow_find.cpp" line="400"/>
         <source>The playlist %1 holds no http or https stream address.</source>
         <translation>В плейлисте %1 нет адреса потока http или https.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="447"/>
+        <location filename="../../app/mainwindow_find.cpp" line="63"/>
+        <source>&amp;Find station...</source>
+        <translation>&amp;Найти станцию...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="68"/>
+        <source>&amp;Open address...</source>
+        <translation>&amp;Открыть адрес...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="73"/>
+        <location filename="../../app/mainwindow_find.cpp" line="343"/>
+        <source>Add to fa&amp;vourites</source>
+        <translation>Добавить в &amp;избранное</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="78"/>
+        <source>Ex&amp;port favourites...</source>
+        <translation>&amp;Экспортировать избранное...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="80"/>
+        <source>&amp;Import favourites...</source>
+        <translation>&amp;Импортировать избранное...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="115"/>
+        <source>Sl&amp;eep timer</source>
+        <translation>Таймер с&amp;на</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="120"/>
+        <source>&amp;Off</source>
+        <translation>&amp;Выключен</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="120"/>
+        <source>&amp;%1 minutes</source>
+        <translation>&amp;%1 минут</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="187"/>
+        <source>Volume: %1%</source>
+        <translation>Громкость: %1%</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="343"/>
+        <source>Remove from fa&amp;vourites</source>
+        <translation>Убрать из &amp;избранного</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_find.cpp" line="442"/>
         <source>Export favourites</source>
         <translation>Экспорт избранного</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="447"/>
+        <location filename="../../app/mainwindow_find.cpp" line="442"/>
         <source>Playlists (*.m3u)</source>
         <translation>Плейлисты (*.m3u)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="461"/>
+        <location filename="../../app/mainwindow_find.cpp" line="456"/>
         <source>The favourites could not be written to %1: %2</source>
         <translation>Не удалось записать избранное в %1: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="464"/>
+        <location filename="../../app/mainwindow_find.cpp" line="459"/>
         <source>Favourites written to %1: %2</source>
         <translation>Избранное записано в %1: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="470"/>
+        <location filename="../../app/mainwindow_find.cpp" line="465"/>
         <source>Import favourites</source>
         <translation>Импорт избранного</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="471"/>
+        <location filename="../../app/mainwindow_find.cpp" line="466"/>
         <source>Playlists (*.m3u *.m3u8 *.pls)</source>
         <translation>Плейлисты (*.m3u *.m3u8 *.pls)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="493"/>
+        <location filename="../../app/mainwindow_find.cpp" line="488"/>
         <source>Favourites added from %1: %2</source>
         <translation>Добавлено в избранное из %1: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="522"/>
+        <location filename="../../app/mainwindow_find.cpp" line="518"/>
         <source>Playback stops in %1 minutes.</source>
         <translation>Воспроизведение остановится через %1 минут.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="41"/>
-        <source>Scheduled recordings...</source>
-        <translation>Запланированные записи...</translation>
+        <location filename="../../app/mainwindow_recordings.cpp" line="55"/>
+        <source>&amp;Scheduled recordings...</source>
+        <translation>&amp;Запланированные записи...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="42"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="56"/>
         <source>Record stations at set times</source>
         <translation>Записывать станции в заданное время</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="104"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="150"/>
         <source>%1 has no address to record from.</source>
         <translation>У %1 нет адреса для записи.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="236"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="246"/>
         <source>Show</source>
         <translation>Показать</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="241"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="251"/>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="149"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="199"/>
         <source>Record in background</source>
         <translation>Записывать в фоне</translation>
     </message>
 </context>
 <context>
+    <name>Mp4Remux</name>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="153"/>
+        <source>the AAC channel configuration is not in the frame headers</source>
+        <translation>конфигурация каналов AAC не указана в заголовках кадров</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="160"/>
+        <source>the AAC audio configuration changes within the song</source>
+        <translation>конфигурация звука AAC меняется внутри песни</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="165"/>
+        <source>AAC frames with more than one block of audio data</source>
+        <translation>кадры AAC с более чем одним блоком звуковых данных</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="233"/>
+        <source>no AAC audio</source>
+        <translation>нет звука AAC</translation>
+    </message>
+    <message>
+        <location filename="../../recording/mp4remux.cpp" line="439"/>
+        <source>%1 exists already</source>
+        <translation>%1 уже существует</translation>
+    </message>
+</context>
+<context>
+    <name>NowPlaying</name>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="116"/>
+        <source>● Recording</source>
+        <translation>● Запись</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="119"/>
+        <source>Saved ✓</source>
+        <translation>Сохранено ✓</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="122"/>
+        <source>Too short, not kept</source>
+        <translation>Слишком короткая, не сохранена</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="136"/>
+        <source>Sleep in %1:%2</source>
+        <translation>Остановка через %1:%2</translation>
+    </message>
+</context>
+<context>
     <name>OpenAddress</name>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="21"/>
+        <location filename="../../directory/openaddress.cpp" line="100"/>
         <source>Enter a stream address, a playlist address or a playlist file.</source>
         <translation>Введите адрес потока, адрес плейлиста или файл плейлиста.</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="35"/>
+        <location filename="../../directory/openaddress.cpp" line="112"/>
         <source>The address %1 names no server.</source>
         <translation>В адресе %1 не указан сервер.</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="42"/>
+        <location filename="../../directory/openaddress.cpp" line="117"/>
         <source>Only http and https addresses can be played: %1</source>
         <translation>Воспроизводить можно только адреса http и https: %1</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="46"/>
+        <location filename="../../directory/openaddress.cpp" line="120"/>
         <source>%1 is neither a web address (http://...) nor a playlist file.</source>
         <translation>%1 не является ни веб-адресом (http://...), ни файлом плейлиста.</translation>
     </message>
     <message>
-        <location filename="../../directory/openaddress.cpp" line="52"/>
+        <location filename="../../directory/openaddress.cpp" line="125"/>
         <source>Only .pls and .m3u playlists can be opened from a file: %1</source>
         <translation>Из файла можно открыть только плейлисты .pls и .m3u: %1</translation>
     </message>
@@ -525,103 +2170,123 @@ Are you sure you want to exit?</source>
 <context>
     <name>OptionsDlg</name>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="19"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="20"/>
         <source>Change</source>
         <translation>Изменить</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="22"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="23"/>
         <source>Load album art</source>
         <translation>Загружать обложки альбомов</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="28"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
         <source>Play stations that answer as web servers (Icecast)</source>
         <translation>Воспроизводить станции, отвечающие как веб-серверы (Icecast)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="29"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="30"/>
         <source>Play AAC and HLS stations</source>
         <translation>Воспроизводить станции AAC и HLS</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="36"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="37"/>
         <source>Reconnect when a station drops</source>
         <translation>Переподключаться, если станция отключилась</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="37"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="38"/>
         <source>Write tags into saved songs</source>
         <translation>Записывать теги в сохранённые песни</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="38"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="39"/>
         <source>Cut songs at MP3 frame boundaries</source>
         <translation>Разрезать песни по границам кадров MP3</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="44"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="45"/>
         <source>Don&apos;t keep a song already saved</source>
         <translation>Не сохранять песню, которая уже сохранена</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="45"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="46"/>
         <source>Show a desktop notification for each new title</source>
         <translation>Показывать уведомление на рабочем столе при каждой новой песне</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="47"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="48"/>
         <source>Image search</source>
         <translation>Поиск изображений</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="57"/>
-        <location filename="../../dialogs/optionsdlg.cpp" line="153"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="67"/>
+        <source>Playback</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="68"/>
+        <source>Recording</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="69"/>
+        <source>Covers</source>
+        <translation>Обложки</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="70"/>
+        <source>Network</source>
+        <translation>Сеть</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="174"/>
         <source>Music Folder</source>
         <translation>Папка с музыкой</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="59"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="78"/>
         <source>Don&apos;t save songs less than (sec)</source>
         <translation>Не сохранять песни короче (сек)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="60"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="86"/>
         <source>First cover source</source>
         <translation>Первый источник обложек</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="67"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="82"/>
         <source>Look for the silence between songs within (sec)</source>
         <translation>Искать тишину между песнями в пределах (сек)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="95"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="84"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="105"/>
         <source>Options</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="31"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="32"/>
         <source>.aac files (ADTS)</source>
         <translation>файлы .aac (ADTS)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="32"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="33"/>
         <source>.m4a files (MP4)</source>
         <translation>файлы .m4a (MP4)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="63"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="79"/>
         <source>Keep AAC songs as</source>
         <translation>Сохранять песни AAC как</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="70"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="74"/>
         <source>Keep running in the notification area when the window closes</source>
         <translation>Продолжать работу в области уведомлений после закрытия окна</translation>
     </message>
@@ -637,67 +2302,67 @@ Are you sure you want to exit?</source>
 <context>
     <name>RecordCommand</name>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="222"/>
+        <location filename="../../record/recordcommand.cpp" line="242"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>Незавершённые песни прошлого запуска: %1, сохранены как файлы «NAME.incomplete» в %2</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="240"/>
+        <location filename="../../directory/openaddress.cpp" line="72"/>
         <source>An HLS playlist (.m3u8) is recorded from its http or https address, not from a file.</source>
         <translation>Плейлист HLS (.m3u8) записывается по его адресу http или https, а не из файла.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="247"/>
+        <location filename="../../directory/openaddress.cpp" line="79"/>
         <source>Not a stream address (http or https) or a .pls or .m3u playlist.</source>
         <translation>Это не адрес потока (http или https) и не плейлист .pls или .m3u.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="279"/>
+        <location filename="../../record/recordcommand.cpp" line="297"/>
         <source>The playlist could not be read: %1</source>
         <translation>Не удалось прочитать плейлист: %1</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="293"/>
+        <location filename="../../record/recordcommand.cpp" line="290"/>
         <source>The playlist names no stream address.</source>
         <translation>В плейлисте нет адреса потока.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="302"/>
+        <location filename="../../record/recordcommand.cpp" line="308"/>
         <source>The playlist names the HLS stream %1, which is recorded only with the AAC option (--aac, or &quot;Play AAC and HLS stations&quot; in Tunecatch&apos;s options).</source>
         <translation>Плейлист указывает на поток HLS %1, который записывается только с параметром AAC (--aac или «Воспроизводить станции AAC и HLS» в настройках Tunecatch).</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="310"/>
+        <location filename="../../record/recordcommand.cpp" line="316"/>
         <source>The playlist names %1, which cannot be recorded.</source>
         <translation>В плейлисте указан %1, его нельзя записать.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="340"/>
+        <location filename="../../record/recordcommand.cpp" line="346"/>
         <source>%1: kept &quot;%2&quot; in %3</source>
         <translation>%1: «%2» сохранена в %3</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="342"/>
+        <location filename="../../record/recordcommand.cpp" line="348"/>
         <source>(untitled)</source>
         <translation>(без названия)</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="355"/>
+        <location filename="../../record/recordcommand.cpp" line="361"/>
         <source>%1: cannot record: %2</source>
         <translation>%1: запись невозможна: %2</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="368"/>
+        <location filename="../../record/recordcommand.cpp" line="374"/>
         <source>%1: stopped: %2</source>
         <translation>%1: остановлено: %2</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="421"/>
+        <location filename="../../record/recordcommand.cpp" line="427"/>
         <source>Recording %1, reconnecting %2, stopped %3; %4 songs kept; %5 MiB received</source>
         <translation>Запись %1, переподключение %2, остановлено %3; сохранено песен: %4; получено %5 МиБ</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="480"/>
+        <location filename="../../record/recordcommand.cpp" line="486"/>
         <source>%1: nothing recorded: the folder %2 cannot be written.</source>
         <translation>%1: ничего не записано: в папку %2 нельзя записывать.</translation>
     </message>
@@ -705,195 +2370,195 @@ Are you sure you want to exit?</source>
 <context>
     <name>RecordCommandLine</name>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="53"/>
-        <source>Records internet radio stations into one file per song, without playing them.
-Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
-        <translation>Записывает интернет-радиостанции без воспроизведения, по файлу на песню.
-Каждый АДРЕС (адрес потока или плейлист .pls или .m3u) записывается в папку с названием станции. Значения по умолчанию берутся из настроек Tunecatch.</translation>
-    </message>
-    <message>
-        <location filename="../../engine/recordcommand.cpp" line="66"/>
+        <location filename="../../record/recordcommand.cpp" line="86"/>
         <source>Show this help and exit.</source>
         <translation>Показать эту справку и выйти.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="67"/>
+        <location filename="../../record/recordcommand.cpp" line="87"/>
         <source>Show the version and exit.</source>
         <translation>Показать версию и выйти.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="69"/>
+        <location filename="../../record/recordcommand.cpp" line="89"/>
         <source>Music folder in which each station gets its folder.</source>
         <translation>Папка музыки, в которой каждая станция получает свою папку.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="70"/>
+        <location filename="../../record/recordcommand.cpp" line="90"/>
         <source>DIR</source>
         <translation>ПАПКА</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="73"/>
+        <location filename="../../record/recordcommand.cpp" line="93"/>
         <source>Stop after this long (seconds, or a number with s, m or h).</source>
         <translation>Остановиться через это время (секунды или число с s, m или h).</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="73"/>
+        <location filename="../../record/recordcommand.cpp" line="93"/>
         <source>TIME</source>
         <translation>ВРЕМЯ</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="76"/>
+        <location filename="../../record/recordcommand.cpp" line="96"/>
         <source>Minimum song length in seconds (5 to 120); shorter songs are not kept.</source>
         <translation>Минимальная длина песни в секундах (от 5 до 120); более короткие не сохраняются.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="77"/>
-        <location filename="../../engine/recordcommand.cpp" line="82"/>
+        <location filename="../../record/recordcommand.cpp" line="97"/>
+        <location filename="../../record/recordcommand.cpp" line="102"/>
         <source>SECONDS</source>
         <translation>СЕКУНДЫ</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="80"/>
+        <location filename="../../record/recordcommand.cpp" line="100"/>
         <source>With frame cuts, cut at the quietest point this many seconds (0 to 10) either side of a title change; 0 is off.</source>
         <translation>При резке по кадрам резать в самом тихом месте в пределах стольких секунд (от 0 до 10) до или после смены названия; 0 — выключено.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="85"/>
+        <location filename="../../record/recordcommand.cpp" line="105"/>
         <source>Milliseconds before the first reconnect try; each further try waits twice as long.</source>
         <translation>Миллисекунды до первой попытки переподключения; каждая следующая ждёт вдвое дольше.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="87"/>
+        <location filename="../../record/recordcommand.cpp" line="107"/>
         <source>MS</source>
         <translation>МС</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="108"/>
-        <source>Also record stations that send AAC (ADTS) audio.</source>
-        <translation>Записывать также станции, передающие звук AAC (ADTS).</translation>
-    </message>
-    <message>
-        <location filename="../../engine/recordcommand.cpp" line="90"/>
+        <location filename="../../record/recordcommand.cpp" line="110"/>
         <source>Write an ID3v2.4 tag into every kept song.</source>
         <translation>Записывать тег ID3v2.4 в каждую сохранённую песню.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="57"/>
+        <location filename="../../record/recordcommand.cpp" line="77"/>
         <source>Taken from Tunecatch&apos;s options: the music folder, the minimum song length, tags, frame cuts and the silence search, skipping duplicates, stations that answer as web servers, AAC and HLS stations and how their songs are kept (.aac or .m4a), reconnecting, and the character set chosen for a station&apos;s titles.</source>
         <translation>Берётся из настроек Tunecatch: папка музыки, минимальная длина песни, теги, разрезы по кадрам и поиск тишины, пропуск повторов, станции, отвечающие как веб-серверы, станции AAC и HLS и то, как сохраняются их песни (.aac или .m4a), повторное подключение и кодировка, выбранная для названий песен станции.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="62"/>
+        <location filename="../../record/recordcommand.cpp" line="72"/>
+        <source>Records internet radio stations into one file per song, without playing them.
+Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file, or the web address of an HLS playlist, .m3u8) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
+        <translation>Записывает интернет-радиостанции без воспроизведения, по файлу на песню.
+Каждый АДРЕС (адрес потока, плейлист .pls или .m3u в сети или в файле либо веб-адрес плейлиста HLS, .m3u8) записывается в папку с названием станции. Значения по умолчанию берутся из настроек Tunecatch.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="82"/>
         <source>Exit status: 0 when done, 1 for a wrong command line, 2 when an address could not be recorded or a station recorded nothing because its folder cannot be written.</source>
         <translation>Код выхода: 0 по завершении, 1 при неверной командной строке, 2 если адрес не удалось записать или станция ничего не записала, потому что в её папку нельзя записывать.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="91"/>
+        <location filename="../../record/recordcommand.cpp" line="111"/>
         <source>Write no tags.</source>
         <translation>Не записывать теги.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="93"/>
-        <source>Cut songs at MP3 frame boundaries.</source>
-        <translation>Резать песни по границам кадров MP3.</translation>
+        <location filename="../../record/recordcommand.cpp" line="113"/>
+        <source>Cut songs at MP3 or AAC (ADTS) frame boundaries.</source>
+        <translation>Резать песни по границам кадров MP3 или AAC (ADTS).</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="95"/>
+        <location filename="../../record/recordcommand.cpp" line="115"/>
         <source>Cut songs exactly where the title changes.</source>
         <translation>Резать песни точно там, где меняется название.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="97"/>
+        <location filename="../../record/recordcommand.cpp" line="117"/>
         <source>Do not keep a song whose title is saved already.</source>
         <translation>Не сохранять песню, название которой уже сохранено.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="99"/>
+        <location filename="../../record/recordcommand.cpp" line="119"/>
         <source>Keep songs saved already again.</source>
         <translation>Сохранять уже сохранённые песни снова.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="101"/>
+        <location filename="../../record/recordcommand.cpp" line="121"/>
         <source>Also record stations that answer as web servers.</source>
         <translation>Записывать также станции, отвечающие как веб-серверы.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="103"/>
+        <location filename="../../record/recordcommand.cpp" line="123"/>
         <source>Refuse stations that answer as web servers.</source>
         <translation>Отклонять станции, отвечающие как веб-серверы.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="104"/>
+        <location filename="../../record/recordcommand.cpp" line="124"/>
         <source>Connect again when a station drops.</source>
         <translation>Переподключаться, когда станция обрывается.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="106"/>
+        <location filename="../../record/recordcommand.cpp" line="126"/>
         <source>Stop recording a station when it drops.</source>
         <translation>Прекращать запись станции, когда она обрывается.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="110"/>
+        <location filename="../../record/recordcommand.cpp" line="128"/>
+        <source>Also record stations that send AAC audio, and HLS stations.</source>
+        <translation>Записывать также станции, передающие звук AAC, и станции HLS.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="130"/>
         <source>Refuse stations that send AAC audio, and HLS stations.</source>
         <translation>Отклонять станции, передающие звук AAC, и станции HLS.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="111"/>
+        <location filename="../../record/recordcommand.cpp" line="131"/>
         <source>Keep AAC songs in MP4 files (.m4a).</source>
         <translation>Сохранять песни AAC в файлах MP4 (.m4a).</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="113"/>
+        <location filename="../../record/recordcommand.cpp" line="133"/>
         <source>Keep AAC songs as they are sent (.aac).</source>
         <translation>Сохранять песни AAC в том виде, в каком они передаются (.aac).</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="146"/>
         <source>ADDRESS</source>
         <translation>АДРЕС</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="146"/>
         <source>Stations to record.</source>
         <translation>Станции для записи.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="146"/>
         <source>ADDRESS...</source>
         <translation>АДРЕС...</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="159"/>
+        <location filename="../../record/recordcommand.cpp" line="179"/>
         <source>--min-length takes a number of seconds from 5 to 120.</source>
         <translation>--min-length принимает число секунд от 5 до 120.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="161"/>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>--silence-search takes a number of seconds from 0 to 10.</source>
         <translation>--silence-search принимает число секунд от 0 до 10.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="163"/>
+        <location filename="../../record/recordcommand.cpp" line="183"/>
         <source>--reconnect-delay takes a number of milliseconds from 1.</source>
         <translation>--reconnect-delay принимает число миллисекунд от 1.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="170"/>
+        <location filename="../../record/recordcommand.cpp" line="190"/>
         <source>--%1 and --%2 cannot be given together.</source>
         <translation>--%1 и --%2 нельзя указывать вместе.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="180"/>
+        <location filename="../../record/recordcommand.cpp" line="200"/>
         <source>--folder takes a folder.</source>
         <translation>--folder принимает папку.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="186"/>
+        <location filename="../../record/recordcommand.cpp" line="206"/>
         <source>--duration takes a time such as 90, 90s, 15m or 2h, more than 0.</source>
         <translation>--duration принимает время больше 0, например 90, 90s, 15m или 2h.</translation>
     </message>
     <message>
-        <location filename="../../engine/recordcommand.cpp" line="190"/>
+        <location filename="../../record/recordcommand.cpp" line="210"/>
         <source>No address given.</source>
         <translation>Адрес не указан.</translation>
     </message>
@@ -901,69 +2566,83 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
 <context>
     <name>RecordingsDock</name>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="8"/>
+        <location filename="../../app/recordingsdock.cpp" line="19"/>
         <source>Recordings</source>
         <translation>Записи</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Station</source>
         <translation>Станция</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Title</source>
         <translation>Название</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Songs</source>
         <translation>Песни</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>Size</source>
         <translation>Размер</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="14"/>
+        <location filename="../../app/recordingsdock.cpp" line="25"/>
         <source>State</source>
         <translation>Состояние</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="31"/>
+        <location filename="../../app/recordingsdock.cpp" line="67"/>
+        <location filename="../../app/recordingsdock.cpp" line="222"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="63"/>
+        <location filename="../../app/recordingsdock.cpp" line="116"/>
         <source>Connecting...</source>
         <translation>Подключение...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="65"/>
+        <location filename="../../app/recordingsdock.cpp" line="118"/>
+        <location filename="../../app/recordingsdock.cpp" line="194"/>
         <source>Recording</source>
         <translation>Запись</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="67"/>
+        <location filename="../../app/recordingsdock.cpp" line="120"/>
         <source>Reconnecting...</source>
         <translation>Переподключение...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <location filename="../../app/recordingsdock.cpp" line="122"/>
         <source>Stopped</source>
         <translation>Остановлено</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="69"/>
+        <location filename="../../app/recordingsdock.cpp" line="122"/>
         <source>Stopped: %1</source>
         <translation>Остановлено: %1</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="86"/>
+        <location filename="../../app/recordingsdock.cpp" line="145"/>
+        <location filename="../../app/recordingsdock.cpp" line="170"/>
+        <source>%1, until %2</source>
+        <translation>%1, до %2</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="175"/>
+        <location filename="../../app/recordingsdock.cpp" line="230"/>
         <source>Remove</source>
         <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="223"/>
+        <source>Open folder</source>
+        <translation>Открыть папку</translation>
     </message>
 </context>
 <context>
@@ -1037,28 +2716,28 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
 <context>
     <name>ShoutCastStream</name>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="305"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="323"/>
         <source>The station sent a damaged answer (a bad chunk line).</source>
         <translation>Станция прислала повреждённый ответ (неверная строка фрагмента).</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="371"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="389"/>
         <source>This station answers as a web server. To play it, turn on &quot;Play stations that answer as web servers (Icecast)&quot; in the options.</source>
         <translation>Эта станция отвечает как веб-сервер. Чтобы слушать её, включите в настройках параметр «Воспроизводить станции, отвечающие как веб-серверы (Icecast)».</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="374"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="392"/>
         <source>This station sends AAC. To play it, turn on &quot;Play AAC and HLS stations&quot; in the options.</source>
         <translation>Эта станция передаёт AAC. Чтобы её слушать, включите в настройках «Воспроизводить станции AAC и HLS».</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="380"/>
-        <location filename="../../stream/shoutcaststream.cpp" line="412"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="398"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="430"/>
         <source>This station sends %1, which Tunecatch does not play.</source>
         <translation>Эта станция передаёт %1, а Tunecatch такое не воспроизводит.</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="533"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="551"/>
         <source>The station&apos;s certificate was refused: %1</source>
         <translation>Сертификат станции отклонён: %1</translation>
     </message>
@@ -1066,24 +2745,24 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
 <context>
     <name>SongRecorder</name>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="221"/>
-        <location filename="../../recording/songrecorder.cpp" line="321"/>
-        <location filename="../../recording/songrecorder.cpp" line="446"/>
+        <location filename="../../recording/songrecorder.cpp" line="225"/>
+        <location filename="../../recording/songrecorder.cpp" line="327"/>
+        <location filename="../../recording/songrecorder.cpp" line="470"/>
         <source>Cannot record &quot;%1&quot;: %2</source>
         <translation>Не удаётся записать «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="290"/>
+        <location filename="../../recording/songrecorder.cpp" line="296"/>
         <source>Not kept: &quot;%1&quot; is saved already</source>
         <translation>Не сохранено: «%1» уже сохранена</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="341"/>
+        <location filename="../../recording/songrecorder.cpp" line="347"/>
         <source>Recorded from %1</source>
         <translation>Записано с %1</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="363"/>
+        <location filename="../../recording/songrecorder.cpp" line="382"/>
         <source>Cannot make an MP4 file of &quot;%1&quot;: %2; kept as AAC</source>
         <translation>Не удалось создать файл MP4 из «%1»: %2; сохранено как AAC</translation>
     </message>
@@ -1118,9 +2797,89 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
     </message>
 </context>
 <context>
+    <name>SongsDock</name>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="57"/>
+        <source>Songs</source>
+        <translation>Песни</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Title</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Station</source>
+        <translation>Станция</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Length</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="66"/>
+        <source>Kept</source>
+        <translation>Сохранена</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="73"/>
+        <source>Songs you keep appear here.</source>
+        <translation>Здесь появятся сохранённые песни.</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="80"/>
+        <source>Open &amp;music folder</source>
+        <translation>Открыть папку с &amp;музыкой</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="81"/>
+        <source>Open the folder the songs are kept in</source>
+        <translation>Открыть папку, в которой хранятся песни</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="252"/>
+        <location filename="../../app/songsdock.cpp" line="263"/>
+        <source>Delete song</source>
+        <translation>Удаление песни</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="253"/>
+        <source>Delete &quot;%1&quot; from the music folder?</source>
+        <translation>Удалить «%1» из папки с музыкой?</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="255"/>
+        <location filename="../../app/songsdock.cpp" line="292"/>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="256"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="264"/>
+        <source>The song could not be deleted: %1</source>
+        <translation>Не удалось удалить песню: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="286"/>
+        <source>Play</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="287"/>
+        <source>Show in folder</source>
+        <translation>Показать в папке</translation>
+    </message>
+</context>
+<context>
     <name>StationListModel</name>
     <message>
-        <location filename="../../directory/stationdirectory.cpp" line="62"/>
+        <location filename="../../directory/stationdirectory.cpp" line="75"/>
         <source>%1 kbit/s</source>
         <translation>%1 кбит/с</translation>
     </message>
@@ -1177,7 +2936,7 @@ Each ADDRESS (a stream address, or a .pls or .m3u playlist) is recorded into a f
 <context>
     <name>StationStream</name>
     <message>
-        <location filename="../../stream/stationstream.cpp" line="15"/>
+        <location filename="../../stream/stationstream.cpp" line="5"/>
         <source>This station is an HLS stream. To play it, turn on &quot;Play AAC and HLS stations&quot; in the options.</source>
         <translation>Эта станция вещает в формате HLS. Чтобы её слушать, включите в настройках «Воспроизводить станции AAC и HLS».</translation>
     </message>

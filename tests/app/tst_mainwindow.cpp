@@ -208,7 +208,7 @@ void TestMainWindow::startsReady()
         {window.helpAct, "&Help", "Show the application's Help", true, false, true},
         {window.autoRecAct, "&Auto Record", "Auto Record all songs", true, true, true},
         {window.playPauseAct, "&Play/Stop", "Play/Stop", false, false, true},
-        {window.saveCurrentAct, "&Save current song", "Save Current song", false, false, true},
+        {window.saveCurrentAct, "&Save Current song", "Save Current song", false, false, true},
         {window.muteAct, "&Mute", "", true, true, true},
     };
     for (const Expected &e : actions) {
@@ -236,7 +236,7 @@ void TestMainWindow::startsReady()
              QStringList({"&Find station...", "Add to fa&vourites", "|", "&Options",
                           "&Update station list...", "|", "&Scheduled recordings..."}));
     QCOMPARE(names(window.playbackMenu->actions()),
-             QStringList({"&Play/Stop", "&Auto Record", "&Save current song", "|", "Volume &up",
+             QStringList({"&Play/Stop", "&Auto Record", "&Save Current song", "|", "Volume &up",
                           "Volume &down", "&Mute", "|", "Sl&eep timer"}));
     QCOMPARE(names(window.viewMenu->actions()), QStringList({"&Recordings", "&Songs"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
@@ -244,8 +244,12 @@ void TestMainWindow::startsReady()
     // Only the playing and recording controls; About and Help stay in their menu.
     QCOMPARE(
         names(window.editToolBar->actions()),
-        QStringList({"&Play/Stop", "&Auto Record", "&Save current song", "|", "Mute", "Volume"}));
-    QCOMPARE(window.findChildren<QToolBar *>().size(), 1);
+        QStringList({"&Play/Stop", "&Auto Record", "&Save Current song", "|", "Mute", "Volume"}));
+    // About and Help have their tool bar, hidden until the listener shows it.
+    QCOMPARE(window.findChildren<QToolBar *>().size(), 2);
+    QCOMPARE(window.helpToolBar->windowTitle(), QStringLiteral("Help"));
+    QCOMPARE(names(window.helpToolBar->actions()), QStringList({"&About", "&Help"}));
+    QVERIFY(window.helpToolBar->isHidden());
     // Mute is an icon that stays pressed, the same action as the menu's entry.
     QCOMPARE(window.muteButton->defaultAction(), window.muteAct);
     QVERIFY(!WindowFixture::sameIcon(window.muteAct->icon(), ":/img/mute.png"));
@@ -892,18 +896,18 @@ void TestMainWindow::closeAsks_data()
                                                      << "" << true;
     QTest::newRow("auto record on, nothing plays: closes at once") << "auto record idle"
                                                                    << "" << true;
-    QTest::newRow("auto record while playing, Quit") << "auto record"
-                                                     << "Quit" << true;
-    QTest::newRow("auto record while playing, Cancel") << "auto record"
-                                                       << "Cancel" << false;
-    QTest::newRow("song saved while playing, Esc cancels") << "saved"
-                                                           << "Esc" << false;
-    QTest::newRow("background recording, Quit") << "background"
-                                                << "Quit" << true;
+    QTest::newRow("auto record while playing, Yes") << "auto record"
+                                                    << "Yes" << true;
+    QTest::newRow("auto record while playing, No") << "auto record"
+                                                   << "No" << false;
+    QTest::newRow("song saved while playing, Esc gives no answer") << "saved"
+                                                                   << "Esc" << false;
+    QTest::newRow("background recording, Yes") << "background"
+                                               << "Yes" << true;
 }
 
 // The question comes only when closing would cut a recording short: the player's song that
-// is to be kept, or a background recording. It has Quit and Cancel; Esc cancels.
+// is to be kept, or a background recording. It has Yes and No; Esc gives no answer.
 void TestMainWindow::closeAsks()
 {
     QFETCH(QString, recording);
@@ -939,9 +943,14 @@ void TestMainWindow::closeAsks()
         QCOMPARE(box->icon(), QMessageBox::Question);
         for (QAbstractButton *b : box->buttons())
             buttons << b->text();
-        QCOMPARE(box->defaultButton()->text(), QStringLiteral("Quit"));
+        QCOMPARE(box->defaultButton()->text(), QStringLiteral("Yes"));
         if (answer == QLatin1String("Esc")) {
+            // No answer: the box stays until No is clicked.
             QTest::keyClick(box, Qt::Key_Escape);
+            QVERIFY(box->isVisible());
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == QLatin1String("No"))
+                    b->click();
             return;
         }
         for (QAbstractButton *b : box->buttons())
@@ -955,7 +964,9 @@ void TestMainWindow::closeAsks()
         QCOMPARE(text, QStringLiteral("If you close Tunecatch, it will stop recording.\nAll "
                                       "unfinished recordings will be interrupted.\nAre you sure "
                                       "you want to exit?"));
-        QCOMPARE(buttons, QStringList({"Quit", "Cancel"}));
+        // The box lays its buttons out by their roles: compare them as a set.
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"No", "Yes"}));
     }
     if (closed) {
         QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), 5000);

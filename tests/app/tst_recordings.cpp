@@ -358,7 +358,7 @@ void TestRecordings::closingAsksOnceAndStopsEveryRecording()
             return;
         ++asked;
         for (QAbstractButton *b : box->buttons())
-            if (b->text() == QLatin1String("Quit"))
+            if (b->text() == QLatin1String("Yes"))
                 b->click();
     });
     answer.start();

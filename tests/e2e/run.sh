@@ -314,7 +314,7 @@ menu_play_stop() { playback_menu 0; }
 menu_save_current() { playback_menu 2; }
 
 # app_quit: Ctrl+Q closes the window; the question, which comes only while something
-# records, is answered with Return (Quit).
+# records, is answered with Return (Yes).
 app_quit() {
     local before
     before="$(visible_windows)"
@@ -425,10 +425,10 @@ drive_play_record() {
     shot "$SCENARIO-before-exit"
     T_EXIT="$(now)"
     if app_quit; then
-        pass "the exit question (if any) is answered Quit and the program ends"
+        pass "the exit question (if any) is answered Yes and the program ends"
         check "the program exits with status 0" test "$APP_STATUS" -eq 0
     else
-        flunk "the exit question (if any) is answered Quit and the program ends"
+        flunk "the exit question (if any) is answered Yes and the program ends"
     fi
 }
 

@@ -1,0 +1,209 @@
+// The PulseAudio output: the buffer it asks for as the audio in hand grows, and, against a
+// private sound server, that a short start plays at once while a stream that ran dry waits for
+// its start level.
+#include "playback/pulseoutput.h"
+
+#include "tests/support/soundoutput.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+class TestPulseOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void deviceBufferGrowth_data();
+    void deviceBufferGrowth();
+    void plans_data();
+    void plans();
+    void shortStartPlaysAndDryRunRefills();
+};
+
+void TestPulseOutput::deviceBufferGrowth_data()
+{
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("expected");
+    // A station at real time keeps the head start it began with, about 200 ms.
+    QTest::newRow("nothing in hand") << 0 << 50 << 50;
+    QTest::newRow("real-time head start") << 190 << 50 << 50;
+    QTest::newRow("just twice the next step") << 200 << 50 << 100;
+    QTest::newRow("just under twice a step") << 799 << 50 << 200;
+    QTest::newRow("a station ahead, one window") << 1000 << 50 << 400;
+    QTest::newRow("a full buffer reaches the deepest") << 1400 << 400 << 600;
+    QTest::newRow("never beyond the deepest") << 60000 << 600 << 600;
+    // Growing only: a window with less in hand keeps the device buffer it has.
+    QTest::newRow("less in hand keeps it") << 250 << 400 << 400;
+    QTest::newRow("negative in hand") << -5 << 50 << 50;
+}
+
+// The device buffer may take at most half of what the buffer holds at its lowest, in steps.
+void TestPulseOutput::deviceBufferGrowth()
+{
+    QFETCH(int, lowest);
+    QFETCH(int, current);
+    QFETCH(int, expected);
+    QCOMPARE(PulseOutput::deviceMillisecondsFor(lowest, current), expected);
+}
+
+void TestPulseOutput::plans_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<int>("start");
+    // At the start the server asks rarely even with a short device buffer, and a station that
+    // sends one second at a time does not start on the start level (it starts on the delay).
+    QTest::newRow("first step") << 50 << 950 << 1050;
+    QTest::newRow("middle step") << 200 << 800 << 1200;
+    // The deepest step is the buffer of few wake-ups: a request for every 400 ms played.
+    QTest::newRow("deepest step") << 600 << 400 << 1600;
+    QTest::newRow("below the first step") << 0 << 950 << 1050;
+    QTest::newRow("beyond the deepest step") << 5000 << 400 << 1600;
+}
+
+// The whole buffer stays the same; the server gives the device (whole - 2 requests) / 2 of it,
+// and the start level must leave a request's room (the server caps it there).
+void TestPulseOutput::plans()
+{
+    QFETCH(int, device);
+    QFETCH(int, request);
+    QFETCH(int, start);
+    const PulseOutput::BufferPlan plan = PulseOutput::planFor(device);
+    QCOMPARE(plan.targetMilliseconds, AudioOutput::bufferMilliseconds);
+    QCOMPARE(plan.minimumRequestMilliseconds, request);
+    QCOMPARE(plan.startMilliseconds, start);
+    QCOMPARE((plan.targetMilliseconds - 2 * plan.minimumRequestMilliseconds) / 2,
+             plan.deviceMilliseconds);
+    QVERIFY(plan.startMilliseconds <= plan.targetMilliseconds - plan.minimumRequestMilliseconds);
+}
+
+namespace
+{
+QByteArray tone(const QAudioFormat &format, int ms)
+{
+    QByteArray pcm(qsizetype(format.bytesForDuration(qint64(ms) * 1000)), Qt::Uninitialized);
+    auto *samples = reinterpret_cast<qint16 *>(pcm.data());
+    for (qsizetype i = 0; i < pcm.size() / 2; ++i)
+        samples[i] = qint16((i / format.channelCount()) % 100 < 50 ? 8000 : -8000);
+    return pcm;
+}
+
+bool writeAll(PulseOutput &output, const QByteArray &pcm)
+{
+    qsizetype done = 0;
+    while (done < pcm.size()) {
+        const qint64 n = output.write(pcm.constData() + done, pcm.size() - done);
+        if (n <= 0)
+            return false;
+        done += qsizetype(n);
+    }
+    return true;
+}
+
+// A null sink of the test's own, recorded from its monitor: other tests may play into the
+// default sink at the same time, and nothing played here reaches theirs. Streams opened for the
+// server's default sink go to it while it lives (PULSE_SINK).
+class Monitor
+{
+public:
+    bool start()
+    {
+        const QString name =
+            QStringLiteral("tst_pulseoutput_%1").arg(QCoreApplication::applicationPid());
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"),
+                    {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                     QStringLiteral("sink_name=") + name, QStringLiteral("rate=44100"),
+                     QStringLiteral("channels=2")});
+        if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
+            return false;
+        module = pactl.readAllStandardOutput().trimmed();
+        qputenv("PULSE_SINK", name.toUtf8());
+        recorder.start(QStringLiteral("parec"),
+                       {QStringLiteral("--device=") + name + QStringLiteral(".monitor"),
+                        QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                        QStringLiteral("--rate=44100"), QStringLiteral("--channels=1"),
+                        QStringLiteral("--latency-msec=20")});
+        // Recording once bytes come (silence too).
+        return recorder.waitForStarted(5000) && recorder.waitForReadyRead(5000);
+    }
+    // Drops what was recorded so far.
+    void skip() { recorder.readAll(); }
+    // Milliseconds of sound (any sample beyond a whisper, in 10 ms blocks) recorded over ms.
+    int soundOver(int ms)
+    {
+        QTest::qWait(ms);
+        const QByteArray pcm = recorder.readAll();
+        const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+        const qsizetype block = 441;
+        int loud = 0;
+        for (qsizetype b = 0; b + block <= pcm.size() / 2; b += block) {
+            for (qsizetype i = b; i < b + block; ++i) {
+                if (qAbs(int(samples[i])) > 1000) {
+                    loud += 10;
+                    break;
+                }
+            }
+        }
+        return loud;
+    }
+    ~Monitor()
+    {
+        recorder.kill();
+        recorder.waitForFinished(5000);
+        qunsetenv("PULSE_SINK");
+        if (!module.isEmpty())
+            QProcess::execute(QStringLiteral("pactl"),
+                              {QStringLiteral("unload-module"), QString::fromLatin1(module)});
+    }
+
+private:
+    QProcess recorder;
+    QByteArray module;
+};
+} // namespace
+
+// 300 ms is far below the start level, yet it sounds (the start follows the first write);
+// once the stream ran dry, 300 ms more stay silent until the start level is written, then
+// all of it sounds.
+void TestPulseOutput::shortStartPlaysAndDryRunRefills()
+{
+    SKIP_WITHOUT_SOUND_OUTPUT();
+    if (!PulseOutput::serverAnswers())
+        QSKIP("no PulseAudio server");
+    if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
+        QSKIP("parec and pactl (pulseaudio-utils) are missing");
+    QAudioFormat format;
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    Monitor monitor;
+    QVERIFY(monitor.start());
+    PulseOutput output{QAudioDevice()};
+    QVERIFY(output.start(format));
+
+    monitor.skip();
+    QVERIFY(writeAll(output, tone(format, 300)));
+    const int first = monitor.soundOver(2000);
+    // (The recording may lose a little on a busy machine; a start at 1 s played none.)
+    QVERIFY2(first >= 100, qPrintable(QString::number(first)));
+
+    QVERIFY(writeAll(output, tone(format, 300)));
+    // Several times the start delay: a refill below the start level does not sound.
+    const int refill = monitor.soundOver(PulseOutput::startDelayMilliseconds * 4);
+    QVERIFY2(refill == 0, qPrintable(QString::number(refill)));
+
+    const int level = PulseOutput::planFor(PulseOutput::deviceSteps[0]).startMilliseconds;
+    QVERIFY(writeAll(output, tone(format, level)));
+    const int rest = monitor.soundOver(level + 2000);
+    QVERIFY2(rest >= level, qPrintable(QString::number(rest)));
+}
+
+QTEST_MAIN(TestPulseOutput)
+#include "tst_pulseoutput.moc"

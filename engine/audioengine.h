@@ -21,7 +21,7 @@ class QThread;
 // the tag rewrite and the duplicate scan. The window talks to it through this object, which
 // lives on the window's thread: commands are queued to the engine, and what the engine reports
 // comes back as queued signals. The player and the recorder themselves live on the engine's
-// thread and are touched only there (see onEngine).
+// thread and are touched only there: nothing hands them out.
 //
 // Song numbers are the recorder's (see SongRecorder::startSong): a title starts its song on
 // the engine's thread, and songStarted tells the window which number it got, so that a cover
@@ -38,10 +38,6 @@ public:
 
     // Runs f on the engine's thread and waits for it; for tests and shut-down.
     void onEngine(const std::function<void()> &f) const;
-
-    // The engine's objects; use them only on the engine's thread (onEngine).
-    Player *player() const { return enginePlayer; }
-    SongRecorder *recorder() const { return engineRecorder; }
 
     // A stream is playing or being reconnected, as far as the commands given and the reports
     // received so far say.
@@ -124,6 +120,9 @@ signals:
     void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
 
 private:
+    // The look at the engine's objects for tests and benchmarks, on the engine's thread.
+    friend class EngineInspector;
+
     // Queues f to the engine's thread; the activity mirror ignores reports older than it.
     void command(std::function<void()> f);
     void wire();

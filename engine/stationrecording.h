@@ -1,27 +1,24 @@
 #pragma once
 
 #include "engine/framecounter.h"
-#include "playback/playbackpolicy.h"
+#include "playback/stationsession.h"
 #include "recording/songrecorder.h"
 #include "stream/stationstream.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
-
-#include <deque>
 
 // Records one station without playing it: its stream is received and cut into songs by the
 // recorder's rules (every song at least the minimum length is kept), in a folder named after
 // the station inside the music folder. Nothing is decoded: song lengths are counted from the
 // frame headers (the recorder's silence search still decodes around a title change).
 //
-// A station that drops is connected again as the player does it (PlaybackPolicy: backoff,
-// stall watch, the same first title after a reconnect going on in the same file). The folder
-// is chosen once the station's header is read, from its name (icy-name) or else the address's
-// host, and kept for the recording's life.
+// The station's connection is a StationSession, as the player's is: a station that drops is
+// connected again the same way (backoff, stall watch, the same first title after a reconnect
+// going on in the same file). The folder is chosen once the station's audio begins, from its
+// name (icy-name) or else the address's host, and kept for the recording's life.
 //
 // When the recording ends, the songs that ended before are settled by the rules; the song in
 // progress is cut short and is not kept (a stop by the owner, a refused format), except when
@@ -60,7 +57,9 @@ public:
         QByteArray titleEncoding;
     };
 
-    StationRecording(const QUrl &address, const Options &options, QObject *parent = nullptr);
+    // The clock (by default the system's) times the reconnects and the stall watch.
+    StationRecording(const QUrl &address, const Options &options, QObject *parent = nullptr,
+                     SessionClock *clock = nullptr);
     ~StationRecording() override;
 
     void start();
@@ -101,31 +100,20 @@ signals:
     void stopped(const QString &reason);
 
 private:
-    void launch(bool retry);
-    void begin(StationStream *s, const QUrl &address);
-    void detach(StationStream *s);
-    void dropStream();
     void streamState(StationStream::State state);
+    void receiving();
     void streamTitle(const QString &title);
-    void streamRun(const char *data, qint64 len);
-    void currentStreamEnded(const PlaybackPolicy::Decision &decision);
-    void retry();
-    void armStallWatch();
-    void stallCheck();
+    void streamRun(const QByteArray &run);
     void beginSongs();
     QString notStartedReason(StationStream::State state) const;
     void end(const QString &reason, bool stationEnded);
     void setState(State state);
 
     QUrl url;
-    QUrl playingUrl; // after redirects: where reconnects go
     Options options;
-    PlaybackPolicy policy;
+    StationSession session;
     SongRecorder recorder;
     FrameCounter frames;
-    StationStream *stream = nullptr;
-    QTimer retryTimer;
-    QTimer stallTimer;
     State current = State::Idle;
     QString name;
     QString songFolder;

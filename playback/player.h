@@ -1,7 +1,9 @@
 #pragma once
 
 #include "playback/audiodecoder.h"
+#include "playback/pcmfeeder.h"
 #include "playback/playbackpolicy.h"
+#include "playback/stationsession.h"
 #include "stream/stationstream.h"
 
 #include <QAudioDevice>
@@ -9,29 +11,27 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>
 
 class AudioOutput;
 
-// Plays one station at a time: owns the current stream, the MP3 decoder, the audio sink and
-// the PCM queue between them. It takes no decisions about which station to play; it reports
-// what happens (states, titles, audio runs, decoded seconds) and asks for a new address when
-// the output refuses a station's format.
+// Plays one station at a time: a StationSession (the station's stream, reconnects and stall
+// watch) and a PcmFeeder (the decoder of the station's codec, MP3 or AAC, the audio output and
+// the pace of the PCM between them); the player wires the two. It takes no decisions about which
+// station to play; it reports what happens (states, titles, audio runs, decoded seconds) and asks
+// for a new address when the output refuses a station's format.
 //
-// Pace: decoded audio waits in the output's own buffer (AudioOutput::bufferMilliseconds, asked
-// of the sound server). The player decodes only when the output asks for more, and only as
-// much as it has room for. While it is full the decoder keeps the rest of the run and the
-// stream stops reading its socket, so the kernel's buffer and TCP flow control hold the
-// station back; receiving (and with it the recording, which takes every run before it is
-// decoded) goes on in bursts as the output drains. Between two requests nothing wakes.
+// Pace: the feeder decodes only as much as the output has room for. While the output is full
+// the session's stream stops reading its socket, so the kernel's buffer and TCP flow control
+// hold the station back; receiving (and with it the recording, which takes every run before it
+// is decoded) goes on in bursts as the output drains. Between two requests nothing wakes.
 //
 // Reconnect: when a station that played drops (closed, reset, or no byte for the stall
 // timeout), the player connects again to the address it was playing from, after 1, 2, 4, 8
 // and 16 base delays, and gives up after maxReconnectTries tries in a row that bring no audio.
-// These decisions are a PlaybackPolicy's; the player keeps the timers and carries them out.
+// These decisions are a PlaybackPolicy's, carried out by the session on the clock it is given.
 class Player final : public QObject
 {
     Q_OBJECT
@@ -41,61 +41,66 @@ public:
     // How many refused output formats in a row for one station end the retuning.
     static constexpr int maxFormatRefusals = PlaybackPolicy::maxFormatRefusals;
     // PCM made by one decoder call.
-    static constexpr qint64 decodeBufferSize = 65536;
+    static constexpr qint64 decodeBufferSize = PcmFeeder::decodeBufferSize;
     // Tries in a row that bring no audio before reconnecting gives up.
     static constexpr int maxReconnectTries = PlaybackPolicy::maxReconnectTries;
 
-    explicit Player(QObject *parent = nullptr);
+    // The clock (by default the system's) times the reconnects and the stall watch; it must
+    // outlive the player.
+    explicit Player(QObject *parent = nullptr, SessionClock *clock = nullptr);
     ~Player() override;
 
     // The output device; by default the system's default output at construction.
-    void setAudioDevice(const QAudioDevice &device);
-    QAudioDevice audioDevice() const { return device; }
+    void setAudioDevice(const QAudioDevice &device) { feeder.setAudioDevice(device); }
+    QAudioDevice audioDevice() const { return feeder.audioDevice(); }
 
     // Applied to every stream started from then on (see ShoutCastStream::setAcceptHttp).
-    void setAcceptHttp(bool accept) { acceptHttp = accept; }
-    bool acceptsHttp() const { return acceptHttp; }
+    void setAcceptHttp(bool accept) { session.setAcceptHttp(accept); }
+    bool acceptsHttp() const { return session.acceptsHttp(); }
     // AAC and HLS stations play (see ShoutCastStream::setAcceptAac and HlsStream::setAcceptAac);
     // applies as setAcceptHttp does.
-    void setAcceptAac(bool accept) { acceptAac = accept; }
+    void setAcceptAac(bool accept) { session.setAcceptAac(accept); }
     // The codec of the station now playing (MP3 until a stream says otherwise).
-    Codec codec() const { return currentCodec; }
+    Codec codec() const { return session.codec(); }
 
     // The character set of the station's titles (see ShoutCastStream::setTitleEncoding);
     // applies to the stream now playing from its next title, and to every later stream.
-    void setTitleEncoding(const QByteArray &encoding);
+    void setTitleEncoding(const QByteArray &encoding) { session.setTitleEncoding(encoding); }
 
     // Reconnecting after a drop; on by default. Turning it off during a wait gives up.
     void setReconnect(bool on);
-    bool reconnects() const { return policy.reconnects(); }
+    bool reconnects() const { return session.policy().reconnects(); }
     // The wait before the first try after a drop; each further try waits twice as long.
-    void setReconnectBaseDelay(int ms) { policy.setBaseDelay(ms); }
-    int reconnectBaseDelay() const { return policy.baseDelay(); }
+    void setReconnectBaseDelay(int ms) { session.policy().setBaseDelay(ms); }
+    int reconnectBaseDelay() const { return session.policy().baseDelay(); }
     // How long a playing station may send nothing before it counts as dropped.
-    void setStallTimeout(int ms) { policy.setStallTimeout(ms); }
-    int stallTimeout() const { return policy.stallTimeout(); }
+    void setStallTimeout(int ms) { session.policy().setStallTimeout(ms); }
+    int stallTimeout() const { return session.policy().stallTimeout(); }
 
     // The stream being played, or null when none is (also while waiting to reconnect).
-    StationStream *currentStream() const { return stream; }
+    StationStream *currentStream() const { return session.stream(); }
+    // Names the current stream: another number for every stream the player starts (also a
+    // reconnect or the HLS reader taking over); 0 when none plays.
+    quint64 streamSerial() const { return session.stream() ? session.serial() : 0; }
     // A stream is playing or being reconnected.
-    bool isActive() const { return stream != nullptr || retryTimer.isActive(); }
+    bool isActive() const { return session.isActive(); }
     // Waiting for or trying a reconnect.
-    bool isReconnecting() const { return retryTimer.isActive() || policy.isRetrying(); }
+    bool isReconnecting() const { return session.isReconnecting(); }
 
     // The output while one is open, and the format it was opened with.
-    AudioOutput *output() const { return audioOutput.get(); }
-    QAudioFormat outputFormat() const { return audioFormat; }
+    AudioOutput *output() const { return feeder.output(); }
+    QAudioFormat outputFormat() const { return feeder.outputFormat(); }
     // Bytes of decoded audio waiting to be heard, and how many may wait (0 without output).
-    qint64 queuedBytes() const;
-    qint64 queueLimit() const;
+    qint64 queuedBytes() const { return feeder.queuedBytes(); }
+    qint64 queueLimit() const { return feeder.queueLimit(); }
 
     // Linear gain of the output, 0 to 1; applies at once, also to what is buffered, and to
     // every later output. Never restarts the stream.
-    void setVolume(float linear);
-    float volume() const { return gain; }
+    void setVolume(float linear) { feeder.setVolume(linear); }
+    float volume() const { return feeder.volume(); }
 
     // The user chose a station or pressed Play/Stop: refused formats count from zero again.
-    void resetFormatRefusals() { policy.resetFormatRefusals(); }
+    void resetFormatRefusals() { session.policy().resetFormatRefusals(); }
 
 public slots:
     // Stops what plays (as stopStream does) and starts the station at the address.
@@ -137,52 +142,11 @@ signals:
     void gaveUpReconnecting();
 
 private:
-    void launch(const QUrl &url, bool retry);
-    void begin(StationStream *s, const QUrl &url);
-    void streamPlaylist(const QUrl &address);
-    void detach(StationStream *s);
-    void dropStream();
     void streamState(StationStream::State state);
-    void streamTitle(const QString &title);
-    void streamRun(const char *data, qint64 len);
-    void currentStreamEnded(const PlaybackPolicy::Decision &decision);
-    void retry();
+    void codecSwitched(Codec codec);
+    void formatRefused();
     void giveUpReconnecting();
-    void armStallWatch();
-    void stallCheck();
-    void decodeMore();
-    void holdReading(bool hold);
-    bool writeCarry();
-    void resetDecoder();
-    bool openOutputFor(long rate, int channelCount);
-    bool startAudio();
-    void stopAudio();
 
-    StationStream *stream = nullptr;
-    std::unique_ptr<AudioDecoder> decoder;
-    // What one decoder call made.
-    QByteArray decodedPcm;
-    QAudioDevice device;
-    std::unique_ptr<AudioOutput> audioOutput;
-    QAudioFormat audioFormat;
-    float gain = 1.0f;
-    long sampleRate = 0;
-    int channels = 0;
-    bool acceptHttp = false;
-    bool acceptAac = false;
-    Codec currentCodec = Codec::Mp3;
-    QByteArray titleEncoding;
-
-    // The decoder holds input that waits for room in the output; the stream is not read.
-    bool decodePending = false;
-    // Decoded bytes the output did not take yet; they go first.
-    QByteArray carry;
-    // What one decodeMore made, written at once.
-    QByteArray batch;
-
-    PlaybackPolicy policy;
-    QTimer retryTimer;
-    QTimer stallTimer;
-    // Where the station played from, after redirects.
-    QUrl playingUrl;
+    StationSession session;
+    PcmFeeder feeder;
 };

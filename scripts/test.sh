@@ -55,7 +55,7 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:pri
 tsan="$root/build/tsan"
 tsan_tests="tst_player tst_hlsstream tst_stationrecording tst_recordcommand tst_mainwindow
     tst_playback tst_recorder tst_recordings tst_wake tst_find tst_directorywindow
-    tst_catalogupdate tst_coverlookup tst_hlsdemuxer"
+    tst_catalogupdate tst_coverlookup tst_hlsdemuxer tst_audioengine tst_pcmfeeder"
 cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
     -DTUNECATCH_TSAN=ON -DTUNECATCH_WERROR=ON >/dev/null
 cmake --build "$tsan" -j"$jobs" --target $tsan_tests

@@ -22,6 +22,7 @@
 #include "app/mainwindow.h"
 #include "coverflow/coverflow_p.h"
 #include "engine/audioengine.h"
+#include "engine/engineinspector.h"
 #include "playback/player.h"
 
 #include <QAction>
@@ -134,15 +135,15 @@ int main(int argc, char *argv[])
     auto *stations = inWindow<QListView>(window);
     auto *strip = inWindow<CoverFlow>(window);
     AudioEngine *engine = window->audioEngine();
-    Player *player = engine->player();
+    const EngineInspector inspect(*engine);
     QAction *playStop = nullptr;
     for (QAction *action : window->findChildren<QAction *>()) {
         if (action->text() == QLatin1String("Play/Stop"))
             playStop = action;
     }
-    if (!genres || !stations || !strip || !player || !playStop) {
-        std::fprintf(stderr, "harness: the window has no genre tree, station list, cover strip, "
-                             "player or Play/Stop action\n");
+    if (!genres || !stations || !strip || !playStop) {
+        std::fprintf(stderr, "harness: the window has no genre tree, station list, cover strip or "
+                             "Play/Stop action\n");
         return 1;
     }
 
@@ -166,7 +167,10 @@ int main(int argc, char *argv[])
     double decodedSeconds = 0;
     // Counted on the engine's thread (read once the engine is gone): the count must not wake
     // the window's thread, whose share of the CPU is measured.
-    QObject::connect(player, &Player::decoded, player, [&](double s) { decodedSeconds += s; });
+    inspect.onPlayer([&](Player &player) {
+        QObject::connect(&player, &Player::decoded, &player,
+                         [&](double s) { decodedSeconds += s; });
+    });
     int titles = 0;
     bool stopScheduled = false;
     bool stopPressed = false;
@@ -191,7 +195,7 @@ int main(int argc, char *argv[])
             ended = true;
             event("ended");
             // What the decoder produced and the output has not played yet.
-            engine->onEngine([&] { queuedPcm = player->queuedBytes(); });
+            queuedPcm = inspect.onPlayer([](Player &p) { return p.queuedBytes(); });
             if (drain)
                 drainPoll.start();
             else
@@ -204,7 +208,7 @@ int main(int argc, char *argv[])
         drainPoll.setInterval(100);
         QObject::connect(&drainPoll, &QTimer::timeout, window, [&] {
             qint64 queued = 0;
-            engine->onEngine([&] { queued = player->queuedBytes(); });
+            queued = inspect.onPlayer([](Player &p) { return p.queuedBytes(); });
             stalledPolls = (queued == lastProcessed) ? stalledPolls + 1 : 0;
             lastProcessed = queued;
             if (queued > 0 || stalledPolls < 10)

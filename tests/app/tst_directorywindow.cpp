@@ -293,8 +293,7 @@ void TestDirectory::rightClickKeepsTheStation()
     QCOMPARE(a.connections, 1);
     QVERIFY(EngineFixture::stream(window) != nullptr);
     QCOMPARE(
-        EngineFixture::onEngine(
-            window, [&] { return EngineFixture::player(window)->currentStream()->currentUrl(); }),
+        EngineFixture::onPlayer(window, [](Player &p) { return p.currentStream()->currentUrl(); }),
         QUrl(a.url()));
     window.audioEngine()->stopAllRecordings();
 }
@@ -450,14 +449,14 @@ void TestDirectory::laterChoiceMakesTuneInStale()
     chooseStation(window.stationList, 1);
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
     QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
-    QPointer<StationStream> playing = EngineFixture::streamGuard(window);
+    const auto playing = EngineFixture::stream(window);
     QVERIFY(playing);
     QCOMPARE(window.stationId, QStringLiteral("2"));
     // The abandoned request's connection is closed rather than left to answer later.
     QTcpSocket *request = silent.nextPendingConnection();
     QVERIFY(request);
     QTRY_COMPARE_WITH_TIMEOUT(request->state(), QAbstractSocket::UnconnectedState, 10000);
-    QCOMPARE(EngineFixture::stream(window), playing.data());
+    QVERIFY(EngineFixture::stream(window) == playing);
 }
 
 // Edit > Update station list... through the window: the download runs in the background,

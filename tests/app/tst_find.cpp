@@ -496,7 +496,7 @@ void TestFind::volumeKeptAndNeverRestartsTheStream()
         QVERIFY(chooseGenre(window.genreTree, "Jazz"));
         chooseStation(window.stationList, 0);
         QTRY_COMPARE_WITH_TIMEOUT(station.connections, 1, 10000);
-        const StationStream *playing = EngineFixture::stream(window);
+        const auto playing = EngineFixture::stream(window);
         QVERIFY(playing);
         // A burst of changes, as a dragged slider makes: written once it settles.
         for (const int value : {45, 50, 60, 70, 75})

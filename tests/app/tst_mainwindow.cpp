@@ -821,8 +821,8 @@ void TestMainWindow::optionsAacContainer()
     QCOMPARE(window.settings.aacInMp4, chooseMp4);
     QCOMPARE(QSettings().value("Options/AacContainer").toString(), stored);
     QCOMPARE(QSettings().value("Options/PlayAac").toBool(), playAac);
-    QCOMPARE(EngineFixture::onEngine(
-                 window, [&] { return EngineFixture::recorder(window)->recordOptions().aacInMp4; }),
+    QCOMPARE(EngineFixture::onRecorder(window,
+                                       [](SongRecorder &r) { return r.recordOptions().aacInMp4; }),
              chooseMp4);
     // Opened again, the dialog shows what was taken.
     window.optionsAct->trigger();
@@ -853,9 +853,7 @@ void TestMainWindow::playsTodaysStationsByDefault()
     MainWindow window;
     QCOMPARE(window.settings.playHttpStations, http);
     QCOMPARE(window.settings.playAac, aac);
-    QCOMPARE(EngineFixture::onEngine(window,
-                                     [&] { return EngineFixture::player(window)->acceptsHttp(); }),
-             http);
+    QCOMPARE(EngineFixture::onPlayer(window, [](Player &p) { return p.acceptsHttp(); }), http);
     const StationRecording::Options background = window.backgroundOptions(QString());
     QCOMPARE(background.acceptHttp, http);
     QCOMPARE(background.acceptAac, aac);
@@ -1003,8 +1001,7 @@ void TestMainWindow::shutdownKeepsOrDeletesSongFile()
         path = EngineFixture::keptPath(window);
         EngineFixture::writeAudio(window, "abc", 3);
         if (marked)
-            EngineFixture::onEngine(window,
-                                    [&] { EngineFixture::recorder(window)->saveCurrent(); });
+            EngineFixture::onRecorder(window, [](SongRecorder &r) { r.saveCurrent(); });
     }
     QCOMPARE(QFile::exists(path), kept);
     if (kept) {

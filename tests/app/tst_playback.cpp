@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "directory/tunein.h"
 #include "playback/player.h"
 #include "tests/app/enginefixture.h"
 #include "tests/app/windowfixture.h"
@@ -125,7 +126,7 @@ void TestPlayback::statusFollowsTheStream()
     MainWindow window;
     watch(window);
     window.startStream(url);
-    QPointer<StationStream> stream = EngineFixture::streamGuard(window);
+    const auto stream = EngineFixture::streamGuard(window);
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/stop.png"));
     QTRY_VERIFY_WITH_TIMEOUT(EngineFixture::stream(window) == nullptr, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
@@ -149,23 +150,25 @@ void TestPlayback::playStopSilencesAndDeletesStream()
     chooseStation(window.stationList, 0);
     QVERIFY(window.playPauseAct->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(EngineFixture::output(window) != nullptr, 10000);
-    QPointer<StationStream> stream = EngineFixture::streamGuard(window);
+    const auto stream = EngineFixture::streamGuard(window);
     QVERIFY(stream);
     // The station is received, decoded and played on the engine's own thread.
-    QVERIFY(stream->thread() != QThread::currentThread());
-    QCOMPARE(stream->thread()->objectName(), QStringLiteral("tunecatch-audio"));
-    QCOMPARE(EngineFixture::player(window)->thread(), stream->thread());
+    QCOMPARE(EngineFixture::onPlayer(window,
+                                     [window = QThread::currentThread()](Player &p) {
+                                         const QThread *own = p.currentStream()->thread();
+                                         return own != window && own == p.thread()
+                                                    ? own->objectName()
+                                                    : QString();
+                                     }),
+             QStringLiteral("tunecatch-audio"));
 
     window.playPauseAct->trigger();
     // The engine has stopped once it answers; its report reaches the window right after.
     QVERIFY(EngineFixture::stream(window) == nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Stopped"), 1000);
     QVERIFY(EngineFixture::output(window) == nullptr);
-    QVERIFY(EngineFixture::onEngine(
-                window, [&] { return EngineFixture::player(window)->queuedBytes(); }) == 0);
-    QVERIFY(!EngineFixture::onEngine(window, [&] {
-                 return EngineFixture::player(window)->outputFormat();
-             }).isValid());
+    QVERIFY(EngineFixture::onPlayer(window, [](Player &p) { return p.queuedBytes(); }) == 0);
+    QVERIFY(!EngineFixture::onPlayer(window, [](Player &p) { return p.outputFormat(); }).isValid());
     QVERIFY(sameIcon(window.playPauseAct->icon(), ":/img/play.png"));
     QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
 }
@@ -201,7 +204,7 @@ void TestPlayback::choosingAnotherStationStopsTheFirst()
     QCOMPARE(stationText(window.stationList, 0), QStringLiteral("First"));
     chooseStation(window.stationList, 0);
     QTRY_COMPARE_WITH_TIMEOUT(window.stateText(), QStringLiteral("Playing"), 10000);
-    QPointer<StationStream> old = EngineFixture::streamGuard(window);
+    const auto old = EngineFixture::streamGuard(window);
     messages.clear();
     chooseStation(window.stationList, 1);
     QTRY_VERIFY_WITH_TIMEOUT(messages.size() >= 2, 1000);
@@ -229,8 +232,7 @@ void TestPlayback::refusedFormatRetunesThenGivesUp()
     MainWindow window;
     watch(window);
     // A device that takes no format at all, as when there is no sound server.
-    EngineFixture::onEngine(window,
-                            [&] { EngineFixture::player(window)->setAudioDevice(QAudioDevice()); });
+    EngineFixture::onPlayer(window, [](Player &p) { p.setAudioDevice(QAudioDevice()); });
     QVERIFY(chooseGenre(window.genreTree, "Misc"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("raw audio format not supported"));
     chooseStation(window.stationList, 0);
@@ -240,8 +242,12 @@ void TestPlayback::refusedFormatRetunesThenGivesUp()
         EngineFixture::stream(window) == nullptr && messages.last() == "Stopped", 10000);
     QCOMPARE(directory.requests().filter("tunein-station.pls?id=7").size(), 2);
     QVERIFY(EngineFixture::output(window) == nullptr);
-    // Nothing is retried behind the user's back.
-    QTest::qWait(1500);
+    // Nothing is retried behind the user's back: the engine waits for no try, and the window
+    // asks the directory for nothing.
+    QVERIFY(EngineFixture::onPlayer(
+        window, [](Player &p) { return !p.isActive() && !p.isReconnecting(); }));
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!window.tuner->isPending());
     QCOMPARE(server.connections, 3);
     QVERIFY(EngineFixture::stream(window) == nullptr);
 

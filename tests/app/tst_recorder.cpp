@@ -112,9 +112,9 @@ void TestRecorder::feedSeconds(MainWindow &window, double seconds)
         const qint64 before = QFileInfo(EngineFixture::songPath(window)).size();
         // The player hands the recorder each run and then the seconds decoded from it; a
         // 128 kbps run holds n / 16000 seconds.
-        EngineFixture::onEngine(window, [&] {
-            EngineFixture::recorder(window)->write(tone.constData() + toneAt, n);
-            EngineFixture::recorder(window)->addSeconds(double(n) / 16000.0);
+        EngineFixture::onRecorder(window, [&](SongRecorder &r) {
+            r.write(tone.constData() + toneAt, n);
+            r.addSeconds(double(n) / 16000.0);
         });
         QCOMPARE(QFileInfo(EngineFixture::songPath(window)).size(), before + n);
         toneAt += n;
@@ -164,8 +164,7 @@ void TestRecorder::whichSongsSurvive()
         if (step.startsWith("T:")) {
             EngineFixture::announce(window, step.mid(2));
             QVERIFY(window.saveCurrentAct->isEnabled());
-            QCOMPARE(EngineFixture::onEngine(
-                         window, [&] { return EngineFixture::recorder(window)->seconds(); }),
+            QCOMPARE(EngineFixture::onRecorder(window, [](SongRecorder &r) { return r.seconds(); }),
                      0.0);
         } else if (step == QLatin1String("mark")) {
             window.saveCurrentAct->trigger();
@@ -496,8 +495,12 @@ void TestRecorder::albumArtOff()
     EngineFixture::announce(window, "Other - Song");
     QCOMPARE(window.coverFlow->slideCount(), 1); // the first was too short
     QCOMPARE(window.coverFlow->slideTitle(0), QStringLiteral("Other - Song"));
-    QTest::qWait(300);
-    QCOMPARE(covers.requests(), QStringList());
+    // Turned on again, the next title is looked up: once its request is in nginx's log, no
+    // request of the titles before can still be on its way.
+    window.covers->setEnabled(true);
+    EngineFixture::announce(window, "Third - Song");
+    QTRY_VERIFY_WITH_TIMEOUT(!covers.requests().isEmpty(), 10000);
+    QCOMPARE(covers.requests().filter("Third").size(), covers.requests().size());
 }
 
 QTEST_MAIN(TestRecorder)

@@ -124,9 +124,9 @@ void TestSongs::init()
 void TestSongs::feedSeconds(MainWindow &window, double seconds)
 {
     const qsizetype bytes = qMin<qsizetype>(tone.size(), qsizetype(seconds * 16000));
-    EngineFixture::onEngine(window, [&] {
-        EngineFixture::recorder(window)->write(tone.constData(), bytes);
-        EngineFixture::recorder(window)->addSeconds(double(bytes) / 16000.0);
+    EngineFixture::onRecorder(window, [&](SongRecorder &r) {
+        r.write(tone.constData(), bytes);
+        r.addSeconds(double(bytes) / 16000.0);
     });
 }
 

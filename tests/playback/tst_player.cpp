@@ -254,7 +254,8 @@ void TestPlayer::formatChangeReopensOutput()
 
 void TestPlayer::stopWhileResolvingDeletesTheStream()
 {
-    Player player;
+    ManualClock clock;
+    Player player(nullptr, &clock);
     QSignalSpy active(&player, &Player::activeChanged);
     QSignalSpy states(&player, &Player::stateChanged);
     player.startStream("http://localhost:9/");
@@ -273,8 +274,12 @@ void TestPlayer::stopWhileResolvingDeletesTheStream()
     QCOMPARE(states.count(), 2);
     QCOMPARE(states.at(1).at(0).value<StationStream::State>(), StationStream::Stopped);
     QTRY_VERIFY_WITH_TIMEOUT(stream.isNull(), 5000);
-    QTest::qWait(200);
+    // No wait or watch is left to bring anything more.
+    QCOMPARE(clock.activeTimers(), 0);
+    clock.advance(60000);
+    QCoreApplication::processEvents();
     QCOMPARE(states.count(), 2);
+    QVERIFY(!player.isActive());
 }
 
 void TestPlayer::deletingThePlayerDeletesItsStream()
@@ -581,14 +586,19 @@ void TestPlayer::fastStationIsHeldBack()
     const QByteArray body = mp3Stream(mp3);
     IcyServer server;
     server.setResponse(IcyServer::icyHeader(8192), body);
-    Player player;
+    ManualClock clock;
+    Player player(nullptr, &clock);
     player.setStallTimeout(300);
     Listener heard(player);
     player.startStream(server.url());
     QTRY_VERIFY_WITH_TIMEOUT(player.currentStream() && player.currentStream()->isReadingPaused(),
                              10000);
-    // Longer than the stall timeout, all of it held.
-    QTest::qWait(1500);
+    // Longer than the stall timeout, all of it held: the quiet is the player's, not the
+    // station's, and the stream stays.
+    const QPointer<StationStream> held = player.currentStream();
+    clock.advance(1500);
+    QVERIFY(player.currentStream() == held.data());
+    QVERIFY(!player.isReconnecting());
     const qint64 sentWhileHeld = server.bytesSent;
     const qsizetype heardWhileHeld = heard.bytes.size();
     QVERIFY2(sentWhileHeld < body.size() / 2,
@@ -907,20 +917,33 @@ void TestPlayer::reconnectGivesUp()
         QList<IcyServer::Reply>{
             {IcyServer::icyHeader(8192) + mp3Stream(TestMedia::toneMp3(440, 1)), true}} +
         tries);
-    Player player;
+    ManualClock clock;
+    Player player(nullptr, &clock);
     player.setReconnectBaseDelay(10);
     Listener heard(player);
     QSignalSpy gaveUp(&player, &Player::gaveUpReconnecting);
     QSignalSpy active(&player, &Player::activeChanged);
     player.startStream(station.url());
-    QVERIFY(gaveUp.wait(15000));
+    // Each wait ends when the clock passes it: longer than the longest of them.
+    const qint64 longestWait = qint64(player.reconnectBaseDelay()) << Player::maxReconnectTries;
+    for (int waits = 0; gaveUp.isEmpty() && waits <= 2 * expectedTries; ++waits) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !gaveUp.isEmpty() || (player.isReconnecting() && !player.currentStream()), 10000);
+        if (gaveUp.isEmpty())
+            clock.advance(longestWait);
+    }
+    QCOMPARE(gaveUp.count(), 1);
     QCOMPARE(station.connections, 1 + expectedTries);
     QVERIFY(!player.isActive());
     QCOMPARE(heard.statesSinceDrop(), QList<StationStream::State>{StationStream::Stopped});
     QCOMPARE(heard.states.last(), StationStream::Stopped);
     // Stopped by the station, not by the owner.
     QCOMPARE(active.count(), 1);
-    QTest::qWait(200);
+    // No try is left to come.
+    QCOMPARE(clock.activeTimers(), 0);
+    clock.advance(60000);
+    QVERIFY(!player.isActive());
+    QCoreApplication::processEvents();
     QCOMPARE(station.connections, 1 + expectedTries);
 }
 
@@ -953,15 +976,18 @@ void TestPlayer::notRetried()
     station.setReplies({{reply, true}});
     const QString url =
         listening ? station.url() : QStringLiteral("http://127.0.0.1:%1/").arg(closedPort());
-    Player player;
+    ManualClock clock;
+    Player player(nullptr, &clock);
     player.setReconnect(reconnect);
     player.setReconnectBaseDelay(5);
     Listener heard(player);
     QSignalSpy reconnecting(&player, &Player::reconnecting);
     player.startStream(url);
     QTRY_VERIFY_WITH_TIMEOUT(!player.isActive(), 10000);
-    // Longer than all five waits together.
-    QTest::qWait(400);
+    // Longer than all five waits together, and the stall watch.
+    QCOMPARE(clock.activeTimers(), 0);
+    clock.advance(60000);
+    QCoreApplication::processEvents();
     QCOMPARE(station.connections, listening ? 1 : 0);
     QCOMPARE(reconnecting.count(), 0);
     QVERIFY(!player.isActive());
@@ -987,7 +1013,8 @@ void TestPlayer::waitIsCancelled()
         {{IcyServer::icyHeader(8192) + mp3Stream(TestMedia::toneMp3(440, 1)), true}});
     IcyServer other;
     other.setResponse(IcyServer::icyHeader(8192), mp3Stream(TestMedia::toneMp3(330, 1)));
-    Player player;
+    ManualClock clock;
+    Player player(nullptr, &clock);
     player.setReconnectBaseDelay(300);
     Listener heard(player);
     QSignalSpy reconnecting(&player, &Player::reconnecting);
@@ -1009,8 +1036,14 @@ void TestPlayer::waitIsCancelled()
         QCOMPARE(heard.states.last(), StationStream::Stopped);
     }
     QVERIFY(!player.isReconnecting());
-    // Well past the wait that was cancelled.
-    QTest::qWait(800);
+    // Well past the wait that was cancelled: no try of the first station comes.
+    clock.advance(800);
+    if (otherStation)
+        QVERIFY(!player.currentStream() ||
+                player.currentStream()->currentUrl() == QUrl(other.url()));
+    else
+        QVERIFY(!player.isActive());
+    QCoreApplication::processEvents();
     QCOMPARE(station.connections, 1);
 }
 

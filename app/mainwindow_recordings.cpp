@@ -114,10 +114,11 @@ void MainWindow::connectRecordings()
     connect(engine, &AudioEngine::songKept, songsDock,
             [songs = songsDock, recordings = QPointer<RecordingsDock>(recordingsDock)](
                 int recording, quint64 song, const QString &title, const QString &path,
-                const QString &station) {
+                const QString &station, double seconds) {
                 const QString listed =
                     recording && recordings ? recordings->stationName(recording) : QString();
-                songs->songKept(recording, song, title, path, listed.isEmpty() ? station : listed);
+                songs->songKept(recording, song, title, path, listed.isEmpty() ? station : listed,
+                                seconds);
             });
     connect(engine, &AudioEngine::songStarted, this,
             [this](quint64 song) { songsDock->noteSong(song, stationName); });

@@ -1,6 +1,6 @@
 #include "app/songsdock.h"
 
-#include "recording/songlength.h"
+#include <cmath>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -116,13 +116,13 @@ void SongsDock::noteCover(quint64 song, const QImage &cover)
 }
 
 void SongsDock::songKept(int recording, quint64 song, const QString &title, const QString &path,
-                         const QString &station)
+                         const QString &station, double seconds)
 {
     KeptSong kept;
     kept.title = title.isEmpty() ? QFileInfo(path).completeBaseName() : title;
     kept.station = station;
     kept.path = path;
-    kept.seconds = songFileSeconds(path);
+    kept.seconds = int(std::lround(seconds));
     kept.kept = QDateTime::currentDateTime();
     if (recording == 0) {
         const Noted known = noted.value(song);

@@ -46,10 +46,10 @@ public:
     void noteCover(quint64 song, const QImage &cover);
 
     // Lists a song just kept: title (empty for the audio before the first title: the file's
-    // name), the station and, for a song of the player (recording 0), what noteSong and
-    // noteCover said of it.
+    // name), the station, its length as the recorder counted it and, for a song of the player
+    // (recording 0), what noteSong and noteCover said of it.
     void songKept(int recording, quint64 song, const QString &title, const QString &path,
-                  const QString &station);
+                  const QString &station, double seconds);
     // Reads the list again, dropping the rows whose file is gone.
     void reload();
 

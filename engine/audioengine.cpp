@@ -110,8 +110,8 @@ void AudioEngine::wire()
     connect(r, &SongRecorder::droppedShort, this, &AudioEngine::droppedShort);
     connect(
         r, &SongRecorder::songKept, r,
-        [this](quint64 song, const QString &title, const QString &path) {
-            emit songKept(0, song, title, path, listedStation);
+        [this](quint64 song, const QString &title, const QString &path, double seconds) {
+            emit songKept(0, song, title, path, listedStation, seconds);
         },
         Qt::DirectConnection);
 }
@@ -250,8 +250,8 @@ int AudioEngine::startRecording(const QUrl &address, const StationRecording::Opt
         connect(recording, &StationRecording::titleChanged, worker, report);
         connect(recording, &StationRecording::songKept, worker, report);
         connect(recording, &StationRecording::songKept, worker,
-                [this, id, recording](const QString &title, const QString &path) {
-                    emit songKept(id, 0, title, path, recording->stationName());
+                [this, id, recording](const QString &title, const QString &path, double seconds) {
+                    emit songKept(id, 0, title, path, recording->stationName(), seconds);
                 });
         connect(recording, &StationRecording::bytesRecordedChanged, worker,
                 [this, id, recording, lastBytes] {

@@ -113,7 +113,7 @@ signals:
     // engine's thread, so that a receiver of its own hears also of the songs kept while the
     // engine shuts down.
     void songKept(int recording, quint64 song, const QString &title, const QString &path,
-                  const QString &station);
+                  const QString &station, double seconds);
     // The station playing names itself (its icy-name), as it does when it starts to play.
     void stationNamed(const QString &name);
     // A background recording started, changed or stopped (status.state Stopped).

@@ -31,9 +31,9 @@ StationRecording::StationRecording(const QUrl &address, const Options &recording
     connect(&recorder, &SongRecorder::problem, this, &StationRecording::problem);
     connect(&recorder, &SongRecorder::notice, this, &StationRecording::problem);
     connect(&recorder, &SongRecorder::songKept, this,
-            [this](quint64, const QString &title, const QString &path) {
+            [this](quint64, const QString &title, const QString &path, double seconds) {
                 ++kept;
-                emit songKept(title, path);
+                emit songKept(title, path, seconds);
             });
 
     connect(&session, &StationSession::stateChanged, this, &StationRecording::streamState);

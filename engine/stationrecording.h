@@ -91,8 +91,8 @@ signals:
     void titleChanged(const QString &title);
     // Audio bytes received so far, after each run the station sent.
     void bytesRecordedChanged(qint64 bytes);
-    // A song ended and was kept in this file.
-    void songKept(const QString &title, const QString &path);
+    // A song ended and was kept in this file; seconds: its length by its frame headers.
+    void songKept(const QString &title, const QString &path, double seconds);
     // Something the user should know that does not end the recording (a song that could not
     // be written, a duplicate not kept, a certificate refused).
     void problem(const QString &message);

@@ -279,7 +279,7 @@ void SongRecorder::endCurrentSong(bool programEnds)
     if (kept.isEmpty())
         return;
     qCDebug(lcRecording).noquote() << "Song kept:" << kept;
-    emit songKept(current.number, current.title, kept);
+    emit songKept(current.number, current.title, kept, songSeconds);
 }
 
 QString SongRecorder::keepFile()

@@ -157,8 +157,9 @@ signals:
     // removed; title is empty for the audio before a session's first title.
     void droppedShort(quint64 song, const QString &title);
     // The song numbered `song` was kept, as the file at path (tagged, or copied to MP4, as the
-    // options say); title is empty for the audio before a session's first title.
-    void songKept(quint64 song, const QString &title, const QString &path);
+    // options say); title is empty for the audio before a session's first title; seconds:
+    // its length as counted while it was written.
+    void songKept(quint64 song, const QString &title, const QString &path, double seconds);
     // A song could not be recorded: a message for the user naming the file and the reason.
     void problem(const QString &message);
     // Something the user should know about a song that ended (not kept as a duplicate, a tag

@@ -33,6 +33,7 @@
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,11 +68,13 @@ protected:
     }
 };
 
+// The widget of that class shown in the window itself; the panels' item widgets (the Songs
+// and Recordings lists, QTreeWidgets) do not count as the genre tree.
 template <typename T> T *inWindow(QWidget *window)
 {
     const QList<T *> all = window->findChildren<T *>();
     for (T *widget : all) {
-        if (widget->window() == window)
+        if (widget->window() == window && !qobject_cast<QTreeWidget *>(widget))
             return widget;
     }
     return nullptr;
@@ -138,7 +141,8 @@ int main(int argc, char *argv[])
     const EngineInspector inspect(*engine);
     QAction *playStop = nullptr;
     for (QAction *action : window->findChildren<QAction *>()) {
-        if (action->text() == QLatin1String("Play/Stop"))
+        // The menu entry's text carries its access key; the tool bar's text does not.
+        if (action->iconText() == QLatin1String("Play/Stop"))
             playStop = action;
     }
     if (!genres || !stations || !strip || !playStop) {

@@ -20,6 +20,13 @@ ScheduleDlg::ScheduleDlg(ScheduleStore *scheduleStore, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     schedules = new QListWidget(this);
     layout->addWidget(schedules);
+    // Said instead of an empty list.
+    emptyHint = new QLabel(tr("No recordings are planned. Choose a station, when to start and "
+                              "how long, then Add."),
+                           this);
+    emptyHint->setObjectName(QStringLiteral("emptyHint"));
+    emptyHint->setWordWrap(true);
+    layout->addWidget(emptyHint);
 
     auto *form = new QFormLayout;
     station = new QComboBox(this);
@@ -83,7 +90,7 @@ Schedule ScheduleDlg::edited() const
     return s;
 }
 
-QString ScheduleDlg::describe(const Schedule &s)
+QString ScheduleDlg::describe(const Schedule &s, const QDateTime &now)
 {
     QString when;
     if (!s.repeats()) {
@@ -97,16 +104,24 @@ QString ScheduleDlg::describe(const Schedule &s)
                    .arg(names.join(QStringLiteral(", ")),
                         QLocale().toString(s.start.time(), QLocale::ShortFormat));
     }
-    return tr("%1: %2, %3 min").arg(s.stationName, when).arg((s.lengthSeconds + 59) / 60);
+    const QString line =
+        tr("%1: %2, %3 min").arg(s.stationName, when).arg((s.lengthSeconds + 59) / 60);
+    // A single run that is over stays listed until removed; it will not come again.
+    if (!s.repeats() && s.start.addSecs(s.lengthSeconds) <= now)
+        return tr("%1 (over)").arg(line);
+    return line;
 }
 
 void ScheduleDlg::reload()
 {
     schedules->clear();
+    const QDateTime now = QDateTime::currentDateTime();
     for (const Schedule &s : store->schedules()) {
-        auto *item = new QListWidgetItem(describe(s), schedules);
+        auto *item = new QListWidgetItem(describe(s, now), schedules);
         item->setData(Qt::UserRole, s.id);
     }
+    emptyHint->setVisible(schedules->count() == 0);
+    schedules->setVisible(schedules->count() > 0);
 }
 
 void ScheduleDlg::add()

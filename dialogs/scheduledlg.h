@@ -39,7 +39,7 @@ signals:
 private:
     void add();
     void removeCurrent();
-    static QString describe(const Schedule &schedule);
+    static QString describe(const Schedule &schedule, const QDateTime &now);
 
     ScheduleStore *store;
     QListWidget *schedules = nullptr;
@@ -50,4 +50,5 @@ private:
     QPushButton *addButton = nullptr;
     QPushButton *removeButton = nullptr;
     QLabel *message = nullptr;
+    QLabel *emptyHint = nullptr;
 };

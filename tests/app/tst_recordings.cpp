@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDirIterator>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -467,6 +468,10 @@ void TestRecordings::scheduleDialogAddsAndRemoves()
     ScheduleDlg *dialog = window.scheduleDlg;
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(dialog->list()->count(), 0);
+    // Nothing planned: a line of help in place of the empty list.
+    auto *hint = dialog->findChild<QLabel *>(QStringLiteral("emptyHint"));
+    QVERIFY(hint && hint->isVisible());
+    QVERIFY(!dialog->list()->isVisible());
 
     auto *station = dialog->findChild<QComboBox *>();
     QVERIFY(station);
@@ -492,6 +497,9 @@ void TestRecordings::scheduleDialogAddsAndRemoves()
     QVERIFY(add && remove);
     add->click();
     QCOMPARE(dialog->list()->count(), 1);
+    QVERIFY(!hint->isVisible());
+    QVERIFY(dialog->list()->isVisible());
+    QVERIFY(!dialog->list()->item(0)->text().endsWith(QStringLiteral(" (over)")));
     const QList<Schedule> kept = ScheduleStore().schedules();
     QCOMPARE(kept.size(), 1);
     QCOMPARE(kept.at(0).stationName, QStringLiteral("Listed One"));
@@ -509,8 +517,17 @@ void TestRecordings::scheduleDialogAddsAndRemoves()
     QCOMPARE(dialog->list()->count(), 2);
     QCOMPARE(ScheduleStore().schedules().at(1).address, QStringLiteral("http://127.0.0.1:9/typed"));
     QCOMPARE(ScheduleStore().schedules().at(1).weekdays, 0);
+    QVERIFY(!dialog->list()->item(1)->text().endsWith(QStringLiteral(" (over)")));
 
-    for (int i = 0; i < 2; ++i) {
+    // A single run that is over says so; one that repeats never is.
+    station->setEditText(QStringLiteral("http://127.0.0.1:9/past"));
+    startEdit->setDateTime(QDateTime::currentDateTime().addSecs(-7200));
+    add->click();
+    QCOMPARE(dialog->list()->count(), 3);
+    QVERIFY2(dialog->list()->item(2)->text().endsWith(QStringLiteral(" (over)")),
+             qPrintable(dialog->list()->item(2)->text()));
+
+    for (int i = 0; i < 3; ++i) {
         dialog->list()->setCurrentRow(0);
         remove->click();
     }

@@ -315,3 +315,7 @@ void AudioEngine::reportRecording(int id, StationRecording *recording)
         },
         Qt::QueuedConnection);
 }
+
+// Compiled here rather than with the library's other meta-objects, so that a program that
+// links the library without using this class does not pull it in with them.
+#include "moc_audioengine.cpp"

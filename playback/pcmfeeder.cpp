@@ -192,3 +192,7 @@ void PcmFeeder::stopAudio()
     // Deleting the output silences it at once, whatever it still holds.
     audioOutput.reset();
 }
+
+// Compiled here rather than with the library's other meta-objects, so that a program that
+// links the library without using this class does not pull it in with them.
+#include "moc_pcmfeeder.cpp"

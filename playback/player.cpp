@@ -98,3 +98,7 @@ void Player::giveUpReconnecting()
     emit gaveUpReconnecting();
     emit stateChanged(StationStream::Stopped);
 }
+
+// Compiled here rather than with the library's other meta-objects, so that a program that
+// links the library without using this class does not pull it in with them.
+#include "moc_player.cpp"

@@ -423,3 +423,7 @@ void PulseOutput::applyVolume()
     if (op)
         pa_operation_unref(op);
 }
+
+// Compiled here rather than with the library's other meta-objects, so that a program that
+// links the library without using this class does not pull it in with them.
+#include "moc_pulseoutput.cpp"

@@ -82,3 +82,7 @@ void QtAudioOutput::setVolume(float linear)
     if (sink)
         sink->setVolume(volume);
 }
+
+// Compiled here rather than with the library's other meta-objects, so that a program that
+// links the library without using this class does not pull it in with them.
+#include "moc_qtaudiooutput.cpp"

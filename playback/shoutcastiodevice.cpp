@@ -112,3 +112,7 @@ qint64 ShoutCastIODevice::writeData(const char *data, qint64 len)
     emit readyRead();
     return len;
 }
+
+// Compiled here rather than with the library's other meta-objects, so that a program that
+// links the library without using this class does not pull it in with them.
+#include "moc_shoutcastiodevice.cpp"

@@ -64,8 +64,13 @@ private slots:
 void TestFfmpegOnDemand::programsNeedNoFfmpeg_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::newRow("window") << QStringLiteral(TUNECATCH_PROGRAM);
-    QTest::newRow("tunecatch-record") << QStringLiteral(TUNECATCH_RECORD_TOOL);
+    // Besides FFmpeg's: libraries the program must not need either.
+    QTest::addColumn<QStringList>("alsoAbsent");
+    QTest::newRow("window") << QStringLiteral(TUNECATCH_PROGRAM) << QStringList();
+    // The recorder plays nothing: the player and its sound output stay out of it.
+    QTest::newRow("tunecatch-record")
+        << QStringLiteral(TUNECATCH_RECORD_TOOL)
+        << QStringList({QStringLiteral("libpulse.so"), QStringLiteral("libQt6Multimedia.so")});
 }
 
 // A call of an FFmpeg function that has no on-demand stand-in links the library again, and
@@ -73,6 +78,7 @@ void TestFfmpegOnDemand::programsNeedNoFfmpeg_data()
 void TestFfmpegOnDemand::programsNeedNoFfmpeg()
 {
     QFETCH(QString, program);
+    QFETCH(QStringList, alsoAbsent);
     QProcess readelf;
     readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), program});
     QVERIFY(readelf.waitForFinished(30000));
@@ -81,6 +87,8 @@ void TestFfmpegOnDemand::programsNeedNoFfmpeg()
     QVERIFY2(dynamic.contains("libQt6Core.so"), dynamic.constData());
     for (const char *library : ffmpegLibraries)
         QVERIFY2(!dynamic.contains(library), qPrintable(program + " needs " + library));
+    for (const QString &library : alsoAbsent)
+        QVERIFY2(!dynamic.contains(library.toLatin1()), qPrintable(program + " needs " + library));
 }
 
 void TestFfmpegOnDemand::aacDecodesAfterMp3()

@@ -2030,17 +2030,17 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Sender zu festgelegten Zeiten aufnehmen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="150"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="151"/>
         <source>%1 has no address to record from.</source>
         <translation>%1 hat keine Adresse, von der aufgenommen werden kann.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="246"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="247"/>
         <source>Show</source>
         <translation>Anzeigen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="251"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="252"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
@@ -2653,62 +2653,72 @@ Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web o
         <translation>Geplante Aufnahmen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="28"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="24"/>
+        <source>No recordings are planned. Choose a station, when to start and how long, then Add.</source>
+        <translation>Keine Aufnahmen geplant. Wählen Sie einen Sender, den Beginn und die Dauer, dann Hinzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="35"/>
         <source>A station from the list, or a stream address</source>
         <translation>Ein Sender aus der Liste oder eine Stream-Adresse</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="29"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="36"/>
         <source>Station:</source>
         <translation>Sender:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="32"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="39"/>
         <source>Start:</source>
         <translation>Beginn:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="36"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="43"/>
         <source> min</source>
         <translation> Min.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="37"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="44"/>
         <source>Length:</source>
         <translation>Dauer:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="44"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="51"/>
         <source>Repeat on:</source>
         <translation>Wiederholen am:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="50"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="57"/>
         <source>Add</source>
         <translation>Hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="51"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="58"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="96"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="103"/>
         <source>%1 at %2</source>
         <translation>%1 um %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="100"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="108"/>
         <source>%1: %2, %3 min</source>
         <translation>%1: %2, %3 Min.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="116"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="111"/>
+        <source>%1 (over)</source>
+        <translation>%1 (vorbei)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="131"/>
         <source>Choose a station or type its address.</source>
         <translation>Wählen Sie einen Sender oder geben Sie seine Adresse ein.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="120"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="135"/>
         <source>The schedule could not be kept: %1</source>
         <translation>Der Zeitplan konnte nicht gespeichert werden: %1</translation>
     </message>
@@ -2887,48 +2897,48 @@ Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web o
 <context>
     <name>StationRecording</name>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="60"/>
-        <location filename="../../engine/stationrecording.cpp" line="83"/>
+        <location filename="../../engine/stationrecording.cpp" line="68"/>
+        <location filename="../../engine/stationrecording.cpp" line="89"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="179"/>
+        <location filename="../../engine/stationrecording.cpp" line="59"/>
         <source>The station closed the connection.</source>
         <translation>Der Sender hat die Verbindung geschlossen.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="187"/>
+        <location filename="../../engine/stationrecording.cpp" line="118"/>
         <source>The station&apos;s host was not found.</source>
         <translation>Der Rechner des Senders wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="189"/>
+        <location filename="../../engine/stationrecording.cpp" line="120"/>
         <source>The station&apos;s answer was refused: it is not an MP3 stream that can be recorded.</source>
         <translation>Die Antwort des Senders wurde abgelehnt: Sie ist kein MP3-Stream, der aufgenommen werden kann.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="192"/>
+        <location filename="../../engine/stationrecording.cpp" line="123"/>
         <source>Could not connect to the station.</source>
         <translation>Verbindung zum Sender nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="193"/>
+        <location filename="../../engine/stationrecording.cpp" line="124"/>
         <source>The station did not answer with a stream.</source>
         <translation>Der Sender hat nicht mit einem Stream geantwortet.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="205"/>
+        <location filename="../../engine/stationrecording.cpp" line="56"/>
         <source>Gave up reconnecting.</source>
         <translation>Neu verbinden aufgegeben.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="291"/>
+        <location filename="../../engine/stationrecording.cpp" line="166"/>
         <source>The station sends neither MP3 nor AAC audio.</source>
         <translation>Der Sender sendet weder MP3- noch AAC-Audio.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="296"/>
+        <location filename="../../engine/stationrecording.cpp" line="171"/>
         <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
         <translation>Der Sender sendet AAC-Audio, das nur mit der AAC-Option aufgenommen wird.</translation>
     </message>

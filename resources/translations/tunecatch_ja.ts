@@ -2030,17 +2030,17 @@ Are you sure you want to exit?</source>
         <translation>指定した時刻に放送局を録音します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="150"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="151"/>
         <source>%1 has no address to record from.</source>
         <translation>%1 には録音できるアドレスがありません。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="246"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="247"/>
         <source>Show</source>
         <translation>表示</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="251"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="252"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
@@ -2653,62 +2653,72 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
         <translation>予約録音</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="28"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="24"/>
+        <source>No recordings are planned. Choose a station, when to start and how long, then Add.</source>
+        <translation>予定された録音はありません。局、開始時刻と長さを選んで「追加」を押してください。</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="35"/>
         <source>A station from the list, or a stream address</source>
         <translation>一覧の放送局、またはストリームのアドレス</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="29"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="36"/>
         <source>Station:</source>
         <translation>放送局:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="32"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="39"/>
         <source>Start:</source>
         <translation>開始:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="36"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="43"/>
         <source> min</source>
         <translation> 分</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="37"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="44"/>
         <source>Length:</source>
         <translation>長さ:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="44"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="51"/>
         <source>Repeat on:</source>
         <translation>繰り返す曜日:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="50"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="57"/>
         <source>Add</source>
         <translation>追加</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="51"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="58"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="96"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="103"/>
         <source>%1 at %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="100"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="108"/>
         <source>%1: %2, %3 min</source>
         <translation>%1: %2、%3 分</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="116"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="111"/>
+        <source>%1 (over)</source>
+        <translation>%1 (終了)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="131"/>
         <source>Choose a station or type its address.</source>
         <translation>放送局を選ぶか、アドレスを入力してください。</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="120"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="135"/>
         <source>The schedule could not be kept: %1</source>
         <translation>予約を保存できませんでした: %1</translation>
     </message>
@@ -2887,48 +2897,48 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
 <context>
     <name>StationRecording</name>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="60"/>
-        <location filename="../../engine/stationrecording.cpp" line="83"/>
+        <location filename="../../engine/stationrecording.cpp" line="68"/>
+        <location filename="../../engine/stationrecording.cpp" line="89"/>
         <source>Stopped</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="179"/>
+        <location filename="../../engine/stationrecording.cpp" line="59"/>
         <source>The station closed the connection.</source>
         <translation>局が接続を閉じました。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="187"/>
+        <location filename="../../engine/stationrecording.cpp" line="118"/>
         <source>The station&apos;s host was not found.</source>
         <translation>局のホストが見つかりませんでした。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="189"/>
+        <location filename="../../engine/stationrecording.cpp" line="120"/>
         <source>The station&apos;s answer was refused: it is not an MP3 stream that can be recorded.</source>
         <translation>局の応答を拒否しました: 録音できる MP3 ストリームではありません。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="192"/>
+        <location filename="../../engine/stationrecording.cpp" line="123"/>
         <source>Could not connect to the station.</source>
         <translation>局に接続できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="193"/>
+        <location filename="../../engine/stationrecording.cpp" line="124"/>
         <source>The station did not answer with a stream.</source>
         <translation>局はストリームで応答しませんでした。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="205"/>
+        <location filename="../../engine/stationrecording.cpp" line="56"/>
         <source>Gave up reconnecting.</source>
         <translation>再接続をあきらめました。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="291"/>
+        <location filename="../../engine/stationrecording.cpp" line="166"/>
         <source>The station sends neither MP3 nor AAC audio.</source>
         <translation>局は MP3 でも AAC でもない音声を送っています。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="296"/>
+        <location filename="../../engine/stationrecording.cpp" line="171"/>
         <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
         <translation>局は AAC 音声を送っています。AAC は AAC オプションを付けたときだけ録音します。</translation>
     </message>

@@ -2030,17 +2030,17 @@ Are you sure you want to exit?</source>
         <translation>Записывать станции в заданное время</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="150"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="151"/>
         <source>%1 has no address to record from.</source>
         <translation>У %1 нет адреса для записи.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="246"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="247"/>
         <source>Show</source>
         <translation>Показать</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="251"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="252"/>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
@@ -2653,62 +2653,72 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
         <translation>Запланированные записи</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="28"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="24"/>
+        <source>No recordings are planned. Choose a station, when to start and how long, then Add.</source>
+        <translation>Запланированных записей нет. Выберите станцию, время начала и длительность, затем нажмите «Добавить».</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="35"/>
         <source>A station from the list, or a stream address</source>
         <translation>Станция из списка или адрес потока</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="29"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="36"/>
         <source>Station:</source>
         <translation>Станция:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="32"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="39"/>
         <source>Start:</source>
         <translation>Начало:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="36"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="43"/>
         <source> min</source>
         <translation> мин</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="37"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="44"/>
         <source>Length:</source>
         <translation>Длительность:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="44"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="51"/>
         <source>Repeat on:</source>
         <translation>Повторять по:</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="50"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="57"/>
         <source>Add</source>
         <translation>Добавить</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="51"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="58"/>
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="96"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="103"/>
         <source>%1 at %2</source>
         <translation>%1 в %2</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="100"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="108"/>
         <source>%1: %2, %3 min</source>
         <translation>%1: %2, %3 мин</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="116"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="111"/>
+        <source>%1 (over)</source>
+        <translation>%1 (завершено)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/scheduledlg.cpp" line="131"/>
         <source>Choose a station or type its address.</source>
         <translation>Выберите станцию или введите её адрес.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/scheduledlg.cpp" line="120"/>
+        <location filename="../../dialogs/scheduledlg.cpp" line="135"/>
         <source>The schedule could not be kept: %1</source>
         <translation>Не удалось сохранить расписание: %1</translation>
     </message>
@@ -2887,48 +2897,48 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
 <context>
     <name>StationRecording</name>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="60"/>
-        <location filename="../../engine/stationrecording.cpp" line="83"/>
+        <location filename="../../engine/stationrecording.cpp" line="68"/>
+        <location filename="../../engine/stationrecording.cpp" line="89"/>
         <source>Stopped</source>
         <translation>Остановлено</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="179"/>
+        <location filename="../../engine/stationrecording.cpp" line="59"/>
         <source>The station closed the connection.</source>
         <translation>Станция закрыла соединение.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="187"/>
+        <location filename="../../engine/stationrecording.cpp" line="118"/>
         <source>The station&apos;s host was not found.</source>
         <translation>Узел станции не найден.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="189"/>
+        <location filename="../../engine/stationrecording.cpp" line="120"/>
         <source>The station&apos;s answer was refused: it is not an MP3 stream that can be recorded.</source>
         <translation>Ответ станции отклонён: это не поток MP3, который можно записать.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="192"/>
+        <location filename="../../engine/stationrecording.cpp" line="123"/>
         <source>Could not connect to the station.</source>
         <translation>Не удалось подключиться к станции.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="193"/>
+        <location filename="../../engine/stationrecording.cpp" line="124"/>
         <source>The station did not answer with a stream.</source>
         <translation>Станция не ответила потоком.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="205"/>
+        <location filename="../../engine/stationrecording.cpp" line="56"/>
         <source>Gave up reconnecting.</source>
         <translation>Попытки переподключения прекращены.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="291"/>
+        <location filename="../../engine/stationrecording.cpp" line="166"/>
         <source>The station sends neither MP3 nor AAC audio.</source>
         <translation>Станция передаёт звук не в MP3 и не в AAC.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="296"/>
+        <location filename="../../engine/stationrecording.cpp" line="171"/>
         <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
         <translation>Станция передаёт звук AAC, он записывается только с параметром AAC.</translation>
     </message>

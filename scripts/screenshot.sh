@@ -43,9 +43,12 @@ sleep 1
 # then makes the first station of the list current.
 x key --clearmodifiers --delay 150 Home Down Down Down Down Down Down Down Down Down Down Down \
     Down Down Down Down Tab
-# The first title comes with the first metadata block; give its cover time to arrive. The
-# now-playing area above the strip then names the station, the title and the state.
-sleep 20
+# Auto Record (Playback menu, its second entry): the song playing is kept when the next title
+# comes, and the first song kept shows the Songs panel. The demo's songs are 62 to 88 s long;
+# by then the now-playing area names the station, the next title and the state, and its cover
+# has arrived.
+x key --clearmodifiers --delay 200 alt+p Down Return
+sleep 100
 x mousemove 1279 799
 timeout 15 import -display "$PEERS_DISPLAY" -window "$wid" "$root/docs/screenshot.png" || exit 1
 echo "screenshot: wrote docs/screenshot.png"

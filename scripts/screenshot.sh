@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes docs/screenshot.png: Tunecatch playing the demo station in a real X window (Xvfb),
 # with PulseAudio's null sink as the sound device. Chooses "Misc" and the demo station by
-# keyboard, as a person would, waits for a title and its cover, and grabs the window at its
-# default size.
+# keyboard, as a person would, turns Auto Record on, waits until a song was kept (the Songs
+# panel then shows it) and the next title's cover came, and grabs the window at its default
+# size.
 # Usage: scripts/screenshot.sh [BUILD_DIR]   (default build/release, built by scripts/run.sh)
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -66,6 +66,8 @@ private:
 
 void TestDirectory::initTestCase()
 {
+    // Before anything reads a location: none of the user's own settings or songs is touched.
+    QStandardPaths::setTestModeEnabled(true);
     initApplication();
     QVERIFY(music.isValid());
 }

@@ -181,8 +181,12 @@ void TestLogoLookup::sameAddressTwiceIsOneRequest()
     logos.lookUp(address);
     logos.lookUp(address);
     QVERIFY(found.wait(10000));
-    QTest::qWait(200);
-    QCOMPARE(found.size(), 1);
+    // A later lookup of another logo, answered after any second request for the first would
+    // have been: then the first was fetched and reported once.
+    const QString later = nginx.url() + "/logo.png";
+    logos.lookUp(later);
+    QTRY_VERIFY_WITH_TIMEOUT(found.last().at(0).toString() == later, 10000);
+    QCOMPARE(found.size(), 2);
     QCOMPARE(requestsFor("/square.png"), before + 1);
     // Without a cache nothing is saved.
     QVERIFY(found.first().at(2).toString().isEmpty());

@@ -9,6 +9,7 @@
 #include "tests/support/testmode.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -106,11 +107,18 @@ class TestOggSongs : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void chainsAreSongs();
     void titleInsideAChain();
     void pagesOfNoSong();
     void cutWithoutSong();
 };
+
+void TestOggSongs::initTestCase()
+{
+    // The songs are made in temporary folders; no standard location is the user's own.
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 void TestOggSongs::chainsAreSongs()
 {

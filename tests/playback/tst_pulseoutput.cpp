@@ -5,6 +5,7 @@
 
 #include "tests/support/soundoutput.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -134,11 +135,19 @@ public:
     }
     // Drops what was recorded so far.
     void skip() { recorder.readAll(); }
-    // Milliseconds of sound (any sample beyond a whisper, in 10 ms blocks) recorded over ms.
+    // Milliseconds of sound (any sample beyond a whisper, in 10 ms blocks) in the next ms of
+    // the monitor's recording, counted by the samples it delivers (the sound server's clock).
     int soundOver(int ms)
     {
-        QTest::qWait(ms);
-        const QByteArray pcm = recorder.readAll();
+        const qsizetype want = qsizetype(ms) * 441 / 10 * 2;
+        QByteArray pcm;
+        QElapsedTimer bound;
+        bound.start();
+        while (pcm.size() < want && bound.elapsed() < 10000 + ms) {
+            if (recorder.bytesAvailable() == 0)
+                recorder.waitForReadyRead(100);
+            pcm += recorder.read(want - pcm.size());
+        }
         const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
         const qsizetype block = 441;
         int loud = 0;

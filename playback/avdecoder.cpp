@@ -109,34 +109,17 @@ bool AvDecoder::sendPacket()
     return false;
 }
 
-bool AvDecoder::convert()
-{
-    convertedStart = 0;
-    return converter.convert(frame.get(), -1, &converted, &convertedFormat);
-}
-
 AudioDecoder::Status AvDecoder::decode(QByteArray *pcm, qint64 maxBytes)
 {
     pcm->resize(0);
     if (!isValid())
         return Error;
     for (;;) {
-        if (convertedStart < converted.size()) {
-            if (convertedFormat != current) {
-                current = convertedFormat;
-                return NewFormat;
-            }
-            const qint64 frameBytes = current.bytesPerFrame();
-            // At least one sample frame goes out, so that a small limit still makes progress.
-            const qint64 want = qMax(frameBytes, maxBytes - maxBytes % frameBytes);
-            const qsizetype n = qsizetype(qMin<qint64>(want, converted.size() - convertedStart));
-            pcm->append(converted.constData() + convertedStart, n);
-            convertedStart += n;
-            return Output;
-        }
+        if (!converted.isEmpty())
+            return converted.handOut(&current, pcm, maxBytes);
         const int received = avcodec_receive_frame(codec.get(), frame.get());
         if (received == 0) {
-            convert();
+            converted.take(converter, frame.get());
             av_frame_unref(frame.get());
             continue;
         }
@@ -151,8 +134,6 @@ void AvDecoder::reset()
     input.clear();
     inputStart = inputEnd = 0;
     converted.clear();
-    convertedStart = 0;
-    convertedFormat = {};
     current = {};
     // A fresh codec and parser: no state of the last stream (SBR, PS, a partial frame) stays.
     open();

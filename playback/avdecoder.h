@@ -43,8 +43,6 @@ private:
     };
 
     void open();
-    // Converts the frame received last into `converted`; false when it cannot be.
-    bool convert();
     // Hands the next parsed packet to the codec; false when the input has no whole frame.
     bool sendPacket();
 
@@ -60,11 +58,8 @@ private:
     size_t inputStart = 0;
     size_t inputEnd = 0;
 
-    // Audio converted and not yet handed out, from convertedStart.
-    QByteArray converted;
-    qsizetype convertedStart = 0;
-    // The converted audio comes in this format, reported before it is handed out.
-    AudioFormat convertedFormat;
+    // Audio converted and not yet handed out.
+    ConvertedPcm converted;
 
     AudioFormat current;
 };

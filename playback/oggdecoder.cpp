@@ -110,9 +110,7 @@ void OggDecoder::convert()
     int limit = -1;
     if (chainEnd >= 0)
         limit = int(qBound<qint64>(0, chainEnd - chainSamples, qint64(frame->nb_samples)));
-    convertedStart = 0;
-    if (converter.convert(frame.get(), limit, &converted, &convertedFormat))
-        chainSamples += converted.size() / convertedFormat.bytesPerFrame();
+    chainSamples += converted.take(converter, frame.get(), limit);
 }
 
 AudioDecoder::Status OggDecoder::decode(QByteArray *pcm, qint64 maxBytes)
@@ -121,18 +119,8 @@ AudioDecoder::Status OggDecoder::decode(QByteArray *pcm, qint64 maxBytes)
     if (!isValid())
         return Error;
     for (;;) {
-        if (convertedStart < converted.size()) {
-            if (convertedFormat != current) {
-                current = convertedFormat;
-                return NewFormat;
-            }
-            const qint64 frameBytes = current.bytesPerFrame();
-            const qint64 want = qMax(frameBytes, maxBytes - maxBytes % frameBytes);
-            const qsizetype n = qsizetype(qMin<qint64>(want, converted.size() - convertedStart));
-            pcm->append(converted.constData() + convertedStart, n);
-            convertedStart += n;
-            return Output;
-        }
+        if (!converted.isEmpty())
+            return converted.handOut(&current, pcm, maxBytes);
         if (codec && avcodec_receive_frame(codec.get(), frame.get()) == 0) {
             convert();
             av_frame_unref(frame.get());
@@ -163,7 +151,5 @@ void OggDecoder::reset()
     chainSamples = 0;
     chainEnd = -1;
     converted.clear();
-    convertedStart = 0;
-    convertedFormat = {};
     current = {};
 }

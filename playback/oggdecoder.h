@@ -62,8 +62,6 @@ private:
     qint64 chainSamples = 0;
     qint64 chainEnd = -1;
 
-    QByteArray converted;
-    qsizetype convertedStart = 0;
-    AudioFormat convertedFormat;
+    ConvertedPcm converted;
     AudioFormat current;
 };

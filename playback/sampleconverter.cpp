@@ -62,3 +62,33 @@ bool SampleConverter::convert(const AVFrame *frame, int limit, QByteArray *out, 
     *format = AudioFormat{rate, channels};
     return true;
 }
+
+qint64 ConvertedPcm::take(SampleConverter &converter, const AVFrame *frame, int limit)
+{
+    start = 0;
+    if (!converter.convert(frame, limit, &pcm, &format))
+        return 0;
+    return pcm.size() / format.bytesPerFrame();
+}
+
+AudioDecoder::Status ConvertedPcm::handOut(AudioFormat *current, QByteArray *out, qint64 maxBytes)
+{
+    if (format != *current) {
+        *current = format;
+        return AudioDecoder::NewFormat;
+    }
+    const qint64 frameBytes = current->bytesPerFrame();
+    // At least one sample frame goes out, so that a small limit still makes progress.
+    const qint64 want = qMax(frameBytes, maxBytes - maxBytes % frameBytes);
+    const qsizetype n = qsizetype(qMin<qint64>(want, pcm.size() - start));
+    out->append(pcm.constData() + start, n);
+    start += n;
+    return AudioDecoder::Output;
+}
+
+void ConvertedPcm::clear()
+{
+    pcm.clear();
+    start = 0;
+    format = {};
+}

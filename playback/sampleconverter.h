@@ -34,3 +34,23 @@ private:
     int channels = 0;
     int sampleFormat = -1;
 };
+
+// What a decoder converted and has not handed out yet, in the format it came in: the part of
+// AudioDecoder::decode that every libavcodec decoder shares.
+class ConvertedPcm
+{
+public:
+    // Converts the frame (its first `limit` samples, all when negative) in place of what waits;
+    // the number of sample frames that now wait.
+    qint64 take(SampleConverter &converter, const AVFrame *frame, int limit = -1);
+    bool isEmpty() const { return start >= pcm.size(); }
+    // Hands out at most maxBytes (but at least one sample frame) of what waits: NewFormat first
+    // when its format is not `current` (which then becomes it), else Output with *out filled.
+    AudioDecoder::Status handOut(AudioFormat *current, QByteArray *out, qint64 maxBytes);
+    void clear();
+
+private:
+    QByteArray pcm;
+    qsizetype start = 0;
+    AudioFormat format;
+};

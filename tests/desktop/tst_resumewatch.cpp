@@ -3,6 +3,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -84,12 +85,19 @@ void TestResumeWatch::sleepSignal()
     QDBusConnection manager = m_bus->connect(QStringLiteral("login1-%1").arg(round));
     QVERIFY(manager.isConnected());
     QVERIFY(manager.registerService(login1));
+    // Also when a row fails: the next one owns the name again.
+    const auto release = qScopeGuard([&] { manager.unregisterService(login1); });
     QDBusConnection other = m_bus->connect(QStringLiteral("other-%1").arg(round));
     QVERIFY(other.isConnected());
     QDBusConnection sender = fromLogin1 ? manager : other;
 
     ResumeWatch watch(QDBusConnection::systemBus());
     QVERIFY(watch.watchesSleep());
+    // Qt asks the bus for the watched name's owner without waiting for the answer, and drops
+    // the name's signals until it has it. A call on the same connection, answered after that
+    // question, makes sure the owner is known before anything is sent.
+    QCOMPARE(QDBusConnection::systemBus().interface()->serviceOwner(login1).value(),
+             manager.baseService());
     QSignalSpy resumed(&watch, &ResumeWatch::resumed);
     Marker marker;
     QVERIFY(QDBusConnection::systemBus().connect(QString(), probePath, probeInterface,
@@ -109,7 +117,6 @@ void TestResumeWatch::sleepSignal()
 
     QDBusConnection::systemBus().disconnect(QString(), probePath, probeInterface,
                                             QStringLiteral("Done"), &marker, SLOT(mark()));
-    manager.unregisterService(login1);
 }
 
 void TestResumeWatch::reachability_data()

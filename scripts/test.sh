@@ -36,7 +36,9 @@ export TUNECATCH_REQUIRE_AUDIO=1
 build="$root/build/test"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTUNECATCH_WERROR=ON >/dev/null
 cmake --build "$build" -j"$jobs"
-ctest --test-dir "$build" --output-on-failure -j"$jobs"
+# A failed run also says whether the sound server lived through it.
+ctest_or_report() { ctest "$@" || { pulse_report; return 1; }; }
+ctest_or_report --test-dir "$build" --output-on-failure -j"$jobs"
 
 [ $quick -eq 1 ] && exit 0
 
@@ -47,7 +49,7 @@ cmake --build "$asan" -j"$jobs"
 # never our code.
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$asan" --output-on-failure -j"$jobs"
+    ctest_or_report --test-dir "$asan" --output-on-failure -j"$jobs"
 
 # ThreadSanitizer on the tests that cross threads: the engine thread (player, recordings, the
 # window), HLS demuxer threads, PulseAudio's thread, the catalogue update's worker and the
@@ -62,7 +64,7 @@ cmake --build "$tsan" -j"$jobs" --target $tsan_tests
 # die_after_fork=0: a child the tests start through QProcess may start a thread of its own
 # before it runs its program, which ThreadSanitizer would otherwise kill.
 TSAN_OPTIONS="suppressions=$root/tests/tsan.supp:halt_on_error=1:die_after_fork=0" \
-    ctest --test-dir "$tsan" --output-on-failure -j"$jobs" \
+    ctest_or_report --test-dir "$tsan" --output-on-failure -j"$jobs" \
     -R "^($(echo $tsan_tests | tr ' ' '|'))\$"
 
 fuzz="$root/build/fuzz"

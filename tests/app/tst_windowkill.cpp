@@ -65,6 +65,8 @@ void TestWindowKill::startWindow(QProcess *process)
     env.insert("XDG_CACHE_HOME", path("cache"));
     env.insert("XDG_MUSIC_DIR", path("music"));
     env.insert("XDG_RUNTIME_DIR", path("runtime"));
+    // It plays nothing and is killed mid-song: no sound server of the other tests sees it.
+    env.insert("PULSE_SERVER", "unix:" + path("no-sound-server"));
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_LOGGING_RULES", "tunecatch.recording.debug=true");
     env.insert("LC_ALL", "C.UTF-8");

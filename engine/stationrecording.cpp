@@ -1,6 +1,8 @@
 #include "engine/stationrecording.h"
 
 #include "engine/recordaddress.h"
+#include "engine/wishlistwatch.h"
+#include "recording/duplicates.h"
 #include "recording/songfile.h"
 
 #include <QDir>
@@ -23,18 +25,8 @@ StationRecording::StationRecording(const QUrl &address, const Options &recording
     session.setAcceptHttp(options.acceptHttp);
     session.setAcceptAac(options.acceptAac);
     session.setTitleEncoding(options.titleEncoding);
-    // Without a window there is no one to choose songs: every song of the minimum length is
-    // kept, as with Auto Record.
-    recorder.setAutoRecord(true);
-    recorder.setMinimumSeconds(options.minimumSeconds);
-    recorder.setRecordOptions(options.record);
-    connect(&recorder, &SongRecorder::problem, this, &StationRecording::problem);
-    connect(&recorder, &SongRecorder::notice, this, &StationRecording::problem);
-    connect(&recorder, &SongRecorder::songKept, this,
-            [this](quint64, const QString &title, const QString &path, double seconds) {
-                ++kept;
-                emit songKept(title, path, seconds);
-            });
+    if (!isWatching())
+        makeRecorder();
 
     connect(&session, &StationSession::stateChanged, this, &StationRecording::streamState);
     connect(&session, &StationSession::receiving, this, &StationRecording::receiving);
@@ -42,7 +34,11 @@ StationRecording::StationRecording(const QUrl &address, const Options &recording
     connect(&session, &StationSession::audioRun, this, &StationRecording::streamRun);
     // The answer says what the runs are: the songs are named, cut and tagged by it from the
     // file that is still empty (the first) or the next title on.
-    connect(&session, &StationSession::codecChanged, &recorder, &SongRecorder::setCodec);
+    connect(&session, &StationSession::codecChanged, this, [this](Codec changed) {
+        codec = changed;
+        if (recorder)
+            recorder->setCodec(changed);
+    });
     connect(&session, &StationSession::problem, this, [this](const QString &message) {
         lastProblem = message;
         emit problem(message);
@@ -66,6 +62,33 @@ StationRecording::~StationRecording()
         // Whoever owned this is gone or going: the songs are settled without a word.
         const QSignalBlocker quiet(this);
         end(tr("Stopped"), false);
+    }
+}
+
+void StationRecording::makeRecorder()
+{
+    recorder = std::make_unique<SongRecorder>();
+    // Without a window there is no one to choose songs: every song of the minimum length is
+    // kept, as with Auto Record. Watching, only the wished ones are.
+    recorder->setAutoRecord(!isWatching());
+    recorder->setMinimumSeconds(options.minimumSeconds);
+    recorder->setRecordOptions(options.record);
+    recorder->setCodec(codec);
+    connect(recorder.get(), &SongRecorder::problem, this, &StationRecording::problem);
+    connect(recorder.get(), &SongRecorder::notice, this, &StationRecording::problem);
+    connect(recorder.get(), &SongRecorder::songKept, this,
+            [this](quint64, const QString &title, const QString &path, double seconds) {
+                // The audio before a watched song's title is never wished.
+                if (isWatching() && title.isEmpty())
+                    return;
+                ++kept;
+                if (isWatching())
+                    options.wishlist->kept(title);
+                emit songKept(title, path, seconds);
+            });
+    if (begun) {
+        recorder->setFolder(songFolder);
+        recorder->setStation(stationName(), url.toString());
     }
 }
 
@@ -130,10 +153,12 @@ void StationRecording::beginSongs()
 {
     name = session.stream() ? session.stream()->stationName().trimmed() : QString();
     songFolder = QDir(options.musicFolder).filePath(RecordAddress::stationFolderName(name, url));
-    recorder.setFolder(songFolder);
-    recorder.setStation(stationName(), url.toString());
-    recorder.begin();
     begun = true;
+    if (recorder) {
+        recorder->setFolder(songFolder);
+        recorder->setStation(stationName(), url.toString());
+        recorder->begin();
+    }
 }
 
 // The song that was being recorded when the station dropped goes on in the same file: the
@@ -143,8 +168,76 @@ void StationRecording::streamTitle(const QString &title)
     if (!begun)
         beginSongs();
     currentTitle = title;
-    recorder.startSong(title, QDateTime::currentDateTime());
+    if (isWatching())
+        watchTitle(title);
+    else
+        recorder->startSong(title, QDateTime::currentDateTime());
     emit titleChanged(title);
+}
+
+// A wished title begins a song to keep (after the look-back, where a cut may start); another
+// title ends the one being caught, once the audio its cut needs has come.
+void StationRecording::watchTitle(const QString &title)
+{
+    titled = true;
+    const bool wished = options.wishlist->wanted(title) && !isInMusicFolder(title);
+    if (wished) {
+        catchSong(title);
+        return;
+    }
+    if (!recorder)
+        return;
+    recorder->startSong(title, QDateTime::currentDateTime());
+    tailLeft = lookBackSeconds();
+    if (tailLeft <= 0)
+        endCatch();
+}
+
+void StationRecording::catchSong(const QString &title)
+{
+    if (!recorder) {
+        makeRecorder();
+        recorder->begin();
+        for (const Run &run : lookBack) {
+            recorder->write(run.bytes.constData(), run.bytes.size());
+            if (run.seconds > 0)
+                recorder->addSeconds(run.seconds);
+        }
+        lookBack.clear();
+        lookBackHeld = 0;
+    }
+    recorder->startSong(title, QDateTime::currentDateTime());
+    recorder->saveCurrent();
+    tailLeft = -1;
+}
+
+// The caught song's cut is made and it is kept by the rules; the song after it is not.
+void StationRecording::endCatch()
+{
+    if (!recorder)
+        return;
+    recorder->finish(true);
+    recorder.reset();
+    tailLeft = -1;
+}
+
+// With Skip Duplicates a song that the music folder itself holds is not caught either.
+bool StationRecording::isInMusicFolder(const QString &title) const
+{
+    if (!options.record.skipDuplicates)
+        return false;
+    const QString cleaned =
+        Duplicates::cleanedTitle(SongFile::nameForTitle(title, QDateTime::currentDateTime()));
+    return Duplicates::isDuplicate(options.musicFolder, cleaned, QString()) ||
+           Duplicates::isDuplicate(songFolder, cleaned, QString());
+}
+
+// As much as a cut may look before a title (the silence search's reach, and a frame more).
+double StationRecording::lookBackSeconds() const
+{
+    if (!options.record.cutAtFrames)
+        return 0;
+    return options.record.silenceSeconds + 1.0;
 }
 
 void StationRecording::streamRun(const QByteArray &run)
@@ -155,11 +248,29 @@ void StationRecording::streamRun(const QByteArray &run)
     // The codec is a parameter of the count: MP3 and ADTS frames both give their seconds.
     const double seconds = frames.feed(data, len);
     // The bytes themselves have the last word on the codec (a station may call AAC MP3).
-    if (const std::optional<Codec> codec = frames.codec(); codec && !frames.isNeither())
-        recorder.setCodec(*codec);
-    recorder.write(data, len);
-    if (seconds > 0)
-        recorder.addSeconds(seconds);
+    if (const std::optional<Codec> found = frames.codec(); found && !frames.isNeither()) {
+        codec = *found;
+        if (recorder)
+            recorder->setCodec(*found);
+    }
+    if (recorder) {
+        recorder->write(data, len);
+        if (seconds > 0)
+            recorder->addSeconds(seconds);
+    } else if (isWatching() && lookBackSeconds() > 0) {
+        lookBack.push_back({run, seconds});
+        lookBackHeld += seconds;
+        while (lookBack.size() > 1 &&
+               lookBackHeld - lookBack.front().seconds >= lookBackSeconds()) {
+            lookBackHeld -= lookBack.front().seconds;
+            lookBack.pop_front();
+        }
+    }
+    if (recorder && tailLeft >= 0) {
+        tailLeft -= seconds;
+        if (tailLeft <= 0)
+            endCatch();
+    }
     emit bytesRecordedChanged(bytes);
     if (frames.isNeither()) {
         formatRefused = true;
@@ -169,6 +280,15 @@ void StationRecording::streamRun(const QByteArray &run)
     if (frames.codec() == Codec::Aac && !options.acceptAac) {
         formatRefused = true;
         end(tr("The station sends AAC audio, which is recorded only with the AAC option."), false);
+        return;
+    }
+    if (isWatching() && !titled) {
+        untitledSeconds += seconds;
+        if (untitledSeconds >= options.untitledLimitSeconds) {
+            unwatchable = true;
+            end(tr("The station announces no titles: it cannot be watched for wishlist songs."),
+                false);
+        }
     }
 }
 
@@ -177,12 +297,12 @@ void StationRecording::end(const QString &reason, bool stationEnded)
     if (current == State::Stopped)
         return;
     session.stop();
-    if (begun) {
+    if (begun && recorder) {
         // The station ended the song in progress: it ends as at a title change.
         if (stationEnded)
-            recorder.endSong();
+            recorder->endSong();
         // What is left is the song in progress, cut short by the stop: not kept.
-        recorder.finish(true);
+        recorder->finish(true);
     }
     stopReason = reason;
     qCDebug(lcEngine).noquote()

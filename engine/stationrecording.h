@@ -10,6 +10,11 @@
 #include <QString>
 #include <QUrl>
 
+#include <deque>
+#include <memory>
+
+class WishlistWatch;
+
 // Records one station without playing it: its stream is received and cut into songs by the
 // recorder's rules (every song at least the minimum length is kept), in a folder named after
 // the station inside the music folder. Nothing is decoded: song lengths are counted from the
@@ -24,6 +29,12 @@
 // progress is cut short and is not kept (a stop by the owner, a refused format), except when
 // the station itself ended it: a drop that is not retried or after which reconnecting gave up
 // ends it as a title change would, like the window's recorder does.
+//
+// Watching a station for the wishlist (Options::wishlist) keeps only the songs whose title the
+// wishlist wants, from their title to the next, by the same rules; nothing is written between
+// them. The last few seconds are held in memory (as many as the silence search looks before a
+// title, and one more), so that a cut may start before the title. A station that sends audio
+// and no title for untitledLimitSeconds cannot be watched: the recording stops and says so.
 //
 // No widgets: it lives on the thread it is made on and reports through its signals.
 class StationRecording final : public QObject
@@ -55,6 +66,11 @@ public:
         int stallTimeoutMs = 15000;
         // The character set of titles; empty reads them by their bytes.
         QByteArray titleEncoding;
+        // Set: the station is watched, and only the songs this wants are kept; each one
+        // kept is told to it. Shared by the stations watched on this thread.
+        std::shared_ptr<WishlistWatch> wishlist;
+        // Watched, a station that sends this many seconds of audio and no title stops.
+        int untitledLimitSeconds = 120;
     };
 
     // The clock (by default the system's) times the reconnects and the stall watch.
@@ -85,6 +101,9 @@ public:
     QString reason() const { return stopReason; }
     // The station's audio reached the recorder at least once, in a format that is recorded.
     bool hasRecorded() const { return begun && !formatRefused; }
+    bool isWatching() const { return options.wishlist != nullptr; }
+    // Watched, it stopped because the station announces no titles.
+    bool isUnwatchable() const { return unwatchable; }
 
 signals:
     void stateChanged(StationRecording::State state);
@@ -108,11 +127,32 @@ private:
     QString notStartedReason(StationStream::State state) const;
     void end(const QString &reason, bool stationEnded);
     void setState(State state);
+    void makeRecorder();
+    void watchTitle(const QString &title);
+    void catchSong(const QString &title);
+    void endCatch();
+    bool isInMusicFolder(const QString &title) const;
+    double lookBackSeconds() const;
 
     QUrl url;
     Options options;
     StationSession session;
-    SongRecorder recorder;
+    // Recording, always; watching, while a wished song is written (and its cut made).
+    std::unique_ptr<SongRecorder> recorder;
+    Codec codec = Codec::Mp3;
+    struct Run {
+        QByteArray bytes;
+        double seconds = 0;
+    };
+    // Watching, while no song is written: the last runs, for a cut before the title.
+    std::deque<Run> lookBack;
+    double lookBackHeld = 0;
+    // Watching: seconds of audio still to write after the wished song's end, for its cut;
+    // negative while the wished song goes on.
+    double tailLeft = -1;
+    double untitledSeconds = 0;
+    bool titled = false;
+    bool unwatchable = false;
     FrameCounter frames;
     State current = State::Idle;
     QString name;

@@ -1,4 +1,5 @@
 #include "engine/stationrecording.h"
+#include "engine/wishlistwatch.h"
 #include "media/adtsframe.h"
 #include "recording/songfile.h"
 #include "tests/recording/mpegstream.h"
@@ -142,7 +143,214 @@ private slots:
     void stopBeforeTheHeader();
     void recordsHlsStation_data();
     void recordsHlsStation();
+    void watchesForWishedSongs_data();
+    void watchesForWishedSongs();
+    void repeatIsNotKeptAgain_data();
+    void repeatIsNotKeptAgain();
+    void stationWithoutTitlesIsUnwatchable();
 };
+
+namespace
+{
+
+std::shared_ptr<WishlistWatch> watchFor(const QByteArray &wishlist)
+{
+    const Wishlist::Parsed parsed = Wishlist::parse(wishlist);
+    return parsed.errors.isEmpty() ? std::make_shared<WishlistWatch>(parsed.entries) : nullptr;
+}
+
+} // namespace
+
+void TestStationRecording::watchesForWishedSongs_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("dropped"); // the station that drops and is reconnected; -1: none
+    QTest::addColumn<bool>("cutAtFrames");
+    QTest::newRow("two stations") << 2 << -1 << false;
+    QTest::newRow("three stations") << 3 << -1 << false;
+    QTest::newRow("three, one dropped in a wished song") << 3 << 0 << false;
+    QTest::newRow("three, frame cuts") << 3 << -1 << true;
+}
+
+// Watched stations keep only the songs the wishlist wants, byte-exact, in each station's
+// folder: nothing else is written, not the short wished song, not the wished song the stop
+// cuts short, not the song a wish excludes.
+void TestStationRecording::watchesForWishedSongs()
+{
+    QFETCH(int, count);
+    QFETCH(int, dropped);
+    QFETCH(bool, cutAtFrames);
+    QTemporaryDir music;
+    QVERIFY(music.isValid());
+
+    const auto watch = watchFor("Band 1 - Long Two\nBand 2\n* - Long One !2 !3\nBand 3 - Short\n");
+    QVERIFY(watch);
+    // Per station, the songs (by index) that are kept.
+    const QList<QList<int>> wanted = {{0, 2}, {0, 2}, {}};
+    constexpr int dropAt = 23; // inside "Long Two"
+    std::vector<std::unique_ptr<IcyServer>> servers;
+    std::vector<std::unique_ptr<StationRecording>> recordings;
+    QList<Station> stations;
+    QList<QStringList> keptTitles(count);
+    StationRecording::Options options;
+    options.musicFolder = music.path();
+    options.minimumSeconds = 5;
+    options.reconnectDelayMs = 20;
+    options.record.cutAtFrames = cutAtFrames;
+    options.wishlist = watch;
+    for (int i = 0; i < count; ++i) {
+        stations << Station::make(QStringLiteral("Watched %1").arg(i + 1), i + 1);
+        const Station &s = stations.last();
+        auto server = std::make_unique<IcyServer>();
+        server->setPacing(4096, 2);
+        if (i == dropped)
+            server->setReplies(
+                {{s.header() + s.body(0, dropAt), true}, {s.header() + s.body(dropAt, 32), false}});
+        else
+            server->setResponse(s.header(), s.body(0, 32));
+        auto recording = std::make_unique<StationRecording>(QUrl(server->url()), options);
+        QVERIFY(recording->isWatching());
+        connect(recording.get(), &StationRecording::songKept, this,
+                [&keptTitles, i](const QString &title) { keptTitles[i] << title; });
+        servers.push_back(std::move(server));
+        recordings.push_back(std::move(recording));
+    }
+    for (auto &recording : recordings)
+        recording->start();
+    for (int i = 0; i < count; ++i)
+        QTRY_COMPARE_WITH_TIMEOUT(recordings[i]->bytesRecorded(), 32 * metaInt, 20000);
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(recordings[i]->state(), StationRecording::State::Recording);
+        QCOMPARE(recordings[i]->title(), QString::fromUtf8(stations[i].songs.last().title));
+        recordings[i]->stop();
+    }
+
+    int expectedFiles = 0;
+    for (int i = 0; i < count; ++i) {
+        const Station &s = stations.at(i);
+        QStringList expected;
+        for (int k : wanted.at(i))
+            expected << QString::fromUtf8(s.songs[k].title);
+        QCOMPARE(keptTitles[i], expected);
+        QCOMPARE(servers[i]->connections, i == dropped ? 2 : 1);
+        const QStringList files = filesIn(recordings[i]->folder());
+        QCOMPARE(files.size(), expected.size());
+        expectedFiles += int(expected.size());
+        for (int k = 0; k < files.size(); ++k) {
+            const Station::Song &song = s.songs[wanted.at(i).at(k)];
+            const QString path = files.at(k);
+            QVERIFY2(QFileInfo(path).fileName().startsWith(QString::fromUtf8(song.title)),
+                     qPrintable(path));
+            const QByteArray bytes = contents(path);
+            if (!cutAtFrames) {
+                QVERIFY2(bytes == s.songBytes(song), qPrintable(path));
+            } else {
+                QCOMPARE(quint8(bytes.at(0)), quint8(0xFF));
+                QVERIFY(qAbs(bytes.size() - s.songBytes(song).size()) < 2 * 418);
+                QVERIFY(s.audio.contains(bytes));
+            }
+        }
+    }
+    // Not a partial file left behind, nothing in any other place.
+    QDirIterator all(music.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int found = 0;
+    while (all.hasNext()) {
+        all.next();
+        ++found;
+    }
+    QCOMPARE(found, expectedFiles);
+}
+
+void TestStationRecording::repeatIsNotKeptAgain_data()
+{
+    QTest::addColumn<QByteArray>("wishlist");
+    QTest::addColumn<bool>("keptBefore"); // the song is in the list of songs kept already
+    QTest::addColumn<int>("kept");
+    QTest::newRow("first time only") << QByteArray("band 1 - long one") << false << 1;
+    QTest::newRow("kept before") << QByteArray("band 1 - long one") << true << 0;
+    QTest::newRow("entry keeps repeats") << QByteArray("band 1 - long one +again") << true << 2;
+}
+
+// A song caught once (or listed as kept) is not kept again when it comes back, on this
+// station or another, unless its entry says so.
+void TestStationRecording::repeatIsNotKeptAgain()
+{
+    QFETCH(QByteArray, wishlist);
+    QFETCH(bool, keptBefore);
+    QFETCH(int, kept);
+    QTemporaryDir music;
+    QVERIFY(music.isValid());
+    const auto watch = watchFor(wishlist);
+    QVERIFY(watch);
+    if (keptBefore)
+        watch->kept(QStringLiteral("BAND 1 - Long One!"));
+
+    StationRecording::Options options;
+    options.musicFolder = music.path();
+    options.minimumSeconds = 5;
+    options.wishlist = watch;
+    // The first station plays the song twice, the second once, after the first is done.
+    QList<Station> stations = {Station::make("Repeats", 1), Station::make("Later", 2)};
+    stations[0].songs[2].title = stations[0].songs[0].title;
+    stations[1].songs[0].title = stations[0].songs[0].title;
+    std::vector<std::unique_ptr<IcyServer>> servers;
+    std::vector<std::unique_ptr<StationRecording>> recordings;
+    QStringList keptPaths;
+    for (const Station &s : stations) {
+        auto server = std::make_unique<IcyServer>();
+        server->setPacing(4096, 2);
+        server->setResponse(s.header(), s.body(0, 32));
+        auto recording = std::make_unique<StationRecording>(QUrl(server->url()), options);
+        connect(recording.get(), &StationRecording::songKept, this,
+                [&keptPaths](const QString &, const QString &path) { keptPaths << path; });
+        servers.push_back(std::move(server));
+        recordings.push_back(std::move(recording));
+    }
+    recordings[0]->start();
+    QTRY_COMPARE_WITH_TIMEOUT(recordings[0]->bytesRecorded(), 32 * metaInt, 20000);
+    recordings[0]->stop();
+    recordings[1]->start();
+    QTRY_COMPARE_WITH_TIMEOUT(recordings[1]->bytesRecorded(), 32 * metaInt, 20000);
+    recordings[1]->stop();
+
+    // With repeats kept, each station keeps it: twice on the first, once on the second.
+    QCOMPARE(keptPaths.size(), kept == 2 ? 3 : kept);
+    QCOMPARE(recordings[0]->songsKept(), kept);
+    QCOMPARE(filesIn(music.path()), [&] {
+        QStringList sorted = keptPaths;
+        sorted.sort();
+        return sorted;
+    }());
+    if (kept > 0)
+        QCOMPARE(contents(keptPaths.first()), stations[0].songBytes(stations[0].songs[0]));
+    if (kept == 2)
+        QCOMPARE(contents(keptPaths.at(1)), stations[0].songBytes(stations[0].songs[2]));
+}
+
+// A station that sends audio and never a title is given up with a word, once.
+void TestStationRecording::stationWithoutTitlesIsUnwatchable()
+{
+    QTemporaryDir music;
+    QVERIFY(music.isValid());
+    const Station s = Station::make("Untitled", 1);
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setResponse(s.header(), IcyServer::body(IcyServer::split(s.audio, metaInt, {})));
+    StationRecording::Options options;
+    options.musicFolder = music.path();
+    options.wishlist = watchFor("* - Anything");
+    options.untitledLimitSeconds = 4;
+    StationRecording recording(QUrl(server.url()), options);
+    QSignalSpy stopped(&recording, &StationRecording::stopped);
+    recording.start();
+    QVERIFY(stopped.wait(20000));
+    QCOMPARE(stopped.size(), 1);
+    QVERIFY(recording.isUnwatchable());
+    QVERIFY2(recording.reason().contains("no titles"), qPrintable(recording.reason()));
+    QVERIFY(recording.bytesRecorded() < 16 * metaInt);
+    QCOMPARE(server.connections, 1);
+    QVERIFY(filesIn(music.path()).isEmpty());
+}
 
 void TestStationRecording::recordsStationsAtOnce_data()
 {

@@ -1,7 +1,9 @@
 #include "record/recordcommand.h"
 
+#include "directory/keptsongs.h"
 #include "directory/openaddress.h"
 #include "directory/stationprefs.h"
+#include "engine/wishlistwatch.h"
 #include "record/terminaltext.h"
 #include "recording/unfinishedsongs.h"
 #include "tunecatchversion.h"
@@ -9,6 +11,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -105,6 +108,12 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         tr("Milliseconds before the first reconnect try; each further try waits twice as "
            "long."),
         tr("MS"));
+    const QCommandLineOption wishlist(
+        QStringLiteral("wishlist"),
+        tr("Keep only the songs this wishlist names: a UTF-8 file with one \"Artist - Title\", "
+           "\"Artist\" or \"* - Title\" a line, each optionally followed by words to rule "
+           "out (\"!live\") and \"+again\" to keep a song kept before; # starts a comment."),
+        tr("FILE"));
     const QList<Switch> switches = {
         {QCommandLineOption(QStringLiteral("tags"),
                             tr("Write an ID3v2.4 tag into every kept song.")),
@@ -143,6 +152,7 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
     }
     parser.addOption(silence);
     parser.addOption(delay);
+    parser.addOption(wishlist);
     parser.addPositionalArgument(tr("ADDRESS"), tr("Stations to record."), tr("ADDRESS..."));
 
     const auto usageError = [&](const QString &message) {
@@ -205,6 +215,31 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
             return usageError(
                 tr("--duration takes a time such as 90, 90s, 15m or 2h, more than 0."));
     }
+    if (parser.isSet(wishlist)) {
+        result.wishlistFile = parser.value(wishlist);
+        QFile file(result.wishlistFile);
+        // A wishlist is a short text: a file far larger than any is not read whole.
+        constexpr qint64 largest = 16 * 1024 * 1024;
+        if (!file.open(QIODevice::ReadOnly))
+            return usageError(
+                tr("Cannot read the wishlist %1: %2").arg(result.wishlistFile, file.errorString()));
+        if (file.size() > largest)
+            return usageError(
+                tr("The wishlist %1 is larger than 16 MiB.").arg(result.wishlistFile));
+        const Wishlist::Parsed parsed = Wishlist::parse(file.read(largest));
+        if (!parsed.errors.isEmpty()) {
+            QStringList lines;
+            for (const Wishlist::LineError &error : parsed.errors)
+                lines << QStringLiteral("%1:%2: %3")
+                             .arg(result.wishlistFile)
+                             .arg(error.line)
+                             .arg(error.message);
+            return usageError(lines.join(u'\n'));
+        }
+        if (parsed.entries.isEmpty())
+            return usageError(tr("The wishlist %1 names no song.").arg(result.wishlistFile));
+        result.wishlist = parsed.entries;
+    }
     result.addresses = parser.positionalArguments();
     if (result.addresses.isEmpty())
         return usageError(tr("No address given."));
@@ -243,6 +278,13 @@ void RecordCommand::start()
                           "files in %2")
                            .arg(unfinished.count)
                            .arg(unfinished.folders.join(QStringLiteral(", "))));
+    if (!command.wishlist.isEmpty()) {
+        // A song listed among those kept already is not caught again.
+        watch = std::make_shared<WishlistWatch>(command.wishlist);
+        const KeptSongs keptSongs(command.userDatabase);
+        for (const KeptSong &song : keptSongs.songs())
+            watch->kept(song.title);
+    }
     for (const QString &address : std::as_const(command.addresses))
         startAddress(address);
     checkDone();
@@ -339,13 +381,17 @@ void RecordCommand::record(const QUrl &url, const QString &given)
 {
     StationRecording::Options options = command.options;
     options.titleEncoding = titleEncoding(url, given);
+    options.wishlist = watch;
     auto *recording = new StationRecording(url, options);
     stations << recording;
     connect(recording, &StationRecording::songKept, this,
             [this, recording](const QString &title, const QString &path) {
-                printLine(out, tr("%1: kept \"%2\" in %3")
-                                   .arg(recording->stationName(),
-                                        title.isEmpty() ? tr("(untitled)") : title, path));
+                const QString shown = title.isEmpty() ? tr("(untitled)") : title;
+                printLine(
+                    out,
+                    recording->isWatching()
+                        ? tr("%1: caught \"%2\" in %3").arg(recording->stationName(), shown, path)
+                        : tr("%1: kept \"%2\" in %3").arg(recording->stationName(), shown, path));
             });
     connect(recording, &StationRecording::problem, this, [this, recording](const QString &message) {
         printLine(err, QStringLiteral("%1: %2").arg(recording->stationName(), message));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/wishlist.h"
 #include "engine/stationrecording.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,9 @@ public:
     // The user's own database, where a station's character set for titles is kept; empty:
     // StationPreferences::defaultPath().
     QString userDatabase;
+    // --wishlist: only the songs these entries want are kept (read from wishlistFile).
+    QString wishlistFile;
+    QList<WishEntry> wishlist;
 
     // Reads the arguments (the program's name first); every option not given keeps its value
     // from defaults.
@@ -88,6 +92,7 @@ private:
     bool done = false;
     int failedToStart = 0;
     std::unique_ptr<StationPreferences> prefs;
+    std::shared_ptr<WishlistWatch> watch;
     QNetworkAccessManager *network = nullptr;
     QList<PlaylistRead *> reads;
     QList<StationRecording *> stations;

@@ -1,3 +1,4 @@
+#include "directory/keptsongs.h"
 #include "directory/playlist.h"
 #include "directory/stationprefs.h"
 #include "engine/optionsstore.h"
@@ -176,6 +177,9 @@ private slots:
     void oversizePlaylist();
     void unwritableFolder();
     void unfinishedSongsFromEarlierRun();
+    void wishlistFile_data();
+    void wishlistFile();
+    void wishlistKeepsOnlyWishedSongs();
 
 private:
     // Starts the built command with a private home, settings and music folder.
@@ -851,6 +855,116 @@ void TestRecordCommand::unfinishedSongsFromEarlierRun()
         music + QStringLiteral("/Old Station/Cut - Short 2026-01-01 10-00-00.incomplete.mp3");
     QCOMPARE(QFileInfo(recovered).size(), qint64(4096));
     QCOMPARE(QFileInfo(live).size(), qint64(512));
+}
+
+void TestRecordCommand::wishlistFile_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("entries"); // -1: a usage error
+    QTest::addColumn<QString>("message");
+    QTest::newRow("entries and comments")
+        << QByteArray("# mine\nQueen !live\n\n* - Yesterday +again\n") << 2 << QString();
+    QTest::newRow("bad line named by number")
+        << QByteArray("Queen\n# fine\n* - *\nAbba\n") << -1 << ":3: ";
+    QTest::newRow("not utf-8") << QByteArray("Abba\nMot\xf6rhead\n") << -1 << ":2: ";
+    QTest::newRow("nothing wished") << QByteArray("# only a comment\n") << -1 << " names no song";
+}
+
+// --wishlist reads its file at once: every line that cannot be read is named by its number,
+// and the command does not start.
+void TestRecordCommand::wishlistFile()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, entries);
+    QFETCH(QString, message);
+    const QString path = home->filePath(QStringLiteral("wishes.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    const RecordCommandLine line = commandLine({"--wishlist", path, "http://127.0.0.1:1/a"},
+                                               home->filePath(QStringLiteral("rec")));
+    if (entries < 0) {
+        QCOMPARE(int(line.action), int(RecordCommandLine::Action::UsageError));
+        QVERIFY2(line.message.contains(path + message), qPrintable(line.message));
+        return;
+    }
+    QCOMPARE(int(line.action), int(RecordCommandLine::Action::Record));
+    QCOMPARE(line.wishlist.size(), entries);
+    QCOMPARE(line.wishlistFile, path);
+
+    const RecordCommandLine missing =
+        commandLine({"--wishlist", path + ".gone", "http://127.0.0.1:1/a"}, home->path());
+    QCOMPARE(int(missing.action), int(RecordCommandLine::Action::UsageError));
+    QVERIFY2(missing.message.contains("Cannot read the wishlist"), qPrintable(missing.message));
+}
+
+// Three stations watched for a wishlist: only the wished songs are kept, byte-exact, one line
+// each; a song excluded by a word, or listed as kept already, is not, unless its entry keeps
+// repeats.
+void TestRecordCommand::wishlistKeepsOnlyWishedSongs()
+{
+    const Station one("One", 3), two("Two", 3), three("Three", 3);
+    const QList<const Station *> stations = {&one, &two, &three};
+    const QList<QByteArray> names = {"First", "Second", "Third"};
+    std::vector<std::unique_ptr<IcyServer>> servers;
+    QStringList addresses;
+    for (int i = 0; i < 3; ++i) {
+        auto server = std::make_unique<IcyServer>();
+        server->setPacing(4096, 2);
+        server->setResponse(stations[i]->reply(names[i]), QByteArray());
+        addresses << server->url();
+        servers.push_back(std::move(server));
+    }
+    const QString wishes = home->filePath(QStringLiteral("wishes.txt"));
+    QFile file(wishes);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# wished\nOne - Song 2\n* - Song 1 !two\nThree - Song 2 +again\n");
+    file.close();
+    const QString database = home->filePath(QStringLiteral("user.db"));
+    {
+        KeptSongs kept(database);
+        QVERIFY(kept.add({0, "three - song 1", "Third", home->filePath("a.mp3"), 60, QDateTime()}) >
+                0);
+        QVERIFY(kept.add({0, "Three - Song 2", "Third", home->filePath("b.mp3"), 60, QDateTime()}) >
+                0);
+    }
+    const QString music = home->filePath(QStringLiteral("rec"));
+    RecordCommandLine line = commandLine(
+        QStringList{"--wishlist", wishes, "--no-tags", "--no-cut-at-frames"} + addresses, music);
+    QCOMPARE(int(line.action), int(RecordCommandLine::Action::Record));
+    line.userDatabase = database;
+    InProcess run(line);
+    QTRY_COMPARE_WITH_TIMEOUT(run.outBytes.count("caught"), 3, 20000);
+    for (int i = 0; i < 3; ++i)
+        QTRY_COMPARE_WITH_TIMEOUT(servers[i]->bytesSent, stations[i]->reply(names[i]).size(),
+                                  20000);
+    run.command->stop();
+    QCOMPARE(run.waitForExit(), 0);
+    QCOMPARE(run.outBytes.count('\n'), 3);
+
+    const struct {
+        const Station &station;
+        QString folder;
+        int song;
+    } expected[] = {{one, "First", 0}, {one, "First", 1}, {three, "Third", 1}};
+    const QStringList files = filesIn(music);
+    QCOMPARE(files.size(), 3);
+    for (int at = 0; at < 3; ++at) {
+        const auto &e = expected[at];
+        const QString path = files.at(at);
+        QCOMPARE(QFileInfo(path).dir().dirName(), e.folder);
+        QVERIFY2(
+            QFileInfo(path).fileName().startsWith(QString::fromUtf8(e.station.titles.at(e.song))),
+            qPrintable(path));
+        QVERIFY2(contents(path) == e.station.song(e.song), qPrintable(path));
+        QVERIFY2(run.outBytes.contains(QFile::encodeName(path)), run.outBytes.constData());
+    }
+    QDirIterator all(music, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int found = 0;
+    for (; all.hasNext(); all.next())
+        ++found;
+    QCOMPARE(found, 3);
 }
 
 QTEST_GUILESS_MAIN(TestRecordCommand)

@@ -48,6 +48,8 @@ class StationDirectory;
 class StationPreferences;
 class TuneIn;
 class UpdateDlg;
+class WishlistDlg;
+class WishlistStore;
 struct FetchResult;
 struct KeptStation;
 struct PlaylistOutcome;
@@ -231,7 +233,8 @@ private:
     StationRecording::Options backgroundOptions(const QString &stationKey) const;
     // Starts recording the address in the background and lists it; its number, or 0 (after
     // saying why) when the address cannot be recorded.
-    int recordInBackground(const QString &address, const QString &name, const QString &stationKey);
+    int recordInBackground(const QString &address, const QString &name, const QString &stationKey,
+                           bool watch = false);
     void recordStationInBackground(const QString &id, int row);
     void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
     // Starts the schedules due, stops the runs that are over and arms the timer for the next.
@@ -256,6 +259,21 @@ private:
     QString playerTitle;
     QString playerTitleStation;
     int reconnectDelayMs = 1000;
+
+    // The wishlist and the stations watched for it (mainwindow_recordings.cpp). A watched
+    // station is kept in the store, so that it is watched again at the next start.
+    void editWishlist();
+    void wishlistChanged();
+    void addPlayingToWishlist();
+    void watchStation(const KeptStation &station);
+    void setWatched(const QString &id, int row, bool watched);
+    void watchFavourites();
+    std::shared_ptr<WishlistStore> wishlistStore;
+    WishlistDlg *wishlistDlg = nullptr;
+    QAction *wishlistAct = nullptr;
+    QAction *addToWishlistAct = nullptr;
+    // Station key -> the recording number it is watched under.
+    QHash<QString, int> watchedRecordings;
 
     friend class TestRecordings;
     friend class TestSongs;

@@ -10,6 +10,7 @@
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
 #include "directory/tunein.h"
+#include "directory/wishliststore.h"
 #include "engine/audioengine.h"
 #include "stream/stationtext.h"
 
@@ -198,6 +199,11 @@ QMenu *MainWindow::stationMenu(const QString &id, int row)
         add(encoding.label, encoding.name);
     menu->addAction(tr("Record in background"), this,
                     [this, id, row] { recordStationInBackground(id, row); });
+    QAction *watch = menu->addAction(tr("Watch for wishlist songs"));
+    watch->setCheckable(true);
+    watch->setChecked(wishlistStore->isWatched(key));
+    connect(watch, &QAction::toggled, this, [this, id, row](bool on) { setWatched(id, row, on); });
+    menu->addAction(tr("Watch all favourites"), this, &MainWindow::watchFavourites);
     return menu;
 }
 

@@ -7,16 +7,21 @@
 #include "app/songslides.h"
 #include "dialogs/optionsdlg.h"
 #include "dialogs/scheduledlg.h"
+#include "dialogs/wishlistdlg.h"
+#include "directory/keptsongs.h"
 #include "directory/schedulestore.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
+#include "directory/wishliststore.h"
 #include "engine/audioengine.h"
 #include "engine/recordingoptions.h"
 #include "engine/schedulerunner.h"
+#include "recording/songtags.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenu>
 #include <QPointer>
 #include <QSystemTrayIcon>
@@ -57,6 +62,16 @@ void MainWindow::createRecordings()
     connect(scheduleAct, &QAction::triggered, this, &MainWindow::editSchedules);
     editMenu->addSeparator();
     editMenu->addAction(scheduleAct);
+
+    wishlistStore = std::make_shared<WishlistStore>();
+    wishlistAct = new QAction(tr("&Wishlist..."), this);
+    wishlistAct->setStatusTip(tr("The songs kept from the stations you watch"));
+    connect(wishlistAct, &QAction::triggered, this, &MainWindow::editWishlist);
+    editMenu->addAction(wishlistAct);
+    addToWishlistAct = new QAction(tr("Add playing song to w&ishlist"), this);
+    addToWishlistAct->setStatusTip(tr("Keep this song whenever a watched station plays it"));
+    connect(addToWishlistAct, &QAction::triggered, this, &MainWindow::addPlayingToWishlist);
+    editMenu->addAction(addToWishlistAct);
     // Exit ends the program also when closing the window would only hide it.
     disconnect(exitAct, &QAction::triggered, qApp, nullptr);
     connect(exitAct, &QAction::triggered, this, &MainWindow::quit);
@@ -81,6 +96,12 @@ void MainWindow::connectRecordings()
 {
     connect(engine, &AudioEngine::recordingChanged, this, &MainWindow::recordingChanged);
     connect(recordingsDock, &RecordingsDock::stopRequested, engine, &AudioEngine::stopRecording);
+    // Stopping a watched station by hand ends its watch, also after a restart.
+    connect(recordingsDock, &RecordingsDock::stopRequested, this, [this](int id) {
+        const QString key = watchedRecordings.key(id);
+        if (!key.isEmpty())
+            wishlistStore->unwatch(key);
+    });
     connect(recordingsDock, &RecordingsDock::stopPlayerRequested, this, [this] {
         if (engine->isActive())
             playPause();
@@ -123,8 +144,23 @@ void MainWindow::connectRecordings()
     connect(engine, &AudioEngine::songStarted, this,
             [this](quint64 song) { songsDock->noteSong(song, stationName); });
     connect(slides, &SongSlides::coverForSong, songsDock, &SongsDock::noteCover);
+    connect(
+        engine, &AudioEngine::songKept, this,
+        [this](int recording, quint64, const QString &title, const QString &path,
+               const QString &station) {
+            if (recording == 0 || watchedRecordings.key(recording).isEmpty())
+                return;
+            const QString text =
+                tr("Caught \"%1\" from %2: %3").arg(title, station, QDir::toNativeSeparators(path));
+            showNotice(text);
+            if (tray)
+                tray->showMessage(tr("Wishlist song caught"), text);
+        });
     applyTray();
     runSchedules();
+    wishlistChanged();
+    for (const KeptStation &station : wishlistStore->watched())
+        watchStation(station);
 }
 
 void MainWindow::updatePlayerRow()
@@ -144,14 +180,15 @@ StationRecording::Options MainWindow::backgroundOptions(const QString &stationKe
 }
 
 int MainWindow::recordInBackground(const QString &address, const QString &name,
-                                   const QString &stationKey)
+                                   const QString &stationKey, bool watch)
 {
     const QUrl url = QUrl::fromUserInput(address.trimmed());
     if (!url.isValid() || url.host().isEmpty()) {
         showNotice(tr("%1 has no address to record from.").arg(name));
         return 0;
     }
-    const int id = engine->startRecording(url, backgroundOptions(stationKey));
+    const int id = watch ? engine->startWatching(url, backgroundOptions(stationKey))
+                         : engine->startRecording(url, backgroundOptions(stationKey));
     recordingsDock->addRecording(id, name, url.toString());
     if (recordingsDock->isHidden()) {
         recordingsDock->show();
@@ -160,29 +197,126 @@ int MainWindow::recordInBackground(const QString &address, const QString &name,
     return id;
 }
 
-void MainWindow::recordStationInBackground(const QString &id, int row)
+namespace
 {
-    QString address;
-    QString name;
-    QString key;
+// The station of a list row (a kept one, row >= 0) or of the catalogue (its id).
+KeptStation chosenStation(StationDirectory *directory, const QString &id, int row)
+{
+    KeptStation station;
     if (row >= 0) {
         const KeptStation kept = directory->keptStation(row);
-        key = kept.key;
-        name = kept.name.isEmpty() ? directory->stationName(row) : kept.name;
-        address = id.isEmpty() ? kept.address : directory->stationAddress(id);
+        station.key = kept.key;
+        station.name = kept.name.isEmpty() ? directory->stationName(row) : kept.name;
+        station.address = id.isEmpty() ? kept.address : directory->stationAddress(id);
     } else {
-        key = directory->stationKey(id);
-        address = directory->stationAddress(id);
-        name = address;
+        station.key = directory->stationKey(id);
+        station.address = directory->stationAddress(id);
+        station.name = station.address;
     }
-    recordInBackground(address, name, key);
+    return station;
+}
+} // namespace
+
+void MainWindow::recordStationInBackground(const QString &id, int row)
+{
+    const KeptStation station = chosenStation(directory, id, row);
+    recordInBackground(station.address, station.name, station.key);
+}
+
+void MainWindow::editWishlist()
+{
+    if (!wishlistDlg) {
+        wishlistDlg = new WishlistDlg(wishlistStore.get(), this);
+        connect(wishlistDlg, &WishlistDlg::wishlistChanged, this, &MainWindow::wishlistChanged);
+    }
+    wishlistDlg->reload();
+    wishlistDlg->show();
+    wishlistDlg->raise();
+}
+
+// The watched stations look for the wishlist as it is now, and skip the songs listed as kept.
+void MainWindow::wishlistChanged()
+{
+    QStringList kept;
+    for (const KeptSong &song : KeptSongs().songs())
+        kept << song.title;
+    engine->setWishlist(wishlistStore->entries(), kept);
+}
+
+void MainWindow::addPlayingToWishlist()
+{
+    const QString title = playerTitleStation == stationName ? playerTitle : QString();
+    const SongTags::ArtistTitle split = SongTags::splitTitle(title.trimmed());
+    WishEntry wish;
+    wish.artist = split.artist.trimmed();
+    wish.title = split.title.trimmed();
+    if (Wishlist::words(wish.artist).isEmpty() && Wishlist::words(wish.title).isEmpty()) {
+        showNotice(tr("No song title to add to the wishlist."));
+        return;
+    }
+    if (wishlistStore->add(wish) <= 0) {
+        showNotice(tr("The wishlist could not be written: %1").arg(wishlistStore->path()));
+        return;
+    }
+    showNotice(tr("\"%1\" is on the wishlist.").arg(title));
+    if (wishlistDlg)
+        wishlistDlg->reload();
+    wishlistChanged();
+}
+
+void MainWindow::watchStation(const KeptStation &station)
+{
+    if (watchedRecordings.contains(station.key))
+        return;
+    const int id = recordInBackground(station.address, station.name, station.key, true);
+    if (id)
+        watchedRecordings.insert(station.key, id);
+}
+
+void MainWindow::setWatched(const QString &id, int row, bool watched)
+{
+    KeptStation station = chosenStation(directory, id, row);
+    if (station.key.isEmpty())
+        station.key = QLatin1String("address:") + station.address;
+    if (!watched) {
+        wishlistStore->unwatch(station.key);
+        if (watchedRecordings.contains(station.key))
+            engine->stopRecording(watchedRecordings.take(station.key));
+        return;
+    }
+    if (!wishlistStore->watch(station)) {
+        showNotice(tr("The watched stations could not be kept: %1").arg(wishlistStore->path()));
+        return;
+    }
+    watchStation(station);
+}
+
+void MainWindow::watchFavourites()
+{
+    for (const KeptStation &station : stationPrefs->favourites()) {
+        if (wishlistStore->watch(station))
+            watchStation(station);
+    }
 }
 
 void MainWindow::recordingChanged(int id, const AudioEngine::RecordingStatus &status)
 {
     recordingsDock->setRecording(id, status);
-    if (status.state == StationRecording::State::Stopped)
+    if (status.state == StationRecording::State::Stopped) {
         scheduleRunner->recordingStopped(id);
+        const QString watched = watchedRecordings.key(id);
+        if (!watched.isEmpty()) {
+            watchedRecordings.remove(watched);
+            // Said once: a station without titles is not watched again, after a restart
+            // either.
+            if (status.unwatchable) {
+                wishlistStore->unwatch(watched);
+                showNotice(tr("%1 announces no song titles: it cannot be watched for wishlist "
+                              "songs and is no longer watched.")
+                               .arg(recordingsDock->stationName(id)));
+            }
+        }
+    }
 }
 
 void MainWindow::runSchedules()

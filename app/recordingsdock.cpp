@@ -115,7 +115,8 @@ QString RecordingsDock::stateText(const AudioEngine::RecordingStatus &status)
     case StationRecording::State::Connecting:
         return tr("Connecting...");
     case StationRecording::State::Recording:
-        return tr("Recording");
+        // A watched station keeps only the wished songs; the title column shows the last heard.
+        return status.watching ? tr("Watching") : tr("Recording");
     case StationRecording::State::Reconnecting:
         return tr("Reconnecting...");
     case StationRecording::State::Stopped:

@@ -1,5 +1,6 @@
 #include "engine/audioengine.h"
 
+#include "engine/wishlistwatch.h"
 #include "playback/player.h"
 #include "stream/hlsdemuxer.h"
 
@@ -8,7 +9,8 @@
 
 #include <memory>
 
-AudioEngine::AudioEngine(QObject *parent) : QObject(parent)
+AudioEngine::AudioEngine(QObject *parent)
+    : QObject(parent), watch(std::make_shared<WishlistWatch>())
 {
     thread = new QThread;
     thread->setObjectName(QStringLiteral("tunecatch-audio"));
@@ -111,6 +113,8 @@ void AudioEngine::wire()
     connect(
         r, &SongRecorder::songKept, r,
         [this](quint64 song, const QString &title, const QString &path, double seconds) {
+            if (!title.isEmpty())
+                watch->kept(title);
             emit songKept(0, song, title, path, listedStation, seconds);
         },
         Qt::DirectConnection);
@@ -237,9 +241,31 @@ void AudioEngine::shutDown()
 
 int AudioEngine::startRecording(const QUrl &address, const StationRecording::Options &options)
 {
+    return launchRecording(address, options, false);
+}
+
+int AudioEngine::startWatching(const QUrl &address, const StationRecording::Options &options)
+{
+    return launchRecording(address, options, true);
+}
+
+void AudioEngine::setWishlist(const QList<WishEntry> &entries, const QStringList &keptTitles)
+{
+    command([this, entries, keptTitles] {
+        watch->setEntries(entries);
+        for (const QString &title : keptTitles)
+            watch->kept(title);
+    });
+}
+
+int AudioEngine::launchRecording(const QUrl &address, const StationRecording::Options &given,
+                                 bool watching)
+{
     const int id = ++lastRecording;
     live.insert(id);
-    command([this, id, address, options] {
+    command([this, id, address, given, watching] {
+        StationRecording::Options options = given;
+        options.wishlist = watching ? watch : nullptr;
         auto *recording = new StationRecording(address, options, worker);
         recordings.insert(id, recording);
         // Bytes arrive with every run the station sends: the window hears of them at most
@@ -251,6 +277,9 @@ int AudioEngine::startRecording(const QUrl &address, const StationRecording::Opt
         connect(recording, &StationRecording::songKept, worker, report);
         connect(recording, &StationRecording::songKept, worker,
                 [this, id, recording](const QString &title, const QString &path, double seconds) {
+                    // A song a background recording kept is not caught again when watched.
+                    if (!title.isEmpty())
+                        watch->kept(title);
                     emit songKept(id, 0, title, path, recording->stationName(), seconds);
                 });
         connect(recording, &StationRecording::bytesRecordedChanged, worker,
@@ -306,6 +335,8 @@ void AudioEngine::reportRecording(int id, StationRecording *recording)
     status.bytes = recording->bytesRecorded();
     status.state = recording->state();
     status.reason = recording->reason();
+    status.watching = recording->isWatching();
+    status.unwatchable = recording->isUnwatchable();
     QMetaObject::invokeMethod(
         this,
         [this, id, status] {

@@ -12,8 +12,11 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class Player;
+class WishlistWatch;
+struct WishEntry;
 class QThread;
 
 // Playing and recording on a thread of their own ("tunecatch-audio"): the station's bytes are
@@ -85,9 +88,18 @@ public:
         qint64 bytes = 0;
         StationRecording::State state = StationRecording::State::Idle;
         QString reason;
+        // Watched for the wishlist (startWatching); unwatchable: it stopped for want of titles.
+        bool watching = false;
+        bool unwatchable = false;
     };
     // Starts recording the station; the number names it in recordingChanged and stopRecording.
     int startRecording(const QUrl &address, const StationRecording::Options &options);
+    // Watches the station for the wishlist (see StationRecording::Options::wishlist): only the
+    // wished songs are kept. The watched stations share the wishlist and the songs kept.
+    int startWatching(const QUrl &address, const StationRecording::Options &options);
+    // The wishlist the watched stations look for, and the titles of the songs kept already
+    // (added to those the engine saw kept since it started).
+    void setWishlist(const QList<WishEntry> &entries, const QStringList &keptTitles);
     // Ends it: the songs that ended are settled by the rules. Unknown numbers are ignored.
     void stopRecording(int id);
     // Ends every background recording and waits until each is settled.
@@ -137,6 +149,10 @@ private:
     QString listedStation;
 
     void reportRecording(int id, StationRecording *recording);
+    int launchRecording(const QUrl &address, const StationRecording::Options &options, bool watch);
+
+    // Used on the engine's thread only, by the watched stations.
+    std::shared_ptr<WishlistWatch> watch;
 
     // Lives on the engine's thread, like the recordings it holds.
     QHash<int, StationRecording *> recordings;

@@ -234,7 +234,8 @@ void TestMainWindow::startsReady()
                           "|", "Open &music folder", "E&xit"}));
     QCOMPARE(names(window.editMenu->actions()),
              QStringList({"&Find station...", "Add to fa&vourites", "|", "&Options",
-                          "&Update station list...", "|", "&Scheduled recordings..."}));
+                          "&Update station list...", "|", "&Scheduled recordings...",
+                          "&Wishlist...", "Add playing song to w&ishlist"}));
     QCOMPARE(names(window.playbackMenu->actions()),
              QStringList({"&Play/Stop", "&Auto Record", "&Save Current song", "|", "Volume &up",
                           "Volume &down", "&Mute", "|", "Sl&eep timer"}));

@@ -15,6 +15,8 @@
 #include "tests/support/testmode.h"
 
 #include "dialogs/scheduledlg.h"
+#include "dialogs/wishlistdlg.h"
+#include "directory/wishliststore.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -22,11 +24,13 @@
 #include <QDateTimeEdit>
 #include <QDirIterator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -123,6 +127,8 @@ private slots:
     void thePlayingRowSaysRecording();
     void scheduleDialogAddsAndRemoves();
     void backgroundOptionsFromSettings();
+    void watchForWishlistSongsFromTheStationMenu();
+    void wishlistDialogEditsImportsAndExports();
 
 private:
     // Plays the one station of the catalogue's Jazz genre, as a click on it does.
@@ -571,6 +577,123 @@ void TestRecordings::backgroundOptionsFromSettings()
     QCOMPARE(o.titleEncoding, QByteArray("KOI8-R"));
     QCOMPARE(window.backgroundOptions(QStringLiteral("address:http://127.0.0.1:1/b")).titleEncoding,
              QByteArray());
+}
+
+// A station watched from its context menu keeps only the wished song, byte-exact; its row says
+// "Watching" with the last title heard, the Songs panel and the status bar name what was
+// caught, and the next window watches it again from the start.
+void TestRecordings::watchForWishlistSongsFromTheStationMenu()
+{
+    const ScriptedStation station("Watched Owl");
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setResponse(station.header(), station.body());
+    QVERIFY(writeCatalogue({{1, "Watched Owl FM", "Jazz", 50, {server.url()}}}));
+    {
+        WishlistStore store;
+        QVERIFY(store.add({0, "band", "long two", {}, false}) > 0);
+    }
+    const QString folder = QDir(music.path()).filePath(QStringLiteral("Watched Owl"));
+    {
+        MainWindow window;
+        QVERIFY(chooseGenre(window.genreTree, QStringLiteral("Jazz")));
+        QTRY_COMPARE(stationCount(window.stationList), 1);
+        const QString id =
+            window.stationList->model()->index(0, 0).data(StationListModel::IdRole).toString();
+        const auto watchAction = [&](QMenu *menu) {
+            for (QAction *action : menu->actions())
+                if (action->text() == QLatin1String("Watch for wishlist songs"))
+                    return action;
+            return static_cast<QAction *>(nullptr);
+        };
+        std::unique_ptr<QMenu> menu(window.stationMenu(id, 0));
+        QAction *watch = watchAction(menu.get());
+        QVERIFY(watch);
+        QVERIFY(watch->isCheckable() && !watch->isChecked());
+        watch->trigger();
+
+        RecordingsDock *dock = window.recordingsDock;
+        QVERIFY(dock->row(1));
+        QTRY_COMPARE_WITH_TIMEOUT(cell(dock, 1, RecordingsDock::StateColumn),
+                                  QStringLiteral("Watching"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(cell(dock, 1, RecordingsDock::SongsColumn), QStringLiteral("1"),
+                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(cell(dock, 1, RecordingsDock::TitleColumn),
+                                  QStringLiteral("Band - In Progress"), 20000);
+        QTRY_VERIFY(window.statusBar()->currentMessage().startsWith(
+            QLatin1String("Caught \"Band - Long Two\" from ")));
+        QTRY_COMPARE(window.songsDock->view()->topLevelItemCount(), 1);
+        QCOMPARE(window.songsDock->view()->topLevelItem(0)->text(SongsDock::TitleColumn),
+                 QStringLiteral("Band - Long Two"));
+        const QStringList files = filesIn(folder);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(contents(files.first()) == station.songBytes(2));
+        // The menu knows it is watched.
+        std::unique_ptr<QMenu> again(window.stationMenu(id, 0));
+        QVERIFY(watchAction(again.get())->isChecked());
+    }
+    QCOMPARE(WishlistStore().watched().size(), 1);
+    QCOMPARE(WishlistStore().watched().first().name, QStringLiteral("Watched Owl FM"));
+
+    // Watched after a restart, as the listener left it; the song kept is not kept again.
+    MainWindow window;
+    RecordingsDock *dock = window.recordingsDock;
+    QTRY_VERIFY_WITH_TIMEOUT(dock->row(1), 5000);
+    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("Watched Owl FM"));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, 1, RecordingsDock::TitleColumn),
+                              QStringLiteral("Band - In Progress"), 20000);
+    QCOMPARE(cell(dock, 1, RecordingsDock::StateColumn), QStringLiteral("Watching"));
+    QCOMPARE(cell(dock, 1, RecordingsDock::SongsColumn), QStringLiteral("0"));
+    QCOMPARE(filesIn(folder).size(), 1);
+    // Stopped by hand, it is watched no longer.
+    dock->button(1)->click();
+    QTRY_VERIFY(cell(dock, 1, RecordingsDock::StateColumn).startsWith(QLatin1String("Stopped")));
+    QVERIFY(WishlistStore().watched().isEmpty());
+}
+
+// The Wishlist dialog adds and edits typed entries, imports a file (naming the lines it
+// cannot read) and exports what it lists in the same text form.
+void TestRecordings::wishlistDialogEditsImportsAndExports()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WishlistStore store(dir.filePath(QStringLiteral("user.db")));
+    WishlistDlg dialog(&store);
+    QSignalSpy changed(&dialog, &WishlistDlg::wishlistChanged);
+    QVERIFY(dialog.addEntry(QStringLiteral("Queen - Bohemian Rhapsody !live")));
+    QVERIFY(!dialog.addEntry(QStringLiteral("* - *")));
+    QVERIFY(!dialog.message().isEmpty());
+    QCOMPARE(dialog.list()->count(), 1);
+    dialog.list()->setCurrentRow(0);
+    QCOMPARE(dialog.editor()->text(), QStringLiteral("Queen - Bohemian Rhapsody !live"));
+    QVERIFY(dialog.addEntry(QStringLiteral("Queen - Radio Ga Ga"), true));
+    QCOMPARE(dialog.list()->count(), 1);
+    QCOMPARE(dialog.list()->item(0)->text(), QStringLiteral("Queen - Radio Ga Ga"));
+
+    const QString in = dir.filePath(QStringLiteral("in.txt"));
+    QFile file(in);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("# from a friend\nSigur Rós - Hoppípolla\n!remix\n* - Yesterday +again\n");
+    file.close();
+    QVERIFY(dialog.importFrom(in));
+    QVERIFY2(dialog.message().contains(QLatin1String("Line 3: ")), qPrintable(dialog.message()));
+    QCOMPARE(dialog.list()->count(), 3);
+    QVERIFY(!dialog.importFrom(dir.filePath(QStringLiteral("missing.txt"))));
+
+    const QString out = dir.filePath(QStringLiteral("out.txt"));
+    QVERIFY(dialog.exportTo(out));
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const Wishlist::Parsed parsed = Wishlist::parse(written.readAll());
+    QVERIFY(parsed.errors.isEmpty());
+    QCOMPARE(parsed.entries, store.entries());
+    QCOMPARE(parsed.entries.size(), 3);
+    QCOMPARE(parsed.entries.at(1).title, QStringLiteral("Hoppípolla"));
+
+    dialog.list()->setCurrentRow(0);
+    dialog.removeCurrent();
+    QCOMPARE(store.entries().size(), 2);
+    QCOMPARE(changed.size(), 4);
 }
 
 QTEST_MAIN(TestRecordings)

@@ -150,23 +150,8 @@ def check_station(station, folder):
     return problems, kept, ended
 
 
-async def run_once(tool, stations, duration, song, period, work):
-    audio = make_audio(work) if not hasattr(run_once, "audio") else run_once.audio
-    run_once.audio = audio
-    music = tempfile.mkdtemp(dir=work, prefix="music.")
-    home = tempfile.mkdtemp(dir=work, prefix="home.")
-    station_list = [Station(i + 1, audio, song) for i in range(stations)]
-    servers = []
-    for st in station_list:
-        server = await asyncio.start_server(
-            lambda r, w, st=st: st.serve(r, w, period), "127.0.0.1", 0)
-        servers.append(server)
-    urls = [f"http://127.0.0.1:{s.sockets[0].getsockname()[1]}/" for s in servers]
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
-               XDG_MUSIC_DIR=os.path.join(home, "Music"))
-    env.pop("QT_LOGGING_RULES", None)
-    args = [tool, "--folder", music, "--min-length", "5", "--no-tags", "--no-cut-at-frames",
-            "--no-skip-duplicates", "--duration", str(duration)] + urls
+async def run_tool(args, env):
+    """Runs the tool to its end: (wait status, rusage, peak RSS in KiB, wall seconds, out, err)."""
     started = time.monotonic()
     proc = subprocess.Popen(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     loop = asyncio.get_running_loop()
@@ -187,6 +172,27 @@ async def run_once(tool, stations, duration, song, period, work):
     wall = time.monotonic() - started
     out = proc.stdout.read().decode(errors="replace")
     err = proc.stderr.read().decode(errors="replace")
+    return status, usage, hwm_kib, wall, out, err
+
+
+async def run_once(tool, stations, duration, song, period, work):
+    audio = make_audio(work) if not hasattr(run_once, "audio") else run_once.audio
+    run_once.audio = audio
+    music = tempfile.mkdtemp(dir=work, prefix="music.")
+    home = tempfile.mkdtemp(dir=work, prefix="home.")
+    station_list = [Station(i + 1, audio, song) for i in range(stations)]
+    servers = []
+    for st in station_list:
+        server = await asyncio.start_server(
+            lambda r, w, st=st: st.serve(r, w, period), "127.0.0.1", 0)
+        servers.append(server)
+    urls = [f"http://127.0.0.1:{s.sockets[0].getsockname()[1]}/" for s in servers]
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_MUSIC_DIR=os.path.join(home, "Music"))
+    env.pop("QT_LOGGING_RULES", None)
+    args = [tool, "--folder", music, "--min-length", "5", "--no-tags", "--no-cut-at-frames",
+            "--no-skip-duplicates", "--duration", str(duration)] + urls
+    status, usage, hwm_kib, wall, out, err = await run_tool(args, env)
     for server in servers:
         server.close()
     await asyncio.sleep(0.2)

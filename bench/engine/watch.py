@@ -19,10 +19,8 @@ import argparse
 import asyncio
 import os
 import shutil
-import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import run as base  # noqa: E402  (the stations and the audio of the many-stations run)
@@ -73,7 +71,8 @@ async def run_once(tool, count, duration, song, one_in, work, audio):
     home = tempfile.mkdtemp(dir=work, prefix="home.")
     stations = [base.Station(i + 1, audio, song) for i in range(count)]
     songs = duration // song + 2
-    lines = ["# one title in %d" % one_in]
+    # A song no station plays: a wishlist is never empty, also for one station.
+    lines = ["# one title in %d" % one_in, "No Such Band - No Such Song"]
     for st in stations:
         for n in range(1, songs + 1):
             if wished(st.index, n, one_in):
@@ -91,23 +90,7 @@ async def run_once(tool, count, duration, song, one_in, work, audio):
     env.pop("QT_LOGGING_RULES", None)
     args = [tool, "--wishlist", wishes, "--folder", music, "--min-length", "5", "--no-tags",
             "--no-cut-at-frames", "--no-skip-duplicates", "--duration", str(duration)] + urls
-    started = time.monotonic()
-    proc = subprocess.Popen(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    waiting = asyncio.get_running_loop().run_in_executor(None, os.wait4, proc.pid, 0)
-    hwm_kib = 0
-    while not waiting.done():
-        try:
-            with open(f"/proc/{proc.pid}/status") as f:
-                for line in f:
-                    if line.startswith("VmHWM:"):
-                        hwm_kib = max(hwm_kib, int(line.split()[1]))
-        except OSError:
-            pass
-        await asyncio.sleep(0.1)
-    _, status, usage = await waiting
-    wall = time.monotonic() - started
-    out = proc.stdout.read().decode(errors="replace")
-    err = proc.stderr.read().decode(errors="replace")
+    status, usage, hwm_kib, wall, out, err = await base.run_tool(args, env)
     for server in servers:
         server.close()
     await asyncio.sleep(0.2)

@@ -96,6 +96,25 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What is wrong with the file kept for the song (empty: nothing): its name starts with the
+// title, and it holds the song's bytes exactly or, with frame cuts, bytes of the station from
+// a frame header, within one frame of the title at either end.
+QString songFileProblem(const Station &s, const Station::Song &song, const QString &path,
+                        bool cutAtFrames)
+{
+    if (!QFileInfo(path).fileName().startsWith(QString::fromUtf8(song.title)))
+        return path + QStringLiteral(": not named after ") + QString::fromUtf8(song.title);
+    const QByteArray bytes = contents(path);
+    const QByteArray sent = s.songBytes(song);
+    if (!cutAtFrames)
+        return bytes == sent ? QString() : path + QStringLiteral(": not byte-exact");
+    if (bytes.isEmpty() || quint8(bytes.at(0)) != 0xFF)
+        return path + QStringLiteral(": does not start at a frame header");
+    if (qAbs(bytes.size() - sent.size()) >= 2 * 418 || !s.audio.contains(bytes))
+        return path + QStringLiteral(": not the station's bytes around the titles");
+    return QString();
+}
+
 // An ID3v2.4 tag with the title and artist an HLS station puts before a packed-audio segment;
 // stations put the segment's timestamp in it too.
 QByteArray id3Title(const QByteArray &artist, const QByteArray &title, bool timestamp)
@@ -237,18 +256,9 @@ void TestStationRecording::watchesForWishedSongs()
         QCOMPARE(files.size(), expected.size());
         expectedFiles += int(expected.size());
         for (int k = 0; k < files.size(); ++k) {
-            const Station::Song &song = s.songs[wanted.at(i).at(k)];
-            const QString path = files.at(k);
-            QVERIFY2(QFileInfo(path).fileName().startsWith(QString::fromUtf8(song.title)),
-                     qPrintable(path));
-            const QByteArray bytes = contents(path);
-            if (!cutAtFrames) {
-                QVERIFY2(bytes == s.songBytes(song), qPrintable(path));
-            } else {
-                QCOMPARE(quint8(bytes.at(0)), quint8(0xFF));
-                QVERIFY(qAbs(bytes.size() - s.songBytes(song).size()) < 2 * 418);
-                QVERIFY(s.audio.contains(bytes));
-            }
+            const QString problem =
+                songFileProblem(s, s.songs[wanted.at(i).at(k)], files.at(k), cutAtFrames);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
     }
     // Not a partial file left behind, nothing in any other place.
@@ -433,19 +443,8 @@ void TestStationRecording::recordsStationsAtOnce()
         const QStringList files = filesIn(folder);
         QCOMPARE(files.size(), 2);
         for (int k = 0; k < 2; ++k) {
-            const Station::Song &song = s.songs[k * 2];
-            const QString path = files.at(k);
-            QVERIFY2(QFileInfo(path).fileName().startsWith(QString::fromUtf8(song.title)),
-                     qPrintable(path));
-            const QByteArray bytes = contents(path);
-            if (!cutAtFrames) {
-                QVERIFY2(bytes == s.songBytes(song), qPrintable(path));
-            } else {
-                // The cut moves to the next frame header: within one frame of the title.
-                QCOMPARE(quint8(bytes.at(0)), quint8(0xFF));
-                QVERIFY(qAbs(bytes.size() - s.songBytes(song).size()) < 2 * 418);
-                QVERIFY(s.audio.contains(bytes));
-            }
+            const QString problem = songFileProblem(s, s.songs[k * 2], files.at(k), cutAtFrames);
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
         QCOMPARE(states[i].contains(StationRecording::State::Reconnecting), i == dropped);
         QCOMPARE(servers[i]->connections, i == dropped ? 2 : 1);

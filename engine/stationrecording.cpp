@@ -205,6 +205,7 @@ void StationRecording::catchSong(const QString &title)
         }
         lookBack.clear();
         lookBackHeld = 0;
+        lookBackBytes = 0;
     }
     recorder->startSong(title, QDateTime::currentDateTime());
     recorder->saveCurrent();
@@ -260,9 +261,13 @@ void StationRecording::streamRun(const QByteArray &run)
     } else if (isWatching() && lookBackSeconds() > 0) {
         lookBack.push_back({run, seconds});
         lookBackHeld += seconds;
+        lookBackBytes += run.size();
+        // Bytes whose seconds are not known yet (no frame found) are held up to a bound too.
         while (lookBack.size() > 1 &&
-               lookBackHeld - lookBack.front().seconds >= lookBackSeconds()) {
+               (lookBackHeld - lookBack.front().seconds >= lookBackSeconds() ||
+                lookBackBytes > maxLookBackBytes)) {
             lookBackHeld -= lookBack.front().seconds;
+            lookBackBytes -= lookBack.front().bytes.size();
             lookBack.pop_front();
         }
     }

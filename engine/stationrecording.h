@@ -147,6 +147,8 @@ private:
     // Watching, while no song is written: the last runs, for a cut before the title.
     std::deque<Run> lookBack;
     double lookBackHeld = 0;
+    qint64 lookBackBytes = 0;
+    static constexpr qint64 maxLookBackBytes = 1024 * 1024;
     // Watching: seconds of audio still to write after the wished song's end, for its cut;
     // negative while the wished song goes on.
     double tailLeft = -1;

@@ -3,7 +3,7 @@
 
 The stations are run.py's (127.0.0.1, one port each, a looped 128 kbps MP3, icy-metaint
 16000), with a new title every SONG seconds (20 by default). A wishlist file names one title
-in 50 ("Bench Station 07 - Song 0003", chosen by station and song number), and one
+in 50 ("Bench Station 07 - Song 0001", chosen by station and song number), and one
 `tunecatch-record --wishlist FILE` watches them all for DURATION seconds. Its CPU (utime +
 stime from wait4) and peak RSS (VmHWM, read every 0.1 s) are measured, and then the music
 folder: every wished song that ended before the stop must be there, byte for byte the audio

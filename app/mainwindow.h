@@ -265,6 +265,7 @@ private:
     void editWishlist();
     void wishlistChanged();
     void addPlayingToWishlist();
+    void addToWishlist(const QString &streamTitle);
     void watchStation(const KeptStation &station);
     void setWatched(const QString &id, int row, bool watched);
     void watchFavourites();

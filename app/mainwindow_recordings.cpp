@@ -156,6 +156,7 @@ void MainWindow::connectRecordings()
             if (tray)
                 tray->showMessage(tr("Wishlist song caught"), text);
         });
+    connect(songsDock, &SongsDock::addToWishlistRequested, this, &MainWindow::addToWishlist);
     applyTray();
     runSchedules();
     wishlistChanged();
@@ -245,7 +246,12 @@ void MainWindow::wishlistChanged()
 
 void MainWindow::addPlayingToWishlist()
 {
-    const QString title = playerTitleStation == stationName ? playerTitle : QString();
+    addToWishlist(playerTitleStation == stationName ? playerTitle : QString());
+}
+
+// The song's artist and title, split as its tags are, become an entry.
+void MainWindow::addToWishlist(const QString &title)
+{
     const SongTags::ArtistTitle split = SongTags::splitTitle(title.trimmed());
     WishEntry wish;
     wish.artist = split.artist.trimmed();

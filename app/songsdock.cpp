@@ -285,6 +285,9 @@ void SongsDock::contextMenu(const QPoint &pos)
     if (clicked) {
         menu.addAction(tr("Play"), this, [this, song] { openSong(song()); });
         menu.addAction(tr("Show in folder"), this, [this, song] { showInFolder(song()); });
+        const QString title = clicked->text(TitleColumn);
+        menu.addAction(tr("Add to wishlist"), this,
+                       [this, title] { emit addToWishlistRequested(title); });
     }
     menu.addAction(openFolderAct);
     if (clicked) {

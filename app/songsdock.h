@@ -63,6 +63,10 @@ public:
 
     static QString lengthText(int seconds);
 
+signals:
+    // "Add to wishlist" on a song's row: its title.
+    void addToWishlistRequested(const QString &title);
+
 protected:
     void showEvent(QShowEvent *event) override;
 

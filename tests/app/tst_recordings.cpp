@@ -129,6 +129,7 @@ private slots:
     void backgroundOptionsFromSettings();
     void watchForWishlistSongsFromTheStationMenu();
     void wishlistDialogEditsImportsAndExports();
+    void addToWishlistFromTheSongsAndThePlayingSong();
 
 private:
     // Plays the one station of the catalogue's Jazz genre, as a click on it does.
@@ -694,6 +695,30 @@ void TestRecordings::wishlistDialogEditsImportsAndExports()
     dialog.removeCurrent();
     QCOMPARE(store.entries().size(), 2);
     QCOMPARE(changed.size(), 4);
+}
+
+// "Add to wishlist" of the Songs panel and Edit > "Add playing song to wishlist" keep the
+// song's artist and title as the tags split them; without a title nothing is added.
+void TestRecordings::addToWishlistFromTheSongsAndThePlayingSong()
+{
+    MainWindow window;
+    emit window.songsDock->addToWishlistRequested(QStringLiteral("Beyoncé - Halo - Live"));
+    window.playerTitle = QStringLiteral("Waterloo");
+    window.playerTitleStation = window.stationName;
+    window.addToWishlistAct->trigger();
+    QList<WishEntry> entries = WishlistStore().entries();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries[0].artist, QStringLiteral("Beyoncé"));
+    QCOMPARE(entries[0].title, QStringLiteral("Halo - Live"));
+    QVERIFY(entries[1].artist.isEmpty());
+    QCOMPARE(entries[1].title, QStringLiteral("Waterloo"));
+    QVERIFY(window.statusBar()->currentMessage().contains(QLatin1String("Waterloo")));
+
+    window.playerTitle = QStringLiteral(" - ");
+    window.addToWishlistAct->trigger();
+    QCOMPARE(WishlistStore().entries().size(), 2);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("No song title to add to the wishlist."));
 }
 
 QTEST_MAIN(TestRecordings)

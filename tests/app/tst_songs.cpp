@@ -262,7 +262,8 @@ void TestSongs::deleteAsksFirst()
         QTreeWidget *view = dock(window)->view();
         emit view->customContextMenuRequested(view->visualItemRect(view->topLevelItem(0)).center());
         QVERIFY(shown);
-        QCOMPARE(entries, QStringList({"Play", "Show in folder", "Open &music folder", "Delete"}));
+        QCOMPARE(entries, QStringList({"Play", "Show in folder", "Add to wishlist",
+                                       "Open &music folder", "Delete"}));
     }
     // Deleted, a song stays off the list after a restart.
     MainWindow window;

@@ -2,6 +2,7 @@
 // schedules and the notification area.
 #include "app/mainwindow.h"
 
+#include "app/nowplaying.h"
 #include "app/recordingsdock.h"
 #include "app/songsdock.h"
 #include "app/songslides.h"
@@ -72,6 +73,9 @@ void MainWindow::createRecordings()
     addToWishlistAct->setStatusTip(tr("Keep this song whenever a watched station plays it"));
     connect(addToWishlistAct, &QAction::triggered, this, &MainWindow::addPlayingToWishlist);
     editMenu->addAction(addToWishlistAct);
+    // A right-click on the song now playing offers it too.
+    nowPlaying->addAction(addToWishlistAct);
+    nowPlaying->setContextMenuPolicy(Qt::ActionsContextMenu);
     // Exit ends the program also when closing the window would only hide it.
     disconnect(exitAct, &QAction::triggered, qApp, nullptr);
     connect(exitAct, &QAction::triggered, this, &MainWindow::quit);

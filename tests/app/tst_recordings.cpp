@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/nowplaying.h"
 #include "app/recordingsdock.h"
 #include "app/songsdock.h"
 #include "directory/schedulestore.h"
@@ -705,6 +706,9 @@ void TestRecordings::addToWishlistFromTheSongsAndThePlayingSong()
     emit window.songsDock->addToWishlistRequested(QStringLiteral("Beyoncé - Halo - Live"));
     window.playerTitle = QStringLiteral("Waterloo");
     window.playerTitleStation = window.stationName;
+    // The now-playing area's context menu holds the same action.
+    QCOMPARE(window.nowPlaying->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QVERIFY(window.nowPlaying->actions().contains(window.addToWishlistAct));
     window.addToWishlistAct->trigger();
     QList<WishEntry> entries = WishlistStore().entries();
     QCOMPARE(entries.size(), 2);

@@ -253,18 +253,24 @@ void MainWindow::addPlayingToWishlist()
     addToWishlist(playerTitleStation == stationName ? playerTitle : QString());
 }
 
-// The song's artist and title, split as its tags are, become an entry.
+// The song's artist and title, split as its tags are, become an entry, read as its line of
+// the text form would be: what is added is what an export and import give back. A title that
+// begins with '#' loses it (the words matched are the same), so that it is no comment.
 void MainWindow::addToWishlist(const QString &title)
 {
     const SongTags::ArtistTitle split = SongTags::splitTitle(title.trimmed());
     WishEntry wish;
     wish.artist = split.artist.trimmed();
     wish.title = split.title.trimmed();
-    if (Wishlist::words(wish.artist).isEmpty() && Wishlist::words(wish.title).isEmpty()) {
+    QString text = Wishlist::line(wish);
+    while (text.startsWith(QLatin1Char('#')))
+        text.remove(0, 1);
+    const Wishlist::Parsed parsed = Wishlist::parse(text.toUtf8());
+    if (parsed.entries.size() != 1) {
         showNotice(tr("No song title to add to the wishlist."));
         return;
     }
-    if (wishlistStore->add(wish) <= 0) {
+    if (wishlistStore->add(parsed.entries.first()) <= 0) {
         showNotice(tr("The wishlist could not be written: %1").arg(wishlistStore->path()));
         return;
     }

@@ -723,6 +723,17 @@ void TestRecordings::addToWishlistFromTheSongsAndThePlayingSong()
     QCOMPARE(WishlistStore().entries().size(), 2);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("No song title to add to the wishlist."));
+    // A title the text form would read as a comment is kept by its words.
+    emit window.songsDock->addToWishlistRequested(QStringLiteral("#1 Crush - Garbage"));
+    entries = WishlistStore().entries();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[2].artist, QStringLiteral("1 Crush"));
+    QCOMPARE(Wishlist::parse(Wishlist::toText(entries)).entries, entries);
+    window.playerTitle.clear();
+    window.addToWishlistAct->trigger();
+    QCOMPARE(WishlistStore().entries().size(), 3);
+    QCOMPARE(window.statusBar()->currentMessage(),
+             QStringLiteral("No song title to add to the wishlist."));
 }
 
 QTEST_MAIN(TestRecordings)

@@ -125,6 +125,8 @@ Parsed parse(const QByteArray &text)
             parsed.errors << LineError{number, tr("The line is not UTF-8 text.")};
             continue;
         }
+        // A byte order mark inside the text is no part of any name.
+        rest.remove(QChar(0xFEFF));
         rest = rest.trimmed();
         if (rest.isEmpty() || rest.startsWith(QLatin1Char('#')))
             continue;
@@ -177,18 +179,22 @@ Parsed parse(const QByteArray &text)
 
 QString line(const WishEntry &entry)
 {
-    QString text;
-    if (entry.artist.isEmpty())
-        text = anyone + separator + entry.title;
-    else if (entry.title.isEmpty())
-        text = entry.artist;
-    else
-        text = entry.artist + separator + entry.title;
+    QString suffix;
     for (const QString &excluded : entry.exclusions)
-        text += QStringLiteral(" !") + excluded;
+        suffix += QStringLiteral(" !") + excluded;
     if (entry.again)
-        text += QLatin1Char(' ') + againMark;
-    return text;
+        suffix += QLatin1Char(' ') + againMark;
+    if (entry.artist.isEmpty())
+        return anyone + separator + entry.title + suffix;
+    if (!entry.title.isEmpty())
+        return entry.artist + separator + entry.title + suffix;
+    // An artist whose last word would read as an exclusion (or "+again") is written as
+    // "Artist - *", which reads back as the artist alone.
+    const QString alone = entry.artist + suffix;
+    const Parsed read = parse(alone.toUtf8());
+    if (read.errors.isEmpty() && read.entries.size() == 1 && read.entries.first() == entry)
+        return alone;
+    return entry.artist + separator + anyone + suffix;
 }
 
 QByteArray toText(const QList<WishEntry> &entries)

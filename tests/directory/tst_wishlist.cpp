@@ -248,12 +248,23 @@ void TestWishlist::textFormRoundTrips()
         {0, "Daft Punk", QString(), {}, true},
         {0, QString(), "Hoppípolla", {"édit"}, false},
         {0, "Кино", "Группа крови", {}, false},
+        // Artists whose last word reads as an exclusion or as "+again" if written alone.
+        {0, "Band !!!", QString(), {}, false},
+        {0, "Rhap !!li", QString(), {"x"}, true},
+        {0, "Crew +again", QString(), {}, false},
     };
     const QByteArray text = Wishlist::toText(entries);
     const Wishlist::Parsed parsed = Wishlist::parse(text);
     QVERIFY(parsed.errors.isEmpty());
     QCOMPARE(parsed.entries, entries);
     QCOMPARE(Wishlist::line(entries[2]), QStringLiteral("* - Hoppípolla !édit"));
+    QCOMPARE(Wishlist::line(entries[1]), QStringLiteral("Daft Punk +again"));
+    QCOMPARE(Wishlist::line(entries[4]), QStringLiteral("Band !!! - *"));
+    // A byte order mark is no part of a name, at the start of a line or inside it.
+    QCOMPARE(parsedEntries("Abba\n\xEF\xBB\xBF#x - y\nA\xEF\xBB\xBF"
+                           "bba")
+                 .size(),
+             2);
 }
 
 void TestWishlist::songKeyIgnoresCaseAccentsAndPunctuation()

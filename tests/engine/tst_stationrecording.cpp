@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,6 +168,7 @@ private slots:
     void repeatIsNotKeptAgain_data();
     void repeatIsNotKeptAgain();
     void stationWithoutTitlesIsUnwatchable();
+    void lookBackLetsTheCutStartBeforeTheTitle();
 };
 
 namespace
@@ -693,4 +695,83 @@ void TestStationRecording::recordsHlsStation()
 }
 
 QTEST_GUILESS_MAIN(TestStationRecording)
+namespace
+{
+// 8 s of a 440 Hz tone, 1 s of silence, 14 s of a 660 Hz tone: a 128 kbit/s MP3 made by sox
+// and lame; empty when they fail.
+QByteArray toneSilenceToneMp3(const QString &folder)
+{
+    const auto run = [](const QString &program, const QStringList &args) {
+        QProcess process;
+        process.start(program, args);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    };
+    const QString wav = folder + QStringLiteral("/tone.wav");
+    const QString mp3 = folder + QStringLiteral("/tone.mp3");
+    const QStringList format{"-n", "-r", "44100", "-c", "2", "-b", "16"};
+    if (!run("sox",
+             format + QStringList{folder + "/a.wav", "synth", "8", "sine", "440", "vol", "0.5"}) ||
+        !run("sox", format + QStringList{folder + "/s.wav", "trim", "0", "1"}) ||
+        !run("sox",
+             format + QStringList{folder + "/b.wav", "synth", "14", "sine", "660", "vol", "0.5"}) ||
+        !run("sox", {folder + "/a.wav", folder + "/s.wav", folder + "/b.wav", wav}) ||
+        !run("lame", {"--quiet", "-b", "128", "--cbr", "-t", wav, mp3}))
+        return QByteArray();
+    return contents(mp3);
+}
+} // namespace
+
+// With frame cuts and the silence search, a watched station's wished song starts in the
+// silence before its title, which came after it: the look-back held those seconds.
+void TestStationRecording::lookBackLetsTheCutStartBeforeTheTitle()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray audio = toneSilenceToneMp3(dir.path());
+    QVERIFY(audio.size() > 22 * 16000);
+    // The silence lies from 8 s to 9 s (bytes 128,000 to 144,000); the wished title comes at
+    // 9.7 s, the next at 15.9 s.
+    const int wishedAt = 19 * metaInt;
+    const int nextAt = 31 * metaInt;
+    const QByteArray header = "ICY 200 OK\r\nicy-name:Quiet\r\ncontent-type:audio/mpeg\r\n"
+                              "icy-metaint:" +
+                              QByteArray::number(metaInt) + "\r\n\r\n";
+    IcyServer server;
+    server.setPacing(4096, 2);
+    server.setResponse(header,
+                       IcyServer::body(IcyServer::split(audio, metaInt,
+                                                        {{0, "Tone - First"},
+                                                         {wishedAt / metaInt - 1, "Wish - Me"},
+                                                         {nextAt / metaInt - 1, "Tone - Last"}})));
+    const QString music = dir.filePath(QStringLiteral("music"));
+    StationRecording::Options options;
+    options.musicFolder = music;
+    options.minimumSeconds = 5;
+    options.record.cutAtFrames = true;
+    options.record.silenceSeconds = 3;
+    options.wishlist = watchFor("wish - me");
+    StationRecording recording(QUrl(server.url()), options);
+    QSignalSpy kept(&recording, &StationRecording::songKept);
+    recording.start();
+    QTRY_COMPARE_WITH_TIMEOUT(recording.bytesRecorded(), audio.size(), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(kept.size(), 1, 5000);
+    recording.stop();
+
+    const QString path = kept.first().at(1).toString();
+    QCOMPARE(filesIn(music), QStringList{path});
+    QDirIterator hidden(music, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    int files = 0;
+    for (; hidden.hasNext(); hidden.next())
+        ++files;
+    QCOMPARE(files, 1);
+    const QByteArray bytes = contents(path);
+    const qsizetype start = audio.indexOf(bytes);
+    QVERIFY2(start >= 128000 && start <= 146000, qPrintable(QString::number(start)));
+    QCOMPARE(quint8(bytes.at(0)), quint8(0xFF));
+    // The end has no silence near it: it stays at the frame after the next title.
+    QVERIFY2(qAbs(start + bytes.size() - nextAt) < 2 * 418,
+             qPrintable(QString::number(start + bytes.size())));
+}
+
 #include "tst_stationrecording.moc"

@@ -131,6 +131,7 @@ private slots:
     void watchForWishlistSongsFromTheStationMenu();
     void wishlistDialogEditsImportsAndExports();
     void addToWishlistFromTheSongsAndThePlayingSong();
+    void watchAllFavourites();
 
 private:
     // Plays the one station of the catalogue's Jazz genre, as a click on it does.
@@ -734,6 +735,41 @@ void TestRecordings::addToWishlistFromTheSongsAndThePlayingSong()
     QCOMPARE(WishlistStore().entries().size(), 3);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("No song title to add to the wishlist."));
+}
+
+// "Watch all favourites" watches each favourite once, however often it is chosen.
+void TestRecordings::watchAllFavourites()
+{
+    const ScriptedStation one("Fav One"), two("Fav Two");
+    IcyServer serverOne, serverTwo;
+    serverOne.setPacing(4096, 20);
+    serverTwo.setPacing(4096, 20);
+    serverOne.setResponse(one.header(), one.body());
+    serverTwo.setResponse(two.header(), two.body());
+    {
+        StationPreferences prefs;
+        QVERIFY(prefs.addFavourite({"address:" + serverOne.url(), "One FM", serverOne.url()}));
+        QVERIFY(prefs.addFavourite({"address:" + serverTwo.url(), "Two FM", serverTwo.url()}));
+    }
+    MainWindow window;
+    std::unique_ptr<QMenu> menu(window.stationMenu(QString(), -1));
+    QAction *all = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text() == QLatin1String("Watch all favourites"))
+            all = action;
+    QVERIFY(all);
+    all->trigger();
+    all->trigger();
+    QCOMPARE(window.audioEngine()->runningRecordings(), 2);
+    const QList<KeptStation> watched = WishlistStore().watched();
+    QCOMPARE(watched.size(), 2);
+    QCOMPARE(watched[0].name, QStringLiteral("One FM"));
+    QCOMPARE(watched[1].name, QStringLiteral("Two FM"));
+    RecordingsDock *dock = window.recordingsDock;
+    QCOMPARE(cell(dock, 1, RecordingsDock::StationColumn), QStringLiteral("One FM"));
+    QCOMPARE(cell(dock, 2, RecordingsDock::StationColumn), QStringLiteral("Two FM"));
+    QTRY_COMPARE_WITH_TIMEOUT(cell(dock, 2, RecordingsDock::StateColumn),
+                              QStringLiteral("Watching"), 10000);
 }
 
 QTEST_MAIN(TestRecordings)

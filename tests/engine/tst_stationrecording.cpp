@@ -81,6 +81,20 @@ struct Station {
     }
 };
 
+// A server of the station's 32 intervals; with dropAt >= 0 the first connection closes there
+// and the next goes on from there, as after a reconnect.
+std::unique_ptr<IcyServer> serve(const Station &s, int dropAt)
+{
+    auto server = std::make_unique<IcyServer>();
+    server->setPacing(4096, 2);
+    if (dropAt >= 0)
+        server->setReplies(
+            {{s.header() + s.body(0, dropAt), true}, {s.header() + s.body(dropAt, 32), false}});
+    else
+        server->setResponse(s.header(), s.body(0, 32));
+    return server;
+}
+
 QStringList filesIn(const QString &folder)
 {
     QStringList files;
@@ -222,13 +236,7 @@ void TestStationRecording::watchesForWishedSongs()
     for (int i = 0; i < count; ++i) {
         stations << Station::make(QStringLiteral("Watched %1").arg(i + 1), i + 1);
         const Station &s = stations.last();
-        auto server = std::make_unique<IcyServer>();
-        server->setPacing(4096, 2);
-        if (i == dropped)
-            server->setReplies(
-                {{s.header() + s.body(0, dropAt), true}, {s.header() + s.body(dropAt, 32), false}});
-        else
-            server->setResponse(s.header(), s.body(0, 32));
+        auto server = serve(s, i == dropped ? dropAt : -1);
         auto recording = std::make_unique<StationRecording>(QUrl(server->url()), options);
         QVERIFY(recording->isWatching());
         connect(recording.get(), &StationRecording::songKept, this,
@@ -405,13 +413,7 @@ void TestStationRecording::recordsStationsAtOnce()
     for (int i = 0; i < count; ++i) {
         stations << Station::make(names.at(i), i + 1);
         const Station &s = stations.last();
-        auto server = std::make_unique<IcyServer>();
-        server->setPacing(4096, 2);
-        if (i == dropped)
-            server->setReplies(
-                {{s.header() + s.body(0, dropAt), true}, {s.header() + s.body(dropAt, 32), false}});
-        else
-            server->setResponse(s.header(), s.body(0, 32));
+        auto server = serve(s, i == dropped ? dropAt : -1);
         auto recording = std::make_unique<StationRecording>(QUrl(server->url()), options);
         connect(recording.get(), &StationRecording::songKept, this,
                 [&keptTitles, i](const QString &title) { keptTitles[i] << title; });

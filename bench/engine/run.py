@@ -155,6 +155,10 @@ async def run_tool(args, env):
     started = time.monotonic()
     proc = subprocess.Popen(args, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     loop = asyncio.get_running_loop()
+    # Read while it runs: a tool that prints more than a pipe holds (one line per song of
+    # 200 stations) would otherwise wait for the reader forever.
+    reading_out = loop.run_in_executor(None, proc.stdout.read)
+    reading_err = loop.run_in_executor(None, proc.stderr.read)
     waiting = loop.run_in_executor(None, os.wait4, proc.pid, 0)
     # VmHWM of the process itself: wait4's ru_maxrss would also count this Python process,
     # whose pages the child had until it ran the tool.
@@ -170,8 +174,8 @@ async def run_tool(args, env):
         await asyncio.sleep(0.1)
     _, status, usage = await waiting
     wall = time.monotonic() - started
-    out = proc.stdout.read().decode(errors="replace")
-    err = proc.stderr.read().decode(errors="replace")
+    out = (await reading_out).decode(errors="replace")
+    err = (await reading_err).decode(errors="replace")
     return status, usage, hwm_kib, wall, out, err
 
 

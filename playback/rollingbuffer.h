@@ -29,6 +29,8 @@ class RollingBuffer final
 public:
     // Bytes of one block: the unit kept in memory or moved to the file.
     static constexpr qint64 blockSize = 64 * 1024;
+    // What a buffer keeps in memory before it moves its oldest blocks to its file.
+    static constexpr qint64 defaultMemoryBound = 16 * 1024 * 1024;
 
     struct Title {
         qint64 offset = 0;
@@ -47,7 +49,7 @@ public:
         bool whole = false;
     };
 
-    RollingBuffer(qint64 maxBytes, double maxSeconds, qint64 memoryBound = 16 * 1024 * 1024,
+    RollingBuffer(qint64 maxBytes, double maxSeconds, qint64 memoryBound = defaultMemoryBound,
                   const QString &spillFolder = QString());
     ~RollingBuffer();
     RollingBuffer(const RollingBuffer &) = delete;

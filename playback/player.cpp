@@ -137,7 +137,6 @@ void Player::dropBuffer()
     readPos = 0;
     decodedTime = 0;
     droppedWhilePaused = false;
-    restartAtPlay = false;
     heardTitleOffset = -1;
     lastBehindReported = -1;
     if (paused) {
@@ -177,17 +176,15 @@ void Player::received(const QByteArray &run)
         emit decoded(seconds);
 
     if (readPos < buffer->start()) {
-        // The oldest audio went while it was still to be heard: go on from the oldest left.
+        // The oldest audio went while it was still to be heard: go on from the oldest left,
+        // the decoder anew.
+        feeder.stop();
         readPos = buffer->start();
         decodedTime = buffer->startSeconds();
-        restartAtPlay = true;
+        emit moved(decodedTime);
         if (paused && !droppedWhilePaused) {
             droppedWhilePaused = true;
             emit problem(tr("Paused longer than the buffer holds: its oldest audio is dropped."));
-        }
-        if (!paused) {
-            feeder.stop();
-            restartAtPlay = false;
         }
     }
     pump();
@@ -287,12 +284,8 @@ void Player::play()
     if (!buffer || !paused)
         return;
     paused = false;
-    if (restartAtPlay) {
-        restartAtPlay = false;
-        feeder.stop();
-    } else {
-        feeder.resume();
-    }
+    // After a move while paused the feeder has nothing to go on with: it starts anew.
+    feeder.resume();
     emit pausedChanged(false);
     pump();
     reportBehind();
@@ -304,11 +297,7 @@ void Player::restartAt(const RollingBuffer::Point &point)
     feeder.stop();
     readPos = point.offset;
     decodedTime = point.seconds;
-    restartAtPlay = false;
-    if (paused) {
-        // The pause goes on from the new place: play starts the decoder there.
-        restartAtPlay = true;
-    }
+    emit moved(decodedTime);
     followHeardTitle();
     pump();
     reportBehind();

@@ -177,6 +177,9 @@ signals:
     void heardTitleChanged(const QString &title, const QUrl &artwork);
     // Paused (true) or playing again.
     void pausedChanged(bool paused);
+    // The sound was moved to this stream time (by a move, or by the oldest audio going while
+    // it was still to be heard).
+    void moved(double streamSeconds);
     // While buffered, once a second at most: how far behind live the sound is (seconds).
     void behindLiveChanged(double seconds);
 
@@ -211,8 +214,6 @@ private:
     bool paused = false;
     bool pumping = false;
     bool droppedWhilePaused = false;
-    // The decoder holds input older than what the buffer still has: start it anew at play.
-    bool restartAtPlay = false;
     qint64 heardTitleOffset = -1;
     int lastBehindReported = -1;
 };

@@ -178,12 +178,15 @@ void TestRewind::movesWithinTheBuffer()
                  {"live", 1000}};
     for (const auto &move : moves) {
         const double before = player.heardSeconds();
+        QSignalSpy moved(&player, &Player::moved);
+        // The move hands the new place's first PCM out at once.
+        const qint64 from = heard.pcm.size();
         if (move.by > 100)
             player.goLive();
         else
             player.seekBy(move.by);
-        const double after = player.heardSeconds();
-        const qint64 from = heard.pcm.size();
+        QCOMPARE(moved.count(), 1);
+        const double after = moved.at(0).at(0).toDouble();
         const double want = move.by > 100 ? player.receivedSeconds()
                                           : qBound(0.0, before + move.by, player.receivedSeconds());
         // On a frame start at most a fifth of a second and a frame before the time asked.

@@ -69,10 +69,13 @@ QByteArray decodeAll(const QByteArray &mp3)
     return out;
 }
 
-// What the player handed to the sound device, less what a pause took back unheard.
+// What the player handed to the sound device, less what a pause took back unheard, at volume 0.
 struct Heard {
     explicit Heard(Player &player)
     {
+        // The output's own volume, which the PCM handed to it does not show: the sweep stays
+        // out of the captures of other tests that play into the same sink meanwhile.
+        player.setVolume(0);
         player.setPcmTap([this](QByteArrayView handed, qint64 takenBack) {
             if (takenBack > 0)
                 pcm.chop(qsizetype(takenBack));

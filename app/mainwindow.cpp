@@ -190,10 +190,13 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     covers->setEnabled(settings.loadAlbumArt);
     engine->setReconnectBaseDelay(services.reconnectDelayMs);
     reconnectDelayMs = services.reconnectDelayMs;
+    bufferMinutes = Settings::loadBufferMinutes();
+    engine->setBufferMinutes(bufferMinutes);
     applyOptions();
     bundledCatalog = bundledCatalogPath();
 
     connectObjects();
+    connectRewind();
     connectFind();
     connectRecordings();
     connectStationList();
@@ -306,6 +309,11 @@ void MainWindow::connectDesktop()
         if (engine->isActive())
             playPause();
     });
+    connect(mpris, &MprisService::pauseRequested, engine, &AudioEngine::pausePlayback);
+    connect(mpris, &MprisService::resumeRequested, engine, &AudioEngine::resumePlayback);
+    connect(mpris, &MprisService::seekRequested, engine, &AudioEngine::seekBy);
+    connect(mpris, &MprisService::positionRequested, engine, &AudioEngine::seekTo);
+    updateRewindActions();
     connect(engine, &AudioEngine::stateChanged, mpris, [this](StationStream::State state) {
         if (state == StationStream::Playing)
             mpris->setPlaying(true);
@@ -318,9 +326,72 @@ void MainWindow::connectDesktop()
             mpris->setPlaying(false);
     });
     connect(engine, &AudioEngine::songStarted, this, [this](quint64, const QString &title) {
+        // Behind live, the song heard names the track (see connectRewind).
+        if (heardBehind)
+            return;
         mpris->setTrack(title, shownStationName());
         notifier->showTitle(title, shownStationName(), QString());
     });
+}
+
+void MainWindow::connectRewind()
+{
+    connect(pauseAct, &QAction::triggered, this, [this](bool pause) {
+        if (pause)
+            engine->pausePlayback();
+        else
+            engine->resumePlayback();
+    });
+    connect(backAct, &QAction::triggered, engine, [this] { engine->seekBy(-15); });
+    connect(forwardAct, &QAction::triggered, engine, [this] { engine->seekBy(15); });
+    connect(liveAct, &QAction::triggered, engine, &AudioEngine::goLive);
+    connect(engine, &AudioEngine::activeChanged, this, [this](bool active) {
+        if (!active) {
+            playbackPaused = false;
+            heardBehind = false;
+            nowPlaying->setBehindLive(0, false);
+        }
+        updateRewindActions();
+    });
+    connect(engine, &AudioEngine::pausedChanged, this, [this](bool paused) {
+        playbackPaused = paused;
+        heardBehind = heardBehind || paused;
+        updateRewindActions();
+        if (mpris)
+            mpris->setPaused(paused);
+    });
+    connect(engine, &AudioEngine::behindLiveChanged, this, [this](double seconds, double heard) {
+        // A second or two behind is the sound device's own buffer: still live.
+        heardBehind = playbackPaused || seconds >= 2;
+        nowPlaying->setBehindLive(heardBehind ? seconds : 0, playbackPaused);
+        if (mpris)
+            mpris->setHeard(heard);
+    });
+    connect(engine, &AudioEngine::moved, this, [this](double streamSeconds) {
+        if (mpris)
+            mpris->setPosition(streamSeconds);
+    });
+    connect(engine, &AudioEngine::heardTitleChanged, this,
+            [this](const QString &title, const QUrl &) {
+                if (title == nowPlaying->title())
+                    return;
+                nowPlaying->setTitle(title);
+                updateWindowTitle();
+                if (mpris)
+                    mpris->setTrack(title, shownStationName());
+                if (notifier)
+                    notifier->showTitle(title, shownStationName(), QString());
+            });
+}
+
+void MainWindow::updateRewindActions()
+{
+    const bool buffered = bufferMinutes > 0 && engine && engine->isActive();
+    for (QAction *a : {pauseAct, backAct, forwardAct, liveAct})
+        a->setEnabled(buffered);
+    pauseAct->setChecked(buffered && playbackPaused);
+    if (mpris)
+        mpris->setSeekable(buffered);
 }
 
 MainWindow::~MainWindow()
@@ -372,6 +443,17 @@ void MainWindow::createActions()
     saveCurrentAct->setEnabled(false);
     connect(saveCurrentAct, &QAction::triggered, this, &MainWindow::saveCurrent);
 
+    pauseAct = new QAction(tr("P&ause"), this);
+    pauseAct->setCheckable(true);
+    pauseAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    backAct = new QAction(tr("&Back 15 s"), this);
+    backAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left));
+    forwardAct = new QAction(tr("&Forward 15 s"), this);
+    forwardAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
+    liveAct = new QAction(tr("&Live"), this);
+    liveAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_End));
+    updateRewindActions();
+
     updateStationsAct = new QAction(tr("&Update station list..."), this);
     updateStationsAct->setStatusTip(tr("Update station list..."));
     connect(updateStationsAct, &QAction::triggered, this, &MainWindow::updateStations);
@@ -404,6 +486,11 @@ void MainWindow::createMenus()
     playbackMenu->addAction(playPauseAct);
     playbackMenu->addAction(autoRecAct);
     playbackMenu->addAction(saveCurrentAct);
+    playbackMenu->addSeparator();
+    playbackMenu->addAction(pauseAct);
+    playbackMenu->addAction(backAct);
+    playbackMenu->addAction(forwardAct);
+    playbackMenu->addAction(liveAct);
     playbackMenu->addSeparator();
     playbackMenu->addAction(volumeUpAct);
     playbackMenu->addAction(volumeDownAct);

@@ -155,6 +155,9 @@ private:
     void showNotice(const QString &text);
     void applyOptions();
     void connectDesktop();
+    // Pause and rewind: the Playback menu's entries, the time behind live, the song heard.
+    void connectRewind();
+    void updateRewindActions();
     // The name of the station now chosen, as the station list shows it.
     QString currentStationName() const;
 
@@ -263,6 +266,14 @@ private:
     QString playerTitle;
     QString playerTitleStation;
     int reconnectDelayMs = 1000;
+    // Options/BufferMinutes; the station heard is behind live (paused, or moved back).
+    int bufferMinutes = 0;
+    bool heardBehind = false;
+    bool playbackPaused = false;
+    QAction *pauseAct = nullptr;
+    QAction *backAct = nullptr;
+    QAction *forwardAct = nullptr;
+    QAction *liveAct = nullptr;
 
     friend class TestRecordings;
     friend class TestSongs;

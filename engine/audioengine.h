@@ -59,6 +59,15 @@ public:
     // recording connect again at once (Player::reconnectNow, StationRecording::reconnectNow).
     void reconnectNow();
 
+    // Pause and rewind within the rolling buffer of the station that plays (Player::pause and
+    // the rest); the minutes apply from the next station started, 0 turns the buffer off.
+    void setBufferMinutes(int minutes);
+    void pausePlayback();
+    void resumePlayback();
+    void seekBy(double seconds);
+    void goLive();
+    void seekTo(double streamSeconds);
+
     void setAutoRecord(bool on);
     void setFolder(const QString &folder);
     void setMinimumSeconds(int seconds);
@@ -116,6 +125,12 @@ signals:
                   const QString &station, double seconds);
     // The station playing names itself (its icy-name), as it does when it starts to play.
     void stationNamed(const QString &name);
+    // While the station plays from its rolling buffer: the song being heard, paused or not,
+    // how far behind live (see Player), and where a move landed (stream seconds).
+    void heardTitleChanged(const QString &title, const QUrl &artwork);
+    void pausedChanged(bool paused);
+    void behindLiveChanged(double seconds, double heardSeconds);
+    void moved(double streamSeconds);
     // A background recording started, changed or stopped (status.state Stopped).
     void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
 

@@ -250,7 +250,7 @@ void Player::reportBehind()
     if (behind == lastBehindReported)
         return;
     lastBehindReported = behind;
-    emit behindLiveChanged(secondsBehindLive());
+    emit behindLiveChanged(secondsBehindLive(), heardSeconds());
 }
 
 double Player::heardSeconds() const

@@ -180,8 +180,9 @@ signals:
     // The sound was moved to this stream time (by a move, or by the oldest audio going while
     // it was still to be heard).
     void moved(double streamSeconds);
-    // While buffered, once a second at most: how far behind live the sound is (seconds).
-    void behindLiveChanged(double seconds);
+    // While buffered, once a second at most: how far behind live the sound is, and the stream
+    // time heard (seconds).
+    void behindLiveChanged(double seconds, double heardSeconds);
 
 private:
     void streamState(StationStream::State state);

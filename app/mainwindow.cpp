@@ -443,7 +443,7 @@ void MainWindow::createActions()
     saveCurrentAct->setEnabled(false);
     connect(saveCurrentAct, &QAction::triggered, this, &MainWindow::saveCurrent);
 
-    pauseAct = new QAction(tr("P&ause"), this);
+    pauseAct = new QAction(tr("Pause/&Resume"), this);
     pauseAct->setCheckable(true);
     pauseAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     backAct = new QAction(tr("&Back 15 s"), this);

@@ -67,11 +67,11 @@ void RollingBuffer::markTime(qint64 offset, double seconds)
     trim();
 }
 
-void RollingBuffer::markTitle(const QString &title, const QUrl &artwork)
+void RollingBuffer::markTitle(const QString &title, const QUrl &artwork, const QDateTime &when)
 {
     if (!titles.empty() && titles.back().offset == endOffset)
         titles.pop_back();
-    titles.push_back({endOffset, endSeconds(), title, artwork});
+    titles.push_back({endOffset, endSeconds(), title, artwork, when});
 }
 
 // Drops the oldest audio past either bound, from a frame start on where one is known, so that

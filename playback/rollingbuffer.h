@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 
@@ -37,6 +38,8 @@ public:
         double seconds = 0;
         QString title;
         QUrl artwork;
+        // When it was announced (the file name of a song saved from the buffer carries it).
+        QDateTime announced;
     };
 
     // A song: from its title to the next (or to the newest byte, while it plays on).
@@ -61,7 +64,8 @@ public:
     // lies in what was appended; points come in the order of their offsets.
     void markTime(qint64 offset, double seconds);
     // A title begins at the end: the bytes appended after it are its song.
-    void markTitle(const QString &title, const QUrl &artwork = QUrl());
+    void markTitle(const QString &title, const QUrl &artwork = QUrl(),
+                   const QDateTime &when = QDateTime::currentDateTime());
 
     // The offsets of the oldest byte held and of the byte after the newest.
     qint64 start() const { return startOffset; }

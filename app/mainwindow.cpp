@@ -345,6 +345,7 @@ void MainWindow::connectRewind()
     connect(backAct, &QAction::triggered, engine, [this] { engine->seekBy(-15); });
     connect(forwardAct, &QAction::triggered, engine, [this] { engine->seekBy(15); });
     connect(liveAct, &QAction::triggered, engine, &AudioEngine::goLive);
+    connect(savePreviousAct, &QAction::triggered, engine, &AudioEngine::savePreviousSong);
     connect(engine, &AudioEngine::activeChanged, this, [this](bool active) {
         if (!active) {
             playbackPaused = false;
@@ -387,7 +388,7 @@ void MainWindow::connectRewind()
 void MainWindow::updateRewindActions()
 {
     const bool buffered = bufferMinutes > 0 && engine && engine->isActive();
-    for (QAction *a : {pauseAct, backAct, forwardAct, liveAct})
+    for (QAction *a : {pauseAct, backAct, forwardAct, liveAct, savePreviousAct})
         a->setEnabled(buffered);
     pauseAct->setChecked(buffered && playbackPaused);
     if (mpris)
@@ -450,6 +451,8 @@ void MainWindow::createActions()
     backAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left));
     forwardAct = new QAction(tr("&Forward 15 s"), this);
     forwardAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
+    savePreviousAct = new QAction(tr("Sa&ve previous song"), this);
+    savePreviousAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     liveAct = new QAction(tr("&Live"), this);
     liveAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_End));
     updateRewindActions();
@@ -486,6 +489,7 @@ void MainWindow::createMenus()
     playbackMenu->addAction(playPauseAct);
     playbackMenu->addAction(autoRecAct);
     playbackMenu->addAction(saveCurrentAct);
+    playbackMenu->addAction(savePreviousAct);
     playbackMenu->addSeparator();
     playbackMenu->addAction(pauseAct);
     playbackMenu->addAction(backAct);

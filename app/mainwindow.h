@@ -274,6 +274,7 @@ private:
     QAction *backAct = nullptr;
     QAction *forwardAct = nullptr;
     QAction *liveAct = nullptr;
+    QAction *savePreviousAct = nullptr;
 
     friend class TestRecordings;
     friend class TestSongs;

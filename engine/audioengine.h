@@ -67,6 +67,9 @@ public:
     void seekBy(double seconds);
     void goLive();
     void seekTo(double streamSeconds);
+    // Saves the song before the one being heard from the rolling buffer, as a recorded song
+    // is saved (engine/audioengine_rewind.cpp); it is reported as songKept.
+    void savePreviousSong();
 
     void setAutoRecord(bool on);
     void setFolder(const QString &folder);
@@ -152,6 +155,7 @@ private:
     QString listedStation;
 
     void reportRecording(int id, StationRecording *recording);
+    void saveBufferedSong();
 
     // Lives on the engine's thread, like the recordings it holds.
     QHash<int, StationRecording *> recordings;

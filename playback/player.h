@@ -116,6 +116,8 @@ public:
     bool isBuffered() const { return buffer != nullptr; }
     const RollingBuffer *rollingBuffer() const { return buffer.get(); }
     bool isPaused() const { return paused; }
+    // Where the title of the song being heard lies in the buffer; -1 before the first title.
+    qint64 heardTitlePosition() const { return heardTitleOffset; }
     // How far the sound being heard is behind the newest audio received, in seconds.
     double secondsBehindLive() const;
     // Stream seconds since the station started: of what is being heard, and of all received.

@@ -236,9 +236,9 @@ void TestMainWindow::startsReady()
              QStringList({"&Find station...", "Add to fa&vourites", "|", "&Options",
                           "&Update station list...", "|", "&Scheduled recordings..."}));
     QCOMPARE(names(window.playbackMenu->actions()),
-             QStringList({"&Play/Stop", "&Auto Record", "&Save Current song", "|", "Pause/&Resume",
-                          "&Back 15 s", "&Forward 15 s", "&Live", "|", "Volume &up", "Volume &down",
-                          "&Mute", "|", "Sl&eep timer"}));
+             QStringList({"&Play/Stop", "&Auto Record", "&Save Current song", "Sa&ve previous song",
+                          "|", "Pause/&Resume", "&Back 15 s", "&Forward 15 s", "&Live", "|",
+                          "Volume &up", "Volume &down", "&Mute", "|", "Sl&eep timer"}));
     QCOMPARE(names(window.viewMenu->actions()), QStringList({"&Recordings", "&Songs"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
     QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));

@@ -1,3 +1,4 @@
+#include "engine/audioengine.h"
 #include "playback/audiodecoder.h"
 #include "playback/player.h"
 #include "playback/sessionclock.h"
@@ -26,6 +27,7 @@ private slots:
     void pauseLongerThanTheBufferDropsTheOldest();
     void reconnectWhilePausedKeepsTheBuffer();
     void withoutBufferPauseDoesNothing();
+    void previousSongIsSavedFromTheBuffer();
 
 private:
     QTemporaryDir work;
@@ -304,6 +306,44 @@ void TestRewind::withoutBufferPauseDoesNothing()
     const qint64 size = heard.pcm.size();
     QTRY_VERIFY_WITH_TIMEOUT(heard.pcm.size() > size + bytesPerSecond, 10000);
     QVERIFY(heard.pcm == reference.left(heard.pcm.size()));
+}
+
+// Through the engine, as the window's Save previous song does: the song before the one heard,
+// over by then, is saved from the buffer as the stream's bytes between its titles.
+void TestRewind::previousSongIsSavedFromTheBuffer()
+{
+    SKIP_WITHOUT_SOUND_OUTPUT();
+    const QMap<int, QByteArray> titles{
+        {0, "Band - First"}, {20, "Band - Second"}, {40, "Band - Third"}};
+    IcyServer server;
+    server.setResponse(IcyServer::icyHeader(8192),
+                       IcyServer::body(IcyServer::split(sweep, 8192, titles)));
+    server.setPacing(16384, 100);
+    QTemporaryDir music;
+    AudioEngine engine;
+    engine.setFolder(music.path());
+    engine.setMinimumSeconds(5);
+    engine.setVolume(0);
+    engine.setBufferMinutes(10);
+    QSignalSpy heard(&engine, &AudioEngine::heardTitleChanged);
+    QSignalSpy kept(&engine, &AudioEngine::songKept);
+    QSignalSpy problems(&engine, &AudioEngine::problem);
+    // Before any song is over there is nothing to save.
+    engine.startStream(server.url(), QStringLiteral("Demo FM"));
+    QTRY_VERIFY_WITH_TIMEOUT(heard.count() >= 1, 10000);
+    engine.savePreviousSong();
+    QTRY_COMPARE_WITH_TIMEOUT(problems.count(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(heard.count() >= 3, 30000);
+    QCOMPARE(heard.at(2).at(0).toString(), QStringLiteral("Band - Third"));
+    engine.savePreviousSong();
+    QTRY_COMPARE_WITH_TIMEOUT(kept.count(), 1, 10000);
+    QCOMPARE(kept.at(0).at(2).toString(), QStringLiteral("Band - Second"));
+    QFile file(kept.at(0).at(3).toString());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Titles come in the metadata after runs 0, 20 and 40: the song is runs 21 to 40.
+    QVERIFY(file.readAll() == sweep.mid(21 * 8192, 20 * 8192));
+    engine.stopStream();
+    engine.shutDown();
 }
 
 QTEST_MAIN(TestRewind)

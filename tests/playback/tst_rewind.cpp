@@ -100,6 +100,28 @@ qint64 foundAt(const QByteArray &reference, const QByteArray &after, qint64 expe
     return at < 0 ? -1 : at - 4 * frameBytes;
 }
 
+QByteArray stationBody(const QByteArray &audio, const QMap<int, QByteArray> &titles = {})
+{
+    return IcyServer::icyHeader(8192) + IcyServer::body(IcyServer::split(audio, 8192, titles));
+}
+
+// A loopback station sending the audio at chunk bytes every interval (by default about ten
+// times real time), and a player on it buffering minutes (0: no buffer).
+struct Station {
+    Station(const QByteArray &audio, const QString &cache, int minutes, int chunk = 16384,
+            int interval = 100, SessionClock *clock = nullptr)
+        : player(nullptr, clock), heard(player)
+    {
+        server.setReplies({{stationBody(audio), false}});
+        server.setPacing(chunk, interval);
+        if (minutes > 0)
+            player.setBufferMinutes(minutes, cache);
+    }
+    IcyServer server;
+    Player player;
+    Heard heard;
+};
+
 } // namespace
 
 void TestRewind::initTestCase()
@@ -114,16 +136,11 @@ void TestRewind::initTestCase()
 void TestRewind::pausedThenPlayedGoesOnWhereItPaused()
 {
     SKIP_WITHOUT_SOUND_OUTPUT();
-    IcyServer server;
-    server.setResponse(IcyServer::icyHeader(8192),
-                       IcyServer::body(IcyServer::split(sweep, 8192, {})));
-    // About ten times real time.
-    server.setPacing(16384, 100);
-    Player player;
-    player.setBufferMinutes(10, work.path() + "/cache");
-    Heard heard(player);
+    Station station(sweep, work.path() + "/cache", 10);
+    Player &player = station.player;
+    Heard &heard = station.heard;
     QSignalSpy pausedSpy(&player, &Player::pausedChanged);
-    player.startStream(server.url());
+    player.startStream(station.server.url());
     QVERIFY(player.isBuffered());
     QTRY_VERIFY_WITH_TIMEOUT(heard.pcm.size() > 3 * bytesPerSecond, 10000);
 
@@ -161,14 +178,10 @@ void TestRewind::pausedThenPlayedGoesOnWhereItPaused()
 void TestRewind::movesWithinTheBuffer()
 {
     SKIP_WITHOUT_SOUND_OUTPUT();
-    IcyServer server;
-    server.setResponse(IcyServer::icyHeader(8192),
-                       IcyServer::body(IcyServer::split(sweep, 8192, {})));
-    server.setPacing(16384, 100);
-    Player player;
-    player.setBufferMinutes(10, work.path() + "/cache");
-    Heard heard(player);
-    player.startStream(server.url());
+    Station station(sweep, work.path() + "/cache", 10);
+    Player &player = station.player;
+    Heard &heard = station.heard;
+    player.startStream(station.server.url());
     QTRY_VERIFY_WITH_TIMEOUT(heard.pcm.size() > 2 * bytesPerSecond, 10000);
     player.pause();
     QTRY_VERIFY_WITH_TIMEOUT(player.secondsBehindLive() >= 30, 20000);
@@ -217,15 +230,11 @@ void TestRewind::movesWithinTheBuffer()
 void TestRewind::pauseLongerThanTheBufferDropsTheOldest()
 {
     SKIP_WITHOUT_SOUND_OUTPUT();
-    IcyServer server;
-    server.setResponse(IcyServer::icyHeader(8192),
-                       IcyServer::body(IcyServer::split(sweep, 8192, {})));
-    server.setPacing(32768, 50);
-    Player player;
-    player.setBufferMinutes(1, work.path() + "/cache");
-    Heard heard(player);
+    Station station(sweep, work.path() + "/cache", 1, 32768, 50);
+    Player &player = station.player;
+    Heard &heard = station.heard;
     QSignalSpy problems(&player, &Player::problem);
-    player.startStream(server.url());
+    player.startStream(station.server.url());
     QTRY_VERIFY_WITH_TIMEOUT(heard.pcm.size() > bytesPerSecond, 10000);
     player.pause();
     QTRY_VERIFY_WITH_TIMEOUT(player.receivedSeconds() > 70, 20000);
@@ -252,19 +261,15 @@ void TestRewind::reconnectWhilePausedKeepsTheBuffer()
     SKIP_WITHOUT_SOUND_OUTPUT();
     const QByteArray first = sweep.left(8192 * 40);
     const QByteArray second = sweep.mid(8192 * 40, 8192 * 40);
-    IcyServer server;
-    server.setReplies(
-        {{IcyServer::icyHeader(8192) + IcyServer::body(IcyServer::split(first, 8192, {})), true},
-         {IcyServer::icyHeader(8192) + IcyServer::body(IcyServer::split(second, 8192, {})),
-          false}});
-    server.setPacing(16384, 50);
     ManualClock clock;
-    Player player(nullptr, &clock);
+    Station station(first, work.path() + "/cache", 10, 16384, 50, &clock);
+    IcyServer &server = station.server;
+    server.setReplies({{stationBody(first), true}, {stationBody(second), false}});
+    Player &player = station.player;
     player.setReconnectBaseDelay(100);
-    player.setBufferMinutes(10, work.path() + "/cache");
-    Heard heard(player);
+    Heard &heard = station.heard;
     QSignalSpy reconnecting(&player, &Player::reconnecting);
-    player.startStream(server.url());
+    player.startStream(station.server.url());
     QTRY_VERIFY_WITH_TIMEOUT(heard.pcm.size() > bytesPerSecond, 10000);
     player.pause();
     QVERIFY(reconnecting.wait(20000));
@@ -289,13 +294,10 @@ void TestRewind::reconnectWhilePausedKeepsTheBuffer()
 void TestRewind::withoutBufferPauseDoesNothing()
 {
     SKIP_WITHOUT_SOUND_OUTPUT();
-    IcyServer server;
-    server.setResponse(IcyServer::icyHeader(8192),
-                       IcyServer::body(IcyServer::split(sweep, 8192, {})));
-    server.setPacing(16384, 100);
-    Player player;
-    Heard heard(player);
-    player.startStream(server.url());
+    Station station(sweep, QString(), 0);
+    Player &player = station.player;
+    Heard &heard = station.heard;
+    player.startStream(station.server.url());
     QVERIFY(!player.isBuffered());
     QTRY_VERIFY_WITH_TIMEOUT(heard.pcm.size() > bytesPerSecond, 10000);
     player.pause();
@@ -316,8 +318,7 @@ void TestRewind::previousSongIsSavedFromTheBuffer()
     const QMap<int, QByteArray> titles{
         {0, "Band - First"}, {20, "Band - Second"}, {40, "Band - Third"}};
     IcyServer server;
-    server.setResponse(IcyServer::icyHeader(8192),
-                       IcyServer::body(IcyServer::split(sweep, 8192, titles)));
+    server.setReplies({{stationBody(sweep, titles), false}});
     server.setPacing(16384, 100);
     QTemporaryDir music;
     AudioEngine engine;

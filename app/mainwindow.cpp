@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/hearddock.h"
 
 #include "app/logging.h"
 #include "app/nowplaying.h"
@@ -372,8 +373,23 @@ void MainWindow::connectRewind()
         if (mpris)
             mpris->setPosition(streamSeconds);
     });
+    connect(heardDock, &HeardDock::saveRequested, engine, &AudioEngine::saveHeardSong);
+    connect(engine, &AudioEngine::heldFrom, heardDock, &HeardDock::heldFrom);
+    connect(engine, &AudioEngine::activeChanged, heardDock, [this](bool active) {
+        if (!active)
+            heardDock->bufferGone();
+    });
+    connect(engine, &AudioEngine::songStarted, this, [this](quint64 song, const QString &title) {
+        heardSongs[song] = title;
+        heardSongs.remove(song - qMin<quint64>(song, 16));
+    });
+    connect(slides, &SongSlides::coverForSong, heardDock, [this](quint64 song, const QImage &c) {
+        if (heardSongs.contains(song))
+            heardDock->noteCover(heardSongs.value(song), c);
+    });
     connect(engine, &AudioEngine::heardTitleChanged, this,
-            [this](const QString &title, const QUrl &) {
+            [this](const QString &title, const QUrl &, qint64 offset) {
+                heardDock->heard(shownStationName(), title, offset);
                 if (title == nowPlaying->title())
                     return;
                 nowPlaying->setTitle(title);
@@ -525,6 +541,12 @@ void MainWindow::createToolBars()
 
 void MainWindow::createViewMenu()
 {
+    // The titles heard, in a tab beside the songs kept.
+    heardDock = new HeardDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, heardDock);
+    tabifyDockWidget(songsDock, heardDock);
+    heardDock->hide();
+
     // The panels' toggles, one line each.
     QAction *recordings = recordingsDock->toggleViewAction();
     recordings->setText(tr("&Recordings"));
@@ -532,6 +554,9 @@ void MainWindow::createViewMenu()
     QAction *songs = songsDock->toggleViewAction();
     songs->setText(tr("&Songs"));
     viewMenu->addAction(songs);
+    QAction *heard = heardDock->toggleViewAction();
+    heard->setText(tr("&Heard"));
+    viewMenu->addAction(heard);
     // Shown as the listener left it.
     if (Settings::loadRecordingsPanel())
         recordingsDock->show();

@@ -18,6 +18,7 @@ class AboutDlg;
 class CoverFlow;
 class CoverLookup;
 class DesktopNotifier;
+class HeardDock;
 class MprisService;
 class NowPlaying;
 class OpenAddressDlg;
@@ -275,6 +276,9 @@ private:
     QAction *forwardAct = nullptr;
     QAction *liveAct = nullptr;
     QAction *savePreviousAct = nullptr;
+    HeardDock *heardDock = nullptr;
+    // The titles of the last songs received, by number, for their covers in the Heard list.
+    QHash<quint64, QString> heardSongs;
 
     friend class TestRecordings;
     friend class TestSongs;

@@ -109,6 +109,7 @@ void AudioEngine::wire()
     connect(p, &Player::pausedChanged, this, &AudioEngine::pausedChanged);
     connect(p, &Player::behindLiveChanged, this, &AudioEngine::behindLiveChanged);
     connect(p, &Player::moved, this, &AudioEngine::moved);
+    connect(p, &Player::heldFrom, this, &AudioEngine::heldFrom);
     connect(r, &SongRecorder::problem, this, &AudioEngine::problem);
     connect(r, &SongRecorder::notice, this, &AudioEngine::notice);
     connect(r, &SongRecorder::droppedShort, this, &AudioEngine::droppedShort);

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class Player;
 class QThread;
@@ -70,6 +71,8 @@ public:
     // Saves the song before the one being heard from the rolling buffer, as a recorded song
     // is saved (engine/audioengine_rewind.cpp); it is reported as songKept.
     void savePreviousSong();
+    // The same for the song whose title lies at offset (see heardTitleChanged).
+    void saveHeardSong(qint64 offset);
 
     void setAutoRecord(bool on);
     void setFolder(const QString &folder);
@@ -130,7 +133,8 @@ signals:
     void stationNamed(const QString &name);
     // While the station plays from its rolling buffer: the song being heard, paused or not,
     // how far behind live (see Player), and where a move landed (stream seconds).
-    void heardTitleChanged(const QString &title, const QUrl &artwork);
+    void heardTitleChanged(const QString &title, const QUrl &artwork, qint64 offset);
+    void heldFrom(qint64 offset);
     void pausedChanged(bool paused);
     void behindLiveChanged(double seconds, double heardSeconds);
     void moved(double streamSeconds);
@@ -155,7 +159,7 @@ private:
     QString listedStation;
 
     void reportRecording(int id, StationRecording *recording);
-    void saveBufferedSong();
+    void saveBufferedSong(std::optional<qint64> titleOffset);
 
     // Lives on the engine's thread, like the recordings it holds.
     QHash<int, StationRecording *> recordings;

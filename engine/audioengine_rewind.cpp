@@ -8,27 +8,36 @@ static constexpr double songContextSeconds = 11;
 
 void AudioEngine::savePreviousSong()
 {
-    command([this] { saveBufferedSong(); });
+    command([this] { saveBufferedSong(std::nullopt); });
+}
+
+void AudioEngine::saveHeardSong(qint64 offset)
+{
+    command([this, offset] { saveBufferedSong(offset); });
 }
 
 // On the engine's thread. The song is written by a recorder of its own with the options of the
 // player's recorder, so that the song playing and its file are left as they are.
-void AudioEngine::saveBufferedSong()
+void AudioEngine::saveBufferedSong(std::optional<qint64> titleOffset)
 {
     const RollingBuffer *buffer = enginePlayer->rollingBuffer();
     if (!buffer) {
         emit problem(tr("Nothing is kept to save from: the station plays without a buffer."));
         return;
     }
-    const qint64 heard = enginePlayer->heardTitlePosition();
-    std::optional<qint64> previous;
-    for (const RollingBuffer::Song &s : buffer->songs())
-        if (s.ended && s.end == heard)
-            previous = s.title.offset;
+    std::optional<qint64> at = titleOffset;
+    if (!at) {
+        // The song before the one heard.
+        const qint64 heard = enginePlayer->heardTitlePosition();
+        for (const RollingBuffer::Song &s : buffer->songs())
+            if (s.ended && s.end == heard)
+                at = s.title.offset;
+    }
     const std::optional<BufferedSong> song =
-        previous ? takeBufferedSong(*buffer, *previous, songContextSeconds) : std::nullopt;
+        at ? takeBufferedSong(*buffer, *at, songContextSeconds) : std::nullopt;
     if (!song) {
-        emit problem(tr("The previous song is no longer whole in the buffer."));
+        emit problem(titleOffset ? tr("The song is no longer whole in the buffer.")
+                                 : tr("The previous song is no longer whole in the buffer."));
         return;
     }
     SongRecorder recorder;

@@ -241,7 +241,7 @@ void Player::followHeardTitle()
     if (!t || t->offset == heardTitleOffset)
         return;
     heardTitleOffset = t->offset;
-    emit heardTitleChanged(t->title, t->artwork);
+    emit heardTitleChanged(t->title, t->artwork, t->offset);
 }
 
 void Player::reportBehind()
@@ -251,6 +251,8 @@ void Player::reportBehind()
         return;
     lastBehindReported = behind;
     emit behindLiveChanged(secondsBehindLive(), heardSeconds());
+    if (buffer)
+        emit heldFrom(buffer->start());
 }
 
 double Player::heardSeconds() const

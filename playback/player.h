@@ -176,7 +176,10 @@ signals:
     void gaveUpReconnecting();
     // While buffered: the title of the song being heard, which is the received one while live
     // and an older one after a pause or a move back.
-    void heardTitleChanged(const QString &title, const QUrl &artwork);
+    // offset: where the title lies in the buffer (see rollingBuffer()).
+    void heardTitleChanged(const QString &title, const QUrl &artwork, qint64 offset);
+    // While buffered, with behindLiveChanged: the oldest byte the buffer holds.
+    void heldFrom(qint64 offset);
     // Paused (true) or playing again.
     void pausedChanged(bool paused);
     // The sound was moved to this stream time (by a move, or by the oldest audio going while

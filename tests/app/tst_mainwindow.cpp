@@ -239,7 +239,7 @@ void TestMainWindow::startsReady()
              QStringList({"&Play/Stop", "&Auto Record", "&Save Current song", "Sa&ve previous song",
                           "|", "Pause/&Resume", "&Back 15 s", "&Forward 15 s", "&Live", "|",
                           "Volume &up", "Volume &down", "&Mute", "|", "Sl&eep timer"}));
-    QCOMPARE(names(window.viewMenu->actions()), QStringList({"&Recordings", "&Songs"}));
+    QCOMPARE(names(window.viewMenu->actions()), QStringList({"&Recordings", "&Songs", "&Heard"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
     QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));
     // Only the playing and recording controls; About and Help stay in their menu.

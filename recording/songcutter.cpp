@@ -3,6 +3,7 @@
 #include "media/adtsframe.h"
 #include "media/mp3frame.h"
 #include "playback/mpg123decoder.h"
+#include "recording/boundaryfinder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,9 +76,12 @@ struct SongCutter::Decoder {
 
 qint64 SongCutter::holdLimit(const Options &options)
 {
-    if (!options.cutAtFrames)
+    if (!options.cutAtFrames && !options.adjustCuts)
         return 0;
-    const int seconds = std::clamp(options.silenceSeconds, 0, maxSilenceSeconds);
+    int seconds =
+        options.cutAtFrames ? std::clamp(options.silenceSeconds, 0, maxSilenceSeconds) : 0;
+    if (options.adjustCuts)
+        seconds = std::max(seconds, boundaryWindowSeconds);
     // The title's wait for a header plus what the scanner looks ahead, and the search window
     // on both sides.
     return waitForFrameBytes + maxLookahead + 2 * seconds * maxBytesPerSecond;
@@ -88,6 +92,9 @@ SongCutter::SongCutter(SongSink *sink, Options options) : m_sink(sink), m_option
     m_options.silenceSeconds = std::clamp(m_options.silenceSeconds, 0, maxSilenceSeconds);
     if (!m_options.cutAtFrames)
         m_options.silenceSeconds = 0;
+    // A cut moved to the song's start is a frame cut too.
+    if (m_options.adjustCuts)
+        m_options.cutAtFrames = true;
     reset();
 }
 
@@ -108,16 +115,31 @@ void SongCutter::reset()
         return;
     if (m_options.codec == Codec::Aac)
         m_scanner =
-            std::make_unique<ScannerOf<AdtsFrame::FrameScanner, AdtsFrame::Frame>>(searchSilence());
+            std::make_unique<ScannerOf<AdtsFrame::FrameScanner, AdtsFrame::Frame>>(decodes());
     else
-        m_scanner =
-            std::make_unique<ScannerOf<Mp3Frame::FrameScanner, Mp3Frame::Frame>>(searchSilence());
-    if (searchSilence()) {
+        m_scanner = std::make_unique<ScannerOf<Mp3Frame::FrameScanner, Mp3Frame::Frame>>(decodes());
+    if (decodes()) {
         m_decoder = std::make_unique<Decoder>();
         m_decoder->frames = &m_frames;
         if (m_options.codec == Codec::Aac)
             m_decoder->aac = makeDecoder(Codec::Aac);
     }
+}
+
+void SongCutter::setCutOffset(std::optional<double> seconds)
+{
+    if (seconds && !std::isfinite(*seconds))
+        seconds.reset();
+    if (seconds)
+        seconds =
+            std::clamp(*seconds, -double(boundaryWindowSeconds), double(boundaryWindowSeconds));
+    m_cutOffset = seconds;
+}
+
+double SongCutter::reach() const
+{
+    return m_options.adjustCuts ? double(std::max(m_options.silenceSeconds, boundaryWindowSeconds))
+                                : double(m_options.silenceSeconds);
 }
 
 void SongCutter::feed(const char *data, qint64 length)
@@ -172,18 +194,6 @@ void SongCutter::takeFrames()
     }
 }
 
-namespace
-{
-// Root mean square of 16-bit samples, as a fraction of full scale.
-float rmsLevel(const qint16 *samples, size_t count)
-{
-    double sum = 0;
-    for (size_t i = 0; i < count; ++i)
-        sum += double(samples[i]) * samples[i];
-    return count ? float(std::sqrt(sum / double(count)) / 32768.0) : 0.f;
-}
-} // namespace
-
 // The audio decoded right after an ADTS frame went in is taken as that frame's: the parser
 // knows a frame's length from its header and passes it on whole, and AAC decodes frame by
 // frame (were the decoder a frame late, the levels would move by one frame, some 23 ms, well
@@ -195,24 +205,24 @@ void SongCutter::decodeAac(const QByteArray &frameData)
     if (!aac.isValid() || m_frames.empty())
         return;
     aac.feed(QByteArrayView(frameData));
-    double sum = 0;
-    size_t count = 0;
+    QByteArray frameAudio;
     for (;;) {
         const AudioDecoder::Status status = aac.decode(&m_decoder->pcm, 1 << 20);
         if (status == AudioDecoder::NewFormat || status == AudioDecoder::Error)
             continue;
         if (status != AudioDecoder::Output)
             break;
-        const auto *samples = reinterpret_cast<const qint16 *>(m_decoder->pcm.constData());
-        const size_t n = size_t(m_decoder->pcm.size()) / sizeof(qint16);
-        const float level = rmsLevel(samples, n);
-        sum += double(level) * level * double(n);
-        count += n;
+        frameAudio += m_decoder->pcm;
     }
-    if (count == 0)
+    const int channels = std::max(1, aac.format().channels);
+    const size_t frames = size_t(frameAudio.size()) / sizeof(qint16) / size_t(channels);
+    if (frames == 0)
         return;
     Known &known = m_frames.back();
-    known.level = float(std::sqrt(sum / double(count)));
+    const BoundaryFinder::Block block = BoundaryFinder::measure(
+        reinterpret_cast<const qint16 *>(frameAudio.constData()), frames, channels, 0, 0);
+    known.level = block.level;
+    known.brightness = block.brightness;
     known.levelKnown = true;
 }
 
@@ -239,8 +249,12 @@ void SongCutter::decode(const QByteArray &frameData)
         if (m_frames.empty() || number < m_frames.front().index || number > m_frames.back().index)
             continue;
         Known &known = m_frames[size_t(number - m_frames.front().index)];
-        known.level = rmsLevel(reinterpret_cast<const qint16 *>(audio.data()),
-                               size_t(audio.size()) / sizeof(qint16));
+        const int channels = std::max(1, mpeg.format().channels);
+        const BoundaryFinder::Block block = BoundaryFinder::measure(
+            reinterpret_cast<const qint16 *>(audio.data()),
+            size_t(audio.size()) / sizeof(qint16) / size_t(channels), channels, 0, 0);
+        known.level = block.level;
+        known.brightness = block.brightness;
         known.levelKnown = true;
     }
 }
@@ -296,19 +310,19 @@ std::optional<qint64> SongCutter::decide(const Pending &pending, const Pending *
             return from;
         return std::nullopt;
     }
-    if (!searchSilence())
+    if (!decodes())
         return frameCut->offset;
 
     const qint64 upTo = following ? following->point : std::numeric_limits<qint64>::max();
     if (!force) {
-        const double windowEnd = frameCut->start + m_options.silenceSeconds;
+        const double windowEnd = frameCut->start + reach();
         const bool framesCover =
             m_timeEnd >= windowEnd || (following && m_scanner->frontier() >= following->point);
         if (!framesCover)
             return std::nullopt;
         // Every frame of the window measured, or given up on.
         for (const Known &k : m_frames) {
-            if (k.start < frameCut->start - m_options.silenceSeconds)
+            if (k.start < frameCut->start - reach())
                 continue;
             if (k.start + k.seconds > windowEnd || k.offset > upTo)
                 break;
@@ -316,7 +330,73 @@ std::optional<qint64> SongCutter::decide(const Pending &pending, const Pending *
                 return std::nullopt;
         }
     }
+    if (m_options.adjustCuts)
+        if (const std::optional<qint64> cut = adjustedCut(*frameCut, upTo, force))
+            return cut;
+    if (!searchSilence())
+        return frameCut->offset;
     return quietestCut(*frameCut, upTo).value_or(frameCut->offset);
+}
+
+// Reports the boundary found around the title's frame (when the whole window could be
+// searched), then places the cut by the offset, if one is set.
+std::optional<qint64> SongCutter::adjustedCut(const Known &frameCut, qint64 upTo, bool force)
+{
+    const double title = frameCut.start;
+    const double window = boundaryWindowSeconds;
+    std::vector<BoundaryFinder::Block> blocks;
+    bool truncated = force;
+    for (const Known &k : m_frames) {
+        if (k.offset < m_heldStart || k.start < title - window)
+            continue;
+        if (k.start + k.seconds > title + window + 1e-9)
+            break;
+        if (k.offset >= upTo) {
+            truncated = true;
+            break;
+        }
+        // A frame that could not be decoded is taken as loud, as by the silence search.
+        blocks.push_back({k.start, k.seconds, k.levelKnown ? k.level : 1.f, k.brightness});
+    }
+    if (blocks.empty())
+        return std::nullopt;
+    // Bytes before the window's start already went out (the cut before lies inside it), or the
+    // audio after the title is cut short: a find there would be of another boundary.
+    constexpr double slack = 0.05;
+    if (blocks.front().start > std::max(0.0, title - window) + slack ||
+        blocks.back().start + blocks.back().seconds < title + window - slack)
+        truncated = true;
+    if (!truncated) {
+        const BoundaryFinder::Find found = BoundaryFinder::find(blocks, title, window);
+        if (found.kind != BoundaryFinder::Kind::None)
+            m_sink->boundaryFound(found.time - title, found.confidence);
+    }
+    if (!m_cutOffset)
+        return std::nullopt;
+    double target = title + *m_cutOffset;
+    if (searchSilence()) {
+        const BoundaryFinder::Find near =
+            BoundaryFinder::find(blocks, target, m_options.silenceSeconds);
+        if (near.kind == BoundaryFinder::Kind::Silence || near.kind == BoundaryFinder::Kind::Dip)
+            target = near.time;
+    }
+    if (const Known *frame = nearestFrame(target, upTo))
+        return frame->offset;
+    return std::nullopt;
+}
+
+const SongCutter::Known *SongCutter::nearestFrame(double time, qint64 upTo) const
+{
+    const Known *best = nullptr;
+    for (const Known &k : m_frames) {
+        if (k.offset < m_heldStart)
+            continue;
+        if (k.offset > upTo)
+            break;
+        if (!best || std::abs(k.start - time) < std::abs(best->start - time))
+            best = &k;
+    }
+    return best;
 }
 
 std::optional<qint64> SongCutter::quietestCut(const Known &frameCut, qint64 upTo) const
@@ -368,7 +448,7 @@ std::optional<qint64> SongCutter::quietestCut(const Known &frameCut, qint64 upTo
 
 qint64 SongCutter::safeBound() const
 {
-    if (!searchSilence())
+    if (!decodes())
         return m_pending.empty() ? m_fed : m_pending.front().point;
     // The next cut lies at or after the first frame of the next title's search window, which
     // opens silenceSeconds before that title's frame cut: that frame is known for a pending
@@ -380,7 +460,7 @@ qint64 SongCutter::safeBound() const
         if (const Known *frameCut = firstFrameFrom(std::max(bound, m_heldStart)))
             reference = frameCut->start;
     }
-    const Known *first = firstFrameFromTime(reference - m_options.silenceSeconds, m_heldStart);
+    const Known *first = firstFrameFromTime(reference - reach(), m_heldStart);
     return std::min(bound, first ? first->offset : m_heldStart);
 }
 

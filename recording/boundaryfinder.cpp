@@ -63,7 +63,7 @@ Find dip(const std::vector<Block> &blocks, size_t lo, size_t hi)
 
     // Stretches below the threshold, each with its deepest block.
     struct Stretch {
-        double start = 0, end = 0, depth = 0, time = 0;
+        double start = 0, end = 0, depth = 0;
     };
     std::vector<Stretch> stretches;
     bool open = false;
@@ -72,12 +72,9 @@ Find dip(const std::vector<Block> &blocks, size_t lo, size_t hi)
         const Block &b = blocks[lo + i];
         if (db[i] < threshold) {
             if (!open)
-                s = {b.start, b.start, 0, b.start};
+                s = {b.start, b.start, 0};
             s.end = b.start + b.seconds;
-            if (reference - db[i] > s.depth) {
-                s.depth = reference - db[i];
-                s.time = b.start + b.seconds / 2;
-            }
+            s.depth = std::max(s.depth, reference - db[i]);
             open = true;
         } else if (open) {
             stretches.push_back(s);
@@ -98,7 +95,7 @@ Find dip(const std::vector<Block> &blocks, size_t lo, size_t hi)
     double confidence = std::min(1.0, stretches.front().depth / 30.0);
     if (stretches.size() > 1)
         confidence *= 0.75;
-    return {Kind::Dip, stretches.front().time, confidence};
+    return {Kind::Dip, (stretches.front().start + stretches.front().end) / 2, confidence};
 }
 
 Find change(const std::vector<Block> &blocks, size_t lo, size_t hi)

@@ -14,7 +14,7 @@ class CutOffsetLearner final
 public:
     static constexpr int keptFinds = 9;
     static constexpr int neededFinds = 3;
-    static constexpr double agreeSeconds = 0.75;
+    static constexpr double agreeSeconds = 1.0;
     static constexpr double minConfidence = 0.6;
     static constexpr double maxOffsetSeconds = 10;
 

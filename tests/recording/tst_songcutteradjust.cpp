@@ -1,0 +1,337 @@
+#include "media/mp3frame.h"
+#include "playback/mpg123decoder.h"
+#include "recording/cutoffsetlearner.h"
+#include "recording/songcutter.h"
+#include "tests/recording/pcmfixture.h"
+#include "tests/support/testmode.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace
+{
+constexpr int frameSamples = 1152;
+constexpr double sounding = 0.02; // of full scale: quieter is silence
+constexpr double tolerance = 0.1; // seconds
+
+// A made-up station: its songs as PCM, where each really starts and ends, and its MP3 bytes.
+struct Station {
+    QByteArray mp3;
+    QList<qint64> frameOffsets;         // where each MP3 frame starts
+    std::vector<float> mono;            // the whole stream decoded, first channel
+    QList<QPair<double, double>> songs; // first and last sounding second of each song, decoded
+};
+
+QByteArray encode(const PcmFixture &pcm)
+{
+    QTemporaryDir dir;
+    QFile raw(dir.filePath("in.raw"));
+    if (!raw.open(QIODevice::WriteOnly))
+        return {};
+    raw.write(reinterpret_cast<const char *>(pcm.data()), qint64(pcm.samples().size() * 2));
+    raw.close();
+    QProcess lame;
+    lame.start("lame",
+               {"--quiet", "-r", "-s", "44.1", "--bitwidth", "16", "--signed", "--little-endian",
+                "-b", "128", "--cbr", "-t", raw.fileName(), dir.filePath("out.mp3")});
+    if (!lame.waitForFinished(120000) || lame.exitCode() != 0)
+        return {};
+    QFile mp3(dir.filePath("out.mp3"));
+    return mp3.open(QIODevice::ReadOnly) ? mp3.readAll() : QByteArray();
+}
+
+// The songs' true places are read from the decoded stream itself, so that the encoder's and
+// decoder's delays count the same for the songs and for the cuts.
+bool load(Station &station, const PcmFixture &pcm)
+{
+    station.mp3 = encode(pcm);
+    if (station.mp3.isEmpty())
+        return false;
+    Mp3Frame::FrameScanner scanner;
+    scanner.feed(station.mp3.constData(), station.mp3.size());
+    scanner.finish();
+    Mp3Frame::Frame frame;
+    while (scanner.next(&frame))
+        station.frameOffsets.append(frame.offset);
+    Mpg123Decoder decoder(Mpg123Decoder::DecodeInfoFrame);
+    decoder.feed(QByteArrayView(station.mp3));
+    for (;;) {
+        qint64 number = 0;
+        QByteArrayView audio;
+        const AudioDecoder::Status status = decoder.decodeFrame(&number, &audio);
+        if (status == AudioDecoder::NewFormat)
+            continue;
+        if (status != AudioDecoder::Output)
+            break;
+        const auto *samples = reinterpret_cast<const qint16 *>(audio.data());
+        const size_t at = size_t(number) * frameSamples;
+        if (station.mono.size() < at + frameSamples)
+            station.mono.resize(at + frameSamples, 0.f);
+        for (size_t i = 0; i < size_t(audio.size()) / 4 && i < frameSamples; ++i)
+            station.mono[at + i] = samples[2 * i] / 32768.f;
+    }
+    // Songs: sounding stretches, gaps under 0.2 s inside a song ignored.
+    const size_t gap = size_t(0.2 * PcmFixture::rate);
+    size_t last = 0;
+    bool open = false;
+    for (size_t i = 0; i < station.mono.size(); ++i) {
+        if (std::abs(station.mono[i]) < sounding)
+            continue;
+        if (!open || i - last > gap)
+            station.songs.append({double(i) / PcmFixture::rate, 0});
+        open = true;
+        last = i;
+        station.songs.last().second = double(i) / PcmFixture::rate;
+    }
+    return true;
+}
+
+// Collects the parts and, like the song recorder, learns from every boundary found.
+class LearningParts final : public SongSink
+{
+public:
+    SongCutter *cutter = nullptr;
+    CutOffsetLearner learner;
+    std::optional<double> manual;
+    QList<QByteArray> parts{QByteArray()};
+    QList<bool> offsetKnown{false}; // whether each part's cut was made with an offset
+    int finds = 0;
+
+    std::optional<double> offset() const { return manual ? manual : learner.estimate(); }
+    void songStarts(const QString &) override
+    {
+        parts.append(QByteArray());
+        offsetKnown.append(offset().has_value());
+    }
+    void songBytes(const char *data, qint64 length) override
+    {
+        parts.last().append(data, qsizetype(length));
+    }
+    void boundaryFound(double offsetSeconds, double confidence) override
+    {
+        ++finds;
+        learner.add(offsetSeconds, confidence);
+        cutter->setCutOffset(offset());
+    }
+    // The second at which each part starts in the decoded stream.
+    QList<double> cutTimes(const Station &station) const
+    {
+        QList<double> times;
+        qint64 at = 0;
+        for (const QByteArray &part : parts) {
+            const qsizetype frame = station.frameOffsets.indexOf(at);
+            times.append(frame < 0 ? -1 : double(frame) * frameSamples / PcmFixture::rate);
+            at += part.size();
+        }
+        return times;
+    }
+};
+
+// Feeds the station in runs of 4000 bytes, each title where its second falls.
+void play(SongCutter &cutter, const QByteArray &mp3, const QList<double> &titles)
+{
+    QList<qint64> points;
+    for (double t : titles)
+        points.append(qint64(t * 16000));
+    qint64 at = 0;
+    int next = 0;
+    while (at < mp3.size()) {
+        while (next < points.size() && points.at(next) <= at) {
+            cutter.markTitle(QStringLiteral("song %1").arg(next + 1));
+            ++next;
+        }
+        qint64 end = qMin<qint64>(at + 4000, mp3.size());
+        if (next < points.size())
+            end = qMin(end, points.at(next));
+        cutter.feed(mp3.constData() + at, end - at);
+        at = end;
+    }
+    cutter.flush();
+}
+
+// First and last sounding second within [from, to) of the decoded stream.
+QPair<double, double> soundIn(const Station &station, double from, double to)
+{
+    const size_t a = size_t(std::max(0.0, from) * PcmFixture::rate);
+    const size_t b = std::min(station.mono.size(), size_t(to * PcmFixture::rate));
+    QPair<double, double> out{-1, -1};
+    for (size_t i = a; i < b; ++i)
+        if (std::abs(station.mono[i]) >= sounding) {
+            if (out.first < 0)
+                out.first = double(i) / PcmFixture::rate;
+            out.second = double(i) / PcmFixture::rate;
+        }
+    return out;
+}
+
+const double jitter[] = {0.4, -0.3, 0.5, -0.5, 0.1, -0.2, 0.3, -0.4, 0.0, 0.2};
+constexpr int songCount = 9;
+constexpr double songSeconds = 20;
+} // namespace
+
+class TestSongCutterAdjust : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void learnsAndCutsAtTheSongs_data();
+    void learnsAndCutsAtTheSongs();
+    void crossfadedStationKeepsItsManualOffset();
+    void offOrUnlearnedCutsAtTheTitle();
+};
+
+void TestSongCutterAdjust::learnsAndCutsAtTheSongs_data()
+{
+    QTest::addColumn<double>("early"); // seconds the titles come before the songs
+    QTest::addColumn<QList<double>>("known");
+    QTest::addColumn<int>("silenceSeconds");
+    QTest::newRow("titles 3 s early") << 3.0 << QList<double>{} << 1;
+    QTest::newRow("titles 4 s late") << -4.0 << QList<double>{} << 1;
+    QTest::newRow("titles 4 s late, learned in an earlier run")
+        << -4.0 << QList<double>{-4.1, -3.9, -4.0} << 1;
+    QTest::newRow("titles 3 s early, wide silence search") << 3.0 << QList<double>{} << 3;
+}
+
+// Songs separated by 0.6 s of silence, titles early or late by a few seconds with up to 0.5 s
+// of jitter: once the offset is learned, every song's first and last sound is within 100 ms
+// of its own start and end, the stream's bytes are all there once, and nothing of one song is
+// in the next one's file.
+void TestSongCutterAdjust::learnsAndCutsAtTheSongs()
+{
+    QFETCH(double, early);
+    QFETCH(QList<double>, known);
+    QFETCH(int, silenceSeconds);
+    PcmFixture pcm;
+    QList<double> titles;
+    for (int i = 0; i < songCount; ++i) {
+        if (i > 0)
+            titles.append(pcm.seconds() - early + jitter[i]);
+        if (i % 3 == 2)
+            pcm.noise(songSeconds, 0.2);
+        else
+            pcm.tone(220 + 110 * i, songSeconds);
+        pcm.silence(0.6);
+    }
+    Station station;
+    QVERIFY(load(station, pcm));
+    QCOMPARE(station.songs.size(), songCount);
+
+    LearningParts parts;
+    parts.learner.setFinds(known);
+    SongCutter::Options options{true, silenceSeconds};
+    options.adjustCuts = true;
+    SongCutter cutter(&parts, options);
+    parts.cutter = &cutter;
+    cutter.setCutOffset(parts.offset());
+    play(cutter, station.mp3, titles);
+
+    QCOMPARE(parts.parts.join(), station.mp3);
+    QCOMPARE(parts.parts.size(), songCount);
+    QVERIFY(parts.learner.estimate().has_value());
+    QVERIFY2(qAbs(*parts.learner.estimate() - early) < 0.5,
+             QByteArray::number(*parts.learner.estimate()));
+    // Three finds teach the offset; the cut of the third title uses it already.
+    const int firstLearned = known.isEmpty() ? CutOffsetLearner::neededFinds : 1;
+    const QList<double> cuts = parts.cutTimes(station);
+    QVERIFY2(!cuts.contains(-1), "a cut is not at a frame");
+    for (int i = 1; i < songCount; ++i) {
+        QCOMPARE(parts.offsetKnown.at(i), i >= firstLearned);
+        if (i < firstLearned)
+            continue;
+        const double end = i + 1 < songCount ? cuts.at(i + 1) : 1e9;
+        const QPair<double, double> mine = soundIn(station, cuts.at(i), end);
+        const QPair<double, double> before = soundIn(station, cuts.at(i - 1), cuts.at(i));
+        const QByteArray what = "song " + QByteArray::number(i) + " cut at " +
+                                QByteArray::number(cuts.at(i)) + ", sounds " +
+                                QByteArray::number(mine.first) + " against " +
+                                QByteArray::number(station.songs.at(i).first) +
+                                "; before it ends " + QByteArray::number(before.second) +
+                                " against " + QByteArray::number(station.songs.at(i - 1).second);
+        QVERIFY2(qAbs(mine.first - station.songs.at(i).first) <= tolerance, what);
+        QVERIFY2(qAbs(before.second - station.songs.at(i - 1).second) <= tolerance, what);
+        if (i + 1 < songCount)
+            QVERIFY2(qAbs(mine.second - station.songs.at(i).second) <= tolerance, what);
+    }
+}
+
+// Songs that crossfade for 4 s: no find is confident, so nothing is learned, and the cuts stay
+// at the title plus the listener's offset (the nearest frame), never further inside a song.
+void TestSongCutterAdjust::crossfadedStationKeepsItsManualOffset()
+{
+    PcmFixture pcm;
+    QList<double> titles;
+    QList<double> boundaries;
+    for (int i = 0; i < 7; ++i) {
+        pcm.tone(300 + 50 * i, songSeconds - 4);
+        if (i < 6) {
+            boundaries.append(pcm.seconds() + 2);
+            titles.append(pcm.seconds() + 2 + jitter[i] - 1.0);
+            pcm.crossfadeToneToNoise(300 + 50 * i, 4);
+            pcm.noise(2, 0.3);
+        }
+    }
+    Station station;
+    QVERIFY(load(station, pcm));
+
+    const double manual = 1.0;
+    LearningParts parts;
+    parts.manual = manual;
+    SongCutter::Options options{true, 2};
+    options.adjustCuts = true;
+    SongCutter cutter(&parts, options);
+    parts.cutter = &cutter;
+    cutter.setCutOffset(parts.offset());
+    play(cutter, station.mp3, titles);
+
+    QCOMPARE(parts.parts.join(), station.mp3);
+    QCOMPARE(parts.parts.size(), titles.size() + 1);
+    QVERIFY(parts.finds > 0);
+    QVERIFY(parts.learner.finds().isEmpty());
+    QVERIFY(!parts.learner.estimate());
+    const QList<double> cuts = parts.cutTimes(station);
+    const double frame = double(frameSamples) / PcmFixture::rate;
+    for (int i = 0; i < titles.size(); ++i) {
+        const double cut = cuts.at(i + 1);
+        const QByteArray what = "cut " + QByteArray::number(cut) + " title " +
+                                QByteArray::number(titles.at(i)) + " boundary " +
+                                QByteArray::number(boundaries.at(i));
+        // The title's place is known to the byte; its frame may start up to a frame before.
+        QVERIFY2(qAbs(cut - (titles.at(i) + manual)) <= 2 * frame, what);
+        QVERIFY2(qAbs(cut - boundaries.at(i)) <= manual + 0.5 + 2 * frame, what);
+    }
+}
+
+// Adjusting on, nothing learned yet: the cut is the frame cut at the title, as without it.
+// And with an offset but adjusting off, the offset is not used.
+void TestSongCutterAdjust::offOrUnlearnedCutsAtTheTitle()
+{
+    PcmFixture pcm;
+    pcm.tone(440, 15).silence(0.6).tone(660, 15);
+    Station station;
+    QVERIFY(load(station, pcm));
+    const QList<double> titles{12.0};
+    QList<qint64> cutBytes;
+    for (const bool adjust : {false, true}) {
+        LearningParts parts;
+        SongCutter::Options options{true, 0};
+        options.adjustCuts = adjust;
+        SongCutter cutter(&parts, options);
+        parts.cutter = &cutter;
+        cutter.setCutOffset(adjust ? std::nullopt : std::optional<double>(3.6));
+        play(cutter, station.mp3, titles);
+        QCOMPARE(parts.parts.join(), station.mp3);
+        QCOMPARE(parts.parts.size(), 2);
+        QCOMPARE(parts.finds, adjust ? 1 : 0);
+        cutBytes.append(parts.parts.at(0).size());
+    }
+    QCOMPARE(cutBytes.at(0), cutBytes.at(1));
+    const qint64 title = qint64(12.0 * 16000);
+    QVERIFY(cutBytes.at(0) >= title && cutBytes.at(0) < title + 420);
+}
+
+QTEST_GUILESS_MAIN(TestSongCutterAdjust)
+#include "tst_songcutteradjust.moc"

@@ -633,9 +633,11 @@ void MainWindow::applyOptions()
     SongRecorder::RecordOptions record;
     record.writeTags = settings.writeTags;
     record.cutAtFrames = settings.cutAtFrames;
-    record.silenceSeconds = settings.cutAtFrames ? settings.silenceSearch : 0;
+    record.silenceSeconds =
+        settings.cutAtFrames || settings.adjustCuts ? settings.silenceSearch : 0;
     record.skipDuplicates = settings.skipDuplicates;
     record.aacInMp4 = settings.aacInMp4;
+    record.adjustCuts = settings.adjustCuts;
     engine->setRecordOptions(record);
     engine->setFolder(settings.musicFolder);
     engine->setMinimumSeconds(settings.skipLength);

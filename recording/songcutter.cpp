@@ -89,12 +89,12 @@ qint64 SongCutter::holdLimit(const Options &options)
 
 SongCutter::SongCutter(SongSink *sink, Options options) : m_sink(sink), m_options(options)
 {
-    m_options.silenceSeconds = std::clamp(m_options.silenceSeconds, 0, maxSilenceSeconds);
-    if (!m_options.cutAtFrames)
-        m_options.silenceSeconds = 0;
     // A cut moved to the song's start is a frame cut too.
     if (m_options.adjustCuts)
         m_options.cutAtFrames = true;
+    m_options.silenceSeconds = std::clamp(m_options.silenceSeconds, 0, maxSilenceSeconds);
+    if (!m_options.cutAtFrames)
+        m_options.silenceSeconds = 0;
     reset();
 }
 

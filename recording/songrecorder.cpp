@@ -27,7 +27,7 @@ SongCutter::Options cutterOptions(const SongRecorder::RecordOptions &options, Co
     out.codec = codec;
     out.cutAtFrames = options.cutAtFrames;
     out.adjustCuts = options.adjustCuts;
-    out.silenceSeconds = options.cutAtFrames
+    out.silenceSeconds = options.cutAtFrames || options.adjustCuts
                              ? std::clamp(options.silenceSeconds, 0, SongCutter::maxSilenceSeconds)
                              : 0;
     return out;

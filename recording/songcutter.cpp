@@ -72,6 +72,10 @@ struct SongCutter::Decoder {
     std::unique_ptr<AudioDecoder> aac;
     QByteArray pcm;
     std::deque<Known> *frames = nullptr;
+    // Session index of the first frame fed since the decoder was last reset, and of the next
+    // frame it expects.
+    qint64 base = 0;
+    qint64 next = 0;
 };
 
 qint64 SongCutter::holdLimit(const Options &options)
@@ -113,11 +117,13 @@ void SongCutter::reset()
     m_decoder.reset();
     if (passThrough())
         return;
+    // Frames decoded as they come need their bytes; around titles they are read from m_held.
+    const bool keepData = decodes() && !decodesAroundTitles();
     if (m_options.codec == Codec::Aac)
         m_scanner =
-            std::make_unique<ScannerOf<AdtsFrame::FrameScanner, AdtsFrame::Frame>>(decodes());
+            std::make_unique<ScannerOf<AdtsFrame::FrameScanner, AdtsFrame::Frame>>(keepData);
     else
-        m_scanner = std::make_unique<ScannerOf<Mp3Frame::FrameScanner, Mp3Frame::Frame>>(decodes());
+        m_scanner = std::make_unique<ScannerOf<Mp3Frame::FrameScanner, Mp3Frame::Frame>>(keepData);
     if (decodes()) {
         m_decoder = std::make_unique<Decoder>();
         m_decoder->frames = &m_frames;
@@ -189,8 +195,34 @@ void SongCutter::takeFrames()
         known.index = m_nextIndex++;
         m_timeEnd += known.seconds;
         m_frames.push_back(known);
-        if (m_decoder)
-            decode(frame.data);
+        if (m_decoder && !decodesAroundTitles())
+            decode(frame.data, known.index);
+    }
+}
+
+// With adjustCuts the stream is decoded only around titles: from the window's start before
+// the oldest pending title (held back for it) to the newest frame, and not at all while no
+// title is pending. Frames skipped in between make the decoder start afresh, a few frames
+// before the window, so that the frames of the window decode whole.
+void SongCutter::decodeAroundTitles()
+{
+    if (!decodesAroundTitles() || !m_decoder || m_pending.empty() || m_frames.empty())
+        return;
+    double reference = m_timeEnd;
+    if (const Known *frameCut = firstFrameFrom(std::max(m_pending.front().point, m_heldStart)))
+        reference = frameCut->start;
+    constexpr double warmUpSeconds = 0.1;
+    const double from = reference - reach() - warmUpSeconds;
+    for (const Known &k : m_frames) {
+        if (k.start < from || k.index < m_decoder->next)
+            continue;
+        if (k.index != m_decoder->next) {
+            m_decoder->mpeg.reset();
+            if (m_decoder->aac)
+                m_decoder->aac->reset();
+            m_decoder->base = k.index;
+        }
+        decode(m_held.mid(qsizetype(k.offset - m_heldStart), k.length), k.index);
     }
 }
 
@@ -199,10 +231,11 @@ void SongCutter::takeFrames()
 // frame (were the decoder a frame late, the levels would move by one frame, some 23 ms, well
 // inside a silence). A frame it cannot decode gets no level and is taken as loud once later
 // frames are decoded.
-void SongCutter::decodeAac(const QByteArray &frameData)
+void SongCutter::decodeAac(const QByteArray &frameData, qint64 index)
 {
     AudioDecoder &aac = *m_decoder->aac;
-    if (!aac.isValid() || m_frames.empty())
+    if (!aac.isValid() || m_frames.empty() || index < m_frames.front().index ||
+        index > m_frames.back().index)
         return;
     aac.feed(QByteArrayView(frameData));
     QByteArray frameAudio;
@@ -218,7 +251,7 @@ void SongCutter::decodeAac(const QByteArray &frameData)
     const size_t frames = size_t(frameAudio.size()) / sizeof(qint16) / size_t(channels);
     if (frames == 0)
         return;
-    Known &known = m_frames.back();
+    Known &known = m_frames[size_t(index - m_frames.front().index)];
     const BoundaryFinder::Block block = BoundaryFinder::measure(
         reinterpret_cast<const qint16 *>(frameAudio.constData()), frames, channels, 0, 0);
     known.level = block.level;
@@ -226,10 +259,11 @@ void SongCutter::decodeAac(const QByteArray &frameData)
     known.levelKnown = true;
 }
 
-void SongCutter::decode(const QByteArray &frameData)
+void SongCutter::decode(const QByteArray &frameData, qint64 index)
 {
+    m_decoder->next = index + 1;
     if (m_decoder->aac) {
-        decodeAac(frameData);
+        decodeAac(frameData, index);
         return;
     }
     Mpg123Decoder &mpeg = m_decoder->mpeg;
@@ -246,6 +280,7 @@ void SongCutter::decode(const QByteArray &frameData)
             continue;
         if (status != AudioDecoder::Output)
             break;
+        number += m_decoder->base;
         if (m_frames.empty() || number < m_frames.front().index || number > m_frames.back().index)
             continue;
         Known &known = m_frames[size_t(number - m_frames.front().index)];
@@ -278,6 +313,7 @@ const SongCutter::Known *SongCutter::firstFrameFromTime(double time, qint64 offs
 void SongCutter::process(bool finishing)
 {
     const qint64 limit = holdLimit(m_options);
+    decodeAroundTitles();
     while (!m_pending.empty()) {
         const Pending *following = m_pending.size() > 1 ? &m_pending[1] : nullptr;
         const bool force = finishing || m_held.size() > limit;

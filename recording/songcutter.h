@@ -114,8 +114,10 @@ private:
     const Known *nearestFrame(double time, qint64 upTo) const;
     void reset();
     void takeFrames();
-    void decode(const QByteArray &frameData);
-    void decodeAac(const QByteArray &frameData);
+    bool decodesAroundTitles() const { return m_options.adjustCuts; }
+    void decodeAroundTitles();
+    void decode(const QByteArray &frameData, qint64 index);
+    void decodeAac(const QByteArray &frameData, qint64 index);
     void process(bool finishing);
     std::optional<qint64> decide(const Pending &pending, const Pending *following, bool force);
     std::optional<qint64> quietestCut(const Known &frameCut, qint64 upTo) const;

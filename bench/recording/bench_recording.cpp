@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <ctime>
+#include <limits>
 #include <memory>
 
 namespace
@@ -126,6 +128,47 @@ void BM_Cut(benchmark::State &state)
     state.counters["max_held_KiB"] = double(maxHeld) / 1024;
 }
 BENCHMARK(BM_Cut)->Arg(0)->Arg(1)->Arg(4)->Arg(11)->Unit(benchmark::kMillisecond);
+
+// The cutter finding each song's true start (adjustCuts, an offset learned) on the same bytes
+// and titles, decoding only around the titles. range(0): the silence search's seconds (0: the
+// cut at the learned offset's frame). Divided by the titles counter: the cost of one title
+// change, the boundary window's decode included.
+void BM_CutAdjusted(benchmark::State &state)
+{
+    const QByteArray &audio = stationAudio();
+    if (audio.isEmpty()) {
+        state.SkipWithError("sox or lame failed");
+        return;
+    }
+    SongCutter::Options options;
+    options.adjustCuts = true;
+    options.silenceSeconds = int(state.range(0));
+    qint64 maxHeld = 0;
+    int titles = 0;
+    for (auto _ : state) {
+        CountingSink sink;
+        SongCutter cutter(&sink, options);
+        cutter.setCutOffset(0.5);
+        titles = 0;
+        qint64 nextTitle = 15 * bytesPerSecond;
+        for (qint64 at = 0; at < audio.size(); at += runSize) {
+            cutter.feed(audio.constData() + at, qMin(runSize, audio.size() - at));
+            if (at + runSize >= nextTitle) {
+                cutter.markTitle(QStringLiteral("Band - Song"));
+                nextTitle += 15 * bytesPerSecond;
+                ++titles;
+            }
+            maxHeld = qMax(maxHeld, cutter.heldBytes());
+        }
+        cutter.flush();
+        if (sink.bytes != audio.size())
+            state.SkipWithError("bytes lost");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
+    state.counters["max_held_KiB"] = double(maxHeld) / 1024;
+    state.counters["titles"] = titles;
+}
+BENCHMARK(BM_CutAdjusted)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // Baseline: libmpg123 decoding the same bytes in the same runs.
 void BM_Decode(benchmark::State &state)
@@ -271,6 +314,58 @@ void BM_Record(benchmark::State &state)
     state.counters["max_held_KiB"] = double(maxHeld) / 1024;
 }
 BENCHMARK(BM_Record)->Arg(0)->Arg(1)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The song recorder with adjustCuts (and a 3 s silence search) on 10 minutes of a 128 kbit/s
+// station (the 60 s station ten times over), learning as it goes; range(0): seconds between
+// titles (0: none, the cost without a title change). The CPU time over 600 s of audio is the share
+// of a core one station takes: core_percent.
+void BM_RecordAdjusted(benchmark::State &state)
+{
+    const QByteArray &once = stationAudio();
+    if (once.isEmpty()) {
+        state.SkipWithError("sox or lame failed");
+        return;
+    }
+    const QByteArray audio = once.repeated(10);
+    const double audioSeconds = double(audio.size()) / bytesPerSecond;
+    const qint64 titleEvery =
+        state.range(0) > 0 ? state.range(0) * bytesPerSecond : std::numeric_limits<qint64>::max();
+    SongRecorder::RecordOptions options;
+    options.adjustCuts = true;
+    options.silenceSeconds = 3;
+    const QString folder = workDir().filePath("record-adjusted");
+    const std::clock_t cpuStart = std::clock();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(folder).removeRecursively();
+        state.ResumeTiming();
+        SongRecorder recorder;
+        recorder.setFolder(folder);
+        recorder.setAutoRecord(true);
+        recorder.setMinimumSeconds(5);
+        recorder.setRecordOptions(options);
+        recorder.setStation(QStringLiteral("Bench station"),
+                            QStringLiteral("http://127.0.0.1:8000/"));
+        recorder.begin();
+        qint64 nextTitle = titleEvery;
+        int song = 0;
+        for (qint64 at = 0; at < audio.size(); at += runSize) {
+            const qint64 length = qMin(runSize, audio.size() - at);
+            recorder.write(audio.constData() + at, length);
+            recorder.addSeconds(double(length) / bytesPerSecond);
+            if (at + runSize >= nextTitle) {
+                recorder.startSong(QStringLiteral("Band - Song %1").arg(++song));
+                nextTitle += titleEvery;
+            }
+        }
+        recorder.finish();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
+    // CPU time over audio time, in percent (the folder's removal between runs included).
+    const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    state.counters["core_percent"] = 100.0 * cpuSeconds / double(state.iterations()) / audioSeconds;
+}
+BENCHMARK(BM_RecordAdjusted)->Arg(0)->Arg(15)->Arg(180)->Unit(benchmark::kMillisecond);
 
 QByteArray songFile()
 {

@@ -94,6 +94,7 @@ void MainWindow::currentStationChanged(const QModelIndex &current)
     const KeptStation kept = directory->keptStation(current.row());
     engine->resetFormatRefusals();
     engine->setTitleEncoding(stationPrefs->titleEncoding(kept.key));
+    playCutOffsets(kept.key);
     stationId = id;
     showStationLogo();
     playedAddress = id.isEmpty() ? url : QString();

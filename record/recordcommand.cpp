@@ -372,14 +372,15 @@ void RecordCommand::record(const QUrl &url, const QString &given)
 {
     StationRecording::Options options = command.options;
     options.titleEncoding = titleEncoding(url, given);
-    QString cutKey;
     if (options.record.adjustCuts) {
         if (!prefs)
             prefs = std::make_unique<StationPreferences>(command.userDatabase);
         if (!cutOffsets)
             cutOffsets = std::make_unique<CutOffsets>(prefs->path());
-        cutKey = cutKeyFor(*prefs, {url.toString(), url.toString(QUrl::FullyEncoded), given});
+        const QString cutKey =
+            cutKeyFor(*prefs, {url.toString(), url.toString(QUrl::FullyEncoded), given});
         const CutOffset kept = cutOffsets->offset(cutKey);
+        options.cutKey = cutKey;
         options.cutFinds = kept.finds;
         if (!options.cutOffset)
             options.cutOffset = kept.manual;
@@ -387,9 +388,9 @@ void RecordCommand::record(const QUrl &url, const QString &given)
     auto *recording = new StationRecording(url, options);
     stations << recording;
     connect(recording, &StationRecording::cutFindsChanged, this,
-            [this, cutKey](const QList<double> &finds) {
+            [this](const QString &station, const QList<double> &finds) {
                 if (cutOffsets)
-                    cutOffsets->setFinds(cutKey, finds);
+                    cutOffsets->setFinds(station, finds);
             });
     connect(recording, &StationRecording::songKept, this,
             [this, recording](const QString &title, const QString &path) {

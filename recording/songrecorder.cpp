@@ -186,8 +186,10 @@ void SongRecorder::applyCutOptions()
     cutter->setCutOffset(cutOffset());
 }
 
-void SongRecorder::setCutOffsets(const QList<double> &finds, std::optional<double> manual)
+void SongRecorder::setCutOffsets(const QString &station, const QList<double> &finds,
+                                 std::optional<double> manual)
 {
+    cutStation = station;
     learner.setFinds(finds);
     manualOffset = manual;
     cutter->setCutOffset(cutOffset());
@@ -203,7 +205,7 @@ void SongRecorder::boundaryFound(double offsetSeconds, double confidence)
     if (!learner.add(offsetSeconds, confidence))
         return;
     cutter->setCutOffset(cutOffset());
-    emit cutFindsChanged(learner.finds());
+    emit cutFindsChanged(cutStation, learner.finds());
 }
 
 void SongRecorder::begin()

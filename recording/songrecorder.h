@@ -132,7 +132,9 @@ public:
 
     // What the station playing taught so far (CutOffsetLearner::finds, as cutFindsChanged
     // gave them) and the offset the listener set for it, which wins; for the cuts not made yet.
-    void setCutOffsets(const QList<double> &finds, std::optional<double> manual);
+    // station names the station they belong to (its key in user.db) for cutFindsChanged.
+    void setCutOffsets(const QString &station, const QList<double> &finds,
+                       std::optional<double> manual);
     // The offset the cuts use with adjustCuts: the manual one, else the learned one, if any.
     std::optional<double> cutOffset() const;
     QList<double> cutFinds() const { return learner.finds(); }
@@ -178,7 +180,7 @@ signals:
     void notice(const QString &message);
     // With adjustCuts, a boundary found near a title counted for the station's offset: the
     // finds to keep for it (see setCutOffsets).
-    void cutFindsChanged(const QList<double> &finds);
+    void cutFindsChanged(const QString &station, const QList<double> &finds);
 
 private:
     // A song as announced, with what its file and tag need.
@@ -231,6 +233,7 @@ private:
     SongCutter::Options cutOptions;
     RecordOptions requestedOptions;
     CutOffsetLearner learner;
+    QString cutStation;
     std::optional<double> manualOffset;
     Codec requestedCodec = Codec::Mp3;
     QString musicFolder;

@@ -203,6 +203,8 @@ private:
                                              const QString &stationKey) const;
     void keepCutFinds(const QString &stationKey, const QList<double> &finds);
     QString cutOffsetDetail() const;
+    void addCutOffsetEntries(QMenu *menu, const QString &stationKey);
+    void setManualCutOffset(const QString &stationKey, std::optional<double> seconds);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     Listing listing = Listing::Genre;

@@ -6,7 +6,9 @@
 #include "engine/audioengine.h"
 #include "recording/cutoffsetlearner.h"
 
+#include <QInputDialog>
 #include <QLocale>
+#include <QMenu>
 
 #include <cmath>
 
@@ -51,4 +53,42 @@ QString MainWindow::cutOffsetDetail() const
         return tr("titles come on time");
     return *offset > 0 ? tr("titles come %1 s early").arg(seconds)
                        : tr("titles come %1 s late").arg(seconds);
+}
+
+// "Set cut offset..." and, for an offset set by hand, "Reset cut offset": the listener's own
+// delay for the station, which wins over the one learned.
+void MainWindow::addCutOffsetEntries(QMenu *menu, const QString &stationKey)
+{
+    if (stationKey.isEmpty())
+        return;
+    const CutOffset kept = cutOffsets->offset(stationKey);
+    menu->addAction(tr("Set cut offset..."), this, [this, stationKey] {
+        const CutOffset now = cutOffsets->offset(stationKey);
+        const double shown =
+            now.manual ? *now.manual : CutOffsetLearner(now.finds).estimate().value_or(0.0);
+        bool ok = false;
+        const double seconds = QInputDialog::getDouble(
+            this, tr("Cut offset"),
+            tr("Seconds from a title to its song's start (positive when the station's titles "
+               "come early, negative when they come late):"),
+            shown, -CutOffsetLearner::maxOffsetSeconds, CutOffsetLearner::maxOffsetSeconds, 1, &ok);
+        if (ok)
+            setManualCutOffset(stationKey, seconds);
+    });
+    QAction *reset = menu->addAction(tr("Reset cut offset"), this, [this, stationKey] {
+        setManualCutOffset(stationKey, std::nullopt);
+    });
+    reset->setEnabled(kept.manual.has_value());
+}
+
+void MainWindow::setManualCutOffset(const QString &stationKey, std::optional<double> seconds)
+{
+    if (!cutOffsets->setManual(stationKey, seconds)) {
+        showNotice(tr("The cut offset could not be kept: %1").arg(cutOffsets->path()));
+        return;
+    }
+    if (stationKey == playingCutKey) {
+        playCutOffsets(stationKey);
+        showStationDetails();
+    }
 }

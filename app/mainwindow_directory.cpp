@@ -197,6 +197,7 @@ QMenu *MainWindow::stationMenu(const QString &id, int row)
     encodings->addSeparator();
     for (const TitleEncoding &encoding : titleEncodings())
         add(encoding.label, encoding.name);
+    addCutOffsetEntries(menu, key);
     menu->addAction(tr("Record in background"), this,
                     [this, id, row] { recordStationInBackground(id, row); });
     return menu;

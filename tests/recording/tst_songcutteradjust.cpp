@@ -61,6 +61,18 @@ void play(SongCutter &cutter, const QByteArray &mp3, const QList<double> &titles
     cutter.flush();
 }
 
+// Cuts the station with adjustCuts, the parts learning as the song recorder does.
+void cutAdjusted(LearningParts &parts, const QByteArray &mp3, const QList<double> &titles,
+                 int silenceSeconds)
+{
+    SongCutter::Options options{true, silenceSeconds};
+    options.adjustCuts = true;
+    SongCutter cutter(&parts, options);
+    parts.cutter = &cutter;
+    cutter.setCutOffset(parts.offset());
+    play(cutter, mp3, titles);
+    parts.cutter = nullptr;
+}
 } // namespace
 
 class TestSongCutterAdjust : public QObject
@@ -103,12 +115,7 @@ void TestSongCutterAdjust::learnsAndCutsAtTheSongs()
 
     LearningParts parts;
     parts.learner.setFinds(known);
-    SongCutter::Options options{true, silenceSeconds};
-    options.adjustCuts = true;
-    SongCutter cutter(&parts, options);
-    parts.cutter = &cutter;
-    cutter.setCutOffset(parts.offset());
-    play(cutter, station.mp3, titles);
+    cutAdjusted(parts, station.mp3, titles, silenceSeconds);
 
     QCOMPARE(parts.parts.join(), station.mp3);
     QCOMPARE(parts.parts.size(), songCount);
@@ -161,12 +168,7 @@ void TestSongCutterAdjust::crossfadedStationKeepsItsManualOffset()
     const double manual = 1.0;
     LearningParts parts;
     parts.manual = manual;
-    SongCutter::Options options{true, 2};
-    options.adjustCuts = true;
-    SongCutter cutter(&parts, options);
-    parts.cutter = &cutter;
-    cutter.setCutOffset(parts.offset());
-    play(cutter, station.mp3, titles);
+    cutAdjusted(parts, station.mp3, titles, 2);
 
     QCOMPARE(parts.parts.join(), station.mp3);
     QCOMPARE(parts.parts.size(), titles.size() + 1);

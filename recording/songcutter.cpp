@@ -124,12 +124,18 @@ void SongCutter::reset()
             std::make_unique<ScannerOf<AdtsFrame::FrameScanner, AdtsFrame::Frame>>(keepData);
     else
         m_scanner = std::make_unique<ScannerOf<Mp3Frame::FrameScanner, Mp3Frame::Frame>>(keepData);
-    if (decodes()) {
-        m_decoder = std::make_unique<Decoder>();
-        m_decoder->frames = &m_frames;
-        if (m_options.codec == Codec::Aac)
-            m_decoder->aac = makeDecoder(Codec::Aac);
-    }
+    // Around titles the decoder is made when a title comes and dropped once its cut is made,
+    // so that a recording between titles keeps no decoder.
+    if (decodes() && !decodesAroundTitles())
+        makeDecoder();
+}
+
+void SongCutter::makeDecoder()
+{
+    m_decoder = std::make_unique<Decoder>();
+    m_decoder->frames = &m_frames;
+    if (m_options.codec == Codec::Aac)
+        m_decoder->aac = ::makeDecoder(Codec::Aac);
 }
 
 void SongCutter::setCutOffset(std::optional<double> seconds)
@@ -206,8 +212,10 @@ void SongCutter::takeFrames()
 // before the window, so that the frames of the window decode whole.
 void SongCutter::decodeAroundTitles()
 {
-    if (!decodesAroundTitles() || !m_decoder || m_pending.empty() || m_frames.empty())
+    if (!decodesAroundTitles() || m_pending.empty() || m_frames.empty())
         return;
+    if (!m_decoder)
+        makeDecoder();
     double reference = m_timeEnd;
     if (const Known *frameCut = firstFrameFrom(std::max(m_pending.front().point, m_heldStart)))
         reference = frameCut->start;
@@ -325,6 +333,8 @@ void SongCutter::process(bool finishing)
         m_pending.pop_front();
         m_sink->songStarts(title);
     }
+    if (decodesAroundTitles() && m_pending.empty())
+        m_decoder.reset();
     if (finishing) {
         emitUpTo(m_fed);
         return;

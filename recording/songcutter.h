@@ -116,6 +116,7 @@ private:
     void takeFrames();
     bool decodesAroundTitles() const { return m_options.adjustCuts; }
     void decodeAroundTitles();
+    void makeDecoder();
     void decode(const QByteArray &frameData, qint64 index);
     void decodeAac(const QByteArray &frameData, qint64 index);
     void process(bool finishing);

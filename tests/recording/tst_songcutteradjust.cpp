@@ -1,8 +1,12 @@
+#include "media/adtsframe.h"
 #include "recording/cutoffsetlearner.h"
 #include "recording/songcutter.h"
 #include "tests/recording/encodedstation.h"
 #include "tests/support/testmode.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace EncodedStation;
@@ -84,6 +88,7 @@ private slots:
     void learnsAndCutsAtTheSongs();
     void crossfadedStationKeepsItsManualOffset();
     void offOrUnlearnedCutsAtTheTitle();
+    void aacStationCutsInItsSilence();
 };
 
 void TestSongCutterAdjust::learnsAndCutsAtTheSongs_data()
@@ -214,6 +219,56 @@ void TestSongCutterAdjust::offOrUnlearnedCutsAtTheTitle()
     QCOMPARE(cutBytes.at(0), cutBytes.at(1));
     const qint64 title = qint64(12.0 * 16000);
     QVERIFY(cutBytes.at(0) >= title && cutBytes.at(0) < title + 420);
+}
+
+// AAC in ADTS frames, decoded by libavcodec around the title: with the offset known, the cut
+// moves into the silence between the songs, at an ADTS frame, and the boundary is reported.
+void TestSongCutterAdjust::aacStationCutsInItsSilence()
+{
+    PcmFixture pcm;
+    pcm.tone(440, 15).silence(0.6).noise(15, 0.2); // the silence: 15 to 15.6 s
+    QTemporaryDir dir;
+    QFile raw(dir.filePath("in.raw"));
+    QVERIFY(raw.open(QIODevice::WriteOnly));
+    raw.write(reinterpret_cast<const char *>(pcm.data()), qint64(pcm.samples().size() * 2));
+    raw.close();
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "s16le", "-ar", "44100", "-ac", "2", "-i",
+                            raw.fileName(), "-c:a", "aac", "-b:a", "128k", "-f", "adts",
+                            dir.filePath("out.aac")});
+    QVERIFY(ffmpeg.waitForFinished(120000) && ffmpeg.exitCode() == 0);
+    QFile file(dir.filePath("out.aac"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray aac = file.readAll();
+    AdtsFrame::FrameScanner scanner;
+    scanner.feed(aac.constData(), aac.size());
+    scanner.finish();
+    QList<qint64> offsets;
+    AdtsFrame::Frame frame;
+    while (scanner.next(&frame))
+        offsets.append(frame.offset);
+    QVERIFY(offsets.size() > 1000);
+
+    LearningParts parts;
+    parts.manual = 3.3;
+    SongCutter::Options options{true, 1, Codec::Aac, true};
+    SongCutter cutter(&parts, options);
+    parts.cutter = &cutter;
+    cutter.setCutOffset(parts.offset());
+    // The title 3.3 s before the silence's middle, at the byte where that second falls.
+    const qint64 title = offsets.at(int(12.0 * 44100 / 1024));
+    cutter.feed(aac.constData(), title);
+    cutter.markTitle("noise");
+    cutter.feed(aac.constData() + title, aac.size() - title);
+    cutter.flush();
+    QCOMPARE(parts.parts.join(), aac);
+    QCOMPARE(parts.parts.size(), 2);
+    QCOMPARE(parts.finds, 1);
+    const qsizetype at = offsets.indexOf(parts.parts.at(0).size());
+    QVERIFY2(at >= 0, "the cut is not at an ADTS frame");
+    // ffmpeg's encoder puts 1024 samples of priming before the audio.
+    const double cut = double(at - 1) * 1024 / 44100;
+    QVERIFY2(cut > 15.0 && cut < 15.6, QByteArray::number(cut));
 }
 
 QTEST_GUILESS_MAIN(TestSongCutterAdjust)

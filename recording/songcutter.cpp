@@ -222,7 +222,8 @@ void SongCutter::decodeAroundTitles()
     constexpr double warmUpSeconds = 0.1;
     const double from = reference - reach() - warmUpSeconds;
     for (const Known &k : m_frames) {
-        if (k.start < from || k.index < m_decoder->next)
+        // Frames measured for an earlier title keep their levels.
+        if (k.start < from || k.index < m_decoder->next || k.levelKnown)
             continue;
         if (k.index != m_decoder->next) {
             m_decoder->mpeg.reset();

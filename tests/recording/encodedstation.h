@@ -145,4 +145,21 @@ inline PcmFixture songsWithGaps(double early, QList<double> *titles)
     return pcm;
 }
 
+// Seven songs that run into each other: each tone fades into noise over 4 s, the boundary in
+// the middle of the fade; each title comes within 0.5 s of a second before its boundary.
+inline PcmFixture crossfadedSongs(QList<double> *titles, QList<double> *boundaries)
+{
+    PcmFixture pcm;
+    for (int i = 0; i < 7; ++i) {
+        pcm.tone(300 + 50 * i, songSeconds - 4);
+        if (i < 6) {
+            boundaries->append(pcm.seconds() + 2);
+            titles->append(pcm.seconds() + 2 + jitter[i] - 1.0);
+            pcm.crossfadeToneToNoise(300 + 50 * i, 4);
+            pcm.noise(2, 0.3);
+        }
+    }
+    return pcm;
+}
+
 } // namespace EncodedStation

@@ -84,6 +84,7 @@ private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
     void recorderLearnsAndKeepsTheOffset_data();
     void recorderLearnsAndKeepsTheOffset();
+    void crossfadedStationKeepsItsGivenOffset();
     void commandLine_data();
     void commandLine();
 
@@ -146,6 +147,37 @@ void TestLearnedCuts::recorderLearnsAndKeepsTheOffset()
             QVERIFY2(qAbs(mine.first - station.songs.at(i).first) <= tolerance, what);
             QVERIFY2(qAbs(before.second - station.songs.at(i - 1).second) <= tolerance, what);
         }
+    }
+}
+
+// Songs that crossfade: tunecatch-record --cut-offset 1 learns nothing from them and starts
+// every song a second after its title (at the frame nearest it), never further into a song.
+void TestLearnedCuts::crossfadedStationKeepsItsGivenOffset()
+{
+    QList<double> titles, boundaries;
+    Station station;
+    QVERIFY(load(station, crossfadedSongs(&titles, &boundaries)));
+    IcyServer server;
+    server.setResponse(QByteArray(), reply(station, titles));
+    server.setPacing(16000, 5);
+    server.setCloseWhenDone(true);
+    const QString userDb = dir.filePath("crossfade/user.db");
+    const QString music = dir.filePath("crossfade/music");
+    QVERIFY(record(server, music, userDb, {"--cut-offset", "1", "--silence-search", "2"}) >= 0);
+    const QList<QByteArray> songs = keptSongs(music);
+    QCOMPARE(songs.size(), titles.size() + 1);
+    QVERIFY(CutOffsets(userDb).offset("address:" + server.url()).finds.isEmpty());
+    const QList<double> starts = startTimes(station, songs);
+    const double frame = double(frameSamples) / PcmFixture::rate;
+    for (int i = 0; i < titles.size(); ++i) {
+        // The title reaches the recorder after the metadata block nearest its second.
+        const double sent =
+            std::max(1L, std::lround(titles.at(i) * 16000 / metaInt)) * metaInt / 16000.0;
+        const QByteArray what = "cut " + QByteArray::number(starts.at(i + 1)) + " title " +
+                                QByteArray::number(sent) + " boundary " +
+                                QByteArray::number(boundaries.at(i));
+        QVERIFY2(qAbs(starts.at(i + 1) - (sent + 1.0)) <= 2 * frame, what);
+        QVERIFY2(qAbs(starts.at(i + 1) - boundaries.at(i)) <= 1.0 + 0.5 + 0.05 + 2 * frame, what);
     }
 }
 

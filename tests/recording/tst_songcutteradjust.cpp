@@ -155,18 +155,9 @@ void TestSongCutterAdjust::learnsAndCutsAtTheSongs()
 // at the title plus the listener's offset (the nearest frame), never further inside a song.
 void TestSongCutterAdjust::crossfadedStationKeepsItsManualOffset()
 {
-    PcmFixture pcm;
     QList<double> titles;
     QList<double> boundaries;
-    for (int i = 0; i < 7; ++i) {
-        pcm.tone(300 + 50 * i, songSeconds - 4);
-        if (i < 6) {
-            boundaries.append(pcm.seconds() + 2);
-            titles.append(pcm.seconds() + 2 + jitter[i] - 1.0);
-            pcm.crossfadeToneToNoise(300 + 50 * i, 4);
-            pcm.noise(2, 0.3);
-        }
-    }
+    const PcmFixture pcm = crossfadedSongs(&titles, &boundaries);
     Station station;
     QVERIFY(load(station, pcm));
 

@@ -221,17 +221,26 @@ void SongCutter::decodeAroundTitles()
         reference = frameCut->start;
     constexpr double warmUpSeconds = 0.1;
     const double from = reference - reach() - warmUpSeconds;
-    for (const Known &k : m_frames) {
+    const auto feed = [this](const Known &k) {
+        decode(m_held.mid(qsizetype(k.offset - m_heldStart), k.length), k.index);
+    };
+    for (size_t i = 0; i < m_frames.size(); ++i) {
+        const Known &k = m_frames[i];
         // Frames measured for an earlier title keep their levels.
         if (k.start < from || k.index < m_decoder->next || k.levelKnown)
             continue;
         if (k.index != m_decoder->next) {
+            // A fresh start: the frames before go in first (their levels kept as they are),
+            // so that an MP3 frame's bit reservoir is there when it is decoded.
             m_decoder->mpeg.reset();
             if (m_decoder->aac)
                 m_decoder->aac->reset();
-            m_decoder->base = k.index;
+            const size_t first = i > size_t(decoderLagFrames) ? i - size_t(decoderLagFrames) : 0;
+            m_decoder->base = m_frames[first].index;
+            for (size_t w = first; w < i; ++w)
+                feed(m_frames[w]);
         }
-        decode(m_held.mid(qsizetype(k.offset - m_heldStart), k.length), k.index);
+        feed(k);
     }
 }
 
@@ -261,6 +270,8 @@ void SongCutter::decodeAac(const QByteArray &frameData, qint64 index)
     if (frames == 0)
         return;
     Known &known = m_frames[size_t(index - m_frames.front().index)];
+    if (known.levelKnown)
+        return;
     const BoundaryFinder::Block block = BoundaryFinder::measure(
         reinterpret_cast<const qint16 *>(frameAudio.constData()), frames, channels, 0, 0);
     known.level = block.level;
@@ -293,6 +304,8 @@ void SongCutter::decode(const QByteArray &frameData, qint64 index)
         if (m_frames.empty() || number < m_frames.front().index || number > m_frames.back().index)
             continue;
         Known &known = m_frames[size_t(number - m_frames.front().index)];
+        if (known.levelKnown)
+            continue;
         const int channels = std::max(1, mpeg.format().channels);
         const BoundaryFinder::Block block = BoundaryFinder::measure(
             reinterpret_cast<const qint16 *>(audio.data()),

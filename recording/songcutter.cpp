@@ -206,7 +206,7 @@ void SongCutter::takeFrames()
     }
 }
 
-// With adjustCuts the stream is decoded only around titles: from the window's start before
+// The stream is decoded only around titles: from the window's start before
 // the oldest pending title (held back for it) to the newest frame, and not at all while no
 // title is pending. Frames skipped in between make the decoder start afresh, a few frames
 // before the window, so that the frames of the window decode whole.

@@ -41,11 +41,11 @@ public:
 // - silenceSeconds > 0 (only with cutAtFrames): the cut moves to the middle of the longest
 //   (then quietest) run of frames quieter than silenceLevel lasting at least minSilenceSeconds,
 //   among the frames within silenceSeconds before and after that frame cut; without such a
-//   run it stays at the frame cut. The frames are decoded (libmpg123 for MP3, libavcodec for
-//   AAC) to measure them. About silenceSeconds of audio is always held back, and after a
-//   title until silenceSeconds of audio have followed it, so at most twice that (and never
-//   more than holdLimit(silenceSeconds) bytes, past which the oldest bytes are decided and
-//   passed on).
+//   run it stays at the frame cut. The frames around a title are decoded (libmpg123 for MP3,
+//   libavcodec for AAC) to measure them; between titles nothing is decoded. About silenceSeconds of
+//   audio is always held back, and after a title until silenceSeconds of audio have followed it, so
+//   at most twice that (and never more than holdLimit(silenceSeconds) bytes, past which the oldest
+//   bytes are decided and passed on).
 // - adjustCuts (frames are cut then, whatever cutAtFrames says): every title's window of
 //   boundaryWindowSeconds before and after it is decoded and searched for the song boundary
 //   (BoundaryFinder), reported through SongSink::boundaryFound. Once an offset is set
@@ -114,7 +114,7 @@ private:
     const Known *nearestFrame(double time, qint64 upTo) const;
     void reset();
     void takeFrames();
-    bool decodesAroundTitles() const { return m_options.adjustCuts; }
+    bool decodesAroundTitles() const { return m_options.adjustCuts || searchSilence(); }
     void decodeAroundTitles();
     void makeDecoder();
     void decode(const QByteArray &frameData, qint64 index);

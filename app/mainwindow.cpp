@@ -17,6 +17,7 @@
 #include "dialogs/updatedlg.h"
 #include "directory/schedulestore.h"
 #include "directory/stationdirectory.h"
+#include "directory/cutoffsets.h"
 #include "directory/stationprefs.h"
 #include "directory/tunein.h"
 #include "engine/audioengine.h"
@@ -146,6 +147,7 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     emptyHint->setAttribute(Qt::WA_TransparentForMouseEvents);
     (new QVBoxLayout(stationList->viewport()))->addWidget(emptyHint);
     stationPrefs = std::make_unique<StationPreferences>();
+    cutOffsets = std::make_unique<CutOffsets>(stationPrefs->path());
     coverFlow = new CoverFlow(this);
     slides = new SongSlides(coverFlow, covers, this);
     nowPlaying = new NowPlaying(this);
@@ -251,6 +253,7 @@ void MainWindow::connectObjects()
     });
     // An address opened by hand is shown by the name the station gives itself; it stays
     // kept among the favourites and the recently played by the name it was opened with.
+    connect(engine, &AudioEngine::cutFindsChanged, this, &MainWindow::keepCutFinds);
     connect(engine, &AudioEngine::stationNamed, this, [this](const QString &name) {
         if (!playedAddress.isEmpty() && stationId.isEmpty() && name.trimmed() != ownName) {
             ownName = name.trimmed();
@@ -749,9 +752,11 @@ void MainWindow::applyOptions()
     SongRecorder::RecordOptions record;
     record.writeTags = settings.writeTags;
     record.cutAtFrames = settings.cutAtFrames;
-    record.silenceSeconds = settings.cutAtFrames ? settings.silenceSearch : 0;
+    record.silenceSeconds =
+        settings.cutAtFrames || settings.adjustCuts ? settings.silenceSearch : 0;
     record.skipDuplicates = settings.skipDuplicates;
     record.aacInMp4 = settings.aacInMp4;
+    record.adjustCuts = settings.adjustCuts;
     engine->setRecordOptions(record);
     engine->setFolder(settings.musicFolder);
     engine->setMinimumSeconds(settings.skipLength);

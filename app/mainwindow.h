@@ -44,6 +44,7 @@ class QVBoxLayout;
 class QToolBar;
 class QTreeView;
 class AudioEngine;
+class CutOffsets;
 class SongSlides;
 class SongsDock;
 class StationDirectory;
@@ -202,6 +203,15 @@ private:
     void setSleepTimer(int minutes);
     void fadeStep();
     void showStationDetails();
+    // The station's cut offset (mainwindow_cuts.cpp): handed to the engine for the station
+    // about to play, kept as the stations teach it, and shown with the station's details.
+    void playCutOffsets(const QString &stationKey);
+    StationRecording::Options withCutOffsets(StationRecording::Options options,
+                                             const QString &stationKey) const;
+    void keepCutFinds(const QString &stationKey, const QList<double> &finds);
+    QString cutOffsetDetail() const;
+    void addCutOffsetEntries(QMenu *menu, const QString &stationKey);
+    void setManualCutOffset(const QString &stationKey, std::optional<double> seconds);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     Listing listing = Listing::Genre;
@@ -317,6 +327,8 @@ private:
     // The song now playing, as the engine numbered it (0: the audio before the first title).
     quint64 currentSong = 0;
     std::unique_ptr<StationPreferences> stationPrefs;
+    std::unique_ptr<CutOffsets> cutOffsets;
+    QString playingCutKey;
 
     QTreeView *genreTree = nullptr;
     QListView *stationList = nullptr;

@@ -48,6 +48,7 @@ void saveOptions(const Options &options, bool autoRecord)
     settings.setValue(QStringLiteral("WriteTags"), options.writeTags);
     settings.setValue(QStringLiteral("CutAtFrames"), options.cutAtFrames);
     settings.setValue(QStringLiteral("SilenceSearch"), options.silenceSearch);
+    settings.setValue(QStringLiteral("AdjustCuts"), options.adjustCuts);
     settings.setValue(QStringLiteral("SkipDuplicates"), options.skipDuplicates);
     settings.setValue(QStringLiteral("Notify"), options.notify);
     settings.setValue(QStringLiteral("KeepRunningInTray"), options.keepRunningInTray);

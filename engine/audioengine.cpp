@@ -113,6 +113,7 @@ void AudioEngine::wire()
     connect(r, &SongRecorder::problem, this, &AudioEngine::problem);
     connect(r, &SongRecorder::notice, this, &AudioEngine::notice);
     connect(r, &SongRecorder::droppedShort, this, &AudioEngine::droppedShort);
+    connect(r, &SongRecorder::cutFindsChanged, this, &AudioEngine::cutFindsChanged);
     connect(
         r, &SongRecorder::songKept, r,
         [this](quint64 song, const QString &title, const QString &path, double seconds) {
@@ -226,6 +227,13 @@ void AudioEngine::setMinimumSeconds(int seconds)
     command([this, seconds] { engineRecorder->setMinimumSeconds(seconds); });
 }
 
+void AudioEngine::setCutOffsets(const QString &station, const QList<double> &finds,
+                                std::optional<double> manual)
+{
+    command(
+        [this, station, finds, manual] { engineRecorder->setCutOffsets(station, finds, manual); });
+}
+
 void AudioEngine::setRecordOptions(const SongRecorder::RecordOptions &options)
 {
     command([this, options] { engineRecorder->setRecordOptions(options); });
@@ -297,6 +305,7 @@ int AudioEngine::startRecording(const QUrl &address, const StationRecording::Opt
                     reportRecording(id, recording);
                 });
         connect(recording, &StationRecording::problem, this, &AudioEngine::notice);
+        connect(recording, &StationRecording::cutFindsChanged, this, &AudioEngine::cutFindsChanged);
         connect(recording, &StationRecording::stopped, worker, [this, id, recording] {
             reportRecording(id, recording);
             recordings.remove(id);

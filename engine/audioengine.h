@@ -78,6 +78,9 @@ public:
     void setFolder(const QString &folder);
     void setMinimumSeconds(int seconds);
     void setRecordOptions(const SongRecorder::RecordOptions &options);
+    // The cut offset of the station to play next (SongRecorder::setCutOffsets).
+    void setCutOffsets(const QString &station, const QList<double> &finds,
+                       std::optional<double> manual);
     // Opens the file of the audio before the first title, and waits for it.
     void beginRecording();
     // Save Current for the song numbered `song`.
@@ -140,6 +143,8 @@ signals:
     void moved(double streamSeconds);
     // A background recording started, changed or stopped (status.state Stopped).
     void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
+    // The player's recorder or a background recording learned of the station's cut offset.
+    void cutFindsChanged(const QString &station, const QList<double> &finds);
 
 private:
     // The look at the engine's objects for tests and benchmarks, on the engine's thread.

@@ -11,12 +11,14 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class AboutDlg;
 class CoverFlow;
 class CoverLookup;
 class DesktopNotifier;
+class HeardDock;
 class MprisService;
 class NowPlaying;
 class OpenAddressDlg;
@@ -42,6 +44,7 @@ class QVBoxLayout;
 class QToolBar;
 class QTreeView;
 class AudioEngine;
+class CutOffsets;
 class SongSlides;
 class SongsDock;
 class StationDirectory;
@@ -156,6 +159,9 @@ private:
     void showNotice(const QString &text);
     void applyOptions();
     void connectDesktop();
+    // Pause and rewind: the Playback menu's entries, the time behind live, the song heard.
+    void connectRewind();
+    void updateRewindActions();
     // The name of the station now chosen, as the station list shows it.
     QString currentStationName() const;
 
@@ -180,6 +186,8 @@ private:
     void openAddress();
     void addressChosen(const QString &address, bool addToFavourites);
     void playlistRead(const PlaylistOutcome &outcome, bool local, bool addToFavourites);
+    // Why a playlist gave no station to play or record, worded for the user.
+    static QString playlistProblem(const PlaylistOutcome &outcome, bool local);
     void playAddress(const QString &address, const QString &name, bool addToFavourites);
     void rememberPlayed(const KeptStation &station);
     // Recently played lists only stations that played: the station started is kept there
@@ -197,6 +205,15 @@ private:
     void setSleepTimer(int minutes);
     void fadeStep();
     void showStationDetails();
+    // The station's cut offset (mainwindow_cuts.cpp): handed to the engine for the station
+    // about to play, kept as the stations teach it, and shown with the station's details.
+    void playCutOffsets(const QString &stationKey);
+    StationRecording::Options withCutOffsets(StationRecording::Options options,
+                                             const QString &stationKey) const;
+    void keepCutFinds(const QString &stationKey, const QList<double> &finds);
+    QString cutOffsetDetail() const;
+    void addCutOffsetEntries(QMenu *menu, const QString &stationKey);
+    void setManualCutOffset(const QString &stationKey, std::optional<double> seconds);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     Listing listing = Listing::Genre;
@@ -231,10 +248,15 @@ private:
     // The window's options for a recording of the station whose choices are kept under
     // stationKey.
     StationRecording::Options backgroundOptions(const QString &stationKey) const;
-    // Starts recording the address in the background and lists it; its number, or 0 (after
-    // saying why) when the address cannot be recorded.
+    // Starts recording what the address leads to in the background and lists it; its number,
+    // or 0 (after saying why) when the address cannot be recorded. A playlist address is read
+    // first: ScheduleRunner::pending is returned, and `started` gets the number once the
+    // recording runs (0 when it could not start).
+    // With watch, the station is watched for the wishlist instead.
     int recordInBackground(const QString &address, const QString &name, const QString &stationKey,
-                           bool watch = false);
+                           const std::function<void(int)> &started = {}, bool watch = false);
+    int startBackgroundRecording(const QUrl &url, const QString &name, const QString &stationKey,
+                                 bool watch = false);
     void recordStationInBackground(const QString &id, int row);
     void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
     // Starts the schedules due, stops the runs that are over and arms the timer for the next.
@@ -259,6 +281,18 @@ private:
     QString playerTitle;
     QString playerTitleStation;
     int reconnectDelayMs = 1000;
+    // Options/BufferMinutes; the station heard is behind live (paused, or moved back).
+    int bufferMinutes = 0;
+    bool heardBehind = false;
+    bool playbackPaused = false;
+    QAction *pauseAct = nullptr;
+    QAction *backAct = nullptr;
+    QAction *forwardAct = nullptr;
+    QAction *liveAct = nullptr;
+    QAction *savePreviousAct = nullptr;
+    HeardDock *heardDock = nullptr;
+    // The titles of the last songs received, by number, for their covers in the Heard list.
+    QHash<quint64, QString> heardSongs;
 
     // The wishlist and the stations watched for it (mainwindow_recordings.cpp). A watched
     // station is kept in the store, so that it is watched again at the next start.
@@ -313,6 +347,8 @@ private:
     // The song now playing, as the engine numbered it (0: the audio before the first title).
     quint64 currentSong = 0;
     std::unique_ptr<StationPreferences> stationPrefs;
+    std::unique_ptr<CutOffsets> cutOffsets;
+    QString playingCutKey;
 
     QTreeView *genreTree = nullptr;
     QListView *stationList = nullptr;

@@ -395,20 +395,21 @@ void MainWindow::playlistRead(const PlaylistOutcome &outcome, bool local, bool a
         playAddress(outcome.first.address, outcome.first.title, addToFavourites);
         return;
     case PlaylistOutcome::NoStream:
-        QMessageBox::warning(
-            this, QStringLiteral("Tunecatch"),
-            tr("The playlist %1 holds no http or https stream address.").arg(outcome.source));
-        return;
     case PlaylistOutcome::Unreadable:
     case PlaylistOutcome::NotFetched:
     case PlaylistOutcome::TooLarge:
-        QMessageBox::warning(
-            this, QStringLiteral("Tunecatch"),
-            local ? tr("The playlist %1 cannot be read: %2").arg(outcome.source, outcome.error)
-                  : tr("The playlist %1 could not be fetched: %2")
-                        .arg(outcome.source, outcome.error));
+        QMessageBox::warning(this, QStringLiteral("Tunecatch"), playlistProblem(outcome, local));
         return;
     }
+}
+
+QString MainWindow::playlistProblem(const PlaylistOutcome &outcome, bool local)
+{
+    if (outcome.status == PlaylistOutcome::NoStream)
+        return tr("The playlist %1 holds no http or https stream address.").arg(outcome.source);
+    return local
+               ? tr("The playlist %1 cannot be read: %2").arg(outcome.source, outcome.error)
+               : tr("The playlist %1 could not be fetched: %2").arg(outcome.source, outcome.error);
 }
 
 void MainWindow::playAddress(const QString &address, const QString &name, bool addToFavourites)
@@ -419,6 +420,7 @@ void MainWindow::playAddress(const QString &address, const QString &name, bool a
     stopStream();
     engine->resetFormatRefusals();
     engine->setTitleEncoding(stationPrefs->titleEncoding(station.key));
+    playCutOffsets(station.key);
     stationId.clear();
     playedAddress = address;
     stationName = station.name;
@@ -563,6 +565,9 @@ void MainWindow::showStationDetails()
         current.data(StationListModel::IdRole).toString() == stationId)
         detail = current.data(StationListModel::DetailRole).toString();
     const QString name = shownStationName();
+    const QString cut = cutOffsetDetail();
+    if (!cut.isEmpty())
+        detail = detail.isEmpty() ? cut : detail + QStringLiteral(" \u00b7 ") + cut;
     const QString text = detail.isEmpty() ? name : name + QStringLiteral(" \u2014 ") + detail;
     stationLabel->setText(text);
     coverFlow->setToolTip(text);

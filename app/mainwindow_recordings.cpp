@@ -10,6 +10,7 @@
 #include "dialogs/scheduledlg.h"
 #include "dialogs/wishlistdlg.h"
 #include "directory/keptsongs.h"
+#include "directory/openaddress.h"
 #include "directory/schedulestore.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
@@ -46,9 +47,20 @@ void MainWindow::createRecordings()
     scheduleRunner = std::make_unique<ScheduleRunner>(
         [] { return QDateTime::currentDateTime(); },
         [this](const Schedule &s, const QDateTime &end) {
+            const qint64 schedule = s.id;
             const int recording =
-                recordInBackground(s.address, s.stationName, QLatin1String("address:") + s.address);
-            if (recording)
+                recordInBackground(s.address, s.stationName, QLatin1String("address:") + s.address,
+                                   [this, schedule, end](int started) {
+                                       if (!started) {
+                                           scheduleRunner->startFailed(schedule);
+                                       } else if (scheduleRunner->attach(schedule, started)) {
+                                           recordingsDock->setEnd(started, end);
+                                       } else {
+                                           // The run ended while its playlist was read.
+                                           engine->stopRecording(started);
+                                       }
+                                   });
+            if (recording > 0)
                 recordingsDock->setEnd(recording, end);
             return recording;
         },
@@ -180,18 +192,58 @@ void MainWindow::updatePlayerRow()
 
 StationRecording::Options MainWindow::backgroundOptions(const QString &stationKey) const
 {
-    return RecordingOptions::fromOptions(settings, reconnectDelayMs,
-                                         stationPrefs->titleEncoding(stationKey));
+    return withCutOffsets(RecordingOptions::fromOptions(settings, reconnectDelayMs,
+                                                        stationPrefs->titleEncoding(stationKey)),
+                          stationKey);
 }
 
 int MainWindow::recordInBackground(const QString &address, const QString &name,
-                                   const QString &stationKey, bool watch)
+                                   const QString &stationKey,
+                                   const std::function<void(int)> &started, bool watch)
 {
-    const QUrl url = QUrl::fromUserInput(address.trimmed());
-    if (!url.isValid() || url.host().isEmpty()) {
+    OpenAddress where = OpenAddress::classify(address);
+    if (where.kind == OpenAddress::Invalid) {
+        // An address kept without its scheme ("host:port/path") is a web address, as it was
+        // always recorded.
+        const QUrl guessed = QUrl::fromUserInput(address.trimmed());
+        if (guessed.isValid() && !guessed.host().isEmpty() &&
+            guessed.scheme().startsWith(QLatin1String("http")))
+            where = OpenAddress::classify(guessed.toString());
+    }
+    if (where.kind == OpenAddress::Invalid) {
         showNotice(tr("%1 has no address to record from.").arg(name));
         return 0;
     }
+    if (where.isStream())
+        return startBackgroundRecording(where.url, name, stationKey, watch);
+
+    // A playlist: its first station is recorded once it is read. The answer comes from the
+    // event loop (a file is read at once), so a caller always sees `pending` first.
+    auto *read = new PlaylistRead(where, &networkManager, this);
+    const bool local = where.kind == OpenAddress::LocalPlaylist;
+    connect(
+        read, &PlaylistRead::done, this,
+        [this, read, local, name, stationKey, started, watch](const PlaylistOutcome &outcome) {
+            read->deleteLater();
+            int id = 0;
+            const OpenAddress first = OpenAddress::classify(outcome.first.address);
+            if (outcome.status != PlaylistOutcome::Read)
+                showNotice(playlistProblem(outcome, local));
+            else if (!first.isStream())
+                showNotice(tr("%1 has no address to record from.").arg(name));
+            else
+                id = startBackgroundRecording(first.url, name, stationKey, watch);
+            if (started)
+                started(id);
+        },
+        Qt::QueuedConnection);
+    read->start();
+    return ScheduleRunner::pending;
+}
+
+int MainWindow::startBackgroundRecording(const QUrl &url, const QString &name,
+                                         const QString &stationKey, bool watch)
+{
     const int id = watch ? engine->startWatching(url, backgroundOptions(stationKey))
                          : engine->startRecording(url, backgroundOptions(stationKey));
     recordingsDock->addRecording(id, name, url.toString());
@@ -284,9 +336,17 @@ void MainWindow::watchStation(const KeptStation &station)
 {
     if (watchedRecordings.contains(station.key))
         return;
-    const int id = recordInBackground(station.address, station.name, station.key, true);
-    if (id)
-        watchedRecordings.insert(station.key, id);
+    // A playlist address is read first: its recording's number comes later.
+    const QString key = station.key;
+    const int id = recordInBackground(
+        station.address, station.name, key,
+        [this, key](int started) {
+            if (started > 0)
+                watchedRecordings.insert(key, started);
+        },
+        true);
+    if (id > 0)
+        watchedRecordings.insert(key, id);
 }
 
 void MainWindow::setWatched(const QString &id, int row, bool watched)

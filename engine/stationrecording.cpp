@@ -73,6 +73,14 @@ void StationRecording::makeRecorder()
     recorder->setAutoRecord(!isWatching());
     recorder->setMinimumSeconds(options.minimumSeconds);
     recorder->setRecordOptions(options.record);
+    // A watched station's recorders come and go: what one learned of the cut offset is kept
+    // for the next.
+    recorder->setCutOffsets(options.cutKey, options.cutFinds, options.cutOffset);
+    connect(recorder.get(), &SongRecorder::cutFindsChanged, this,
+            [this](const QString &station, const QList<double> &finds) {
+                options.cutFinds = finds;
+                emit cutFindsChanged(station, finds);
+            });
     recorder->setCodec(codec);
     connect(recorder.get(), &SongRecorder::problem, this, &StationRecording::problem);
     connect(recorder.get(), &SongRecorder::notice, this, &StationRecording::problem);

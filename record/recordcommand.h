@@ -14,6 +14,7 @@
 class PlaylistRead;
 class QNetworkAccessManager;
 class QTextStream;
+class CutOffsets;
 class StationPreferences;
 struct PlaylistOutcome;
 
@@ -92,6 +93,7 @@ private:
     bool done = false;
     int failedToStart = 0;
     std::unique_ptr<StationPreferences> prefs;
+    std::unique_ptr<CutOffsets> cutOffsets;
     std::shared_ptr<WishlistWatch> watch;
     QNetworkAccessManager *network = nullptr;
     QList<PlaylistRead *> reads;

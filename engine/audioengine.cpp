@@ -72,6 +72,7 @@ void AudioEngine::wire()
     connect(p, &Player::codecChanged, r, &SongRecorder::setCodec);
     connect(p, &Player::titleChanged, r, [this, r](const QString &title, const QUrl &artwork) {
         const quint64 song = r->startSong(title);
+        rememberSongTitle(song, title);
         emit songStarted(song, title, artwork);
     });
     // Giving up ends the song as a title change would.
@@ -256,7 +257,10 @@ void AudioEngine::saveSong(quint64 song)
 
 void AudioEngine::setCover(quint64 song, const QImage &cover)
 {
-    command([this, song, cover] { engineRecorder->setCover(song, cover); });
+    command([this, song, cover] {
+        engineRecorder->setCover(song, cover);
+        rememberCover(song, cover);
+    });
 }
 
 void AudioEngine::shutDown()

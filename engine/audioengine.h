@@ -177,6 +177,14 @@ private:
 
     void reportRecording(int id, StationRecording *recording);
     void saveBufferedSong(std::optional<qint64> titleOffset);
+    // On the engine's thread: the titles of the player's latest songs and the covers found for
+    // them, so that a song saved from the buffer gets the cover it showed.
+    void rememberSongTitle(quint64 song, const QString &title);
+    void rememberCover(quint64 song, const QImage &cover);
+    static constexpr int rememberedSongs = 64;
+    QList<QPair<quint64, QString>> songTitles;
+    QList<QPair<QString, QImage>> heardCovers;
+
     int launchRecording(const QUrl &address, const StationRecording::Options &options, bool watch);
 
     // Used on the engine's thread only, by the watched stations.

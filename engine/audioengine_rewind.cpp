@@ -33,13 +33,16 @@ void AudioEngine::saveBufferedSong(std::optional<qint64> titleOffset)
             if (s.ended && s.end == heard)
                 at = s.title.offset;
     }
-    const std::optional<BufferedSong> song =
+    std::optional<BufferedSong> song =
         at ? takeBufferedSong(*buffer, *at, songContextSeconds) : std::nullopt;
     if (!song) {
         emit problem(titleOffset ? tr("The song is no longer whole in the buffer.")
                                  : tr("The previous song is no longer whole in the buffer."));
         return;
     }
+    for (const auto &[title, cover] : std::as_const(heardCovers))
+        if (title == song->title)
+            song->cover = cover;
     SongRecorder recorder;
     recorder.setFolder(engineRecorder->folder());
     recorder.setMinimumSeconds(engineRecorder->minimumLength());
@@ -61,4 +64,23 @@ void AudioEngine::saveBufferedSong(std::optional<qint64> titleOffset)
         emit notice(tr("\"%1\" is shorter than the minimum length and was not saved.").arg(title));
     });
     recordBufferedSong(recorder, *song);
+}
+
+void AudioEngine::rememberSongTitle(quint64 song, const QString &title)
+{
+    songTitles.append({song, title});
+    if (songTitles.size() > rememberedSongs)
+        songTitles.removeFirst();
+}
+
+void AudioEngine::rememberCover(quint64 song, const QImage &cover)
+{
+    for (const auto &[id, title] : std::as_const(songTitles)) {
+        if (id != song)
+            continue;
+        heardCovers.append({title, cover});
+        if (heardCovers.size() > rememberedSongs)
+            heardCovers.removeFirst();
+        return;
+    }
 }

@@ -41,7 +41,10 @@ void recordBufferedSong(SongRecorder &recorder, const BufferedSong &song)
     recorder.begin();
     recorder.write(song.lead.constData(), song.lead.size());
     recorder.addSeconds(song.leadSeconds);
-    recorder.saveSong(recorder.startSong(song.title, song.announced));
+    const quint64 saved = recorder.startSong(song.title, song.announced);
+    if (!song.cover.isNull())
+        recorder.setCover(saved, song.cover);
+    recorder.saveSong(saved);
     recorder.write(song.song.constData(), song.song.size());
     recorder.addSeconds(song.songSeconds);
     if (song.ended) {

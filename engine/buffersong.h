@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,8 @@ struct BufferedSong {
     double tailSeconds = 0;
     QString nextTitle;
     bool ended = false;
+    // The cover it showed while it played, for its tags; none when none was found.
+    QImage cover;
 };
 
 // The song whose title lies at titleOffset, with up to contextSeconds of audio either side;

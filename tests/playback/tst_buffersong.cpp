@@ -4,7 +4,12 @@
 #include "recording/songrecorder.h"
 #include "tests/support/testmedia.h"
 
+#include <taglib/attachedpictureframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
 #include <QDir>
+#include <QImage>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,8 +27,12 @@ private slots:
     void savedAfterItPlayedIsTheLiveFile_data();
     void savedAfterItPlayedIsTheLiveFile();
     void songPartlyGoneIsNotOffered();
+    void theCoverItShowedIsTagged();
 
 private:
+    // The stream received into the buffer as the player does: its frames' times and titles.
+    void fill(RollingBuffer &buffer) const;
+
     QByteArray stream;
     // The titles' offsets in stream: three songs, at no frame boundary.
     QList<qint64> titleAt;
@@ -71,6 +80,28 @@ void TestBufferSong::initTestCase()
     }
 }
 
+void TestBufferSong::fill(RollingBuffer &buffer) const
+{
+    Mp3Frame::FrameScanner scanner;
+    double seconds = 0;
+    qint64 at = 0;
+    for (int i = 0; i <= titles.size(); ++i) {
+        const qint64 to = i < titles.size() ? titleAt[i] : stream.size();
+        for (; at < to; at += qMin<qint64>(8192, to - at)) {
+            const qint64 n = qMin<qint64>(8192, to - at);
+            buffer.append(QByteArrayView(stream.constData() + at, n));
+            scanner.feed(stream.constData() + at, n);
+            Mp3Frame::Frame frame;
+            while (scanner.next(&frame)) {
+                buffer.markTime(frame.offset, seconds);
+                seconds += frame.header.seconds();
+            }
+        }
+        if (i < titles.size())
+            buffer.markTitle(titles[i], QUrl(), when);
+    }
+}
+
 void TestBufferSong::savedAfterItPlayedIsTheLiveFile_data()
 {
     QTest::addColumn<bool>("frames");
@@ -112,24 +143,7 @@ void TestBufferSong::savedAfterItPlayedIsTheLiveFile()
 
     // Afterwards: the same stream held in a buffer, the song saved from it.
     RollingBuffer buffer(100 << 20, 3600);
-    Mp3Frame::FrameScanner scanner;
-    double seconds = 0;
-    qint64 at = 0;
-    for (int i = 0; i <= titles.size(); ++i) {
-        const qint64 to = i < titles.size() ? titleAt[i] : stream.size();
-        for (; at < to; at += qMin<qint64>(8192, to - at)) {
-            const qint64 n = qMin<qint64>(8192, to - at);
-            buffer.append(QByteArrayView(stream.constData() + at, n));
-            scanner.feed(stream.constData() + at, n);
-            Mp3Frame::Frame frame;
-            while (scanner.next(&frame)) {
-                buffer.markTime(frame.offset, seconds);
-                seconds += frame.header.seconds();
-            }
-        }
-        if (i < titles.size())
-            buffer.markTitle(titles[i], QUrl(), when);
-    }
+    fill(buffer);
     const std::optional<BufferedSong> held = takeBufferedSong(buffer, titleAt[song], 11);
     QVERIFY(held);
     QCOMPARE(held->title, titles[song]);
@@ -187,5 +201,39 @@ void TestBufferSong::songPartlyGoneIsNotOffered()
     QVERIFY(!takeBufferedSong(buffer, titleAt[1] + 1, 11));
 }
 
+// A song saved from the buffer with tags on carries the cover it showed while it played, as a
+// recorded one does.
+void TestBufferSong::theCoverItShowedIsTagged()
+{
+    QTemporaryDir work;
+    RollingBuffer buffer(100 << 20, 3600);
+    fill(buffer);
+    std::optional<BufferedSong> held = takeBufferedSong(buffer, titleAt[1], 11);
+    QVERIFY(held);
+    QImage cover(40, 30, QImage::Format_RGB32);
+    cover.fill(Qt::red);
+    held->cover = cover;
+
+    SongRecorder recorder;
+    configure(recorder, work.path(), false, 0);
+    SongRecorder::RecordOptions o = recorder.recordOptions();
+    o.writeTags = true;
+    recorder.setRecordOptions(o);
+    QSignalSpy kept(&recorder, &SongRecorder::songKept);
+    recordBufferedSong(recorder, *held);
+    QCOMPARE(kept.count(), 1);
+
+    const QString path = kept.at(0).at(2).toString();
+    TagLib::MPEG::File file(QFile::encodeName(path).constData(), false);
+    QVERIFY2(file.isValid(), qPrintable(path));
+    TagLib::ID3v2::Tag *tag = file.ID3v2Tag(false);
+    QVERIFY(tag);
+    const TagLib::ID3v2::FrameList pictures = tag->frameListMap()["APIC"];
+    QCOMPARE(pictures.size(), 1u);
+    const auto *apic = static_cast<TagLib::ID3v2::AttachedPictureFrame *>(pictures.front());
+    const QImage stored =
+        QImage::fromData(QByteArray(apic->picture().data(), int(apic->picture().size())));
+    QCOMPARE(stored.size(), cover.size());
+}
 QTEST_GUILESS_MAIN(TestBufferSong)
 #include "tst_buffersong.moc"

@@ -628,6 +628,7 @@ void MainWindow::applyOptions()
 {
     engine->setAcceptHttp(settings.playHttpStations);
     engine->setAcceptAac(settings.playAac);
+    engine->setAcceptOgg(settings.playOgg);
     directory->setListAac(settings.playAac);
     engine->setReconnect(settings.reconnect);
     SongRecorder::RecordOptions record;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recording/oggsongcutter.h"
 #include "recording/songcutter.h"
 
 #include <QDateTime>
@@ -48,7 +49,7 @@ class Mp4Writer;
 // Songs are numbered: 0 is the audio before the first title of a session (untitled.mp3),
 // every startSong() gives the next number. droppedShort() names the song it removed by that
 // number, since with a held-back cut it may be decided after later titles came.
-class SongRecorder final : public QObject, private SongSink
+class SongRecorder final : public QObject, private OggSongSink
 {
     Q_OBJECT
     Q_DISABLE_COPY(SongRecorder)
@@ -124,7 +125,10 @@ public:
     // next title.
     bool isWriting() const;
     // Bytes given to write() and not yet in a file, waiting for a cut.
-    qint64 heldBytes() const { return cutter ? cutter->heldBytes() : 0; }
+    qint64 heldBytes() const
+    {
+        return oggCutter ? oggCutter->heldBytes() : cutter ? cutter->heldBytes() : 0;
+    }
 
 public slots:
     // Makes the folder and opens "untitled.mp3" for the audio before the first title.
@@ -190,6 +194,9 @@ private:
 
     void songStarts(const QString &title) override;
     void songBytes(const char *data, qint64 length) override;
+    void songLength(double seconds) override { songSeconds = seconds; }
+    void untitledChainStarts() override;
+    QString suffixFor(Codec codec) const;
 
     Song &newest() { return announced.empty() ? current : announced.back(); }
     const Song &newest() const { return announced.empty() ? current : announced.back(); }
@@ -213,6 +220,8 @@ private:
     std::unique_ptr<QFile> songFile;
     std::unique_ptr<Mp4Remux::Mp4Writer> mp4Copy; // of the song in songFile, while it is written
     std::unique_ptr<SongCutter> cutter;
+    // Ogg stations are cut by their pages instead (the SongCutter then passes nothing).
+    std::unique_ptr<OggSongCutter> oggCutter;
     SongCutter::Options cutOptions;
     RecordOptions requestedOptions;
     Codec requestedCodec = Codec::Mp3;

@@ -8,11 +8,15 @@
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/commentsframe.h>
+#include <taglib/flacpicture.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mp4coverart.h>
 #include <taglib/mp4file.h>
 #include <taglib/mp4tag.h>
+#include <taglib/opusfile.h>
 #include <taglib/textidentificationframe.h>
+#include <taglib/vorbisfile.h>
+#include <taglib/xiphcomment.h>
 
 #include <cstdio>
 #include <memory>
@@ -185,6 +189,92 @@ bool writeTags(const QString &path, const Info &info, QString *error)
     if (!out.commit())
         return failure(out.errorString());
     return true;
+}
+
+namespace
+{
+
+// Tags a copy of the file at path by tagCopy (TagLib rewrites a file in place), which then
+// replaces it: a failure part way leaves the song as it was.
+template <typename TagCopy>
+bool tagThroughCopy(const QString &path, QString *error, const QString &kind, TagCopy tagCopy)
+{
+    const auto failure = [&](const QString &reason) {
+        return fail(error,
+                    QCoreApplication::translate("SongTags", "Cannot tag %1: %2").arg(path, reason));
+    };
+    const QString copy = path + QStringLiteral(".tagging");
+    QFile::remove(copy);
+    if (!QFile::copy(path, copy))
+        return failure(QCoreApplication::translate("SongTags", "cannot copy the file"));
+    if (!tagCopy(QFile::encodeName(copy))) {
+        QFile::remove(copy);
+        return failure(kind);
+    }
+    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        QFile::remove(copy);
+        return failure(QCoreApplication::translate("SongTags", "cannot replace the file"));
+    }
+    return true;
+}
+
+void fillXiph(TagLib::Ogg::XiphComment &tag, const Info &info)
+{
+    for (const char *key : {"ARTIST", "TITLE", "RADIOSTATION", "DATE", "COMMENT", "DESCRIPTION"})
+        tag.removeFields(key);
+    tag.removeAllPictures();
+    const auto set = [&tag](const char *key, const QString &text) {
+        if (!text.isEmpty())
+            tag.addField(key, toTag(text));
+    };
+    set("ARTIST", info.artist);
+    set("TITLE", info.title);
+    set("RADIOSTATION", info.station);
+    if (info.recordedAt.isValid())
+        set("DATE", info.recordedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    set("COMMENT", info.comment);
+    QString mime;
+    const QByteArray cover = coverBytes(info, &mime);
+    if (!cover.isEmpty()) {
+        auto picture = std::make_unique<TagLib::FLAC::Picture>();
+        picture->setType(TagLib::FLAC::Picture::FrontCover);
+        picture->setMimeType(toTag(mime));
+        picture->setData(toVector(cover));
+        const QImage image = QImage::fromData(cover);
+        picture->setWidth(image.width());
+        picture->setHeight(image.height());
+        picture->setColorDepth(image.depth());
+        tag.addPicture(picture.release());
+    }
+}
+
+} // namespace
+
+bool writeXiphTags(const QString &path, const Info &info, QString *error)
+{
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly))
+        return fail(error, QCoreApplication::translate("SongTags", "Cannot tag %1: %2")
+                               .arg(path, probe.errorString()));
+    const bool opus = probe.read(4096).contains("OpusHead");
+    probe.close();
+    return tagThroughCopy(
+        path, error, QCoreApplication::translate("SongTags", "not an Ogg file TagLib can write"),
+        [&](const QByteArray &copy) {
+            if (opus) {
+                TagLib::Ogg::Opus::File file(copy.constData());
+                if (!file.isValid() || !file.tag())
+                    return false;
+                fillXiph(*file.tag(), info);
+                return file.save();
+            }
+            TagLib::Ogg::Vorbis::File file(copy.constData());
+            if (!file.isValid() || !file.tag())
+                return false;
+            fillXiph(*file.tag(), info);
+            return file.save();
+        });
 }
 
 bool writeMp4Tags(const QString &path, const Info &info, QString *error)

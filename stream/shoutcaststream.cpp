@@ -372,6 +372,7 @@ bool ShoutCastStream::judgeHeader()
         oggPages.reset();
         oggHeld.clear();
         oggHolding = false;
+        oggLastTitle.clear();
         bodyCheck = verdict.check;
         oggFallbackCodec = verdict.refusedCodec;
         if (bodyCheck == HeaderVerdict::BodyCheck::None)
@@ -487,6 +488,10 @@ void ShoutCastStream::interleave()
             readMetadataTitle(interleaver.lastMetadata().toLatin1(), titleEncoding);
         if (!read)
             return;
+        // An Ogg station that sends ICY titles too announces each song twice: once is enough.
+        if (oggPages && read->title == oggLastTitle)
+            return;
+        oggLastTitle = read->title;
         artwork = read->artwork;
         emit titleChanged(read->title);
     };
@@ -543,9 +548,11 @@ void ShoutCastStream::handOutOgg(const char *data, qint64 len)
             break;
         case Ogg::Reader::Item::Kind::ChainReady: {
             const QByteArray text = Ogg::announcedTitle(item.chain);
-            if (!text.isEmpty()) {
+            const QString title = decodeStationText(text, titleEncoding);
+            if (!title.isEmpty() && title != oggLastTitle) {
+                oggLastTitle = title;
                 artwork = QUrl();
-                emit titleChanged(decodeStationText(text, titleEncoding));
+                emit titleChanged(title);
             }
             if (isReadingBody())
                 release();

@@ -152,6 +152,8 @@ private:
     std::unique_ptr<Ogg::Reader> oggPages;
     QByteArray oggHeld;
     bool oggHolding = false;
+    // The title announced last, by a chain or an ICY block.
+    QString oggLastTitle;
     QByteArray titleEncoding;
     QUrl artwork;
     bool readingPaused = false;

@@ -279,21 +279,13 @@ bool writeXiphTags(const QString &path, const Info &info, QString *error)
 
 bool writeMp4Tags(const QString &path, const Info &info, QString *error)
 {
-    const auto failure = [&](const QString &reason) {
-        return fail(error,
-                    QCoreApplication::translate("SongTags", "Cannot tag %1: %2").arg(path, reason));
-    };
-    // TagLib rewrites the file in place: the copy takes the tag, so that a failure part way
-    // leaves the song as it was.
-    const QString copy = path + QStringLiteral(".tagging");
-    QFile::remove(copy);
-    if (!QFile::copy(path, copy))
-        return failure(QCoreApplication::translate("SongTags", "cannot copy the file"));
-    bool saved = false;
-    {
-        TagLib::MP4::File file(QFile::encodeName(copy).constData());
-        TagLib::MP4::Tag *tag = file.isValid() ? file.tag() : nullptr;
-        if (tag) {
+    return tagThroughCopy(
+        path, error, QCoreApplication::translate("SongTags", "not an MP4 file TagLib can write"),
+        [&](const QByteArray &copy) {
+            TagLib::MP4::File file(copy.constData());
+            TagLib::MP4::Tag *tag = file.isValid() ? file.tag() : nullptr;
+            if (!tag)
+                return false;
             if (!info.artist.isEmpty())
                 tag->setItem("\251ART", TagLib::StringList(toTag(info.artist)));
             if (!info.title.isEmpty())
@@ -316,19 +308,8 @@ bool writeMp4Tags(const QString &path, const Info &info, QString *error)
                 covers.append(TagLib::MP4::CoverArt(format, toVector(cover)));
                 tag->setItem("covr", covers);
             }
-            saved = file.save();
-        }
-    }
-    if (!saved) {
-        QFile::remove(copy);
-        return failure(QCoreApplication::translate("SongTags", "not an MP4 file TagLib can write"));
-    }
-    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        QFile::remove(copy);
-        return failure(QCoreApplication::translate("SongTags", "cannot replace the file"));
-    }
-    return true;
+            return file.save();
+        });
 }
 
 } // namespace SongTags

@@ -7,7 +7,7 @@
 #include "tests/support/icyserver.h"
 #include "tests/support/soundoutput.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,40 +43,52 @@ QByteArray header()
     return "ICY 200 OK\r\nicy-name:Ogg Test\r\ncontent-type:audio/ogg\r\n\r\n";
 }
 
-// The null sink's monitor recorded to a WAV file while the test plays.
+// A null sink of the test's own, recorded from its monitor: other tests may play into the
+// default sink at the same time, and nothing played here reaches theirs. The player's stream
+// goes to it while it lives (PULSE_SINK).
 struct Monitor {
     bool start()
     {
-        recorder.start("parecord",
-                       {"--latency-msec=20", "--device=nullsink.monitor", "--file-format=wav",
-                        "--rate=44100", "--channels=2", "--format=s16le", path()});
-        if (!recorder.waitForStarted(5000))
+        const QString name =
+            QStringLiteral("tst_oggplayback_%1").arg(QCoreApplication::applicationPid());
+        QProcess pactl;
+        pactl.start("pactl", {"load-module", "module-null-sink", "sink_name=" + name, "rate=44100",
+                              "channels=2"});
+        if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
             return false;
-        // An idle null sink starts slowly: the capture runs once it delivers.
-        return QTest::qWaitFor([this] { return frames().size() >= 22050; }, 10000);
+        module = pactl.readAllStandardOutput().trimmed();
+        qputenv("PULSE_SINK", name.toUtf8());
+        recorder.start("parec", {"--device=" + name + ".monitor", "--raw", "--format=s16le",
+                                 "--rate=44100", "--channels=1", "--latency-msec=20"});
+        connect();
+        return recorder.waitForStarted(5000) && recorder.waitForReadyRead(5000);
     }
-    void stop()
+    void connect()
     {
-        recorder.terminate();
-        recorder.waitForFinished(5000);
+        QObject::connect(&recorder, &QProcess::readyReadStandardOutput, &recorder,
+                         [this] { pcm += recorder.readAllStandardOutput(); });
     }
-    // The left channel's samples so far.
+    ~Monitor()
+    {
+        recorder.kill();
+        recorder.waitForFinished(5000);
+        qunsetenv("PULSE_SINK");
+        if (!module.isEmpty())
+            QProcess::execute("pactl", {"unload-module", QString::fromLatin1(module)});
+    }
+    // The samples recorded so far.
     QList<qint16> frames() const
     {
-        QFile file(path());
         QList<qint16> out;
-        if (!file.open(QIODevice::ReadOnly) || file.size() <= 44)
-            return out;
-        const QByteArray data = file.readAll().mid(44);
-        const auto *samples = reinterpret_cast<const qint16 *>(data.constData());
-        for (qsizetype i = 0; i + 1 < data.size() / 2; i += 2)
+        const auto *samples = reinterpret_cast<const qint16 *>(pcm.constData());
+        for (qsizetype i = 0; i < pcm.size() / 2; ++i)
             out.append(samples[i]);
         return out;
     }
-    QString path() const { return work.path() + "/capture.wav"; }
 
-    QTemporaryDir work;
     QProcess recorder;
+    QByteArray module;
+    QByteArray pcm;
 };
 
 struct Sound {
@@ -165,7 +177,6 @@ void TestOggPlayback::chainChangesHaveNoGap()
             return s.seconds > 5.5 && monitor.frames().size() > 44100 * 8;
         },
         30000));
-    monitor.stop();
     player.stopStream();
     const Sound sound = soundOf(monitor.frames());
     QCOMPARE(titles,

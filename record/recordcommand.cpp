@@ -131,6 +131,8 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         {QCommandLineOption(QStringLiteral("m4a"), tr("Keep AAC songs in MP4 files (.m4a).")),
          QCommandLineOption(QStringLiteral("no-m4a"),
                             tr("Keep AAC songs as they are sent (.aac)."))},
+        {QCommandLineOption(QStringLiteral("ogg"), tr("Also record Ogg Vorbis and Opus stations.")),
+         QCommandLineOption(QStringLiteral("no-ogg"), tr("Refuse Ogg Vorbis and Opus stations."))},
     };
     parser.addOption(help);
     parser.addOption(version);
@@ -183,7 +185,7 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         return usageError(tr("--reconnect-delay takes a number of milliseconds from 1."));
     bool *const flags[] = {&o.record.writeTags, &o.record.cutAtFrames, &o.record.skipDuplicates,
                            &o.acceptHttp,       &o.reconnect,          &o.acceptAac,
-                           &o.record.aacInMp4};
+                           &o.record.aacInMp4,  &o.acceptOgg};
     for (qsizetype i = 0; i < switches.size(); ++i) {
         const Switch &s = switches.at(i);
         if (parser.isSet(s.on) && parser.isSet(s.off))

@@ -27,6 +27,41 @@ void OggSongCutter::markTitle(const QString &title)
 
 void OggSongCutter::take(const Ogg::Reader::Item &item)
 {
+    using Kind = Ogg::Reader::Item::Kind;
+    if (resumed.empty() && item.kind == Kind::ChainBegins && pending.empty() &&
+        splitter->inSong()) {
+        resumed.push_back(item);
+        resumedBytes = 0;
+        return;
+    }
+    if (resumed.empty()) {
+        pass(item);
+        return;
+    }
+    resumed.push_back(item);
+    resumedBytes += item.bytes.size();
+    const Ogg::ChainInfo &song = splitter->songChain();
+    const bool again = item.kind == Kind::ChainReady && pending.empty() &&
+                       item.chain.serial == song.serial &&
+                       item.chain.headerPackets == song.headerPackets;
+    if (again) {
+        // The song's own chain: its header pages are in the file already.
+        for (const Ogg::Reader::Item &held : resumed)
+            if (held.kind == Kind::Page)
+                passed += held.bytes.size();
+        resumed.clear();
+        return;
+    }
+    if (item.kind != Kind::ChainReady && resumedBytes <= Ogg::Reader::maxHeaderBytes + 65536)
+        return;
+    std::deque<Ogg::Reader::Item> held;
+    held.swap(resumed);
+    for (const Ogg::Reader::Item &i : held)
+        pass(i);
+}
+
+void OggSongCutter::pass(const Ogg::Reader::Item &item)
+{
     // The first page after a title decides where it cuts: a new chain is the title's own
     // song; a page of the chain playing ends the song before it.
     if (!pending.empty() && !cutAsked && item.kind == Ogg::Reader::Item::Kind::Page &&
@@ -70,6 +105,10 @@ void OggSongCutter::drain()
 
 void OggSongCutter::flush()
 {
+    std::deque<Ogg::Reader::Item> held;
+    held.swap(resumed);
+    for (const Ogg::Reader::Item &i : held)
+        pass(i);
     splitter->finish();
     drain();
     // Titles that no page followed: their songs have no byte.

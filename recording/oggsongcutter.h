@@ -32,6 +32,10 @@ public:
 // whole pages of one chain, headers first, granule positions as sent. Bytes that are no page
 // of a chain's audio stream (junk, pages whose checksum fails, headers that never complete)
 // are left out.
+//
+// A chain that begins again with the serial and headers of the song being written, with no
+// title marked (the station was connected again and sends the chain playing from its headers
+// on), goes on in the same song: its header pages are not written twice.
 class OggSongCutter final
 {
     Q_DISABLE_COPY(OggSongCutter)
@@ -54,6 +58,7 @@ public:
 
 private:
     void take(const Ogg::Reader::Item &item);
+    void pass(const Ogg::Reader::Item &item);
     void drain();
 
     OggSongSink *sink;
@@ -63,6 +68,10 @@ private:
     // A song was passed on in this session: a chain without a title is a song of its own.
     bool hadSong = false;
     bool cutAsked = false;
+    // A chain began inside a song without a title: its items wait until its headers tell
+    // whether it is the song's own chain again.
+    std::deque<Ogg::Reader::Item> resumed;
+    qint64 resumedBytes = 0;
     qint64 fed = 0;
     qint64 passed = 0;
 };

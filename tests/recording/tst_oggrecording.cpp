@@ -103,6 +103,8 @@ private slots:
     void titleInsideChainCutsAtNextPage_data();
     void titleInsideChainCutsAtNextPage();
     void chainWithoutTitleGetsItsOwnFile();
+    void chainSentAgainGoesOn_data();
+    void chainSentAgainGoesOn();
     void tagsAreVorbisComments_data();
     void tagsAreVorbisComments();
 };
@@ -254,6 +256,48 @@ void TestOggRecording::chainWithoutTitleGetsItsOwnFile()
     QVERIFY(OggCheck::readFile(files[0].path) == station[0].bytes);
     QVERIFY(OggCheck::readFile(files[1].path) == station[2].bytes);
     QCOMPARE(files[1].title, station[0].announced());
+}
+
+void TestOggRecording::chainSentAgainGoesOn_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("vorbis") << ".ogg";
+    QTest::newRow("opus") << ".opus";
+}
+
+// A station connected again sends the chain playing from its header pages on (icecast2 does):
+// with no new title the song goes on in its file, the headers not written twice.
+void TestOggRecording::chainSentAgainGoesOn()
+{
+    QFETCH(QString, suffix);
+    const Song &song = longSong(suffix);
+    const QList<QByteArray> pages = OggCheck::pagesOf(song.bytes);
+    constexpr int headers = 2;
+    QVERIFY(pages.size() > headers + 4);
+    QByteArray headerPages;
+    for (int i = 0; i < headers; ++i)
+        headerPages += pages[i];
+    const qsizetype split = headers + (pages.size() - headers) / 2;
+    QByteArray before;
+    QByteArray after;
+    for (qsizetype i = headers; i < pages.size(); ++i)
+        (i < split ? before : after) += pages[i];
+    QTemporaryDir music;
+    SongRecorder recorder;
+    recorder.setFolder(music.path());
+    recorder.setAutoRecord(true);
+    recorder.setMinimumSeconds(1);
+    recorder.setCodec(Codec::Ogg);
+    QSignalSpy kept(&recorder, &SongRecorder::songKept);
+    recorder.begin();
+    recorder.startSong(song.announced());
+    writeInRuns(recorder, headerPages + before, 3000);
+    writeInRuns(recorder, headerPages + after, 3000);
+    recorder.endSong();
+    recorder.finish();
+    const QList<Kept> files = keptOf(kept);
+    QCOMPARE(files.size(), 1);
+    QVERIFY(OggCheck::readFile(files[0].path) == song.bytes);
 }
 
 void TestOggRecording::tagsAreVorbisComments_data()

@@ -630,6 +630,7 @@ void MainWindow::applyOptions()
     engine->setAcceptAac(settings.playAac);
     engine->setAcceptOgg(settings.playOgg);
     directory->setListAac(settings.playAac);
+    directory->setListOgg(settings.playOgg);
     engine->setReconnect(settings.reconnect);
     SongRecorder::RecordOptions record;
     record.writeTags = settings.writeTags;

@@ -22,7 +22,7 @@ namespace
 {
 // Bumped whenever the index's tables change, so that an index built by an older program is
 // built again.
-const char indexVersion[] = "3";
+const char indexVersion[] = "4";
 
 // The text of an optional catalogue column, or nothing for a catalogue without it.
 QString optionalText(const QSet<QString> &columns, const char *name)

@@ -20,8 +20,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcDirectory)
 
 namespace
 {
-// Bumped whenever the index's tables change, so that an index built by an older program is
-// built again.
+// Bumped whenever the index's tables or the stations it holds change, so that an index built by
+// an older program is built again.
 const char indexVersion[] = "4";
 
 // The text of an optional catalogue column, or nothing for a catalogue without it.

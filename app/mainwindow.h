@@ -18,6 +18,7 @@ class AboutDlg;
 class CoverFlow;
 class CoverLookup;
 class DesktopNotifier;
+class HeardDock;
 class MprisService;
 class NowPlaying;
 class OpenAddressDlg;
@@ -43,6 +44,7 @@ class QVBoxLayout;
 class QToolBar;
 class QTreeView;
 class AudioEngine;
+class CutOffsets;
 class SongSlides;
 class SongsDock;
 class StationDirectory;
@@ -155,6 +157,9 @@ private:
     void showNotice(const QString &text);
     void applyOptions();
     void connectDesktop();
+    // Pause and rewind: the Playback menu's entries, the time behind live, the song heard.
+    void connectRewind();
+    void updateRewindActions();
     // The name of the station now chosen, as the station list shows it.
     QString currentStationName() const;
 
@@ -198,6 +203,15 @@ private:
     void setSleepTimer(int minutes);
     void fadeStep();
     void showStationDetails();
+    // The station's cut offset (mainwindow_cuts.cpp): handed to the engine for the station
+    // about to play, kept as the stations teach it, and shown with the station's details.
+    void playCutOffsets(const QString &stationKey);
+    StationRecording::Options withCutOffsets(StationRecording::Options options,
+                                             const QString &stationKey) const;
+    void keepCutFinds(const QString &stationKey, const QList<double> &finds);
+    QString cutOffsetDetail() const;
+    void addCutOffsetEntries(QMenu *menu, const QString &stationKey);
+    void setManualCutOffset(const QString &stationKey, std::optional<double> seconds);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     Listing listing = Listing::Genre;
@@ -263,6 +277,18 @@ private:
     QString playerTitle;
     QString playerTitleStation;
     int reconnectDelayMs = 1000;
+    // Options/BufferMinutes; the station heard is behind live (paused, or moved back).
+    int bufferMinutes = 0;
+    bool heardBehind = false;
+    bool playbackPaused = false;
+    QAction *pauseAct = nullptr;
+    QAction *backAct = nullptr;
+    QAction *forwardAct = nullptr;
+    QAction *liveAct = nullptr;
+    QAction *savePreviousAct = nullptr;
+    HeardDock *heardDock = nullptr;
+    // The titles of the last songs received, by number, for their covers in the Heard list.
+    QHash<quint64, QString> heardSongs;
 
     friend class TestRecordings;
     friend class TestSongs;
@@ -301,6 +327,8 @@ private:
     // The song now playing, as the engine numbered it (0: the audio before the first title).
     quint64 currentSong = 0;
     std::unique_ptr<StationPreferences> stationPrefs;
+    std::unique_ptr<CutOffsets> cutOffsets;
+    QString playingCutKey;
 
     QTreeView *genreTree = nullptr;
     QListView *stationList = nullptr;

@@ -94,6 +94,7 @@ void MainWindow::currentStationChanged(const QModelIndex &current)
     const KeptStation kept = directory->keptStation(current.row());
     engine->resetFormatRefusals();
     engine->setTitleEncoding(stationPrefs->titleEncoding(kept.key));
+    playCutOffsets(kept.key);
     stationId = id;
     showStationLogo();
     playedAddress = id.isEmpty() ? url : QString();
@@ -196,6 +197,7 @@ QMenu *MainWindow::stationMenu(const QString &id, int row)
     encodings->addSeparator();
     for (const TitleEncoding &encoding : titleEncodings())
         add(encoding.label, encoding.name);
+    addCutOffsetEntries(menu, key);
     menu->addAction(tr("Record in background"), this,
                     [this, id, row] { recordStationInBackground(id, row); });
     return menu;

@@ -420,6 +420,7 @@ void MainWindow::playAddress(const QString &address, const QString &name, bool a
     stopStream();
     engine->resetFormatRefusals();
     engine->setTitleEncoding(stationPrefs->titleEncoding(station.key));
+    playCutOffsets(station.key);
     stationId.clear();
     playedAddress = address;
     stationName = station.name;
@@ -564,6 +565,9 @@ void MainWindow::showStationDetails()
         current.data(StationListModel::IdRole).toString() == stationId)
         detail = current.data(StationListModel::DetailRole).toString();
     const QString name = shownStationName();
+    const QString cut = cutOffsetDetail();
+    if (!cut.isEmpty())
+        detail = detail.isEmpty() ? cut : detail + QStringLiteral(" \u00b7 ") + cut;
     const QString text = detail.isEmpty() ? name : name + QStringLiteral(" \u2014 ") + detail;
     stationLabel->setText(text);
     coverFlow->setToolTip(text);

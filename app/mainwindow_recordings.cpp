@@ -151,8 +151,9 @@ void MainWindow::updatePlayerRow()
 
 StationRecording::Options MainWindow::backgroundOptions(const QString &stationKey) const
 {
-    return RecordingOptions::fromOptions(settings, reconnectDelayMs,
-                                         stationPrefs->titleEncoding(stationKey));
+    return withCutOffsets(RecordingOptions::fromOptions(settings, reconnectDelayMs,
+                                                        stationPrefs->titleEncoding(stationKey)),
+                          stationKey);
 }
 
 int MainWindow::recordInBackground(const QString &address, const QString &name,

@@ -49,6 +49,7 @@ void saveOptions(const Options &options, bool autoRecord)
     settings.setValue(QStringLiteral("WriteTags"), options.writeTags);
     settings.setValue(QStringLiteral("CutAtFrames"), options.cutAtFrames);
     settings.setValue(QStringLiteral("SilenceSearch"), options.silenceSearch);
+    settings.setValue(QStringLiteral("AdjustCuts"), options.adjustCuts);
     settings.setValue(QStringLiteral("SkipDuplicates"), options.skipDuplicates);
     settings.setValue(QStringLiteral("Notify"), options.notify);
     settings.setValue(QStringLiteral("KeepRunningInTray"), options.keepRunningInTray);
@@ -87,6 +88,13 @@ int loadVolume()
 void saveVolume(int percent)
 {
     QSettings().setValue(QStringLiteral("Options/Volume"), qBound(0, percent, 100));
+}
+
+int loadBufferMinutes()
+{
+    bool ok = false;
+    const int minutes = QSettings().value(QStringLiteral("Options/BufferMinutes"), 10).toInt(&ok);
+    return ok ? qBound(0, minutes, 60) : 10;
 }
 
 QByteArray loadWindowGeometry()

@@ -29,6 +29,8 @@ struct Options {
     bool cutAtFrames = false;
     // ...and at the quietest stretch within this many seconds of the title change (0: off).
     int silenceSearch = 0;
+    // Songs start where the station's songs really begin, as learned station by station.
+    bool adjustCuts = false;
     // A song whose title is saved already is not kept again.
     bool skipDuplicates = false;
     // A desktop notification for each new title.

@@ -42,6 +42,13 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     // The silence is looked for only where the cut can move: at frame boundaries.
     connect(framesCheck, &QCheckBox::toggled, silenceSpin, &QSpinBox::setEnabled);
     silenceSpin->setEnabled(false);
+    adjustCutsCheck = new QCheckBox(tr("Find each song's true start and end"));
+    // A cut moved to the song's start is at a frame boundary too, and may look for silence.
+    const auto enableSilence = [this] {
+        silenceSpin->setEnabled(framesCheck->isChecked() || adjustCutsCheck->isChecked());
+    };
+    connect(adjustCutsCheck, &QCheckBox::toggled, this, enableSilence);
+    connect(framesCheck, &QCheckBox::toggled, this, enableSilence);
     duplicatesCheck = new QCheckBox(tr("Don't keep a song already saved"));
     notifyCheck = new QCheckBox(tr("Show a desktop notification for each new title"));
     coverSourceCombo = new QComboBox;
@@ -82,6 +89,7 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     recording->addRow(tagsCheck);
     recording->addRow(framesCheck);
     recording->addRow(tr("Look for the silence between songs within (sec)"), silenceSpin);
+    recording->addRow(adjustCutsCheck);
     recording->addRow(duplicatesCheck);
 
     coverForm->addRow(albumArtCheck);
@@ -124,6 +132,8 @@ void OptionsDlg::fill(const Options &options)
     framesCheck->setChecked(options.cutAtFrames);
     silenceSpin->setValue(options.silenceSearch);
     silenceSpin->setEnabled(options.cutAtFrames);
+    adjustCutsCheck->setChecked(options.adjustCuts);
+    silenceSpin->setEnabled(options.cutAtFrames || options.adjustCuts);
     duplicatesCheck->setChecked(options.skipDuplicates);
     notifyCheck->setChecked(options.notify);
     trayCheck->setChecked(options.keepRunningInTray);
@@ -145,6 +155,7 @@ Options OptionsDlg::options() const
     edited.writeTags = tagsCheck->isChecked();
     edited.cutAtFrames = framesCheck->isChecked();
     edited.silenceSearch = silenceSpin->value();
+    edited.adjustCuts = adjustCutsCheck->isChecked();
     edited.skipDuplicates = duplicatesCheck->isChecked();
     edited.notify = notifyCheck->isChecked();
     edited.keepRunningInTray = trayCheck->isChecked();

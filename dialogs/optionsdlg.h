@@ -48,6 +48,7 @@ private:
     QCheckBox *tagsCheck = nullptr;
     QCheckBox *framesCheck = nullptr;
     QSpinBox *silenceSpin = nullptr;
+    QCheckBox *adjustCutsCheck = nullptr;
     QCheckBox *duplicatesCheck = nullptr;
     QCheckBox *notifyCheck = nullptr;
     QCheckBox *trayCheck = nullptr;

@@ -105,9 +105,15 @@ void AudioEngine::wire()
     connect(p, &Player::reconnecting, this, &AudioEngine::reconnecting);
     connect(p, &Player::gaveUpReconnecting, this, &AudioEngine::gaveUpReconnecting);
     connect(p, &Player::problem, this, &AudioEngine::problem);
+    connect(p, &Player::heardTitleChanged, this, &AudioEngine::heardTitleChanged);
+    connect(p, &Player::pausedChanged, this, &AudioEngine::pausedChanged);
+    connect(p, &Player::behindLiveChanged, this, &AudioEngine::behindLiveChanged);
+    connect(p, &Player::moved, this, &AudioEngine::moved);
+    connect(p, &Player::heldFrom, this, &AudioEngine::heldFrom);
     connect(r, &SongRecorder::problem, this, &AudioEngine::problem);
     connect(r, &SongRecorder::notice, this, &AudioEngine::notice);
     connect(r, &SongRecorder::droppedShort, this, &AudioEngine::droppedShort);
+    connect(r, &SongRecorder::cutFindsChanged, this, &AudioEngine::cutFindsChanged);
     connect(
         r, &SongRecorder::songKept, r,
         [this](quint64 song, const QString &title, const QString &path, double seconds) {
@@ -180,6 +186,36 @@ void AudioEngine::reconnectNow()
     });
 }
 
+void AudioEngine::setBufferMinutes(int minutes)
+{
+    command([this, minutes] { enginePlayer->setBufferMinutes(minutes); });
+}
+
+void AudioEngine::pausePlayback()
+{
+    command([this] { enginePlayer->pause(); });
+}
+
+void AudioEngine::resumePlayback()
+{
+    command([this] { enginePlayer->play(); });
+}
+
+void AudioEngine::seekBy(double seconds)
+{
+    command([this, seconds] { enginePlayer->seekBy(seconds); });
+}
+
+void AudioEngine::goLive()
+{
+    command([this] { enginePlayer->goLive(); });
+}
+
+void AudioEngine::seekTo(double streamSeconds)
+{
+    command([this, streamSeconds] { enginePlayer->seekTo(streamSeconds); });
+}
+
 void AudioEngine::setAutoRecord(bool on)
 {
     autoRecord = on;
@@ -194,6 +230,13 @@ void AudioEngine::setFolder(const QString &folder)
 void AudioEngine::setMinimumSeconds(int seconds)
 {
     command([this, seconds] { engineRecorder->setMinimumSeconds(seconds); });
+}
+
+void AudioEngine::setCutOffsets(const QString &station, const QList<double> &finds,
+                                std::optional<double> manual)
+{
+    command(
+        [this, station, finds, manual] { engineRecorder->setCutOffsets(station, finds, manual); });
 }
 
 void AudioEngine::setRecordOptions(const SongRecorder::RecordOptions &options)
@@ -267,6 +310,7 @@ int AudioEngine::startRecording(const QUrl &address, const StationRecording::Opt
                     reportRecording(id, recording);
                 });
         connect(recording, &StationRecording::problem, this, &AudioEngine::notice);
+        connect(recording, &StationRecording::cutFindsChanged, this, &AudioEngine::cutFindsChanged);
         connect(recording, &StationRecording::stopped, worker, [this, id, recording] {
             reportRecording(id, recording);
             recordings.remove(id);

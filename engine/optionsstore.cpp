@@ -36,6 +36,7 @@ Options read(QSettings &settings)
         settings.value(QStringLiteral("CutAtFrames"), options.cutAtFrames).toBool();
     options.silenceSearch = qBound(
         0, settings.value(QStringLiteral("SilenceSearch"), options.silenceSearch).toInt(), 10);
+    options.adjustCuts = settings.value(QStringLiteral("AdjustCuts"), options.adjustCuts).toBool();
     options.skipDuplicates =
         settings.value(QStringLiteral("SkipDuplicates"), options.skipDuplicates).toBool();
     options.notify = settings.value(QStringLiteral("Notify"), options.notify).toBool();

@@ -19,6 +19,7 @@ StationRecording::Options fromOptions(const Options &options, int reconnectDelay
     // turning frame cuts on (tunecatch-record's --cut-at-frames) brings the search with it.
     o.record.silenceSeconds = options.silenceSearch;
     o.record.skipDuplicates = options.skipDuplicates;
+    o.record.adjustCuts = options.adjustCuts;
     o.record.aacInMp4 = options.aacInMp4;
     o.acceptHttp = options.playHttpStations;
     o.acceptAac = options.playAac;

@@ -29,6 +29,8 @@ StationRecording::StationRecording(const QUrl &address, const Options &recording
     recorder.setAutoRecord(true);
     recorder.setMinimumSeconds(options.minimumSeconds);
     recorder.setRecordOptions(options.record);
+    recorder.setCutOffsets(options.cutKey, options.cutFinds, options.cutOffset);
+    connect(&recorder, &SongRecorder::cutFindsChanged, this, &StationRecording::cutFindsChanged);
     connect(&recorder, &SongRecorder::problem, this, &StationRecording::problem);
     connect(&recorder, &SongRecorder::notice, this, &StationRecording::problem);
     connect(&recorder, &SongRecorder::songKept, this,

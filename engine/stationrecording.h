@@ -56,6 +56,11 @@ public:
         int stallTimeoutMs = 15000;
         // The character set of titles; empty reads them by their bytes.
         QByteArray titleEncoding;
+        // What the station taught of its cut offset before, and one set by hand, under its key
+        // (see SongRecorder::setCutOffsets).
+        QString cutKey;
+        QList<double> cutFinds;
+        std::optional<double> cutOffset;
     };
 
     // The clock (by default the system's) times the reconnects and the stall watch.
@@ -94,6 +99,8 @@ signals:
     void bytesRecordedChanged(qint64 bytes);
     // A song ended and was kept in this file; seconds: its length by its frame headers.
     void songKept(const QString &title, const QString &path, double seconds);
+    // The station's cut offset finds to keep (SongRecorder::cutFindsChanged).
+    void cutFindsChanged(const QString &station, const QList<double> &finds);
     // Something the user should know that does not end the recording (a song that could not
     // be written, a duplicate not kept, a certificate refused).
     void problem(const QString &message);

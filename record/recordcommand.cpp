@@ -1,5 +1,6 @@
 #include "record/recordcommand.h"
 
+#include "directory/cutoffsets.h"
 #include "directory/openaddress.h"
 #include "directory/stationprefs.h"
 #include "record/terminaltext.h"
@@ -43,6 +44,17 @@ QByteArray titleEncodingFor(const StationPreferences &prefs, const QString &addr
         }
     }
     return QByteArray();
+}
+
+// The key the station's cut offset is kept under: a favourite's or recently played station's
+// with this address (it may be its directory's), else the address's own.
+QString cutKeyFor(const StationPreferences &prefs, const QStringList &addresses)
+{
+    for (const QList<KeptStation> &kept : {prefs.favourites(), prefs.recent()})
+        for (const KeptStation &station : kept)
+            if (!station.address.isEmpty() && addresses.contains(station.address))
+                return station.key;
+    return QStringLiteral("address:") + addresses.value(0);
 }
 
 } // namespace
@@ -100,6 +112,11 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         tr("With frame cuts, cut at the quietest point this many seconds (0 to 10) either "
            "side of a title change; 0 is off."),
         tr("SECONDS"));
+    const QCommandLineOption cutOffset(
+        QStringLiteral("cut-offset"),
+        tr("Start each song this many seconds (-10 to 10) after its title: positive when the "
+           "station's titles come early, negative when they come late. Implies --adjust-cuts."),
+        tr("SECONDS"));
     const QCommandLineOption delay(
         QStringLiteral("reconnect-delay"),
         tr("Milliseconds before the first reconnect try; each further try waits twice as "
@@ -131,6 +148,11 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         {QCommandLineOption(QStringLiteral("m4a"), tr("Keep AAC songs in MP4 files (.m4a).")),
          QCommandLineOption(QStringLiteral("no-m4a"),
                             tr("Keep AAC songs as they are sent (.aac)."))},
+        {QCommandLineOption(QStringLiteral("adjust-cuts"),
+                            tr("Find each song's true start and end, learning each station's "
+                               "delay between its titles and its songs.")),
+         QCommandLineOption(QStringLiteral("no-adjust-cuts"),
+                            tr("Cut songs where the titles come."))},
         {QCommandLineOption(QStringLiteral("ogg"), tr("Also record Ogg Vorbis and Opus stations.")),
          QCommandLineOption(QStringLiteral("no-ogg"), tr("Refuse Ogg Vorbis and Opus stations."))},
     };
@@ -144,6 +166,7 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         parser.addOption(s.off);
     }
     parser.addOption(silence);
+    parser.addOption(cutOffset);
     parser.addOption(delay);
     parser.addPositionalArgument(tr("ADDRESS"), tr("Stations to record."), tr("ADDRESS..."));
 
@@ -185,7 +208,7 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         return usageError(tr("--reconnect-delay takes a number of milliseconds from 1."));
     bool *const flags[] = {&o.record.writeTags, &o.record.cutAtFrames, &o.record.skipDuplicates,
                            &o.acceptHttp,       &o.reconnect,          &o.acceptAac,
-                           &o.record.aacInMp4,  &o.acceptOgg};
+                           &o.record.aacInMp4,  &o.record.adjustCuts,  &o.acceptOgg};
     for (qsizetype i = 0; i < switches.size(); ++i) {
         const Switch &s = switches.at(i);
         if (parser.isSet(s.on) && parser.isSet(s.off))
@@ -195,6 +218,16 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
             *flags[i] = true;
         if (parser.isSet(s.off))
             *flags[i] = false;
+    }
+    if (parser.isSet(cutOffset)) {
+        bool ok = false;
+        const double seconds = parser.value(cutOffset).toDouble(&ok);
+        if (!ok || !(seconds >= -10 && seconds <= 10))
+            return usageError(tr("--cut-offset takes a number of seconds from -10 to 10."));
+        if (parser.isSet(QStringLiteral("no-adjust-cuts")))
+            return usageError(tr("--cut-offset and --no-adjust-cuts cannot be given together."));
+        o.cutOffset = seconds;
+        o.record.adjustCuts = true;
     }
     if (parser.isSet(folder)) {
         o.musicFolder = parser.value(folder);
@@ -341,8 +374,26 @@ void RecordCommand::record(const QUrl &url, const QString &given)
 {
     StationRecording::Options options = command.options;
     options.titleEncoding = titleEncoding(url, given);
+    if (options.record.adjustCuts) {
+        if (!prefs)
+            prefs = std::make_unique<StationPreferences>(command.userDatabase);
+        if (!cutOffsets)
+            cutOffsets = std::make_unique<CutOffsets>(prefs->path());
+        const QString cutKey =
+            cutKeyFor(*prefs, {url.toString(), url.toString(QUrl::FullyEncoded), given});
+        const CutOffset kept = cutOffsets->offset(cutKey);
+        options.cutKey = cutKey;
+        options.cutFinds = kept.finds;
+        if (!options.cutOffset)
+            options.cutOffset = kept.manual;
+    }
     auto *recording = new StationRecording(url, options);
     stations << recording;
+    connect(recording, &StationRecording::cutFindsChanged, this,
+            [this](const QString &station, const QList<double> &finds) {
+                if (cutOffsets)
+                    cutOffsets->setFinds(station, finds);
+            });
     connect(recording, &StationRecording::songKept, this,
             [this, recording](const QString &title, const QString &path) {
                 printLine(out, tr("%1: kept \"%2\" in %3")

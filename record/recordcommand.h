@@ -13,6 +13,7 @@
 class PlaylistRead;
 class QNetworkAccessManager;
 class QTextStream;
+class CutOffsets;
 class StationPreferences;
 struct PlaylistOutcome;
 
@@ -88,6 +89,7 @@ private:
     bool done = false;
     int failedToStart = 0;
     std::unique_ptr<StationPreferences> prefs;
+    std::unique_ptr<CutOffsets> cutOffsets;
     QNetworkAccessManager *network = nullptr;
     QList<PlaylistRead *> reads;
     QList<StationRecording *> stations;

@@ -3,6 +3,7 @@
 #include "media/adtsframe.h"
 #include "media/mp3frame.h"
 #include "playback/mpg123decoder.h"
+#include "recording/boundaryfinder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,13 +72,20 @@ struct SongCutter::Decoder {
     std::unique_ptr<AudioDecoder> aac;
     QByteArray pcm;
     std::deque<Known> *frames = nullptr;
+    // Session index of the first frame fed since the decoder was last reset, and of the next
+    // frame it expects.
+    qint64 base = 0;
+    qint64 next = 0;
 };
 
 qint64 SongCutter::holdLimit(const Options &options)
 {
-    if (!options.cutAtFrames)
+    if (!options.cutAtFrames && !options.adjustCuts)
         return 0;
-    const int seconds = std::clamp(options.silenceSeconds, 0, maxSilenceSeconds);
+    int seconds =
+        options.cutAtFrames ? std::clamp(options.silenceSeconds, 0, maxSilenceSeconds) : 0;
+    if (options.adjustCuts)
+        seconds = std::max(seconds, boundaryWindowSeconds);
     // The title's wait for a header plus what the scanner looks ahead, and the search window
     // on both sides.
     return waitForFrameBytes + maxLookahead + 2 * seconds * maxBytesPerSecond;
@@ -85,6 +93,9 @@ qint64 SongCutter::holdLimit(const Options &options)
 
 SongCutter::SongCutter(SongSink *sink, Options options) : m_sink(sink), m_options(options)
 {
+    // A cut moved to the song's start is a frame cut too.
+    if (m_options.adjustCuts)
+        m_options.cutAtFrames = true;
     m_options.silenceSeconds = std::clamp(m_options.silenceSeconds, 0, maxSilenceSeconds);
     if (!m_options.cutAtFrames)
         m_options.silenceSeconds = 0;
@@ -106,18 +117,41 @@ void SongCutter::reset()
     m_decoder.reset();
     if (passThrough())
         return;
+    // Frames decoded as they come need their bytes; around titles they are read from m_held.
+    const bool keepData = decodes() && !decodesAroundTitles();
     if (m_options.codec == Codec::Aac)
         m_scanner =
-            std::make_unique<ScannerOf<AdtsFrame::FrameScanner, AdtsFrame::Frame>>(searchSilence());
+            std::make_unique<ScannerOf<AdtsFrame::FrameScanner, AdtsFrame::Frame>>(keepData);
     else
-        m_scanner =
-            std::make_unique<ScannerOf<Mp3Frame::FrameScanner, Mp3Frame::Frame>>(searchSilence());
-    if (searchSilence()) {
-        m_decoder = std::make_unique<Decoder>();
-        m_decoder->frames = &m_frames;
-        if (m_options.codec == Codec::Aac)
-            m_decoder->aac = makeDecoder(Codec::Aac);
-    }
+        m_scanner = std::make_unique<ScannerOf<Mp3Frame::FrameScanner, Mp3Frame::Frame>>(keepData);
+    // Around titles the decoder is made when a title comes and dropped once its cut is made,
+    // so that a recording between titles keeps no decoder.
+    if (decodes() && !decodesAroundTitles())
+        makeDecoder();
+}
+
+void SongCutter::makeDecoder()
+{
+    m_decoder = std::make_unique<Decoder>();
+    m_decoder->frames = &m_frames;
+    if (m_options.codec == Codec::Aac)
+        m_decoder->aac = ::makeDecoder(Codec::Aac);
+}
+
+void SongCutter::setCutOffset(std::optional<double> seconds)
+{
+    if (seconds && !std::isfinite(*seconds))
+        seconds.reset();
+    if (seconds)
+        seconds =
+            std::clamp(*seconds, -double(boundaryWindowSeconds), double(boundaryWindowSeconds));
+    m_cutOffset = seconds;
+}
+
+double SongCutter::reach() const
+{
+    return m_options.adjustCuts ? double(std::max(m_options.silenceSeconds, boundaryWindowSeconds))
+                                : double(m_options.silenceSeconds);
 }
 
 void SongCutter::feed(const char *data, qint64 length)
@@ -167,59 +201,89 @@ void SongCutter::takeFrames()
         known.index = m_nextIndex++;
         m_timeEnd += known.seconds;
         m_frames.push_back(known);
-        if (m_decoder)
-            decode(frame.data);
+        if (m_decoder && !decodesAroundTitles())
+            decode(frame.data, known.index);
     }
 }
 
-namespace
+// The stream is decoded only around titles: from the window's start before
+// the oldest pending title (held back for it) to the newest frame, and not at all while no
+// title is pending. Frames skipped in between make the decoder start afresh, a few frames
+// before the window, so that the frames of the window decode whole.
+void SongCutter::decodeAroundTitles()
 {
-// Root mean square of 16-bit samples, as a fraction of full scale.
-float rmsLevel(const qint16 *samples, size_t count)
-{
-    double sum = 0;
-    for (size_t i = 0; i < count; ++i)
-        sum += double(samples[i]) * samples[i];
-    return count ? float(std::sqrt(sum / double(count)) / 32768.0) : 0.f;
+    if (!decodesAroundTitles() || m_pending.empty() || m_frames.empty())
+        return;
+    if (!m_decoder)
+        makeDecoder();
+    double reference = m_timeEnd;
+    if (const Known *frameCut = firstFrameFrom(std::max(m_pending.front().point, m_heldStart)))
+        reference = frameCut->start;
+    constexpr double warmUpSeconds = 0.1;
+    const double from = reference - reach() - warmUpSeconds;
+    const auto feed = [this](const Known &k) {
+        decode(m_held.mid(qsizetype(k.offset - m_heldStart), k.length), k.index);
+    };
+    for (size_t i = 0; i < m_frames.size(); ++i) {
+        const Known &k = m_frames[i];
+        // Frames measured for an earlier title keep their levels.
+        if (k.start < from || k.index < m_decoder->next || k.levelKnown)
+            continue;
+        if (k.index != m_decoder->next) {
+            // A fresh start: the frames before go in first (their levels kept as they are),
+            // so that an MP3 frame's bit reservoir is there when it is decoded.
+            m_decoder->mpeg.reset();
+            if (m_decoder->aac)
+                m_decoder->aac->reset();
+            const size_t first = i > size_t(decoderLagFrames) ? i - size_t(decoderLagFrames) : 0;
+            m_decoder->base = m_frames[first].index;
+            for (size_t w = first; w < i; ++w)
+                feed(m_frames[w]);
+        }
+        feed(k);
+    }
 }
-} // namespace
 
 // The audio decoded right after an ADTS frame went in is taken as that frame's: the parser
 // knows a frame's length from its header and passes it on whole, and AAC decodes frame by
 // frame (were the decoder a frame late, the levels would move by one frame, some 23 ms, well
 // inside a silence). A frame it cannot decode gets no level and is taken as loud once later
 // frames are decoded.
-void SongCutter::decodeAac(const QByteArray &frameData)
+void SongCutter::decodeAac(const QByteArray &frameData, qint64 index)
 {
     AudioDecoder &aac = *m_decoder->aac;
-    if (!aac.isValid() || m_frames.empty())
+    if (!aac.isValid() || m_frames.empty() || index < m_frames.front().index ||
+        index > m_frames.back().index)
         return;
     aac.feed(QByteArrayView(frameData));
-    double sum = 0;
-    size_t count = 0;
+    QByteArray frameAudio;
     for (;;) {
         const AudioDecoder::Status status = aac.decode(&m_decoder->pcm, 1 << 20);
         if (status == AudioDecoder::NewFormat || status == AudioDecoder::Error)
             continue;
         if (status != AudioDecoder::Output)
             break;
-        const auto *samples = reinterpret_cast<const qint16 *>(m_decoder->pcm.constData());
-        const size_t n = size_t(m_decoder->pcm.size()) / sizeof(qint16);
-        const float level = rmsLevel(samples, n);
-        sum += double(level) * level * double(n);
-        count += n;
+        frameAudio += m_decoder->pcm;
     }
-    if (count == 0)
+    const int channels = std::max(1, aac.format().channels);
+    const size_t frames = size_t(frameAudio.size()) / sizeof(qint16) / size_t(channels);
+    if (frames == 0)
         return;
-    Known &known = m_frames.back();
-    known.level = float(std::sqrt(sum / double(count)));
+    Known &known = m_frames[size_t(index - m_frames.front().index)];
+    if (known.levelKnown)
+        return;
+    const BoundaryFinder::Block block = BoundaryFinder::measure(
+        reinterpret_cast<const qint16 *>(frameAudio.constData()), frames, channels, 0, 0);
+    known.level = block.level;
+    known.brightness = block.brightness;
     known.levelKnown = true;
 }
 
-void SongCutter::decode(const QByteArray &frameData)
+void SongCutter::decode(const QByteArray &frameData, qint64 index)
 {
+    m_decoder->next = index + 1;
     if (m_decoder->aac) {
-        decodeAac(frameData);
+        decodeAac(frameData, index);
         return;
     }
     Mpg123Decoder &mpeg = m_decoder->mpeg;
@@ -236,11 +300,18 @@ void SongCutter::decode(const QByteArray &frameData)
             continue;
         if (status != AudioDecoder::Output)
             break;
+        number += m_decoder->base;
         if (m_frames.empty() || number < m_frames.front().index || number > m_frames.back().index)
             continue;
         Known &known = m_frames[size_t(number - m_frames.front().index)];
-        known.level = rmsLevel(reinterpret_cast<const qint16 *>(audio.data()),
-                               size_t(audio.size()) / sizeof(qint16));
+        if (known.levelKnown)
+            continue;
+        const int channels = std::max(1, mpeg.format().channels);
+        const BoundaryFinder::Block block = BoundaryFinder::measure(
+            reinterpret_cast<const qint16 *>(audio.data()),
+            size_t(audio.size()) / sizeof(qint16) / size_t(channels), channels, 0, 0);
+        known.level = block.level;
+        known.brightness = block.brightness;
         known.levelKnown = true;
     }
 }
@@ -264,6 +335,7 @@ const SongCutter::Known *SongCutter::firstFrameFromTime(double time, qint64 offs
 void SongCutter::process(bool finishing)
 {
     const qint64 limit = holdLimit(m_options);
+    decodeAroundTitles();
     while (!m_pending.empty()) {
         const Pending *following = m_pending.size() > 1 ? &m_pending[1] : nullptr;
         const bool force = finishing || m_held.size() > limit;
@@ -275,6 +347,8 @@ void SongCutter::process(bool finishing)
         m_pending.pop_front();
         m_sink->songStarts(title);
     }
+    if (decodesAroundTitles() && m_pending.empty())
+        m_decoder.reset();
     if (finishing) {
         emitUpTo(m_fed);
         return;
@@ -296,19 +370,19 @@ std::optional<qint64> SongCutter::decide(const Pending &pending, const Pending *
             return from;
         return std::nullopt;
     }
-    if (!searchSilence())
+    if (!decodes())
         return frameCut->offset;
 
     const qint64 upTo = following ? following->point : std::numeric_limits<qint64>::max();
     if (!force) {
-        const double windowEnd = frameCut->start + m_options.silenceSeconds;
+        const double windowEnd = frameCut->start + reach();
         const bool framesCover =
             m_timeEnd >= windowEnd || (following && m_scanner->frontier() >= following->point);
         if (!framesCover)
             return std::nullopt;
         // Every frame of the window measured, or given up on.
         for (const Known &k : m_frames) {
-            if (k.start < frameCut->start - m_options.silenceSeconds)
+            if (k.start < frameCut->start - reach())
                 continue;
             if (k.start + k.seconds > windowEnd || k.offset > upTo)
                 break;
@@ -316,7 +390,73 @@ std::optional<qint64> SongCutter::decide(const Pending &pending, const Pending *
                 return std::nullopt;
         }
     }
+    if (m_options.adjustCuts)
+        if (const std::optional<qint64> cut = adjustedCut(*frameCut, upTo, force))
+            return cut;
+    if (!searchSilence())
+        return frameCut->offset;
     return quietestCut(*frameCut, upTo).value_or(frameCut->offset);
+}
+
+// Reports the boundary found around the title's frame (when the whole window could be
+// searched), then places the cut by the offset, if one is set.
+std::optional<qint64> SongCutter::adjustedCut(const Known &frameCut, qint64 upTo, bool force)
+{
+    const double title = frameCut.start;
+    const double window = boundaryWindowSeconds;
+    std::vector<BoundaryFinder::Block> blocks;
+    bool truncated = force;
+    for (const Known &k : m_frames) {
+        if (k.offset < m_heldStart || k.start < title - window)
+            continue;
+        if (k.start + k.seconds > title + window + 1e-9)
+            break;
+        if (k.offset >= upTo) {
+            truncated = true;
+            break;
+        }
+        // A frame that could not be decoded is taken as loud, as by the silence search.
+        blocks.push_back({k.start, k.seconds, k.levelKnown ? k.level : 1.f, k.brightness});
+    }
+    if (blocks.empty())
+        return std::nullopt;
+    // Bytes before the window's start already went out (the cut before lies inside it), or the
+    // audio after the title is cut short: a find there would be of another boundary.
+    constexpr double slack = 0.05;
+    if (blocks.front().start > std::max(0.0, title - window) + slack ||
+        blocks.back().start + blocks.back().seconds < title + window - slack)
+        truncated = true;
+    if (!truncated) {
+        const BoundaryFinder::Find found = BoundaryFinder::find(blocks, title, window);
+        if (found.kind != BoundaryFinder::Kind::None)
+            m_sink->boundaryFound(found.time - title, found.confidence);
+    }
+    if (!m_cutOffset)
+        return std::nullopt;
+    double target = title + *m_cutOffset;
+    if (searchSilence()) {
+        const BoundaryFinder::Find near =
+            BoundaryFinder::find(blocks, target, m_options.silenceSeconds);
+        if (near.kind == BoundaryFinder::Kind::Silence || near.kind == BoundaryFinder::Kind::Dip)
+            target = near.time;
+    }
+    if (const Known *frame = nearestFrame(target, upTo))
+        return frame->offset;
+    return std::nullopt;
+}
+
+const SongCutter::Known *SongCutter::nearestFrame(double time, qint64 upTo) const
+{
+    const Known *best = nullptr;
+    for (const Known &k : m_frames) {
+        if (k.offset < m_heldStart)
+            continue;
+        if (k.offset > upTo)
+            break;
+        if (!best || std::abs(k.start - time) < std::abs(best->start - time))
+            best = &k;
+    }
+    return best;
 }
 
 std::optional<qint64> SongCutter::quietestCut(const Known &frameCut, qint64 upTo) const
@@ -368,7 +508,7 @@ std::optional<qint64> SongCutter::quietestCut(const Known &frameCut, qint64 upTo
 
 qint64 SongCutter::safeBound() const
 {
-    if (!searchSilence())
+    if (!decodes())
         return m_pending.empty() ? m_fed : m_pending.front().point;
     // The next cut lies at or after the first frame of the next title's search window, which
     // opens silenceSeconds before that title's frame cut: that frame is known for a pending
@@ -380,7 +520,7 @@ qint64 SongCutter::safeBound() const
         if (const Known *frameCut = firstFrameFrom(std::max(bound, m_heldStart)))
             reference = frameCut->start;
     }
-    const Known *first = firstFrameFromTime(reference - m_options.silenceSeconds, m_heldStart);
+    const Known *first = firstFrameFromTime(reference - reach(), m_heldStart);
     return std::min(bound, first ? first->offset : m_heldStart);
 }
 

@@ -18,6 +18,14 @@ public:
     virtual ~SongSink() = default;
     virtual void songStarts(const QString &title) = 0;
     virtual void songBytes(const char *data, qint64 length) = 0;
+    // With adjustCuts: the boundary found near a title, as seconds from the title's place
+    // (positive: the title came early), and how sure the finder is (0 to 1). Called before
+    // that title's cut is made, so that an offset set here counts for it.
+    virtual void boundaryFound(double offsetSeconds, double confidence)
+    {
+        Q_UNUSED(offsetSeconds);
+        Q_UNUSED(confidence);
+    }
 };
 
 // Cuts a station's audio bytes into songs at the titles announced between them. Nothing is
@@ -33,11 +41,18 @@ public:
 // - silenceSeconds > 0 (only with cutAtFrames): the cut moves to the middle of the longest
 //   (then quietest) run of frames quieter than silenceLevel lasting at least minSilenceSeconds,
 //   among the frames within silenceSeconds before and after that frame cut; without such a
-//   run it stays at the frame cut. The frames are decoded (libmpg123 for MP3, libavcodec for
-//   AAC) to measure them. About silenceSeconds of audio is always held back, and after a
-//   title until silenceSeconds of audio have followed it, so at most twice that (and never
-//   more than holdLimit(silenceSeconds) bytes, past which the oldest bytes are decided and
-//   passed on).
+//   run it stays at the frame cut. The frames around a title are decoded (libmpg123 for MP3,
+//   libavcodec for AAC) to measure them; between titles nothing is decoded. About silenceSeconds of
+//   audio is always held back, and after a title until silenceSeconds of audio have followed it, so
+//   at most twice that (and never more than holdLimit(silenceSeconds) bytes, past which the oldest
+//   bytes are decided and passed on).
+// - adjustCuts (frames are cut then, whatever cutAtFrames says): every title's window of
+//   boundaryWindowSeconds before and after it is decoded and searched for the song boundary
+//   (BoundaryFinder), reported through SongSink::boundaryFound. Once an offset is set
+//   (setCutOffset: learned or chosen by the listener), the song starts at the frame nearest
+//   the title's place plus that offset and, with the silence search on, in the silence or dip
+//   nearest that point within silenceSeconds; without an offset it is cut as above. About
+//   boundaryWindowSeconds of audio is held back, and twice that after a title.
 class SongCutter final
 {
 public:
@@ -45,12 +60,14 @@ public:
         bool cutAtFrames = false;
         int silenceSeconds = 0;   // 0 (off) to maxSilenceSeconds
         Codec codec = Codec::Mp3; // the framing the frame cuts look for
+        bool adjustCuts = false;
     };
 
     static constexpr int maxSilenceSeconds = 10;
     static constexpr qint64 waitForFrameBytes = 64 * 1024;
     static constexpr double minSilenceSeconds = 0.3;
     static constexpr double silenceLevel = 0.01; // RMS of full scale, -40 dBFS
+    static constexpr int boundaryWindowSeconds = 10;
 
     // Most bytes the cutter holds with these options.
     static qint64 holdLimit(const Options &options);
@@ -68,6 +85,10 @@ public:
 
     qint64 heldBytes() const { return m_held.size(); }
 
+    // With adjustCuts, the seconds from a title's place to its song's start (clamped to the
+    // boundary window), for the cuts not made yet; none: cut as without adjustCuts.
+    void setCutOffset(std::optional<double> seconds);
+
 private:
     struct Known {
         qint64 offset = 0;
@@ -77,6 +98,7 @@ private:
         qint64 index = 0; // counts every frame of the session
         bool levelKnown = false;
         float level = 0;
+        float brightness = 0;
     };
     struct Pending {
         QString title;
@@ -85,10 +107,18 @@ private:
 
     bool passThrough() const { return !m_options.cutAtFrames; }
     bool searchSilence() const { return m_options.silenceSeconds > 0; }
+    bool decodes() const { return searchSilence() || m_options.adjustCuts; }
+    // How far from a title's frame a cut may move.
+    double reach() const;
+    std::optional<qint64> adjustedCut(const Known &frameCut, qint64 upTo, bool complete);
+    const Known *nearestFrame(double time, qint64 upTo) const;
     void reset();
     void takeFrames();
-    void decode(const QByteArray &frameData);
-    void decodeAac(const QByteArray &frameData);
+    bool decodesAroundTitles() const { return m_options.adjustCuts || searchSilence(); }
+    void decodeAroundTitles();
+    void makeDecoder();
+    void decode(const QByteArray &frameData, qint64 index);
+    void decodeAac(const QByteArray &frameData, qint64 index);
     void process(bool finishing);
     std::optional<qint64> decide(const Pending &pending, const Pending *following, bool force);
     std::optional<qint64> quietestCut(const Known &frameCut, qint64 upTo) const;
@@ -111,4 +141,5 @@ private:
     std::deque<Pending> m_pending;
     struct Decoder;
     std::unique_ptr<Decoder> m_decoder;
+    std::optional<double> m_cutOffset;
 };

@@ -26,8 +26,10 @@ SongCutter::Options cutterOptions(const SongRecorder::RecordOptions &options, Co
     SongCutter::Options out;
     out.codec = codec;
     out.cutAtFrames = options.cutAtFrames && codec != Codec::Ogg;
-    out.silenceSeconds =
-        out.cutAtFrames ? std::clamp(options.silenceSeconds, 0, SongCutter::maxSilenceSeconds) : 0;
+    out.adjustCuts = options.adjustCuts && codec != Codec::Ogg;
+    out.silenceSeconds = out.cutAtFrames || out.adjustCuts
+                             ? std::clamp(options.silenceSeconds, 0, SongCutter::maxSilenceSeconds)
+                             : 0;
     return out;
 }
 
@@ -179,7 +181,8 @@ void SongRecorder::applyCutOptions()
 {
     const SongCutter::Options wanted = cutterOptions(requestedOptions, requestedCodec);
     if (wanted.cutAtFrames == cutOptions.cutAtFrames &&
-        wanted.silenceSeconds == cutOptions.silenceSeconds && wanted.codec == cutOptions.codec)
+        wanted.silenceSeconds == cutOptions.silenceSeconds && wanted.codec == cutOptions.codec &&
+        wanted.adjustCuts == cutOptions.adjustCuts)
         return;
     cutter->flush();
     if (oggCutter)
@@ -189,6 +192,29 @@ void SongRecorder::applyCutOptions()
                     : nullptr;
     cutOptions = wanted;
     cutter = std::make_unique<SongCutter>(static_cast<SongSink *>(this), cutOptions);
+    cutter->setCutOffset(cutOffset());
+}
+
+void SongRecorder::setCutOffsets(const QString &station, const QList<double> &finds,
+                                 std::optional<double> manual)
+{
+    cutStation = station;
+    learner.setFinds(finds);
+    manualOffset = manual;
+    cutter->setCutOffset(cutOffset());
+}
+
+std::optional<double> SongRecorder::cutOffset() const
+{
+    return manualOffset ? manualOffset : learner.estimate();
+}
+
+void SongRecorder::boundaryFound(double offsetSeconds, double confidence)
+{
+    if (!learner.add(offsetSeconds, confidence))
+        return;
+    cutter->setCutOffset(cutOffset());
+    emit cutFindsChanged(cutStation, learner.finds());
 }
 
 void SongRecorder::begin()

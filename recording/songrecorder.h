@@ -1,5 +1,6 @@
 #pragma once
 
+#include "recording/cutoffsetlearner.h"
 #include "recording/oggsongcutter.h"
 #include "recording/songcutter.h"
 
@@ -72,12 +73,15 @@ public:
         // A kept AAC song is copied, frames as they are, into an MP4 file (".m4a") that
         // replaces its ADTS file.
         bool aacInMp4 = false;
+        // Songs start where the station's songs really begin: the boundary near each title is
+        // searched for and the station's delay learned (cutFindsChanged); frames are cut then.
+        bool adjustCuts = false;
 
         bool operator==(const RecordOptions &o) const
         {
             return writeTags == o.writeTags && cutAtFrames == o.cutAtFrames &&
                    silenceSeconds == o.silenceSeconds && skipDuplicates == o.skipDuplicates &&
-                   aacInMp4 == o.aacInMp4;
+                   aacInMp4 == o.aacInMp4 && adjustCuts == o.adjustCuts;
         }
         bool operator!=(const RecordOptions &o) const { return !(*this == o); }
     };
@@ -130,6 +134,15 @@ public:
         return oggCutter ? oggCutter->heldBytes() : cutter ? cutter->heldBytes() : 0;
     }
 
+    // What the station playing taught so far (CutOffsetLearner::finds, as cutFindsChanged
+    // gave them) and the offset the listener set for it, which wins; for the cuts not made yet.
+    // station names the station they belong to (its key in user.db) for cutFindsChanged.
+    void setCutOffsets(const QString &station, const QList<double> &finds,
+                       std::optional<double> manual);
+    // The offset the cuts use with adjustCuts: the manual one, else the learned one, if any.
+    std::optional<double> cutOffset() const;
+    QList<double> cutFinds() const { return learner.finds(); }
+
 public slots:
     // Makes the folder and opens "untitled.mp3" for the audio before the first title.
     void begin();
@@ -169,6 +182,9 @@ signals:
     // Something the user should know about a song that ended (not kept as a duplicate, a tag
     // that could not be written).
     void notice(const QString &message);
+    // With adjustCuts, a boundary found near a title counted for the station's offset: the
+    // finds to keep for it (see setCutOffsets).
+    void cutFindsChanged(const QString &station, const QList<double> &finds);
 
 private:
     // A song as announced, with what its file and tag need.
@@ -197,6 +213,7 @@ private:
     void songLength(double seconds) override { songSeconds = seconds; }
     void untitledChainStarts() override;
     QString suffixFor(Codec codec) const;
+    void boundaryFound(double offsetSeconds, double confidence) override;
 
     Song &newest() { return announced.empty() ? current : announced.back(); }
     const Song &newest() const { return announced.empty() ? current : announced.back(); }
@@ -224,6 +241,9 @@ private:
     std::unique_ptr<OggSongCutter> oggCutter;
     SongCutter::Options cutOptions;
     RecordOptions requestedOptions;
+    CutOffsetLearner learner;
+    QString cutStation;
+    std::optional<double> manualOffset;
     Codec requestedCodec = Codec::Mp3;
     QString musicFolder;
     QString stationName;

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <cstring>
+#include <ctime>
+#include <limits>
 #include <memory>
 
 namespace
@@ -94,6 +96,29 @@ struct CountingSink final : SongSink {
 constexpr qint64 runSize = 8192;
 constexpr qint64 bytesPerSecond = 16000;
 
+// The cutter over audio in runSize runs with a title every 15 s; the titles marked, or -1
+// when bytes were lost.
+int cutOnce(const SongCutter::Options &options, std::optional<double> offset,
+            const QByteArray &audio, qint64 *maxHeld)
+{
+    CountingSink sink;
+    SongCutter cutter(&sink, options);
+    cutter.setCutOffset(offset);
+    int titles = 0;
+    qint64 nextTitle = 15 * bytesPerSecond;
+    for (qint64 at = 0; at < audio.size(); at += runSize) {
+        cutter.feed(audio.constData() + at, qMin(runSize, audio.size() - at));
+        if (at + runSize >= nextTitle) {
+            cutter.markTitle(QStringLiteral("Band - Song"));
+            nextTitle += 15 * bytesPerSecond;
+            ++titles;
+        }
+        *maxHeld = qMax(*maxHeld, cutter.heldBytes());
+    }
+    cutter.flush();
+    return sink.bytes == audio.size() ? titles : -1;
+}
+
 // range(0): 0 = options off, 1 = frame cuts, N > 1 = frame cuts and N - 1 s silence search.
 void BM_Cut(benchmark::State &state)
 {
@@ -106,26 +131,38 @@ void BM_Cut(benchmark::State &state)
     options.cutAtFrames = state.range(0) > 0;
     options.silenceSeconds = int(qMax<int64_t>(0, state.range(0) - 1));
     qint64 maxHeld = 0;
-    for (auto _ : state) {
-        CountingSink sink;
-        SongCutter cutter(&sink, options);
-        qint64 nextTitle = 15 * bytesPerSecond;
-        for (qint64 at = 0; at < audio.size(); at += runSize) {
-            cutter.feed(audio.constData() + at, qMin(runSize, audio.size() - at));
-            if (at + runSize >= nextTitle) {
-                cutter.markTitle(QStringLiteral("Band - Song"));
-                nextTitle += 15 * bytesPerSecond;
-            }
-            maxHeld = qMax(maxHeld, cutter.heldBytes());
-        }
-        cutter.flush();
-        if (sink.bytes != audio.size())
+    for (auto _ : state)
+        if (cutOnce(options, std::nullopt, audio, &maxHeld) < 0)
             state.SkipWithError("bytes lost");
-    }
     state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
     state.counters["max_held_KiB"] = double(maxHeld) / 1024;
 }
 BENCHMARK(BM_Cut)->Arg(0)->Arg(1)->Arg(4)->Arg(11)->Unit(benchmark::kMillisecond);
+
+// The cutter finding each song's true start (adjustCuts, an offset learned) on the same bytes
+// and titles, decoding only around the titles. range(0): the silence search's seconds (0: the
+// cut at the learned offset's frame). Divided by the titles counter: the cost of one title
+// change, the boundary window's decode included.
+void BM_CutAdjusted(benchmark::State &state)
+{
+    const QByteArray &audio = stationAudio();
+    if (audio.isEmpty()) {
+        state.SkipWithError("sox or lame failed");
+        return;
+    }
+    SongCutter::Options options;
+    options.adjustCuts = true;
+    options.silenceSeconds = int(state.range(0));
+    qint64 maxHeld = 0;
+    int titles = 0;
+    for (auto _ : state)
+        if ((titles = cutOnce(options, 0.5, audio, &maxHeld)) < 0)
+            state.SkipWithError("bytes lost");
+    state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
+    state.counters["max_held_KiB"] = double(maxHeld) / 1024;
+    state.counters["titles"] = titles;
+}
+BENCHMARK(BM_CutAdjusted)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // Baseline: libmpg123 decoding the same bytes in the same runs.
 void BM_Decode(benchmark::State &state)
@@ -224,10 +261,36 @@ void BM_Copy(benchmark::State &state)
 }
 BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
 
-// The song recorder writing the same 60 s to its files (Auto Record, a title every 15 s, each
-// run followed by its decoded seconds as the player reports them), with each set of options.
-// range(0): 0 = options off (the files as sent), 1 = frame cuts, 4 = frame cuts and a 3 s
-// silence search, 5 = that and tags and the duplicate check.
+// One run of the song recorder over audio into folder (Auto Record, each run followed by its
+// decoded seconds as the player reports them, a title every titleEvery bytes).
+void recordOnce(const QByteArray &audio, const QString &folder,
+                const SongRecorder::RecordOptions &options, qint64 titleEvery, qint64 *maxHeld)
+{
+    SongRecorder recorder;
+    recorder.setFolder(folder);
+    recorder.setAutoRecord(true);
+    recorder.setMinimumSeconds(5);
+    recorder.setRecordOptions(options);
+    recorder.setStation(QStringLiteral("Bench station"), QStringLiteral("http://127.0.0.1:8000/"));
+    recorder.begin();
+    qint64 nextTitle = titleEvery;
+    int song = 0;
+    for (qint64 at = 0; at < audio.size(); at += runSize) {
+        const qint64 length = qMin(runSize, audio.size() - at);
+        recorder.write(audio.constData() + at, length);
+        recorder.addSeconds(double(length) / bytesPerSecond);
+        if (at + runSize >= nextTitle) {
+            recorder.startSong(QStringLiteral("Band - Song %1").arg(++song));
+            nextTitle += titleEvery;
+        }
+        *maxHeld = qMax(*maxHeld, recorder.heldBytes());
+    }
+    recorder.finish();
+}
+
+// The song recorder writing the same 60 s to its files, a title every 15 s, with each set of
+// options. range(0): 0 = options off (the files as sent), 1 = frame cuts, 4 = frame cuts and
+// a 3 s silence search, 5 = that and tags and the duplicate check.
 void BM_Record(benchmark::State &state)
 {
     const QByteArray &audio = stationAudio();
@@ -245,32 +308,47 @@ void BM_Record(benchmark::State &state)
         state.PauseTiming();
         QDir(folder).removeRecursively();
         state.ResumeTiming();
-        SongRecorder recorder;
-        recorder.setFolder(folder);
-        recorder.setAutoRecord(true);
-        recorder.setMinimumSeconds(5);
-        recorder.setRecordOptions(options);
-        recorder.setStation(QStringLiteral("Bench station"),
-                            QStringLiteral("http://127.0.0.1:8000/"));
-        recorder.begin();
-        qint64 nextTitle = 15 * bytesPerSecond;
-        int song = 0;
-        for (qint64 at = 0; at < audio.size(); at += runSize) {
-            const qint64 length = qMin(runSize, audio.size() - at);
-            recorder.write(audio.constData() + at, length);
-            recorder.addSeconds(double(length) / bytesPerSecond);
-            if (at + runSize >= nextTitle) {
-                recorder.startSong(QStringLiteral("Band - Song %1").arg(++song));
-                nextTitle += 15 * bytesPerSecond;
-            }
-            maxHeld = qMax(maxHeld, recorder.heldBytes());
-        }
-        recorder.finish();
+        recordOnce(audio, folder, options, 15 * bytesPerSecond, &maxHeld);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
     state.counters["max_held_KiB"] = double(maxHeld) / 1024;
 }
 BENCHMARK(BM_Record)->Arg(0)->Arg(1)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+
+// The song recorder with adjustCuts (and a 3 s silence search) on 10 minutes of a 128 kbit/s
+// station (the 60 s station ten times over), learning as it goes; range(0): seconds between
+// titles (0: none, the cost without a title change). The CPU time over 600 s of audio is the
+// share of a core one station takes: core_percent.
+void BM_RecordAdjusted(benchmark::State &state)
+{
+    const QByteArray &once = stationAudio();
+    if (once.isEmpty()) {
+        state.SkipWithError("sox or lame failed");
+        return;
+    }
+    const QByteArray audio = once.repeated(10);
+    const double audioSeconds = double(audio.size()) / bytesPerSecond;
+    const qint64 titleEvery =
+        state.range(0) > 0 ? state.range(0) * bytesPerSecond : std::numeric_limits<qint64>::max();
+    SongRecorder::RecordOptions options;
+    options.adjustCuts = true;
+    options.silenceSeconds = 3;
+    const QString folder = workDir().filePath("record-adjusted");
+    qint64 maxHeld = 0;
+    const std::clock_t cpuStart = std::clock();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(folder).removeRecursively();
+        state.ResumeTiming();
+        recordOnce(audio, folder, options, titleEvery, &maxHeld);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * audio.size());
+    // CPU time over audio time, in percent (the folder's removal between runs included).
+    const double cpuSeconds = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    state.counters["core_percent"] = 100.0 * cpuSeconds / double(state.iterations()) / audioSeconds;
+    state.counters["max_held_KiB"] = double(maxHeld) / 1024;
+}
+BENCHMARK(BM_RecordAdjusted)->Arg(0)->Arg(15)->Arg(180)->Unit(benchmark::kMillisecond);
 
 QByteArray songFile()
 {

@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes, with titles among them, to the song cutter in runs whose sizes the
-// input chooses, for MP3 and for AAC, with and without frame cuts and silence search. All
+// input chooses, for MP3 and for AAC, with and without frame cuts, silence search and adjusted
+// cuts (with an offset from -10 to 10 s, or none). All
 // bytes handed on, in order, must be exactly the bytes fed; every title must come out once,
 // in order, by the end; and the cutter never holds more than its hold limit.
 //
-// The input: byte 0 picks the codec and the options, byte 1 the run size, bytes 2 to 4 the
+// The input: byte 0 picks the codec and the options (bit 7 adjusted cuts, bit 6 an offset
+// for them from byte 1), byte 1 the run size, bytes 2 to 4 the
 // places of up to three titles (as eighths of the stream), the rest is the stream. Seeds in
 // corpus/songcutter: those bytes before the ADTS and MP3 seeds of corpus/adtsframe and
 // corpus/mp3frame.
@@ -37,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     options.codec = (data[0] & 1) ? Codec::Aac : Codec::Mp3;
     options.cutAtFrames = (data[0] & 2) != 0;
     options.silenceSeconds = (data[0] >> 2) % 3;
+    options.adjustCuts = (data[0] & 0x80) != 0;
     const int run = 1 + data[1] % 211;
     const QByteArray stream(reinterpret_cast<const char *>(data + 5), qsizetype(size - 5));
     std::vector<qint64> marks;
@@ -47,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Collect sink;
     SongCutter cutter(&sink, options);
+    if (data[0] & 0x40)
+        cutter.setCutOffset((data[1] % 41 - 20) / 2.0);
     const qint64 limit = SongCutter::holdLimit(options);
     std::vector<QString> announced;
     size_t mark = 0;

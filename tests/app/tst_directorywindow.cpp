@@ -5,6 +5,7 @@
 #include "covers/coverlookup.h"
 #include "covers/logolookup.h"
 #include "desktop/mprisservice.h"
+#include "directory/cutoffsets.h"
 #include "directory/stationcatalog.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
@@ -17,6 +18,8 @@
 #include "tests/support/testmode.h"
 
 #include <QAction>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -54,6 +57,7 @@ private slots:
     void updateStationListThroughTheWindow();
     void redirectLoopEnds();
     void titleEncodingChosenForStation();
+    void cutOffsetShownSetAndReset();
     void logosInTheList();
     void favouritesAreStarred();
 
@@ -591,6 +595,51 @@ void TestDirectory::titleEncodingChosenForStation()
     QCOMPARE(window.stationId, QStringLiteral("3"));
     QTRY_VERIFY_WITH_TIMEOUT(!titles.isEmpty(), 10000);
     QCOMPARE(titles.first().at(1).toString(), QStringLiteral("Кино"));
+}
+
+// The station details name the offset learned or set; the context menu sets one by hand and
+// resets it, keeping it in user.db under the station's key.
+void TestDirectory::cutOffsetShownSetAndReset()
+{
+    QFile::remove(StationPreferences::defaultPath());
+    IcyServer station;
+    station.setResponse(IcyServer::icyHeader(256), QByteArray());
+    QVERIFY(writeCatalogue({{1, "Late FM", "Jazz", 5, {station.url()}}}));
+    const QString key = "address:" + station.url();
+    QVERIFY(CutOffsets().setFinds(key, {-4.2, -3.9, -4.1}));
+    MainWindow window;
+    chooseGenre(window, "Jazz");
+    chooseStation(window.stationList, 0);
+    QVERIFY2(window.stationLabel->text().contains("titles come 4.1 s late"),
+             qPrintable(window.stationLabel->text()));
+
+    std::unique_ptr<QMenu> menu(window.stationMenu(QStringLiteral("1")));
+    const auto action = [&](const QString &text) -> QAction * {
+        for (QAction *a : menu->actions())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+    QVERIFY(action("Set cut offset...") && action("Reset cut offset"));
+    QVERIFY(!action("Reset cut offset")->isEnabled());
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->doubleValue(), -4.1);
+        dialog->setDoubleValue(2.5);
+        dialog->accept();
+    });
+    action("Set cut offset...")->trigger();
+    QCOMPARE(CutOffsets().offset(key).manual, std::optional<double>(2.5));
+    QVERIFY2(window.stationLabel->text().contains("titles come 2.5 s early"),
+             qPrintable(window.stationLabel->text()));
+
+    menu.reset(window.stationMenu(QStringLiteral("1")));
+    QVERIFY(action("Reset cut offset")->isEnabled());
+    action("Reset cut offset")->trigger();
+    QVERIFY(!CutOffsets().offset(key).manual);
+    QCOMPARE(CutOffsets().offset(key).finds, (QList<double>{-4.2, -3.9, -4.1}));
+    QVERIFY(window.stationLabel->text().contains("titles come 4.1 s late"));
 }
 
 namespace

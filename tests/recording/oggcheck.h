@@ -6,11 +6,15 @@
 #include "tests/media/oggfixture.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QVariant>
 
 namespace OggCheck
 {
@@ -78,26 +82,71 @@ struct Song {
 };
 
 // Songs of the given lengths, as Vorbis (".ogg": 44.1 kHz stereo) or Opus (".opus"), each a
-// tone of its own; empty when an encoder failed.
-inline QList<Song> encodeSongs(const QTemporaryDir &dir, const QString &suffix,
-                               const QList<double> &lengths)
+// tone of its own, encoded once per test program; empty when an encoder failed.
+inline const QList<Song> &songsOf(const QString &suffix, const QList<double> &lengths)
 {
-    QList<Song> songs;
+    static QTemporaryDir dir;
+    static QMap<QString, QList<Song>> made;
+    QString key = suffix;
+    for (const double seconds : lengths)
+        key += u' ' + QString::number(seconds);
+    if (made.contains(key))
+        return made[key];
+    QList<Song> &songs = made[key];
+    const QString folder = dir.filePath(QString::number(made.size()));
+    QDir().mkpath(folder);
     for (qsizetype i = 0; i < lengths.size(); ++i) {
         Song song;
         song.artist = QStringLiteral("Band %1").arg(i + 1);
         song.title = QStringLiteral("Song Nº%1").arg(i + 1);
         song.seconds = lengths[i];
         const OggFixture::Encoded e =
-            OggFixture::encodeTone(dir.path(), QStringLiteral("song%1%2").arg(i).arg(suffix),
-                                   suffix.endsWith(QLatin1String(".opus")) ? 48000 : 44100, 2,
+            OggFixture::encodeTone(folder, QStringLiteral("song%1%2").arg(i).arg(suffix),
+                                   suffix == QLatin1String(".opus") ? 48000 : 44100, 2,
                                    int(330 + 110 * i), lengths[i], song.artist, song.title);
-        if (e.bytes.isEmpty())
-            return {};
+        if (e.bytes.isEmpty()) {
+            songs.clear();
+            break;
+        }
         song.bytes = e.bytes;
         songs.append(song);
     }
     return songs;
+}
+
+inline QStringList announcedOf(const QList<Song> &songs)
+{
+    QStringList titles;
+    for (const Song &song : songs)
+        titles << song.announced();
+    return titles;
+}
+
+// The first argument of every signal a spy caught, as text.
+inline QStringList firstArguments(const QList<QList<QVariant>> &signalArguments)
+{
+    QStringList out;
+    for (const QList<QVariant> &args : signalArguments)
+        out << args.at(0).toString();
+    return out;
+}
+
+// A background recording's kept songs (StationRecording::songKept: title, path, seconds) are
+// the station's, in order, each a file of its codec that ffmpeg decodes without an error and
+// that holds exactly sent[i] (where given). A failure is recorded as the test's: the caller
+// checks QTest::currentTestFailed() after it.
+inline void verifyKept(const QList<QList<QVariant>> &kept, const QList<Song> &station,
+                       const QString &suffix, const QList<QByteArray> &sent)
+{
+    QCOMPARE(kept.size(), station.size());
+    for (qsizetype i = 0; i < station.size(); ++i) {
+        const QString path = kept.at(i).at(1).toString();
+        QCOMPARE(kept.at(i).at(0).toString(), station[i].announced());
+        QVERIFY2(path.endsWith(suffix), qPrintable(path));
+        QCOMPARE(ffmpegErrors(path), QString());
+        if (!sent.value(i).isNull())
+            QVERIFY2(readFile(path) == sent[i], qPrintable(path));
+    }
 }
 
 } // namespace OggCheck

@@ -17,18 +17,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 #include <unistd.h>
 
 using OggCheck::Song;
 
 namespace
 {
-
-QTemporaryDir &mediaDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 quint16 freePort()
 {
@@ -41,7 +37,21 @@ quint16 freePort()
 class Icecast
 {
 public:
+    // icecast2 2.4.4 crashes in its start-up now and then here (in libc, when a connection
+    // comes early): a server that died before it answered is started again, three times at most.
     bool start()
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (startOnce())
+                return true;
+            if (server.state() != QProcess::NotRunning)
+                return false; // up, yet not answering: no crash to get past
+            qWarning("icecast2 ended while starting; starting it again");
+        }
+        return false;
+    }
+
+    bool startOnce()
     {
         if (!folder.isValid())
             return false;
@@ -52,6 +62,7 @@ public:
         port = freePort();
         password = QByteArray::number(quint64(QRandomGenerator::global()->generate64()), 36);
         QDir(folder.path()).mkpath("log");
+        QFile::remove(folder.filePath("log/error.log"));
         const QString config = folder.filePath("icecast.xml");
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly))
@@ -83,12 +94,15 @@ public:
         server.start(QStandardPaths::findExecutable("icecast2"), {"-c", config});
         if (!server.waitForStarted(5000))
             return false;
-        // A connection that comes before its start-up is done brings icecast2 2.4.4 down
-        // now and then (a crash in libc): it is first asked once its log says it started, and
-        // counts as up once its statistics answer.
-        return QTest::qWaitFor([this] { return errorLog().contains("server started"); }, 10000) &&
+        // First asked once its log says it started; up once its statistics answer.
+        const auto gone = [this] { return server.state() == QProcess::NotRunning; };
+        return QTest::qWaitFor([&] { return gone() || errorLog().contains("server started"); },
+                               10000) &&
+               !gone() &&
                QTest::qWaitFor(
-                   [this] {
+                   [&] {
+                       if (gone())
+                           return true;
                        QTcpSocket probe;
                        probe.connectToHost(QHostAddress::LocalHost, port);
                        if (!probe.waitForConnected(200))
@@ -99,7 +113,8 @@ public:
                            reply += probe.readAll();
                        return reply.contains("\"icestats\"");
                    },
-                   10000);
+                   10000) &&
+               !gone();
     }
     ~Icecast()
     {
@@ -132,7 +147,9 @@ public:
             return false;
         socket.write("PUT " + mount + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Basic " +
                      ("source:" + ice.password).toBase64() + "\r\nContent-Type: " + type +
-                     "\r\nIce-Name: Ogg Icecast\r\nIce-Public: 0\r\n\r\n");
+                     "\r\nUser-Agent: tunecatch-test-source\r\nIce-Name: Ogg Icecast\r\n"
+                     "Ice-Description: chained songs\r\nIce-Genre: Test\r\n"
+                     "Ice-Url: http://127.0.0.1/\r\nIce-Bitrate: 128\r\nIce-Public: 0\r\n\r\n");
         // icecast2's log says when the mount is the source's (its answer may wait for the
         // first bytes).
         return QTest::qWaitFor(
@@ -225,12 +242,25 @@ void TestOggIcecast::chainsThroughIcecast()
 {
     QFETCH(QString, suffix);
     // The first song plays while the recording connects; the three after it are whole.
-    const QList<Song> station = OggCheck::encodeSongs(mediaDir(), suffix, {3, 3, 3, 3});
+    const QList<Song> &station = OggCheck::songsOf(suffix, {3, 3, 3, 3});
     QVERIFY(!station.isEmpty());
-    Icecast ice;
-    QVERIFY(ice.start());
-    Source source;
-    QVERIFY2(source.connect(ice, "/live.ogg", "audio/ogg"), qPrintable(ice.errorLog()));
+    // icecast2 may also crash when the source logs in (see Icecast::start): a server that died
+    // there is set up again, three times at most.
+    std::unique_ptr<Icecast> server;
+    std::unique_ptr<Source> feed;
+    for (int attempt = 0; attempt < 3 && !feed; ++attempt) {
+        server = std::make_unique<Icecast>();
+        QVERIFY(server->start());
+        feed = std::make_unique<Source>();
+        if (feed->connect(*server, "/live.ogg", "audio/ogg"))
+            break;
+        QVERIFY2(server->server.state() == QProcess::NotRunning, qPrintable(server->errorLog()));
+        qWarning("icecast2 ended when the source logged in; starting it again");
+        feed.reset();
+    }
+    QVERIFY(feed);
+    Icecast &ice = *server;
+    Source &source = *feed;
     source.send(station[0].bytes.first(station[0].bytes.size() / 2));
 
     QTemporaryDir music;
@@ -247,9 +277,7 @@ void TestOggIcecast::chainsThroughIcecast()
     QSignalSpy stopped(&recording, &StationRecording::stopped);
     recording.start();
     Listener listener;
-    QVERIFY2(listener.connect(ice),
-             qPrintable(listener.socket.errorString() + ice.errorLog() + ice.server.readAll() +
-                        QString::number(ice.server.state())));
+    QVERIFY2(listener.connect(ice), qPrintable(listener.socket.errorString() + ice.errorLog()));
     // icecast2 says when both listeners are in.
     QTRY_VERIFY2_WITH_TIMEOUT(ice.errorLog().contains("listener count on /live.ogg now 2"),
                               qPrintable(ice.errorLog()), 10000);
@@ -266,23 +294,12 @@ void TestOggIcecast::chainsThroughIcecast()
     const QList<QByteArray> sent = listener.chains();
     QVERIFY(sent.size() >= station.size() - 1);
 
-    QStringList announced;
-    for (const QList<QVariant> &args : titles)
-        announced << args.at(0).toString();
-    QStringList expected;
-    for (const Song &song : station)
-        expected << song.announced();
-    QCOMPARE(announced, expected);
-    QCOMPARE(kept.size(), station.size());
-    for (qsizetype i = 0; i < station.size(); ++i) {
-        const QString path = kept.at(i).at(1).toString();
-        QCOMPARE(kept.at(i).at(0).toString(), station[i].announced());
-        QVERIFY2(path.endsWith(suffix), qPrintable(path));
-        QCOMPARE(OggCheck::ffmpegErrors(path), QString());
-        if (i > 0)
-            QVERIFY2(OggCheck::readFile(path) == sent[sent.size() - station.size() + i],
-                     qPrintable(path));
-    }
+    QCOMPARE(OggCheck::firstArguments(titles), OggCheck::announcedOf(station));
+    // The first song began before the recording joined: it is only checked to decode.
+    QList<QByteArray> whole{QByteArray()};
+    for (qsizetype i = 1; i < station.size(); ++i)
+        whole << sent[sent.size() - station.size() + i];
+    OggCheck::verifyKept(kept, station, suffix, whole);
 }
 
 QTEST_GUILESS_MAIN(TestOggIcecast)

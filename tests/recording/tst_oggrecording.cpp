@@ -21,30 +21,18 @@ using OggCheck::Song;
 namespace
 {
 
-QTemporaryDir &mediaDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-// 3 s, 1 s (shorter than the tests' minimum of 2 s) and 3 s, encoded once per codec.
+// 3 s, 1 s (shorter than the tests' minimum of 2 s) and 3 s.
 const QList<Song> &songs(const QString &suffix)
 {
-    static QMap<QString, QList<Song>> made;
-    if (!made.contains(suffix))
-        made.insert(suffix, OggCheck::encodeSongs(mediaDir(), suffix, {3, 1, 3}));
-    return made[suffix];
+    return OggCheck::songsOf(suffix, {3, 1, 3});
 }
 
 // One song of 20 s: pages enough to cut between.
 const Song &longSong(const QString &suffix)
 {
-    static QMap<QString, QList<Song>> made;
-    if (!made.contains(suffix))
-        made.insert(suffix,
-                    OggCheck::encodeSongs(mediaDir(), QStringLiteral(".long") + suffix, {20}));
     static const Song none;
-    return made[suffix].isEmpty() ? none : made[suffix].front();
+    const QList<Song> &made = OggCheck::songsOf(suffix, {20});
+    return made.isEmpty() ? none : made.front();
 }
 
 // Feeds bytes to the recorder in runs of `run` bytes, as a station's reads come.
@@ -67,6 +55,31 @@ QList<Kept> keptOf(const QSignalSpy &spy)
         kept.append({args.at(1).toString(), args.at(2).toString(), args.at(3).toDouble()});
     return kept;
 }
+
+// A recorder on an Ogg station, keeping every song of minimumSeconds into a folder of its own.
+struct Recording {
+    explicit Recording(int minimumSeconds, bool writeTags = false)
+    {
+        recorder.setFolder(music.path());
+        recorder.setAutoRecord(true);
+        recorder.setMinimumSeconds(minimumSeconds);
+        recorder.setCodec(Codec::Ogg);
+        SongRecorder::RecordOptions options;
+        options.writeTags = writeTags;
+        recorder.setRecordOptions(options);
+    }
+    // The station stops: the song in progress ends as at a title, and the recorder finishes.
+    QList<Kept> finish()
+    {
+        recorder.endSong();
+        recorder.finish();
+        return keptOf(kept);
+    }
+
+    QTemporaryDir music;
+    SongRecorder recorder;
+    QSignalSpy kept{&recorder, &SongRecorder::songKept};
+};
 
 // The Vorbis comments of a kept file, as TagLib reads them.
 TagLib::Ogg::FieldListMap commentsOf(const QString &path, int *pictures = nullptr)
@@ -134,13 +147,8 @@ void TestOggRecording::chainsBecomeFiles()
     QFETCH(QString, suffix);
     QFETCH(int, run);
     const QList<Song> &station = songs(suffix);
-    QTemporaryDir music;
-    SongRecorder recorder;
-    recorder.setFolder(music.path());
-    recorder.setAutoRecord(true);
-    recorder.setMinimumSeconds(2);
-    recorder.setCodec(Codec::Ogg);
-    QSignalSpy kept(&recorder, &SongRecorder::songKept);
+    Recording recording(2);
+    SongRecorder &recorder = recording.recorder;
     QSignalSpy dropped(&recorder, &SongRecorder::droppedShort);
     QSignalSpy problems(&recorder, &SongRecorder::problem);
     recorder.begin();
@@ -149,8 +157,7 @@ void TestOggRecording::chainsBecomeFiles()
         recorder.startSong(song.announced());
         writeInRuns(recorder, song.bytes, run);
     }
-    recorder.endSong();
-    recorder.finish();
+    const QList<Kept> files = recording.finish();
 
     QCOMPARE(problems.size(), 0);
     // The short chain, and the empty audio before the first title.
@@ -158,7 +165,6 @@ void TestOggRecording::chainsBecomeFiles()
     for (const QList<QVariant> &args : dropped)
         droppedTitles << args.at(1).toString();
     QCOMPARE(droppedTitles, (QStringList{QString(), station[1].announced()}));
-    const QList<Kept> files = keptOf(kept);
     QCOMPARE(files.size(), 2);
     for (int i = 0; i < 2; ++i) {
         const Song &song = station[i == 0 ? 0 : 2];
@@ -174,7 +180,7 @@ void TestOggRecording::chainsBecomeFiles()
         QVERIFY2(qAbs(decoded - song.seconds) < 0.05, qPrintable(QString::number(decoded)));
     }
     // Nothing else is left: no partial file, no untitled file.
-    QCOMPARE(QDir(music.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QCOMPARE(QDir(recording.music.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void TestOggRecording::titleInsideChainCutsAtNextPage_data()
@@ -193,23 +199,16 @@ void TestOggRecording::titleInsideChainCutsAtNextPage()
     const Song &song = longSong(suffix);
     const QList<QByteArray> pages = OggCheck::pagesOf(song.bytes);
     QVERIFY2(pages.size() > 6, qPrintable(QString::number(pages.size())));
-    QTemporaryDir music;
-    SongRecorder recorder;
-    recorder.setFolder(music.path());
-    recorder.setAutoRecord(true);
-    recorder.setMinimumSeconds(1);
-    recorder.setCodec(Codec::Ogg);
-    QSignalSpy kept(&recorder, &SongRecorder::songKept);
+    Recording recording(1);
+    SongRecorder &recorder = recording.recorder;
     recorder.begin();
     recorder.startSong(song.announced());
     const qsizetype half = song.bytes.size() / 2;
     writeInRuns(recorder, song.bytes.first(half), 4096);
     recorder.startSong(QStringLiteral("Other Band - Second Half"));
     writeInRuns(recorder, song.bytes.sliced(half), 4096);
-    recorder.endSong();
-    recorder.finish();
 
-    const QList<Kept> files = keptOf(kept);
+    const QList<Kept> files = recording.finish();
     QCOMPARE(files.size(), 2);
     const QList<QByteArray> first = OggCheck::pagesOf(OggCheck::readFile(files[0].path));
     const QList<QByteArray> second = OggCheck::pagesOf(OggCheck::readFile(files[1].path));
@@ -239,19 +238,11 @@ void TestOggRecording::titleInsideChainCutsAtNextPage()
 void TestOggRecording::chainWithoutTitleGetsItsOwnFile()
 {
     const QList<Song> &station = songs(".ogg");
-    QTemporaryDir music;
-    SongRecorder recorder;
-    recorder.setFolder(music.path());
-    recorder.setAutoRecord(true);
-    recorder.setMinimumSeconds(2);
-    recorder.setCodec(Codec::Ogg);
-    QSignalSpy kept(&recorder, &SongRecorder::songKept);
-    recorder.begin();
-    recorder.startSong(station[0].announced());
-    writeInRuns(recorder, station[0].bytes + station[2].bytes, 5000);
-    recorder.endSong();
-    recorder.finish();
-    const QList<Kept> files = keptOf(kept);
+    Recording recording(2);
+    recording.recorder.begin();
+    recording.recorder.startSong(station[0].announced());
+    writeInRuns(recording.recorder, station[0].bytes + station[2].bytes, 5000);
+    const QList<Kept> files = recording.finish();
     QCOMPARE(files.size(), 2);
     QVERIFY(OggCheck::readFile(files[0].path) == station[0].bytes);
     QVERIFY(OggCheck::readFile(files[1].path) == station[2].bytes);
@@ -282,20 +273,12 @@ void TestOggRecording::chainSentAgainGoesOn()
     QByteArray after;
     for (qsizetype i = headers; i < pages.size(); ++i)
         (i < split ? before : after) += pages[i];
-    QTemporaryDir music;
-    SongRecorder recorder;
-    recorder.setFolder(music.path());
-    recorder.setAutoRecord(true);
-    recorder.setMinimumSeconds(1);
-    recorder.setCodec(Codec::Ogg);
-    QSignalSpy kept(&recorder, &SongRecorder::songKept);
-    recorder.begin();
-    recorder.startSong(song.announced());
-    writeInRuns(recorder, headerPages + before, 3000);
-    writeInRuns(recorder, headerPages + after, 3000);
-    recorder.endSong();
-    recorder.finish();
-    const QList<Kept> files = keptOf(kept);
+    Recording recording(1);
+    recording.recorder.begin();
+    recording.recorder.startSong(song.announced());
+    writeInRuns(recording.recorder, headerPages + before, 3000);
+    writeInRuns(recording.recorder, headerPages + after, 3000);
+    const QList<Kept> files = recording.finish();
     QCOMPARE(files.size(), 1);
     QVERIFY(OggCheck::readFile(files[0].path) == song.bytes);
 }
@@ -313,17 +296,9 @@ void TestOggRecording::tagsAreVorbisComments()
 {
     QFETCH(QString, suffix);
     const Song &song = songs(suffix).at(0);
-    QTemporaryDir music;
-    SongRecorder recorder;
-    recorder.setFolder(music.path());
-    recorder.setAutoRecord(true);
-    recorder.setMinimumSeconds(2);
-    recorder.setCodec(Codec::Ogg);
-    SongRecorder::RecordOptions options;
-    options.writeTags = true;
-    recorder.setRecordOptions(options);
+    Recording recording(2, true);
+    SongRecorder &recorder = recording.recorder;
     recorder.setStation(QStringLiteral("Ogg Radio"), QStringLiteral("http://127.0.0.1:1/ogg"));
-    QSignalSpy kept(&recorder, &SongRecorder::songKept);
     QSignalSpy notices(&recorder, &SongRecorder::notice);
     recorder.begin();
     recorder.startSong(QStringLiteral("Tagged Band - Tagged Sóng"));
@@ -331,12 +306,11 @@ void TestOggRecording::tagsAreVorbisComments()
     cover.fill(Qt::red);
     recorder.setCover(cover);
     writeInRuns(recorder, song.bytes, 8192);
-    recorder.endSong();
-    recorder.finish();
+    const QList<Kept> files = recording.finish();
 
     QCOMPARE(notices.size(), 0);
-    QCOMPARE(kept.size(), 1);
-    const QString path = kept.at(0).at(2).toString();
+    QCOMPARE(files.size(), 1);
+    const QString path = files[0].path;
     int pictures = 0;
     const TagLib::Ogg::FieldListMap comments = commentsOf(path, &pictures);
     QCOMPARE(field(comments, "ARTIST"), QStringLiteral("Tagged Band"));

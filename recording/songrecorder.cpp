@@ -439,8 +439,10 @@ void SongRecorder::songBytes(const char *data, qint64 length)
 {
     bytesOut += length;
     countSecondsUpTo(bytesOut);
-    // A song takes the codec in force at its first byte.
-    if (currentBytes == 0 && current.codec != cutOptions.codec && songFile->isOpen() && !failed)
+    // A song takes the codec in force at its first byte (an Ogg song its chain's suffix).
+    const bool otherSuffix = oggCutter && !songName.endsWith(suffixFor(Codec::Ogg));
+    if (currentBytes == 0 && (current.codec != cutOptions.codec || otherSuffix) &&
+        songFile->isOpen() && !failed)
         retarget(cutOptions.codec);
     currentBytes += length;
     if (failed || !songFile->isOpen())

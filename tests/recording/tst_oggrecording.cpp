@@ -116,6 +116,7 @@ private slots:
     void titleInsideChainCutsAtNextPage_data();
     void titleInsideChainCutsAtNextPage();
     void chainWithoutTitleGetsItsOwnFile();
+    void untitledOpusIsAnOpusFile();
     void chainSentAgainGoesOn_data();
     void chainSentAgainGoesOn();
     void tagsAreVorbisComments_data();
@@ -247,6 +248,19 @@ void TestOggRecording::chainWithoutTitleGetsItsOwnFile()
     QVERIFY(OggCheck::readFile(files[0].path) == station[0].bytes);
     QVERIFY(OggCheck::readFile(files[1].path) == station[2].bytes);
     QCOMPARE(files[1].title, station[0].announced());
+}
+
+// The audio before a station's first title is named by its chain's codec too.
+void TestOggRecording::untitledOpusIsAnOpusFile()
+{
+    const Song &song = songs(".opus").at(0);
+    Recording recording(2);
+    recording.recorder.begin();
+    writeInRuns(recording.recorder, song.bytes, 4096);
+    const QList<Kept> files = recording.finish();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(QFileInfo(files[0].path).fileName(), QStringLiteral("untitled.opus"));
+    QVERIFY(OggCheck::readFile(files[0].path) == song.bytes);
 }
 
 void TestOggRecording::chainSentAgainGoesOn_data()

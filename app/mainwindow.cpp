@@ -747,7 +747,9 @@ void MainWindow::applyOptions()
 {
     engine->setAcceptHttp(settings.playHttpStations);
     engine->setAcceptAac(settings.playAac);
+    engine->setAcceptOgg(settings.playOgg);
     directory->setListAac(settings.playAac);
+    directory->setListOgg(settings.playOgg);
     engine->setReconnect(settings.reconnect);
     SongRecorder::RecordOptions record;
     record.writeTags = settings.writeTags;

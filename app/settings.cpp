@@ -42,6 +42,7 @@ void saveOptions(const Options &options, bool autoRecord)
     settings.setValue(QStringLiteral("SkipLength"), options.skipLength);
     settings.setValue(QStringLiteral("PlayHttpStations"), options.playHttpStations);
     settings.setValue(QStringLiteral("PlayAac"), options.playAac);
+    settings.setValue(QStringLiteral("PlayOgg"), options.playOgg);
     settings.setValue(QStringLiteral("AacContainer"),
                       options.aacInMp4 ? QStringLiteral("m4a") : QStringLiteral("aac"));
     settings.setValue(QStringLiteral("Reconnect"), options.reconnect);

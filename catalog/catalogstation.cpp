@@ -12,7 +12,13 @@ bool isStreamAddress(const QString &text)
 bool isPlayableFormat(const QString &format)
 {
     const QString type = format.trimmed();
-    return type.compare(MpegFormat, Qt::CaseInsensitive) == 0 || isAacFormat(type);
+    return type.compare(MpegFormat, Qt::CaseInsensitive) == 0 || isAacFormat(type) ||
+           isOggFormat(type);
+}
+
+bool isOggFormat(const QString &format)
+{
+    return format.trimmed().compare(OggFormat, Qt::CaseInsensitive) == 0;
 }
 
 bool isAacFormat(const QString &format)

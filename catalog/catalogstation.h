@@ -12,17 +12,21 @@ inline constexpr QLatin1String ClassicSource("classic");
 inline constexpr QLatin1String RadioBrowserSource("radio-browser");
 inline constexpr QLatin1String UserSource("user");
 
-// The formats of the stations Tunecatch plays: MP3, AAC (ADTS), AAC+ (HE-AAC in ADTS), and
-// HLS (an HTTP Live Streaming playlist, whose segments carry AAC; its own MIME type).
+// The formats of the stations Tunecatch plays: MP3, AAC (ADTS), AAC+ (HE-AAC in ADTS), HLS (an
+// HTTP Live Streaming playlist, whose segments carry AAC; its own MIME type), and Ogg (Vorbis or
+// Opus: the catalogues name both by the one type).
 inline constexpr QLatin1String MpegFormat("audio/mpeg");
 inline constexpr QLatin1String AacFormat("audio/aac");
 inline constexpr QLatin1String AacPlusFormat("audio/aacp");
 inline constexpr QLatin1String HlsFormat("application/vnd.apple.mpegurl");
+inline constexpr QLatin1String OggFormat("audio/ogg");
 
 // Whether the format is one of those (its case and spaces ignored).
 bool isPlayableFormat(const QString &format);
 // Of those, whether it is AAC or HLS, which the player plays only when asked to.
 bool isAacFormat(const QString &format);
+// Of those, whether it is Ogg, which the player plays only when asked to.
+bool isOggFormat(const QString &format);
 
 struct CatalogStation {
     qint64 id = 0; // 0: the writer assigns one

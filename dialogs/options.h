@@ -17,6 +17,8 @@ struct Options {
     // AAC and HLS stations are listed, played and recorded too. On unless the user turned it
     // off.
     bool playAac = true;
+    // Ogg Vorbis and Opus stations are played and recorded too. On unless the user turned it off.
+    bool playOgg = true;
     // A kept AAC song is copied into an MP4 file (".m4a") rather than kept as ADTS (".aac").
     bool aacInMp4 = false;
     // A station that drops after it played is connected again.

@@ -77,6 +77,8 @@ OptionsDlg::OptionsDlg(QWidget *parent) : QDialog(parent)
     QGroupBox *networkBox = group(tr("Network"), &network);
 
     playback->addRow(aacCheck);
+    oggCheck = new QCheckBox(tr("Play Ogg Vorbis and Opus stations"));
+    playback->addRow(oggCheck);
     playback->addRow(notifyCheck);
     trayCheck = new QCheckBox(tr("Keep running in the notification area when the window closes"));
     playback->addRow(trayCheck);
@@ -123,6 +125,7 @@ void OptionsDlg::fill(const Options &options)
     folderLabel->setText(options.musicFolder);
     httpCheck->setChecked(options.playHttpStations);
     aacCheck->setChecked(options.playAac);
+    oggCheck->setChecked(options.playOgg);
     aacContainerCombo->setCurrentIndex(aacContainerCombo->findData(options.aacInMp4));
     reconnectCheck->setChecked(options.reconnect);
     tagsCheck->setChecked(options.writeTags);
@@ -146,6 +149,7 @@ Options OptionsDlg::options() const
     edited.skipLength = skipSpin->value();
     edited.playHttpStations = httpCheck->isChecked();
     edited.playAac = aacCheck->isChecked();
+    edited.playOgg = oggCheck->isChecked();
     edited.aacInMp4 = aacContainerCombo->currentData().toBool();
     edited.reconnect = reconnectCheck->isChecked();
     edited.writeTags = tagsCheck->isChecked();

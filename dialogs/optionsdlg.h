@@ -42,6 +42,7 @@ private:
     QSpinBox *skipSpin = nullptr;
     QCheckBox *httpCheck = nullptr;
     QCheckBox *aacCheck = nullptr;
+    QCheckBox *oggCheck = nullptr;
     QComboBox *aacContainerCombo = nullptr;
     QCheckBox *reconnectCheck = nullptr;
     QCheckBox *tagsCheck = nullptr;

@@ -55,17 +55,20 @@ QString optionalColumn(const QSqlRecord &columns, const char *name)
 }
 } // namespace
 
-QList<QLatin1String> listedFormats(bool withAac)
+QList<QLatin1String> listedFormats(bool withAac, bool withOgg)
 {
-    if (!withAac)
-        return {MpegFormat};
-    return {MpegFormat, AacFormat, AacPlusFormat, HlsFormat};
+    QList<QLatin1String> formats{MpegFormat};
+    if (withAac)
+        formats << AacFormat << AacPlusFormat << HlsFormat;
+    if (withOgg)
+        formats << OggFormat;
+    return formats;
 }
 
-QString listedFormatsSql(const QSqlDatabase &db, bool withAac)
+QString listedFormatsSql(const QSqlDatabase &db, bool withAac, bool withOgg)
 {
     QStringList literals;
-    for (const QLatin1String format : listedFormats(withAac))
+    for (const QLatin1String format : listedFormats(withAac, withOgg))
         literals << sqlString(db, format);
     return literals.join(u',');
 }
@@ -83,11 +86,11 @@ QString logoAddress(const QString &stored)
 }
 
 bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<StationRow> *rows,
-                        QSqlError *error, bool withAac)
+                        QSqlError *error, bool withAac, bool withOgg)
 {
     Q_ASSERT(rows);
     const QSqlRecord columns = db.record(QStringLiteral("stations"));
-    const QString formats = listedFormatsSql(db, withAac);
+    const QString formats = listedFormatsSql(db, withAac, withOgg);
     const QString statement =
         QStringLiteral("SELECT s.id,s.name,s.format,%3,%4,%5 FROM stations s, stations_genres sg, "
                        "genres g where g.genre=%1 and s.format in (%2) and "

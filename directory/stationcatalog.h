@@ -42,11 +42,11 @@ QString queryStationHomePage(const QSqlDatabase &db, const QString &stationId);
 // embedded quotes doubled), so a genre name can never end the literal early.
 QString sqlString(const QSqlDatabase &db, const QString &text);
 
-// The stored formats of the stations listed: MP3, and with withAac also AAC, AAC+ and HLS.
-// The genre lists and the search both list by this rule.
-QList<QLatin1String> listedFormats(bool withAac);
+// The stored formats of the stations listed: MP3, with withAac also AAC, AAC+ and HLS, with
+// withOgg also Ogg. The genre lists and the search both list by this rule.
+QList<QLatin1String> listedFormats(bool withAac, bool withOgg = false);
 // The same as an SQL list of string literals ("'audio/mpeg','audio/aac'"), for "IN (...)".
-QString listedFormatsSql(const QSqlDatabase &db, bool withAac);
+QString listedFormatsSql(const QSqlDatabase &db, bool withAac, bool withOgg = false);
 
 // A logo address as the catalogue stores it, when it is an http or https address; else empty
 // (a catalogue written by hand may hold anything).
@@ -57,7 +57,7 @@ QString logoAddress(const QString &stored);
 // file ...) *rows is left as it was, *error (if given) says why and the result is false. With
 // withAac the AAC, AAC+ and HLS stations are listed beside the MP3 ones.
 bool queryGenreStations(const QSqlDatabase &db, const QString &genre, QList<StationRow> *rows,
-                        QSqlError *error, bool withAac = false);
+                        QSqlError *error, bool withAac = false, bool withOgg = false);
 
 // The stored stream address of a station. True with the first address found, or with an
 // empty *url when the station has none; false with *error (if given) when the query fails.

@@ -69,6 +69,8 @@ QString StationListModel::detailText(const StationRow &row)
         parts << QStringLiteral("MP3");
     else if (row.format == QLatin1String("audio/aac") || row.format == QLatin1String("audio/aacp"))
         parts << QStringLiteral("AAC");
+    else if (row.format == QLatin1String("audio/ogg"))
+        parts << QStringLiteral("Ogg");
     else if (!row.format.isEmpty())
         parts << row.format;
     if (row.bitrate > 0)
@@ -183,7 +185,7 @@ bool StationDirectory::listGenre(const QString &name)
         return false;
     QList<StationRow> rows;
     QSqlError error;
-    if (!queryGenreStations(database(), name, &rows, &error, listAac)) {
+    if (!queryGenreStations(database(), name, &rows, &error, listAac, listOgg)) {
         qCDebug(lcDirectory) << error;
         return false;
     }
@@ -198,6 +200,19 @@ void StationDirectory::setListAac(bool on)
     if (on == listAac)
         return;
     listAac = on;
+    listAgain();
+}
+
+void StationDirectory::setListOgg(bool on)
+{
+    if (on == listOgg)
+        return;
+    listOgg = on;
+    listAgain();
+}
+
+void StationDirectory::listAgain()
+{
     if (!searched.isEmpty())
         search(searched);
     else if (!genre.isEmpty())
@@ -305,7 +320,7 @@ bool StationDirectory::search(const QString &typed)
         searchStale = false;
     }
     QList<StationRow> rows;
-    if (!searchIndex->search(typed, searchLimit, &rows, listAac))
+    if (!searchIndex->search(typed, searchLimit, &rows, listAac, listOgg))
         return false;
     searched = typed;
     genre.clear();

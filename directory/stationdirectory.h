@@ -100,6 +100,8 @@ public:
     // lists the genre or the search listed last again.
     void setListAac(bool on);
     bool listsAac() const { return listAac; }
+    // The same for Ogg Vorbis and Opus stations.
+    void setListOgg(bool on);
     // The genre listed last; empty before the first and while a search or the listener's
     // own stations are listed.
     QString listedGenre() const { return genre; }
@@ -142,12 +144,15 @@ public:
 
 private:
     QSqlDatabase database() const;
+    // Lists the search or the genre listed last again, by the formats listed now.
+    void listAgain();
 
     QString connectionName;
     QString catalogPath;
     QString lastError;
     QString genre;
     bool listAac = false;
+    bool listOgg = false;
     QString searched;
     QString searchIndexPath;
     std::unique_ptr<StationSearch> searchIndex;

@@ -20,9 +20,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcDirectory)
 
 namespace
 {
-// Bumped whenever the index's tables change, so that an index built by an older program is
-// built again.
-const char indexVersion[] = "3";
+// Bumped whenever the index's tables or the stations it holds change, so that an index built by
+// an older program is built again.
+const char indexVersion[] = "4";
 
 // The text of an optional catalogue column, or nothing for a catalogue without it.
 QString optionalText(const QSet<QString> &columns, const char *name)
@@ -195,7 +195,7 @@ bool StationSearch::build(const QString &catalogPath, const QString &stamp)
                  optionalText(columns, "language"),
                  columns.contains(QStringLiteral("bitrate")) ? QStringLiteral("s.bitrate")
                                                              : QStringLiteral("NULL"),
-                 listedFormatsSql(db, true),
+                 listedFormatsSql(db, true, true),
                  columns.contains(QStringLiteral("favicon")) ? QStringLiteral("s.favicon")
                                                              : QStringLiteral("NULL")),
         QStringLiteral("INSERT INTO station_text(station_text) VALUES('rebuild')"),
@@ -227,7 +227,8 @@ bool StationSearch::build(const QString &catalogPath, const QString &stamp)
     return true;
 }
 
-bool StationSearch::search(const QString &typed, int limit, QList<StationRow> *rows, bool withAac)
+bool StationSearch::search(const QString &typed, int limit, QList<StationRow> *rows, bool withAac,
+                           bool withOgg)
 {
     Q_ASSERT(rows);
     const QString match = ftsQuery(typed);
@@ -248,7 +249,7 @@ bool StationSearch::search(const QString &typed, int limit, QList<StationRow> *r
             "s.rank IN (SELECT rowid FROM station_text WHERE station_text MATCH ? AND "
             "rowid IN (SELECT rank FROM station WHERE format IN (%1)) ORDER BY rowid "
             "LIMIT ?) ORDER BY s.rank")
-            .arg(listedFormatsSql(db, withAac)));
+            .arg(listedFormatsSql(db, withAac, withOgg)));
     query.addBindValue(match);
     query.addBindValue(limit);
     if (!query.exec())

@@ -37,7 +37,8 @@ public:
     // query finds nothing. Only MP3 stations, and with withAac the AAC, AAC+ and HLS ones too
     // (listedFormats(), as the genre lists). False with errorText() when the index cannot be
     // read.
-    bool search(const QString &typed, int limit, QList<StationRow> *rows, bool withAac = false);
+    bool search(const QString &typed, int limit, QList<StationRow> *rows, bool withAac = false,
+                bool withOgg = false);
     QString errorText() const { return lastError; }
     // How many stations the index holds.
     int size() const;

@@ -157,6 +157,11 @@ void AudioEngine::setAcceptAac(bool accept)
     command([this, accept] { enginePlayer->setAcceptAac(accept); });
 }
 
+void AudioEngine::setAcceptOgg(bool accept)
+{
+    command([this, accept] { enginePlayer->setAcceptOgg(accept); });
+}
+
 void AudioEngine::setReconnect(bool on)
 {
     command([this, on] { enginePlayer->setReconnect(on); });

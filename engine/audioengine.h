@@ -55,6 +55,7 @@ public:
     void resetFormatRefusals();
     void setAcceptHttp(bool accept);
     void setAcceptAac(bool accept);
+    void setAcceptOgg(bool accept);
     void setReconnect(bool on);
     void setReconnectBaseDelay(int ms);
     void setTitleEncoding(const QByteArray &encoding);

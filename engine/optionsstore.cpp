@@ -25,6 +25,7 @@ Options read(QSettings &settings)
     options.playHttpStations =
         settings.value(QStringLiteral("PlayHttpStations"), options.playHttpStations).toBool();
     options.playAac = settings.value(QStringLiteral("PlayAac"), options.playAac).toBool();
+    options.playOgg = settings.value(QStringLiteral("PlayOgg"), options.playOgg).toBool();
     // "aac" (the default) or "m4a"; anything else is taken as the default.
     options.aacInMp4 =
         settings.value(QStringLiteral("AacContainer")).toString().trimmed().toLower() ==

@@ -23,6 +23,7 @@ StationRecording::Options fromOptions(const Options &options, int reconnectDelay
     o.record.aacInMp4 = options.aacInMp4;
     o.acceptHttp = options.playHttpStations;
     o.acceptAac = options.playAac;
+    o.acceptOgg = options.playOgg;
     o.reconnect = options.reconnect;
     o.reconnectDelayMs = reconnectDelayMs;
     o.titleEncoding = titleEncoding;

@@ -24,6 +24,7 @@ StationRecording::StationRecording(const QUrl &address, const Options &recording
     policy.setStallTimeout(options.stallTimeoutMs);
     session.setAcceptHttp(options.acceptHttp);
     session.setAcceptAac(options.acceptAac);
+    session.setAcceptOgg(options.acceptOgg);
     session.setTitleEncoding(options.titleEncoding);
     if (!isWatching())
         makeRecorder();
@@ -254,6 +255,12 @@ void StationRecording::streamRun(const QByteArray &run)
     const char *data = run.constData();
     const qint64 len = run.size();
     bytes += len;
+    if (session.codec() == Codec::Ogg) {
+        // Pages, not frames: the recorder counts an Ogg song by its granule positions.
+        recorder.write(data, len);
+        emit bytesRecordedChanged(bytes);
+        return;
+    }
     // The codec is a parameter of the count: MP3 and ADTS frames both give their seconds.
     const double seconds = frames.feed(data, len);
     // The bytes themselves have the last word on the codec (a station may call AAC MP3).

@@ -61,6 +61,7 @@ public:
         bool acceptHttp = false;
         // AAC (ADTS) stations are recorded; off, they are refused.
         bool acceptAac = false;
+        bool acceptOgg = false;
         bool reconnect = true;
         int reconnectDelayMs = 1000;
         int stallTimeoutMs = 15000;

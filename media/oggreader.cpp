@@ -189,6 +189,15 @@ void Reader::feed(const char *data, qint64 len)
     }
 }
 
+QByteArray announcedTitle(const ChainInfo &info)
+{
+    const QByteArray artist = info.artist.trimmed();
+    const QByteArray title = info.title.trimmed();
+    if (artist.isEmpty() || title.isEmpty())
+        return artist.isEmpty() ? title : artist;
+    return artist + " - " + title;
+}
+
 bool Reader::next(Item &item)
 {
     if (items.empty())

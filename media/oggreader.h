@@ -59,6 +59,10 @@ bool parseIdentification(const QByteArray &packet, ChainInfo &info);
 // checked: a length that runs past the packet ends the reading and marks commentsCut.
 bool parseComments(const QByteArray &packet, ChainInfo &info);
 
+// The title a chain announces, as stations write ICY titles: "ARTIST - TITLE", or whichever of
+// the two it has; empty when it has neither. Bytes as stored (UTF-8 by the format's rule).
+QByteArray announcedTitle(const ChainInfo &info);
+
 class Reader
 {
 public:

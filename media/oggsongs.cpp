@@ -89,6 +89,12 @@ void SongSplitter::beginSong()
     songOpen = true;
 }
 
+double SongSplitter::seconds() const
+{
+    const int rate = chain.codec == Codec::Opus ? 48000 : chain.sampleRate;
+    return rate > 0 && lastGranule > startGranule ? double(lastGranule - startGranule) / rate : 0;
+}
+
 void SongSplitter::endSong()
 {
     if (!songOpen)
@@ -96,9 +102,7 @@ void SongSplitter::endSong()
     songOpen = false;
     Output out;
     out.kind = Output::Kind::SongEnds;
-    const int rate = chain.codec == Codec::Opus ? 48000 : chain.sampleRate;
-    if (rate > 0 && lastGranule > startGranule)
-        out.seconds = double(lastGranule - startGranule) / rate;
+    out.seconds = seconds();
     outputs.push_back(std::move(out));
 }
 

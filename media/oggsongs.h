@@ -43,6 +43,9 @@ public:
     bool next(Output &output);
 
     bool inSong() const { return songOpen; }
+    // The song in progress: its chain, and its length so far by its granule positions.
+    const ChainInfo &songChain() const { return chain; }
+    double seconds() const;
 
 private:
     void endSong();

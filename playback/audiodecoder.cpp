@@ -2,6 +2,7 @@
 
 #include "playback/avdecoder.h"
 #include "playback/mpg123decoder.h"
+#include "playback/oggdecoder.h"
 
 std::unique_ptr<AudioDecoder> makeDecoder(Codec codec)
 {
@@ -10,6 +11,8 @@ std::unique_ptr<AudioDecoder> makeDecoder(Codec codec)
         return std::make_unique<Mpg123Decoder>();
     case Codec::Aac:
         return std::make_unique<AvDecoder>();
+    case Codec::Ogg:
+        return std::make_unique<OggDecoder>();
     }
     return nullptr;
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 // The compressed formats stations send.
-enum class Codec { Mp3, Aac };
+enum class Codec { Mp3, Aac, Ogg };
 
 // What a decoder hands out: signed 16-bit samples, channels interleaved, at this rate.
 struct AudioFormat {

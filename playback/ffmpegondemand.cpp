@@ -160,6 +160,7 @@ FORWARD(AvCodec, int, av_bsf_receive_packet, (AVBSFContext * context, AVPacket *
         (context, packet), NOT_LOADED)
 FORWARD(AvCodec, int, av_bsf_send_packet, (AVBSFContext * context, AVPacket *packet),
         (context, packet), NOT_LOADED)
+FORWARD(AvCodec, int, av_new_packet, (AVPacket * packet, int size), (packet, size), NOT_LOADED)
 FORWARD(AvCodec, AVPacket *, av_packet_alloc, (void), (), nullptr)
 FORWARD_VOID(AvCodec, av_packet_free, (AVPacket * *packet), (packet))
 FORWARD(AvCodec, uint8_t *, av_packet_get_side_data,

@@ -64,6 +64,7 @@ public:
     // AAC and HLS stations play (see ShoutCastStream::setAcceptAac and HlsStream::setAcceptAac);
     // applies as setAcceptHttp does.
     void setAcceptAac(bool accept) { session.setAcceptAac(accept); }
+    void setAcceptOgg(bool accept) { session.setAcceptOgg(accept); }
     // The codec of the station now playing (MP3 until a stream says otherwise).
     Codec codec() const { return session.codec(); }
 

@@ -110,6 +110,7 @@ void StationSession::begin(StationStream *s, const QUrl &address)
     const quint64 serial = ++connectionSerial;
     s->setAcceptHttp(acceptHttp);
     s->setAcceptAac(acceptAac);
+    s->setAcceptOgg(acceptOgg);
     s->setTitleEncoding(titleEncoding);
     connect(s, &StationStream::changedState, this, [this, s, serial](StationStream::State state) {
         if (serial != connectionSerial) {
@@ -197,7 +198,9 @@ void StationSession::streamState(StationStream::State state)
     if (state == StationStream::ReadingAudio) {
         // The answer says what the runs that follow are: the users must know before the
         // first of them.
-        const Codec codec = current->isAac() ? Codec::Aac : Codec::Mp3;
+        const Codec codec = current->isOgg()   ? Codec::Ogg
+                            : current->isAac() ? Codec::Aac
+                                               : Codec::Mp3;
         if (codec != currentCodec) {
             currentCodec = codec;
             emit codecChanged(codec);

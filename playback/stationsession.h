@@ -53,6 +53,7 @@ public:
     void setAcceptHttp(bool accept) { acceptHttp = accept; }
     bool acceptsHttp() const { return acceptHttp; }
     void setAcceptAac(bool accept) { acceptAac = accept; }
+    void setAcceptOgg(bool accept) { acceptOgg = accept; }
     void setTitleEncoding(const QByteArray &encoding);
     // Reconnecting after a drop; turning it off during a wait gives up.
     void setReconnect(bool on);
@@ -136,6 +137,7 @@ private:
     Codec currentCodec = Codec::Mp3;
     bool acceptHttp = false;
     bool acceptAac = false;
+    bool acceptOgg = false;
     bool held = false;
     QByteArray titleEncoding;
 };

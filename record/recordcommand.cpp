@@ -162,6 +162,8 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
                                "delay between its titles and its songs.")),
          QCommandLineOption(QStringLiteral("no-adjust-cuts"),
                             tr("Cut songs where the titles come."))},
+        {QCommandLineOption(QStringLiteral("ogg"), tr("Also record Ogg Vorbis and Opus stations.")),
+         QCommandLineOption(QStringLiteral("no-ogg"), tr("Refuse Ogg Vorbis and Opus stations."))},
     };
     parser.addOption(help);
     parser.addOption(version);
@@ -216,7 +218,7 @@ RecordCommandLine RecordCommandLine::parse(const QStringList &arguments,
         return usageError(tr("--reconnect-delay takes a number of milliseconds from 1."));
     bool *const flags[] = {&o.record.writeTags, &o.record.cutAtFrames, &o.record.skipDuplicates,
                            &o.acceptHttp,       &o.reconnect,          &o.acceptAac,
-                           &o.record.aacInMp4,  &o.record.adjustCuts};
+                           &o.record.aacInMp4,  &o.record.adjustCuts,  &o.acceptOgg};
     for (qsizetype i = 0; i < switches.size(); ++i) {
         const Switch &s = switches.at(i);
         if (parser.isSet(s.on) && parser.isSet(s.off))

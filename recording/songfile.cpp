@@ -9,12 +9,14 @@ namespace SongFile
 const QString mp3Suffix = QStringLiteral(".mp3");
 const QString aacSuffix = QStringLiteral(".aac");
 const QString m4aSuffix = QStringLiteral(".m4a");
+const QString oggSuffix = QStringLiteral(".ogg");
+const QString opusSuffix = QStringLiteral(".opus");
 const QString partialPrefix = QStringLiteral(".");
 const QString partialSuffix = QStringLiteral(".part");
 
 const QStringList &songSuffixes()
 {
-    static const QStringList suffixes{mp3Suffix, aacSuffix, m4aSuffix};
+    static const QStringList suffixes{mp3Suffix, aacSuffix, m4aSuffix, oggSuffix, opusSuffix};
     return suffixes;
 }
 

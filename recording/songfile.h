@@ -33,6 +33,9 @@ QString safeName(const QString &text, int maxBytes = maxNameBytes);
 extern const QString mp3Suffix;
 extern const QString aacSuffix;
 extern const QString m4aSuffix;
+// Ogg songs: ".ogg" for Vorbis, ".opus" for Opus.
+extern const QString oggSuffix;
+extern const QString opusSuffix;
 // Those suffixes, for matching file names.
 const QStringList &songSuffixes();
 // The song suffix fileName ends with (in any case, as it is written there), or empty.

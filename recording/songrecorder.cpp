@@ -25,17 +25,12 @@ SongCutter::Options cutterOptions(const SongRecorder::RecordOptions &options, Co
 {
     SongCutter::Options out;
     out.codec = codec;
-    out.cutAtFrames = options.cutAtFrames;
-    out.adjustCuts = options.adjustCuts;
-    out.silenceSeconds = options.cutAtFrames || options.adjustCuts
+    out.cutAtFrames = options.cutAtFrames && codec != Codec::Ogg;
+    out.adjustCuts = options.adjustCuts && codec != Codec::Ogg;
+    out.silenceSeconds = out.cutAtFrames || out.adjustCuts
                              ? std::clamp(options.silenceSeconds, 0, SongCutter::maxSilenceSeconds)
                              : 0;
     return out;
-}
-
-const QString &suffixFor(Codec codec)
-{
-    return codec == Codec::Aac ? SongFile::aacSuffix : SongFile::mp3Suffix;
 }
 
 QString systemError(int code)
@@ -76,6 +71,15 @@ QString freePartialPath(const QString &folder, const QString &fileName)
     return candidate;
 }
 } // namespace
+
+// An Ogg song's suffix is its chain's codec's.
+QString SongRecorder::suffixFor(Codec codec) const
+{
+    if (codec == Codec::Ogg)
+        return oggCutter && oggCutter->codec() == Ogg::Codec::Opus ? SongFile::opusSuffix
+                                                                   : SongFile::oggSuffix;
+    return codec == Codec::Aac ? SongFile::aacSuffix : SongFile::mp3Suffix;
+}
 
 SongRecorder::SongRecorder(QObject *parent) : QObject(parent), songFile(std::make_unique<QFile>())
 {
@@ -181,6 +185,11 @@ void SongRecorder::applyCutOptions()
         wanted.adjustCuts == cutOptions.adjustCuts)
         return;
     cutter->flush();
+    if (oggCutter)
+        oggCutter->flush();
+    oggCutter = wanted.codec == Codec::Ogg
+                    ? std::make_unique<OggSongCutter>(static_cast<OggSongSink *>(this))
+                    : nullptr;
     cutOptions = wanted;
     cutter = std::make_unique<SongCutter>(static_cast<SongSink *>(this), cutOptions);
     cutter->setCutOffset(cutOffset());
@@ -257,7 +266,10 @@ quint64 SongRecorder::startSong(const QString &title, const QDateTime &when)
     applyCutOptions();
     announced.push_back(song);
     // Without a held-back cut this calls songStarts() at once.
-    cutter->markTitle(title);
+    if (oggCutter)
+        oggCutter->markTitle(title);
+    else
+        cutter->markTitle(title);
     return song.number;
 }
 
@@ -372,8 +384,10 @@ void SongRecorder::tagFile(const QString &path, bool mp4, const QString &target)
             tr("Recorded from %1").arg(QUrl(current.address).toString(QUrl::RemoveUserInfo));
     info.coverImage = current.cover;
     QString error;
-    if (!(mp4 ? SongTags::writeMp4Tags(path, info, &error)
-              : SongTags::writeTags(path, info, &error))) {
+    const bool ogg = current.codec == Codec::Ogg;
+    if (!(mp4   ? SongTags::writeMp4Tags(path, info, &error)
+          : ogg ? SongTags::writeXiphTags(path, info, &error)
+                : SongTags::writeTags(path, info, &error))) {
         qCDebug(lcRecording) << "Tagging failed" << path << error;
         // The user knows the song by the name it is kept under.
         emit notice(error.replace(path, target));
@@ -415,15 +429,20 @@ void SongRecorder::write(const char *data, qint64 len)
     if (len <= 0)
         return;
     bytesIn += len;
-    cutter->feed(data, len);
+    if (oggCutter)
+        oggCutter->feed(data, len);
+    else
+        cutter->feed(data, len);
 }
 
 void SongRecorder::songBytes(const char *data, qint64 length)
 {
     bytesOut += length;
     countSecondsUpTo(bytesOut);
-    // A song takes the codec in force at its first byte.
-    if (currentBytes == 0 && current.codec != cutOptions.codec && songFile->isOpen() && !failed)
+    // A song takes the codec in force at its first byte (an Ogg song its chain's suffix).
+    const bool otherSuffix = oggCutter && !songName.endsWith(suffixFor(Codec::Ogg));
+    if (currentBytes == 0 && (current.codec != cutOptions.codec || otherSuffix) &&
+        songFile->isOpen() && !failed)
         retarget(cutOptions.codec);
     currentBytes += length;
     if (failed || !songFile->isOpen())
@@ -438,6 +457,9 @@ void SongRecorder::songBytes(const char *data, qint64 length)
 
 void SongRecorder::addSeconds(double seconds)
 {
+    // An Ogg song's length is its granule positions' (songLength).
+    if (oggCutter)
+        return;
     waitingSeconds.push_back({bytesIn, seconds});
     countSecondsUpTo(bytesOut);
 }
@@ -500,6 +522,8 @@ void SongRecorder::endSong()
     if (finished)
         return;
     cutter->flush();
+    if (oggCutter)
+        oggCutter->flush();
     countSecondsUpTo(bytesOut);
     endCurrentSong(false);
     applyCutOptions();
@@ -514,11 +538,23 @@ void SongRecorder::finish(bool dropSongInProgress)
         return;
     finished = true;
     cutter->flush();
+    if (oggCutter)
+        oggCutter->flush();
     countSecondsUpTo(bytesOut);
     if (dropSongInProgress)
         removeSongFile();
     else
         endCurrentSong(true);
+}
+
+// A chain of its own without a title: its song goes on under the title before, in a file of
+// its own.
+void SongRecorder::untitledChainStarts()
+{
+    Song song = newSong(current.title, QDateTime::currentDateTime());
+    song.number = ++lastNumber;
+    announced.push_back(song);
+    songStarts(song.title);
 }
 
 SongRecorder::Song *SongRecorder::songNumbered(quint64 number)

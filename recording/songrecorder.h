@@ -1,6 +1,7 @@
 #pragma once
 
 #include "recording/cutoffsetlearner.h"
+#include "recording/oggsongcutter.h"
 #include "recording/songcutter.h"
 
 #include <QDateTime>
@@ -49,7 +50,7 @@ class Mp4Writer;
 // Songs are numbered: 0 is the audio before the first title of a session (untitled.mp3),
 // every startSong() gives the next number. droppedShort() names the song it removed by that
 // number, since with a held-back cut it may be decided after later titles came.
-class SongRecorder final : public QObject, private SongSink
+class SongRecorder final : public QObject, private OggSongSink
 {
     Q_OBJECT
     Q_DISABLE_COPY(SongRecorder)
@@ -128,7 +129,10 @@ public:
     // next title.
     bool isWriting() const;
     // Bytes given to write() and not yet in a file, waiting for a cut.
-    qint64 heldBytes() const { return cutter ? cutter->heldBytes() : 0; }
+    qint64 heldBytes() const
+    {
+        return oggCutter ? oggCutter->heldBytes() : cutter ? cutter->heldBytes() : 0;
+    }
 
     // What the station playing taught so far (CutOffsetLearner::finds, as cutFindsChanged
     // gave them) and the offset the listener set for it, which wins; for the cuts not made yet.
@@ -206,6 +210,9 @@ private:
 
     void songStarts(const QString &title) override;
     void songBytes(const char *data, qint64 length) override;
+    void songLength(double seconds) override { songSeconds = seconds; }
+    void untitledChainStarts() override;
+    QString suffixFor(Codec codec) const;
     void boundaryFound(double offsetSeconds, double confidence) override;
 
     Song &newest() { return announced.empty() ? current : announced.back(); }
@@ -230,6 +237,8 @@ private:
     std::unique_ptr<QFile> songFile;
     std::unique_ptr<Mp4Remux::Mp4Writer> mp4Copy; // of the song in songFile, while it is written
     std::unique_ptr<SongCutter> cutter;
+    // Ogg stations are cut by their pages instead (the SongCutter then passes nothing).
+    std::unique_ptr<OggSongCutter> oggCutter;
     SongCutter::Options cutOptions;
     RecordOptions requestedOptions;
     CutOffsetLearner learner;

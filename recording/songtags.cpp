@@ -8,11 +8,15 @@
 
 #include <taglib/attachedpictureframe.h>
 #include <taglib/commentsframe.h>
+#include <taglib/flacpicture.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mp4coverart.h>
 #include <taglib/mp4file.h>
 #include <taglib/mp4tag.h>
+#include <taglib/opusfile.h>
 #include <taglib/textidentificationframe.h>
+#include <taglib/vorbisfile.h>
+#include <taglib/xiphcomment.h>
 
 #include <cstdio>
 #include <memory>
@@ -187,23 +191,101 @@ bool writeTags(const QString &path, const Info &info, QString *error)
     return true;
 }
 
-bool writeMp4Tags(const QString &path, const Info &info, QString *error)
+namespace
+{
+
+// Tags a copy of the file at path by tagCopy (TagLib rewrites a file in place), which then
+// replaces it: a failure part way leaves the song as it was.
+template <typename TagCopy>
+bool tagThroughCopy(const QString &path, QString *error, const QString &kind, TagCopy tagCopy)
 {
     const auto failure = [&](const QString &reason) {
         return fail(error,
                     QCoreApplication::translate("SongTags", "Cannot tag %1: %2").arg(path, reason));
     };
-    // TagLib rewrites the file in place: the copy takes the tag, so that a failure part way
-    // leaves the song as it was.
     const QString copy = path + QStringLiteral(".tagging");
     QFile::remove(copy);
     if (!QFile::copy(path, copy))
         return failure(QCoreApplication::translate("SongTags", "cannot copy the file"));
-    bool saved = false;
-    {
-        TagLib::MP4::File file(QFile::encodeName(copy).constData());
-        TagLib::MP4::Tag *tag = file.isValid() ? file.tag() : nullptr;
-        if (tag) {
+    if (!tagCopy(QFile::encodeName(copy))) {
+        QFile::remove(copy);
+        return failure(kind);
+    }
+    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        QFile::remove(copy);
+        return failure(QCoreApplication::translate("SongTags", "cannot replace the file"));
+    }
+    return true;
+}
+
+void fillXiph(TagLib::Ogg::XiphComment &tag, const Info &info)
+{
+    for (const char *key : {"ARTIST", "TITLE", "RADIOSTATION", "DATE", "COMMENT", "DESCRIPTION"})
+        tag.removeFields(key);
+    tag.removeAllPictures();
+    const auto set = [&tag](const char *key, const QString &text) {
+        if (!text.isEmpty())
+            tag.addField(key, toTag(text));
+    };
+    set("ARTIST", info.artist);
+    set("TITLE", info.title);
+    set("RADIOSTATION", info.station);
+    if (info.recordedAt.isValid())
+        set("DATE", info.recordedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+    set("COMMENT", info.comment);
+    QString mime;
+    const QByteArray cover = coverBytes(info, &mime);
+    if (!cover.isEmpty()) {
+        auto picture = std::make_unique<TagLib::FLAC::Picture>();
+        picture->setType(TagLib::FLAC::Picture::FrontCover);
+        picture->setMimeType(toTag(mime));
+        picture->setData(toVector(cover));
+        const QImage image = QImage::fromData(cover);
+        picture->setWidth(image.width());
+        picture->setHeight(image.height());
+        picture->setColorDepth(image.depth());
+        tag.addPicture(picture.release());
+    }
+}
+
+} // namespace
+
+bool writeXiphTags(const QString &path, const Info &info, QString *error)
+{
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly))
+        return fail(error, QCoreApplication::translate("SongTags", "Cannot tag %1: %2")
+                               .arg(path, probe.errorString()));
+    const bool opus = probe.read(4096).contains("OpusHead");
+    probe.close();
+    return tagThroughCopy(
+        path, error, QCoreApplication::translate("SongTags", "not an Ogg file TagLib can write"),
+        [&](const QByteArray &copy) {
+            if (opus) {
+                TagLib::Ogg::Opus::File file(copy.constData());
+                if (!file.isValid() || !file.tag())
+                    return false;
+                fillXiph(*file.tag(), info);
+                return file.save();
+            }
+            TagLib::Ogg::Vorbis::File file(copy.constData());
+            if (!file.isValid() || !file.tag())
+                return false;
+            fillXiph(*file.tag(), info);
+            return file.save();
+        });
+}
+
+bool writeMp4Tags(const QString &path, const Info &info, QString *error)
+{
+    return tagThroughCopy(
+        path, error, QCoreApplication::translate("SongTags", "not an MP4 file TagLib can write"),
+        [&](const QByteArray &copy) {
+            TagLib::MP4::File file(copy.constData());
+            TagLib::MP4::Tag *tag = file.isValid() ? file.tag() : nullptr;
+            if (!tag)
+                return false;
             if (!info.artist.isEmpty())
                 tag->setItem("\251ART", TagLib::StringList(toTag(info.artist)));
             if (!info.title.isEmpty())
@@ -226,19 +308,8 @@ bool writeMp4Tags(const QString &path, const Info &info, QString *error)
                 covers.append(TagLib::MP4::CoverArt(format, toVector(cover)));
                 tag->setItem("covr", covers);
             }
-            saved = file.save();
-        }
-    }
-    if (!saved) {
-        QFile::remove(copy);
-        return failure(QCoreApplication::translate("SongTags", "not an MP4 file TagLib can write"));
-    }
-    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        QFile::remove(copy);
-        return failure(QCoreApplication::translate("SongTags", "cannot replace the file"));
-    }
-    return true;
+            return file.save();
+        });
 }
 
 } // namespace SongTags

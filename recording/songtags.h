@@ -41,4 +41,10 @@ bool writeTags(const QString &path, const Info &info, QString *error = nullptr);
 // is made as a copy beside it and replaces it only when complete.
 bool writeMp4Tags(const QString &path, const Info &info, QString *error = nullptr);
 
+// The same fields as Vorbis comments of an Ogg Vorbis (.ogg) or Opus (.opus) file: ARTIST,
+// TITLE, RADIOSTATION, DATE, COMMENT, and the cover as METADATA_BLOCK_PICTURE (front cover).
+// The comments the station sent are replaced. The tagged file is made as a copy beside it and
+// replaces it only when complete.
+bool writeXiphTags(const QString &path, const Info &info, QString *error = nullptr);
+
 } // namespace SongTags

@@ -101,10 +101,11 @@ HeaderVerdict judgeHeader(const ShoutCastHeader &header, const JudgeContext &con
         verdict.aac = isAacType(type);
         const QString oggCodec = neverPlayedCodec(type);
         if (context.acceptAac && isGenericType(type)) {
+            // Ogg sent as octet-stream is told by its first page as well (see checkBody).
             verdict.check = HeaderVerdict::BodyCheck::Adts;
         } else if (!oggCodec.isEmpty() || isGenericType(type)) {
-            // Never played, but the body's first page tells which codec it is (Opus is sent
-            // as audio/ogg too, and Ogg as octet-stream).
+            // The body's first page tells which codec it is (Opus is sent as audio/ogg too,
+            // and Ogg as octet-stream).
             verdict.check = HeaderVerdict::BodyCheck::Ogg;
             verdict.refusedCodec = oggCodec;
         } else if (type != mpeg && !(verdict.aac && context.acceptAac)) {
@@ -203,6 +204,11 @@ BodyVerdict judgeBodyStart(HeaderVerdict::BodyCheck check, QByteArrayView start,
     }
     }
     return BodyVerdict::No;
+}
+
+bool isPlayableOgg(const QString &oggCodecName)
+{
+    return oggCodecName == QLatin1String("Ogg Vorbis") || oggCodecName == QLatin1String("Ogg Opus");
 }
 
 std::optional<QString> oggCodecAtStart(QByteArrayView start, bool complete)

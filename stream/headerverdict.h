@@ -39,8 +39,9 @@ struct HeaderVerdict {
         None,
         Adts,     // a generic or missing content type: AAC when the bytes are ADTS frames
         Playlist, // an HLS playlist type: the body must start with "#EXTM3U"
-        Ogg,      // an Ogg type, or a generic one without the AAC option: never played, the
-                  // body's first page names the codec (oggCodecAtStart) for the refusal
+        Ogg,      // an Ogg type, or a generic one without the AAC option: the body's first
+                  // page names the codec (oggCodecAtStart); Vorbis and Opus play with the Ogg
+                  // option, anything else is refused by that name
     };
     enum class Reason {
         None,
@@ -106,3 +107,7 @@ BodyVerdict judgeBodyStart(HeaderVerdict::BodyCheck check, QByteArrayView start,
 // (OpusHead in the first page), "Ogg Vorbis", "Ogg FLAC", else "Ogg". Empty when the body does
 // not start with an Ogg page; no value while more bytes are needed to tell. Pure.
 std::optional<QString> oggCodecAtStart(QByteArrayView start, bool complete);
+
+// Whether an Ogg body whose first page oggCodecAtStart named so is played (with the Ogg
+// option): Vorbis and Opus are, Ogg FLAC and unknown streams never.
+bool isPlayableOgg(const QString &oggCodecName);

@@ -1,5 +1,6 @@
 #include "stream/shoutcaststream.h"
 
+#include "media/oggreader.h"
 #include "stream/headerverdict.h"
 #include "stream/shoutcastheader.h"
 #include "stream/shoutcastrequest.h"
@@ -217,7 +218,7 @@ void ShoutCastStream::finishBody()
 {
     if (closingLocally || !isReadingBody())
         return;
-    const auto audio = [this](const char *data, qint64 len) { emit newFrame(data, len); };
+    const auto audio = [this](const char *data, qint64 len) { handOutAudio(data, len); };
     interleaver.finish(buffer, audio);
 }
 
@@ -368,6 +369,10 @@ bool ShoutCastStream::judgeHeader()
         }
         interleaver.restart(verdict.metaInt);
         aacAudio = verdict.aac;
+        oggPages.reset();
+        oggHeld.clear();
+        oggHolding = false;
+        oggLastTitle.clear();
         bodyCheck = verdict.check;
         oggFallbackCodec = verdict.refusedCodec;
         if (bodyCheck == HeaderVerdict::BodyCheck::None)
@@ -422,6 +427,14 @@ bool ShoutCastStream::checkBody()
         const QString codec = ogg->isEmpty() ? oggFallbackCodec : *ogg;
         if (!ogg->isEmpty() || check == HeaderVerdict::BodyCheck::Ogg) {
             bodyCheck = HeaderVerdict::BodyCheck::None;
+            // The Ogg option plays Vorbis and Opus; anything else is refused by its name.
+            if (acceptOgg && isPlayableOgg(*ogg)) {
+                qCDebug(lcStream).noquote()
+                    << QStringLiteral("ShoutCastStream: Body is %1, playing").arg(codec);
+                oggPages = std::make_unique<Ogg::Reader>();
+                setState(ReadingAudio);
+                return state == ReadingAudio;
+            }
             qCDebug(lcStream).noquote()
                 << QStringLiteral("ShoutCastStream: Body is %1, refused")
                        .arg(codec.isEmpty() ? QStringLiteral("not Ogg") : codec);
@@ -467,7 +480,7 @@ QString ShoutCastStream::stationName() const
 
 void ShoutCastStream::interleave()
 {
-    const auto audio = [this](const char *data, qint64 len) { emit newFrame(data, len); };
+    const auto audio = [this](const char *data, qint64 len) { handOutAudio(data, len); };
     const auto title = [this](const QString &) {
         // The interleaver reads blocks as Latin-1, which keeps every byte; the title is
         // decoded from those bytes by the station's character set.
@@ -475,6 +488,10 @@ void ShoutCastStream::interleave()
             readMetadataTitle(interleaver.lastMetadata().toLatin1(), titleEncoding);
         if (!read)
             return;
+        // An Ogg station that sends ICY titles too announces each song twice: once is enough.
+        if (oggPages && read->title == oggLastTitle)
+            return;
+        oggLastTitle = read->title;
         artwork = read->artwork;
         emit titleChanged(read->title);
     };
@@ -497,6 +514,62 @@ void ShoutCastStream::interleave()
         if (status == MetadataInterleaver::Status::Metadata)
             shortBlockLogged = false;
         setState(status == MetadataInterleaver::Status::Audio ? ReadingMetadata : ReadingAudio);
+    }
+}
+
+void ShoutCastStream::handOutAudio(const char *data, qint64 len)
+{
+    if (oggPages)
+        handOutOgg(data, len);
+    else
+        emit newFrame(data, len);
+}
+
+// Pages go out whole, one run each. A chain's pages wait until its headers are complete, so
+// that its title is announced before its first byte: a recorder then starts the song's file
+// exactly at the chain. Headers that never complete (or grow past what a reader takes) let
+// their pages go on untitled.
+void ShoutCastStream::handOutOgg(const char *data, qint64 len)
+{
+    constexpr qint64 MaxHeld = Ogg::Reader::maxHeaderBytes + 65536;
+    const auto release = [this] {
+        oggHolding = false;
+        const QByteArray held = std::exchange(oggHeld, QByteArray());
+        if (!held.isEmpty())
+            emit newFrame(held.constData(), held.size());
+    };
+    oggPages->feed(data, len);
+    Ogg::Reader::Item item;
+    while (isReadingBody() && oggPages && oggPages->next(item)) {
+        switch (item.kind) {
+        case Ogg::Reader::Item::Kind::ChainBegins:
+            release();
+            oggHolding = true;
+            break;
+        case Ogg::Reader::Item::Kind::ChainReady: {
+            const QByteArray text = Ogg::announcedTitle(item.chain);
+            const QString title = decodeStationText(text, titleEncoding);
+            if (!title.isEmpty() && title != oggLastTitle) {
+                oggLastTitle = title;
+                artwork = QUrl();
+                emit titleChanged(title);
+            }
+            if (isReadingBody())
+                release();
+            break;
+        }
+        case Ogg::Reader::Item::Kind::Page:
+            if (!oggHolding) {
+                emit newFrame(item.bytes.constData(), item.bytes.size());
+                break;
+            }
+            oggHeld += item.bytes;
+            if (oggHeld.size() > MaxHeld)
+                release();
+            break;
+        case Ogg::Reader::Item::Kind::AudioPacket:
+            break;
+        }
     }
 }
 

@@ -16,6 +16,12 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
+namespace Ogg
+{
+class Reader;
+}
 class QSslSocket;
 class QTcpSocket;
 
@@ -56,6 +62,13 @@ public:
     void setAcceptAac(bool accept) override { acceptAac = accept; }
     // The accepted answer's audio is AAC in ADTS frames (else MP3); known from ReadingAudio on.
     bool isAac() const override { return aacAudio; }
+    // Ogg Vorbis and Opus stations are played when on; when off (the default) they are
+    // refused, with a problem() that names the codec and the option.
+    void setAcceptOgg(bool accept) override { acceptOgg = accept; }
+    // The accepted answer's audio is Ogg: newFrame hands out whole pages (checksums checked,
+    // bytes between pages left out), and each chain's header pages only once its comments
+    // are read, after the chain's title (ARTIST - TITLE) went out through titleChanged.
+    bool isOgg() const override { return oggPages != nullptr; }
 
     // The character set of the station's titles and name (see decodeStationText); empty,
     // the default, reads UTF-8 or Latin-1 by the bytes. Applies from the next title.
@@ -100,6 +113,8 @@ private:
     bool judgeHeader();
     bool checkBody();
     void interleave();
+    void handOutAudio(const char *data, qint64 len);
+    void handOutOgg(const char *data, qint64 len);
     bool deferPeerClose() const;
     void drainLater();
     void finishBody();
@@ -132,6 +147,13 @@ private:
     bool acceptHttp = false;
     bool acceptAac = false;
     bool aacAudio = false;
+    bool acceptOgg = false;
+    // Ogg audio: its pages, and a new chain's pages held until its headers are read.
+    std::unique_ptr<Ogg::Reader> oggPages;
+    QByteArray oggHeld;
+    bool oggHolding = false;
+    // The title announced last, by a chain or an ICY block.
+    QString oggLastTitle;
     QByteArray titleEncoding;
     QUrl artwork;
     bool readingPaused = false;

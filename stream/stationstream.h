@@ -59,6 +59,8 @@ public:
     virtual QUrl currentUrl() const = 0;
     // The audio is AAC in ADTS frames (else MP3); known once the first newFrame goes out.
     virtual bool isAac() const = 0;
+    // The audio is Ogg (Vorbis or Opus) in whole pages; known once the first newFrame goes out.
+    virtual bool isOgg() const { return false; }
     // The station's own name, when it sends one; empty before and otherwise.
     virtual QString stationName() const { return QString(); }
     // The picture address announced with the last title; empty when none was.
@@ -68,6 +70,7 @@ public:
     // the next title); a stream ignores those that do not concern it.
     virtual void setAcceptHttp(bool) {}
     virtual void setAcceptAac(bool) {}
+    virtual void setAcceptOgg(bool) {}
     virtual void setTitleEncoding(const QByteArray &) {}
 
 signals:

@@ -261,8 +261,8 @@ void TestCatalogUpdate::writesBundledPlusImport()
              QStringList{QStringLiteral("stations.db")});
 }
 
-// One unusable record costs its station, not the update; the others come in, the AAC and HLS
-// ones among them, and the summary counts what was skipped.
+// One unusable record costs its station, not the update; the others come in, the AAC, HLS
+// and Ogg ones among them, and the summary counts what was skipped.
 void TestCatalogUpdate::unusableRecordIsSkipped()
 {
     CatalogUpdate update;
@@ -274,19 +274,20 @@ void TestCatalogUpdate::unusableRecordIsSkipped()
     QVERIFY(finished.wait(20000));
     QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
     QCOMPARE(finished.at(0).at(1).toString(),
-             QStringLiteral("5 stations from 1 pages, 1 skipped as unusable"));
+             QStringLiteral("6 stations from 1 pages, 1 skipped as unusable"));
     const QStringList names = [] {
         QStringList out;
         for (const QString &row : stationsIn(userCatalogPath()))
             out << row.section(u'|', 1, 1) + u'|' + row.section(u'|', 4);
         return out;
     }();
-    QCOMPARE(names, (QStringList{"Radio Colon|http://colon.example:8000/stream",
-                                 "Token FM|https://edge.token.example/live.mp3?token=AbC123&"
-                                 "expires=1750000000",
-                                 "Playlist One|https://hls.example/one/master.m3u8",
-                                 "Plain AAC|http://aac.example/aac",
-                                 "Plus AAC|http://aacp.example/aacp"}));
+    QCOMPARE(names,
+             (QStringList{"Radio Colon|http://colon.example:8000/stream",
+                          "Token FM|https://edge.token.example/live.mp3?token=AbC123&"
+                          "expires=1750000000",
+                          "Playlist One|https://hls.example/one/master.m3u8",
+                          "Plain AAC|http://aac.example/aac", "Plus AAC|http://aacp.example/aacp",
+                          "Opus Only|http://opus.example/opus"}));
 }
 
 void TestCatalogUpdate::failureKeepsOldCatalogue_data()

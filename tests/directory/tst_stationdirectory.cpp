@@ -180,6 +180,12 @@ void TestStationDirectory::listsAacStationsWhenAsked()
     QCOMPARE(listed(model), QStringList({"Aac#2", "Mp3#1", "AacPlus#3", "Hls#4"}));
     directory.setListAac(false);
     QCOMPARE(listed(model), QStringList{"Mp3#1"});
+    // Ogg stations have an option of their own.
+    directory.setListOgg(true);
+    QCOMPARE(listed(model), QStringList({"Opus#5", "Mp3#1"}));
+    QCOMPARE(model->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Opus\nOgg"));
+    directory.setListAac(true);
+    QCOMPARE(listed(model), QStringList({"Opus#5", "Aac#2", "Mp3#1", "AacPlus#3", "Hls#4"}));
 }
 
 void TestStationDirectory::failingQueryKeepsTheList()

@@ -226,7 +226,7 @@ void TestStationSearch::formatsListedByOption_data()
     QTest::newRow("AAC") << "audio/aac" << false << true;
     QTest::newRow("AAC+") << "audio/aacp" << false << true;
     QTest::newRow("HLS") << "application/vnd.apple.mpegurl" << false << true;
-    QTest::newRow("Ogg, not played") << "audio/ogg" << false << false;
+    QTest::newRow("Ogg, without its own option") << "audio/ogg" << false << false;
     QTest::newRow("no format") << "" << false << false;
 }
 
@@ -250,6 +250,9 @@ void TestStationSearch::formatsListedByOption()
         QVERIFY2(search.search("formats", 10, &rows, withAac), qPrintable(search.errorText()));
         QCOMPARE(names(rows), expected(withAac ? listedWith : listedWithout));
     }
+    // Ogg stations are listed by an option of their own.
+    QVERIFY2(search.search("formats", 10, &rows, false, true), qPrintable(search.errorText()));
+    QCOMPARE(names(rows), expected(listedWithout || format == QLatin1String("audio/ogg")));
 
     // The genre list of the same catalogue lists the same stations, and turning the option
     // over lists the search shown again by the new rule.

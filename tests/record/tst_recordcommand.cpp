@@ -509,6 +509,10 @@ void TestRecordCommand::optionsFromSettings_data()
     // Stations that answer as web servers, and AAC and HLS stations, are on unless turned off.
     QTest::newRow("flags turn off what is on by default")
         << QVariantMap{} << QStringList{"--no-http", "--no-aac"} << "http=0 aac=0";
+    QTest::newRow("Ogg stations off in the settings")
+        << QVariantMap{{"PlayOgg", false}} << QStringList{} << "ogg=0";
+    QTest::newRow("Ogg flags") << QVariantMap{{"PlayOgg", false}} << QStringList{"--ogg"} << "";
+    QTest::newRow("Ogg stations turned off") << QVariantMap{} << QStringList{"--no-ogg"} << "ogg=0";
 }
 
 // The settings in a private store become the options a station is recorded with: those of
@@ -552,6 +556,7 @@ void TestRecordCommand::optionsFromSettings()
         field("min", o.minimumSeconds, unset.minimumSeconds);
         field("http", o.acceptHttp, unset.acceptHttp);
         field("aac", o.acceptAac, unset.acceptAac);
+        field("ogg", o.acceptOgg, unset.acceptOgg);
         field("m4a", o.record.aacInMp4, unset.record.aacInMp4);
         field("reconnect", o.reconnect, unset.reconnect);
         field("tags", o.record.writeTags, unset.record.writeTags);

@@ -61,8 +61,8 @@ void TestDuplicates::cleanedTitle_data()
                                     << "Band - Song" << true;
     QTest::newRow("m4a") << "Band - Song 2011-05-03 14-07-09.M4A"
                          << "Band - Song" << false;
-    QTest::newRow("other suffix stays") << "Band - Song 2011-05-03 14-07-09.ogg"
-                                        << "Band - Song 2011-05-03 14-07-09.ogg" << false;
+    QTest::newRow("other suffix stays") << "Band - Song 2011-05-03 14-07-09.flac"
+                                        << "Band - Song 2011-05-03 14-07-09.flac" << false;
 }
 
 void TestDuplicates::cleanedTitle()

@@ -610,11 +610,11 @@ void TestCatalogTool::radioBrowserMixedFormats()
     QVERIFY2(download.exitCode == 0, qPrintable(download.err));
     QVERIFY2(download.err.contains(QLatin1String("page 1, record 7 (\"Nowhere\"): warning:")),
              qPrintable(download.err));
-    QVERIFY2(download.err.contains(QLatin1String("radio-browser: 5 stations from 1 pages, 1 "
-                                                 "skipped as unusable, 1 of other formats left "
+    QVERIFY2(download.err.contains(QLatin1String("radio-browser: 6 stations from 1 pages, 1 "
+                                                 "skipped as unusable, 0 of other formats left "
                                                  "out")),
              qPrintable(download.err));
-    QCOMPARE(CatalogueReader(path(QStringLiteral("rb.db"))).stations(), expected.mid(0, 5));
+    QCOMPARE(CatalogueReader(path(QStringLiteral("rb.db"))).stations(), expected);
 }
 
 void TestCatalogTool::megabyteOfJunk_data()

@@ -24,6 +24,8 @@ private slots:
     void tagsMapOntoTheTree();
     void recordFormatAndAddress_data();
     void recordFormatAndAddress();
+    void importKeeps_data();
+    void importKeeps();
     void silentServer_data();
     void silentServer();
     void refusesWhatIsNoWebServer();
@@ -122,6 +124,27 @@ void TestRadioBrowserImport::recordFormatAndAddress()
     QVERIFY2(kind == RecordKind::Station, qPrintable(problems.join(u';')));
     QCOMPARE(station.format, format);
     QCOMPARE(station.urls, QStringList{address});
+}
+
+void TestRadioBrowserImport::importKeeps_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("MP3") << "MP3" << true;
+    QTest::newRow("AAC+") << "AAC+" << true;
+    QTest::newRow("OGG") << "OGG" << true;
+    QTest::newRow("OPUS") << "opus" << true;
+    QTest::newRow("FLAC") << "FLAC" << false;
+    QTest::newRow("WMA") << "WMA" << false;
+    QTest::newRow("unknown") << "UNKNOWN" << false;
+}
+
+// The stations the import keeps are those the player plays (Ogg Vorbis and Opus among them).
+void TestRadioBrowserImport::importKeeps()
+{
+    QFETCH(QString, codec);
+    QFETCH(bool, kept);
+    QCOMPARE(isPlayableFormat(formatForCodec(codec)), kept);
 }
 
 void TestRadioBrowserImport::tagsMapOntoTheTree()

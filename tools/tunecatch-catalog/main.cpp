@@ -47,7 +47,7 @@ bool downloadRadioBrowser(const QUrl &server, int limit, int pageSize,
                           QList<CatalogStation> *stations, Diagnostics *diag)
 {
     const QString name = QStringLiteral("radio-browser");
-    diag->progress(QStringLiteral("%1: downloading the MP3, AAC and HLS stations from %2")
+    diag->progress(QStringLiteral("%1: downloading the MP3, AAC, HLS and Ogg stations from %2")
                        .arg(name, server.toString()));
     QNetworkAccessManager network;
     RadioBrowserImport download(&network);
@@ -94,7 +94,8 @@ int main(int argc, char *argv[])
         "               genres, popularity and name come from the options below\n"
         "  .json        a station list in the radio-browser.info format\n"
         "\n"
-        "--radio-browser [url] downloads the MP3, AAC and HLS stations of the radio-browser.info\n"
+        "--radio-browser [url] downloads the MP3, AAC, HLS and Ogg stations of the "
+        "radio-browser.info\n"
         "directory instead of (or besides) reading files.\n"
         "\n"
         "The catalogue is written to a temporary file beside the output and renamed into\n"
@@ -147,10 +148,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Print the genre names stations are listed under, one a line, and exit."));
     const QCommandLineOption radioBrowserOption(
         QStringLiteral("radio-browser"),
-        QStringLiteral("Download the MP3, AAC and HLS stations that radio-browser.info does not "
-                       "mark broken, "
-                       "from the server at url if one follows (default %1). Popularity is "
-                       "votes + clickcount / 10; tags give the genres, else Misc.")
+        QStringLiteral(
+            "Download the MP3, AAC, HLS and Ogg stations that radio-browser.info does not "
+            "mark broken, "
+            "from the server at url if one follows (default %1). Popularity is "
+            "votes + clickcount / 10; tags give the genres, else Misc.")
             .arg(QLatin1String(RadioBrowserDefaultServer)),
         QStringLiteral("url"));
     const QCommandLineOption limitOption(

@@ -256,8 +256,10 @@ void StationRecording::streamRun(const QByteArray &run)
     const qint64 len = run.size();
     bytes += len;
     if (session.codec() == Codec::Ogg) {
-        // Pages, not frames: the recorder counts an Ogg song by its granule positions.
-        recorder.write(data, len);
+        // Pages, not frames: the recorder counts an Ogg song by its granule positions. A chain's
+        // title comes before its first page, so a watch catches a wished chain whole.
+        if (recorder)
+            recorder->write(data, len);
         emit bytesRecordedChanged(bytes);
         return;
     }

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AudioEngine</name>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="25"/>
+        <source>Nothing is kept to save from: the station plays without a buffer.</source>
+        <translation>Es ist nichts zum Speichern vorhanden: Der Sender spielt ohne Puffer.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="39"/>
+        <source>The song is no longer whole in the buffer.</source>
+        <translation>Der Titel ist nicht mehr vollständig im Puffer.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="40"/>
+        <source>The previous song is no longer whole in the buffer.</source>
+        <translation>Der vorige Titel ist nicht mehr vollständig im Puffer.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="64"/>
+        <source>&quot;%1&quot; is shorter than the minimum length and was not saved.</source>
+        <translation>„%1“ ist kürzer als die Mindestlänge und wurde nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>Genre</name>
     <message>
         <location filename="../../app/genrenames.h" line="8"/>
@@ -1494,6 +1517,49 @@
     </message>
 </context>
 <context>
+    <name>HeardDock</name>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="9"/>
+        <source>Heard</source>
+        <translation>Gehört</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="17"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="17"/>
+        <source>Station</source>
+        <translation type="unfinished">Sender</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="17"/>
+        <source>Title</source>
+        <translation type="unfinished">Titel</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="39"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="40"/>
+        <source>Save this song whole, from its title to the next</source>
+        <translation>Diesen Titel vollständig speichern, von seiner Ansage bis zur nächsten</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="68"/>
+        <source>Partly out of the buffer</source>
+        <translation>Teilweise nicht mehr im Puffer</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="75"/>
+        <source>No longer in the buffer</source>
+        <translation>Nicht mehr im Puffer</translation>
+    </message>
+</context>
+<context>
     <name>HlsStream</name>
     <message>
         <location filename="../../stream/hlsdemuxer.cpp" line="237"/>
@@ -1560,180 +1626,220 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="182"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="184"/>
         <source>Title encoding</source>
         <translation>Zeichensatz der Titel</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="195"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="197"/>
         <source>Automatic</source>
         <translation>Automatisch</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="204"/>
+        <source>Watch for wishlist songs</source>
+        <translation>Auf Wunschlisten-Titel achten</translation>
+    </message>
+    <message>
         <location filename="../../app/mainwindow_directory.cpp" line="208"/>
+        <source>Watch all favourites</source>
+        <translation>Alle Favoriten beobachten</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="216"/>
         <source>The title encoding could not be kept: %1</source>
         <translation>Der Zeichensatz der Titel konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="206"/>
+        <location filename="../../app/mainwindow.cpp" line="212"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>Unvollendete Titel aus einem früheren Lauf: %1, als Dateien „NAME.incomplete“ behalten in %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="257"/>
+        <location filename="../../app/mainwindow.cpp" line="264"/>
         <source>Reconnecting...</source>
         <translation>Neu verbinden...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="336"/>
+        <location filename="../../app/mainwindow.cpp" line="427"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="338"/>
+        <location filename="../../app/mainwindow.cpp" line="429"/>
         <source>Exit the application</source>
         <translation>Die Anwendung beenden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="341"/>
+        <location filename="../../app/mainwindow.cpp" line="432"/>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="342"/>
+        <location filename="../../app/mainwindow.cpp" line="433"/>
         <source>Show the application&apos;s About box</source>
         <translation>Informationen über die Anwendung anzeigen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="345"/>
+        <location filename="../../app/mainwindow.cpp" line="436"/>
         <source>&amp;Options</source>
         <translation>&amp;Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="346"/>
+        <location filename="../../app/mainwindow.cpp" line="437"/>
         <source>Options</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="349"/>
-        <location filename="../../app/mainwindow.cpp" line="416"/>
+        <location filename="../../app/mainwindow.cpp" line="440"/>
+        <location filename="../../app/mainwindow.cpp" line="526"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="351"/>
+        <location filename="../../app/mainwindow.cpp" line="442"/>
         <source>Show the application&apos;s Help</source>
         <translation>Die Hilfe zur Anwendung anzeigen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="354"/>
+        <location filename="../../app/mainwindow.cpp" line="445"/>
         <source>&amp;Auto Record</source>
         <translation>&amp;Automatisch aufnehmen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="355"/>
+        <location filename="../../app/mainwindow.cpp" line="446"/>
         <source>Auto Record</source>
         <translation>Automatisch aufnehmen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="356"/>
+        <location filename="../../app/mainwindow.cpp" line="447"/>
         <source>Auto Record all songs</source>
         <translation>Alle Titel automatisch aufnehmen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="360"/>
+        <location filename="../../app/mainwindow.cpp" line="451"/>
         <source>&amp;Play/Stop</source>
         <translation>&amp;Wiedergabe/Stopp</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="361"/>
-        <location filename="../../app/mainwindow.cpp" line="362"/>
+        <location filename="../../app/mainwindow.cpp" line="452"/>
+        <location filename="../../app/mainwindow.cpp" line="453"/>
         <source>Play/Stop</source>
         <translation>Wiedergabe/Stopp</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="368"/>
+        <location filename="../../app/mainwindow.cpp" line="459"/>
         <source>&amp;Save Current song</source>
         <translation>Aktuellen Titel &amp;speichern</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="369"/>
-        <location filename="../../app/mainwindow.cpp" line="370"/>
+        <location filename="../../app/mainwindow.cpp" line="460"/>
+        <location filename="../../app/mainwindow.cpp" line="461"/>
         <source>Save Current song</source>
         <translation>Aktuellen Titel speichern</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="375"/>
+        <location filename="../../app/mainwindow.cpp" line="466"/>
+        <source>Pause/&amp;Resume</source>
+        <translation>Pause/&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="469"/>
+        <source>&amp;Back 15 s</source>
+        <translation>15 s &amp;zurück</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="471"/>
+        <source>&amp;Forward 15 s</source>
+        <translation>15 s &amp;vor</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="473"/>
+        <source>Sa&amp;ve previous song</source>
+        <translation>&amp;Vorigen Titel speichern</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="475"/>
+        <source>&amp;Live</source>
+        <translation>&amp;Live</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="479"/>
         <source>&amp;Update station list...</source>
         <translation>Senderliste &amp;aktualisieren...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="376"/>
+        <location filename="../../app/mainwindow.cpp" line="480"/>
         <source>Update station list...</source>
         <translation>Senderliste aktualisieren...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="379"/>
+        <location filename="../../app/mainwindow.cpp" line="483"/>
         <source>Volume &amp;up</source>
         <translation>Lautstärke &amp;erhöhen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="382"/>
+        <location filename="../../app/mainwindow.cpp" line="486"/>
         <source>Volume &amp;down</source>
         <translation>Lautstärke &amp;verringern</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="388"/>
+        <location filename="../../app/mainwindow.cpp" line="492"/>
         <source>&amp;Mute</source>
         <translation>Stu&amp;mm</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="396"/>
+        <location filename="../../app/mainwindow.cpp" line="500"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="399"/>
+        <location filename="../../app/mainwindow.cpp" line="503"/>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="403"/>
+        <location filename="../../app/mainwindow.cpp" line="507"/>
         <source>&amp;Playback</source>
         <translation>&amp;Wiedergabe</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="412"/>
+        <location filename="../../app/mainwindow.cpp" line="522"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="423"/>
+        <location filename="../../app/mainwindow.cpp" line="533"/>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="429"/>
+        <location filename="../../app/mainwindow.cpp" line="539"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="439"/>
+        <location filename="../../app/mainwindow.cpp" line="555"/>
         <source>&amp;Recordings</source>
         <translation>&amp;Aufnahmen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="442"/>
+        <location filename="../../app/mainwindow.cpp" line="558"/>
         <source>&amp;Songs</source>
         <translation>&amp;Songs</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="455"/>
+        <location filename="../../app/mainwindow.cpp" line="561"/>
+        <source>&amp;Heard</source>
+        <translation>&amp;Gehört</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="574"/>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="471"/>
+        <location filename="../../app/mainwindow.cpp" line="590"/>
         <source>If you close Tunecatch, it will stop recording.
 All unfinished recordings will be interrupted.
 Are you sure you want to exit?</source>
@@ -1742,49 +1848,49 @@ Alle nicht abgeschlossenen Aufnahmen werden abgebrochen.
 Möchten Sie das Programm wirklich beenden?</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="477"/>
+        <location filename="../../app/mainwindow.cpp" line="596"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="478"/>
+        <location filename="../../app/mainwindow.cpp" line="597"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="497"/>
+        <location filename="../../app/mainwindow.cpp" line="616"/>
         <source>Choose a genre on the left, or type a name, genre or country into the search field to find a station.</source>
         <translation>Wählen Sie links ein Genre, oder geben Sie einen Namen, ein Genre oder ein Land in das Suchfeld ein, um einen Sender zu finden.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="501"/>
+        <location filename="../../app/mainwindow.cpp" line="620"/>
         <source>No stations in this genre.</source>
         <translation>Keine Sender in diesem Genre.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="505"/>
+        <location filename="../../app/mainwindow.cpp" line="624"/>
         <source>No station matches the search. Try fewer or other words.</source>
         <translation>Kein Sender passt zur Suche. Versuchen Sie es mit weniger oder anderen Wörtern.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="510"/>
+        <location filename="../../app/mainwindow.cpp" line="629"/>
         <source>Ctrl+D keeps the station chosen here, among the favourites.</source>
         <translation>Mit Strg+D kommt der gewählte Sender hierher, zu den Favoriten.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="513"/>
+        <location filename="../../app/mainwindow.cpp" line="632"/>
         <source>No station played yet.</source>
         <translation>Noch kein Sender gehört.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="608"/>
+        <location filename="../../app/mainwindow.cpp" line="727"/>
         <source>The user guide could not be opened here. It is at:
 %1</source>
         <translation>Das Benutzerhandbuch konnte hier nicht geöffnet werden. Es liegt unter:
 %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="164"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="166"/>
         <source>This station is temporarily unavailable!</source>
         <translation>Dieser Sender ist vorübergehend nicht erreichbar!</translation>
     </message>
@@ -1824,7 +1930,7 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Abgelehnt: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="240"/>
+        <location filename="../../app/mainwindow.cpp" line="246"/>
         <location filename="../../app/mainwindow_songs.cpp" line="99"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
@@ -1865,7 +1971,7 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Favoriten</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="389"/>
+        <location filename="../../app/mainwindow.cpp" line="493"/>
         <location filename="../../app/mainwindow_find.cpp" line="133"/>
         <location filename="../../app/mainwindow_find.cpp" line="134"/>
         <source>Mute</source>
@@ -1913,18 +2019,18 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>%1 ist nicht mehr unter den Favoriten.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="407"/>
-        <location filename="../../app/mainwindow_find.cpp" line="477"/>
+        <location filename="../../app/mainwindow_find.cpp" line="411"/>
+        <location filename="../../app/mainwindow_find.cpp" line="479"/>
         <source>The playlist %1 cannot be read: %2</source>
         <translation>Die Playlist %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="408"/>
+        <location filename="../../app/mainwindow_find.cpp" line="412"/>
         <source>The playlist %1 could not be fetched: %2</source>
         <translation>Die Playlist %1 konnte nicht geladen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="400"/>
+        <location filename="../../app/mainwindow_find.cpp" line="409"/>
         <source>The playlist %1 holds no http or https stream address.</source>
         <translation>Die Playlist %1 enthält keine http- oder https-Stream-Adresse.</translation>
     </message>
@@ -1980,74 +2086,170 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Aus den &amp;Favoriten entfernen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="442"/>
+        <location filename="../../app/mainwindow_find.cpp" line="444"/>
         <source>Export favourites</source>
         <translation>Favoriten exportieren</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="442"/>
+        <location filename="../../app/mainwindow_find.cpp" line="444"/>
         <source>Playlists (*.m3u)</source>
         <translation>Playlists (*.m3u)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="456"/>
+        <location filename="../../app/mainwindow_find.cpp" line="458"/>
         <source>The favourites could not be written to %1: %2</source>
         <translation>Die Favoriten konnten nicht in %1 geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="459"/>
+        <location filename="../../app/mainwindow_find.cpp" line="461"/>
         <source>Favourites written to %1: %2</source>
         <translation>Favoriten in %1 geschrieben: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="465"/>
+        <location filename="../../app/mainwindow_find.cpp" line="467"/>
         <source>Import favourites</source>
         <translation>Favoriten importieren</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="466"/>
+        <location filename="../../app/mainwindow_find.cpp" line="468"/>
         <source>Playlists (*.m3u *.m3u8 *.pls)</source>
         <translation>Playlists (*.m3u *.m3u8 *.pls)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="488"/>
+        <location filename="../../app/mainwindow_find.cpp" line="490"/>
         <source>Favourites added from %1: %2</source>
         <translation>Favoriten aus %1 hinzugefügt: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="518"/>
+        <location filename="../../app/mainwindow_find.cpp" line="520"/>
         <source>Playback stops in %1 minutes.</source>
         <translation>Die Wiedergabe endet in %1 Minuten.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="55"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="73"/>
         <source>&amp;Scheduled recordings...</source>
         <translation>&amp;Geplante Aufnahmen...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="56"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="74"/>
         <source>Record stations at set times</source>
         <translation>Sender zu festgelegten Zeiten aufnehmen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="151"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="80"/>
+        <source>&amp;Wishlist...</source>
+        <translation>&amp;Wunschliste...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="81"/>
+        <source>The songs kept from the stations you watch</source>
+        <translation>Die Titel, die von den beobachteten Sendern aufgenommen werden</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="84"/>
+        <source>Add playing song to w&amp;ishlist</source>
+        <translation>Laufenden Titel zur &amp;Wunschliste hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="85"/>
+        <source>Keep this song whenever a watched station plays it</source>
+        <translation>Diesen Titel aufnehmen, wann immer ein beobachteter Sender ihn spielt</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="170"/>
+        <source>Caught &quot;%1&quot; from %2: %3</source>
+        <translation>„%1“ von %2 aufgenommen: %3</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="173"/>
+        <source>Wishlist song caught</source>
+        <translation>Wunschlisten-Titel aufgenommen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="214"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="233"/>
         <source>%1 has no address to record from.</source>
         <translation>%1 hat keine Adresse, von der aufgenommen werden kann.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="247"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="322"/>
+        <source>No song title to add to the wishlist.</source>
+        <translation>Kein Titel, der zur Wunschliste hinzugefügt werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="326"/>
+        <source>The wishlist could not be written: %1</source>
+        <translation>Die Wunschliste konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="329"/>
+        <source>&quot;%1&quot; is on the wishlist.</source>
+        <translation>„%1“ steht auf der Wunschliste.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="364"/>
+        <source>The watched stations could not be kept: %1</source>
+        <translation>Die beobachteten Sender konnten nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="390"/>
+        <source>%1 announces no song titles: it cannot be watched for wishlist songs and is no longer watched.</source>
+        <translation>%1 sendet keine Titelangaben: Der Sender kann nicht auf Wunschlisten-Titel beobachtet werden und wird nicht mehr beobachtet.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="457"/>
         <source>Show</source>
         <translation>Anzeigen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="252"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="462"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="199"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="202"/>
         <source>Record in background</source>
         <translation>Im Hintergrund aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="53"/>
+        <source>titles come on time</source>
+        <translation>Titelangaben kommen pünktlich</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="54"/>
+        <source>titles come %1 s early</source>
+        <translation>Titelangaben kommen %1 s zu früh</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="55"/>
+        <source>titles come %1 s late</source>
+        <translation>Titelangaben kommen %1 s zu spät</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="65"/>
+        <source>Set cut offset...</source>
+        <translation>Schnittversatz festlegen...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="71"/>
+        <source>Cut offset</source>
+        <translation>Schnittversatz</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="72"/>
+        <source>Seconds from a title to its song&apos;s start (positive when the station&apos;s titles come early, negative when they come late):</source>
+        <translation>Sekunden von der Titelangabe bis zum Beginn des Titels (positiv, wenn die Angaben des Senders zu früh kommen, negativ, wenn sie zu spät kommen):</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="78"/>
+        <source>Reset cut offset</source>
+        <translation>Schnittversatz zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="87"/>
+        <source>The cut offset could not be kept: %1</source>
+        <translation>Der Schnittversatz konnte nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2081,24 +2283,34 @@ Möchten Sie das Programm wirklich beenden?</translation>
 <context>
     <name>NowPlaying</name>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="116"/>
+        <location filename="../../app/nowplaying.cpp" line="120"/>
         <source>● Recording</source>
         <translation>● Aufnahme läuft</translation>
     </message>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="119"/>
+        <location filename="../../app/nowplaying.cpp" line="123"/>
         <source>Saved ✓</source>
         <translation>Gespeichert ✓</translation>
     </message>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="122"/>
+        <location filename="../../app/nowplaying.cpp" line="126"/>
         <source>Too short, not kept</source>
         <translation>Zu kurz, nicht behalten</translation>
     </message>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="136"/>
+        <location filename="../../app/nowplaying.cpp" line="140"/>
         <source>Sleep in %1:%2</source>
         <translation>Wiedergabe endet in %1:%2</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="179"/>
+        <source>Paused, %1 behind live</source>
+        <translation>Angehalten, %1 hinter live</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="180"/>
+        <source>%1 behind live</source>
+        <translation>%1 hinter live</translation>
     </message>
 </context>
 <context>
@@ -2206,67 +2418,77 @@ Möchten Sie das Programm wirklich beenden?</translation>
     </message>
     <message>
         <location filename="../../dialogs/optionsdlg.cpp" line="45"/>
+        <source>Find each song&apos;s true start and end</source>
+        <translation>Echten Anfang und echtes Ende jedes Titels finden</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="52"/>
         <source>Don&apos;t keep a song already saved</source>
         <translation>Bereits gespeicherte Titel nicht erneut behalten</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="46"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="53"/>
         <source>Show a desktop notification for each new title</source>
         <translation>Bei jedem neuen Titel eine Desktop-Benachrichtigung anzeigen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="48"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="55"/>
         <source>Image search</source>
         <translation>Bildersuche</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="67"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="74"/>
         <source>Playback</source>
         <translation>Wiedergabe</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="68"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="75"/>
         <source>Recording</source>
         <translation>Aufnahme</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="69"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="76"/>
         <source>Covers</source>
         <translation>Cover</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="70"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
-        <location filename="../../dialogs/optionsdlg.cpp" line="174"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="80"/>
+        <source>Play Ogg Vorbis and Opus stations</source>
+        <translation>Ogg-Vorbis- und Opus-Sender abspielen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="86"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="189"/>
         <source>Music Folder</source>
         <translation>Musikordner</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="78"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="87"/>
         <source>Don&apos;t save songs less than (sec)</source>
         <translation>Titel kürzer als (Sek.) nicht speichern</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="86"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="96"/>
         <source>First cover source</source>
         <translation>Erste Quelle für Cover</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="82"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="91"/>
         <source>Look for the silence between songs within (sec)</source>
         <translation>Stille zwischen Titeln suchen im Umkreis von (Sek.)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="95"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="105"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="115"/>
         <source>Options</source>
         <translation>Einstellungen</translation>
     </message>
@@ -2281,14 +2503,22 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>.m4a-Dateien (MP4)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="79"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="88"/>
         <source>Keep AAC songs as</source>
         <translation>AAC-Titel speichern als</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="74"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="83"/>
         <source>Keep running in the notification area when the window closes</source>
         <translation>Beim Schließen des Fensters im Infobereich weiterlaufen</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <location filename="../../playback/player.cpp" line="187"/>
+        <source>Paused longer than the buffer holds: its oldest audio is dropped.</source>
+        <translation>Länger angehalten, als der Puffer fasst: Der älteste Ton wird verworfen.</translation>
     </message>
 </context>
 <context>
@@ -2302,7 +2532,7 @@ Möchten Sie das Programm wirklich beenden?</translation>
 <context>
     <name>RecordCommand</name>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="242"/>
+        <location filename="../../record/recordcommand.cpp" line="312"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>Unvollendete Titel aus einem früheren Lauf: %1, als Dateien „NAME.incomplete“ behalten in %2</translation>
     </message>
@@ -2317,52 +2547,57 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Weder eine Stream-Adresse (http oder https) noch eine .pls- oder .m3u-Wiedergabeliste.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="297"/>
+        <location filename="../../record/recordcommand.cpp" line="374"/>
         <source>The playlist could not be read: %1</source>
         <translation>Die Wiedergabeliste konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="290"/>
+        <location filename="../../record/recordcommand.cpp" line="367"/>
         <source>The playlist names no stream address.</source>
         <translation>Die Wiedergabeliste nennt keine Stream-Adresse.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="308"/>
+        <location filename="../../record/recordcommand.cpp" line="385"/>
         <source>The playlist names the HLS stream %1, which is recorded only with the AAC option (--aac, or &quot;Play AAC and HLS stations&quot; in Tunecatch&apos;s options).</source>
         <translation>Die Playlist nennt den HLS-Stream %1, der nur mit der AAC-Option aufgenommen wird (--aac, oder „AAC- und HLS-Sender abspielen“ in den Optionen von Tunecatch).</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="316"/>
+        <location filename="../../record/recordcommand.cpp" line="393"/>
         <source>The playlist names %1, which cannot be recorded.</source>
         <translation>Die Wiedergabeliste nennt %1, das nicht aufgenommen werden kann.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="346"/>
+        <location filename="../../record/recordcommand.cpp" line="447"/>
         <source>%1: kept &quot;%2&quot; in %3</source>
         <translation>%1: „%2“ behalten in %3</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="348"/>
+        <location filename="../../record/recordcommand.cpp" line="442"/>
         <source>(untitled)</source>
         <translation>(ohne Titel)</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="361"/>
+        <location filename="../../record/recordcommand.cpp" line="446"/>
+        <source>%1: caught &quot;%2&quot; in %3</source>
+        <translation>%1: „%2“ aufgenommen in %3</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="460"/>
         <source>%1: cannot record: %2</source>
         <translation>%1: Aufnahme nicht möglich: %2</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="374"/>
+        <location filename="../../record/recordcommand.cpp" line="473"/>
         <source>%1: stopped: %2</source>
         <translation>%1: beendet: %2</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="427"/>
+        <location filename="../../record/recordcommand.cpp" line="526"/>
         <source>Recording %1, reconnecting %2, stopped %3; %4 songs kept; %5 MiB received</source>
         <translation>Aufnahme %1, neu verbinden %2, beendet %3; %4 Titel behalten; %5 MiB empfangen</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="486"/>
+        <location filename="../../record/recordcommand.cpp" line="585"/>
         <source>%1: nothing recorded: the folder %2 cannot be written.</source>
         <translation>%1: nichts aufgenommen: in den Ordner %2 kann nicht geschrieben werden.</translation>
     </message>
@@ -2370,195 +2605,256 @@ Möchten Sie das Programm wirklich beenden?</translation>
 <context>
     <name>RecordCommandLine</name>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="86"/>
+        <location filename="../../record/recordcommand.cpp" line="101"/>
         <source>Show this help and exit.</source>
         <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="87"/>
+        <location filename="../../record/recordcommand.cpp" line="102"/>
         <source>Show the version and exit.</source>
         <translation>Die Version zeigen und beenden.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="89"/>
+        <location filename="../../record/recordcommand.cpp" line="104"/>
         <source>Music folder in which each station gets its folder.</source>
         <translation>Musikordner, in dem jeder Sender seinen Ordner bekommt.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="90"/>
+        <location filename="../../record/recordcommand.cpp" line="105"/>
         <source>DIR</source>
         <translation>ORDNER</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="93"/>
+        <location filename="../../record/recordcommand.cpp" line="108"/>
         <source>Stop after this long (seconds, or a number with s, m or h).</source>
         <translation>Nach dieser Zeit beenden (Sekunden, oder eine Zahl mit s, m oder h).</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="93"/>
+        <location filename="../../record/recordcommand.cpp" line="108"/>
         <source>TIME</source>
         <translation>ZEIT</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="96"/>
+        <location filename="../../record/recordcommand.cpp" line="111"/>
         <source>Minimum song length in seconds (5 to 120); shorter songs are not kept.</source>
         <translation>Mindestlänge eines Titels in Sekunden (5 bis 120); kürzere Titel werden nicht behalten.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="97"/>
-        <location filename="../../record/recordcommand.cpp" line="102"/>
+        <location filename="../../record/recordcommand.cpp" line="112"/>
+        <location filename="../../record/recordcommand.cpp" line="117"/>
+        <location filename="../../record/recordcommand.cpp" line="122"/>
         <source>SECONDS</source>
         <translation>SEKUNDEN</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="100"/>
+        <location filename="../../record/recordcommand.cpp" line="115"/>
         <source>With frame cuts, cut at the quietest point this many seconds (0 to 10) either side of a title change; 0 is off.</source>
         <translation>Mit Schnitten an Frames an der leisesten Stelle bis zu so vielen Sekunden (0 bis 10) vor oder nach einem Titelwechsel schneiden; 0 ist aus.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="105"/>
+        <location filename="../../record/recordcommand.cpp" line="125"/>
         <source>Milliseconds before the first reconnect try; each further try waits twice as long.</source>
         <translation>Millisekunden bis zum ersten Versuch, neu zu verbinden; jeder weitere wartet doppelt so lange.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="107"/>
+        <location filename="../../record/recordcommand.cpp" line="127"/>
         <source>MS</source>
         <translation>MS</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="110"/>
+        <location filename="../../record/recordcommand.cpp" line="136"/>
         <source>Write an ID3v2.4 tag into every kept song.</source>
         <translation>In jeden behaltenen Titel ein ID3v2.4-Tag schreiben.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="77"/>
+        <location filename="../../record/recordcommand.cpp" line="92"/>
         <source>Taken from Tunecatch&apos;s options: the music folder, the minimum song length, tags, frame cuts and the silence search, skipping duplicates, stations that answer as web servers, AAC and HLS stations and how their songs are kept (.aac or .m4a), reconnecting, and the character set chosen for a station&apos;s titles.</source>
         <translation>Aus den Optionen von Tunecatch übernommen: der Musikordner, die Mindestlänge eines Titels, Tags, Schnitte an Frames und die Stillesuche, das Überspringen von Duplikaten, Sender, die wie Webserver antworten, AAC- und HLS-Sender und wie ihre Titel behalten werden (.aac oder .m4a), das erneute Verbinden und der für die Titel eines Senders gewählte Zeichensatz.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="72"/>
+        <location filename="../../record/recordcommand.cpp" line="87"/>
         <source>Records internet radio stations into one file per song, without playing them.
 Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file, or the web address of an HLS playlist, .m3u8) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
         <translation>Nimmt Internetradiosender ohne Wiedergabe auf, eine Datei pro Titel.
 Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web oder in einer Datei oder die Webadresse einer HLS-Wiedergabeliste, .m3u8) wird in einen Ordner mit dem Namen ihres Senders aufgenommen. Die Voreinstellungen kommen aus den Einstellungen von Tunecatch.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="82"/>
+        <location filename="../../record/recordcommand.cpp" line="97"/>
         <source>Exit status: 0 when done, 1 for a wrong command line, 2 when an address could not be recorded or a station recorded nothing because its folder cannot be written.</source>
         <translation>Exit-Status: 0 wenn fertig, 1 bei falscher Befehlszeile, 2 wenn eine Adresse nicht aufgenommen werden konnte oder ein Sender nichts aufnahm, weil in seinen Ordner nicht geschrieben werden kann.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="111"/>
+        <location filename="../../record/recordcommand.cpp" line="120"/>
+        <source>Start each song this many seconds (-10 to 10) after its title: positive when the station&apos;s titles come early, negative when they come late. Implies --adjust-cuts.</source>
+        <translation>Jeden Titel so viele Sekunden (-10 bis 10) nach seiner Titelangabe beginnen: positiv, wenn die Angaben des Senders zu früh kommen, negativ, wenn sie zu spät kommen. Schließt --adjust-cuts ein.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="130"/>
+        <source>Keep only the songs this wishlist names: a UTF-8 file with one &quot;Artist - Title&quot;, &quot;Artist&quot; or &quot;* - Title&quot; a line, each optionally followed by words to rule out (&quot;!live&quot;) and &quot;+again&quot; to keep a song kept before; # starts a comment.</source>
+        <translation>Nur die Titel dieser Wunschliste aufnehmen: eine UTF-8-Datei mit einem &quot;Artist - Title&quot;, &quot;Artist&quot; oder &quot;* - Title&quot; je Zeile, jeweils wahlweise gefolgt von auszuschließenden Wörtern (&quot;!live&quot;) und &quot;+again&quot;, um einen schon aufgenommenen Titel erneut aufzunehmen; # beginnt einen Kommentar.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="133"/>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="137"/>
         <source>Write no tags.</source>
         <translation>Keine Tags schreiben.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="113"/>
+        <location filename="../../record/recordcommand.cpp" line="139"/>
         <source>Cut songs at MP3 or AAC (ADTS) frame boundaries.</source>
         <translation>Titel an Frame-Grenzen von MP3 oder AAC (ADTS) schneiden.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="115"/>
+        <location filename="../../record/recordcommand.cpp" line="141"/>
         <source>Cut songs exactly where the title changes.</source>
         <translation>Titel genau beim Titelwechsel schneiden.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="117"/>
+        <location filename="../../record/recordcommand.cpp" line="143"/>
         <source>Do not keep a song whose title is saved already.</source>
         <translation>Keinen Titel behalten, der schon gespeichert ist.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="119"/>
+        <location filename="../../record/recordcommand.cpp" line="145"/>
         <source>Keep songs saved already again.</source>
         <translation>Schon gespeicherte Titel erneut behalten.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="121"/>
+        <location filename="../../record/recordcommand.cpp" line="147"/>
         <source>Also record stations that answer as web servers.</source>
         <translation>Auch Sender aufnehmen, die wie Webserver antworten.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="123"/>
+        <location filename="../../record/recordcommand.cpp" line="149"/>
         <source>Refuse stations that answer as web servers.</source>
         <translation>Sender ablehnen, die wie Webserver antworten.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="124"/>
+        <location filename="../../record/recordcommand.cpp" line="150"/>
         <source>Connect again when a station drops.</source>
         <translation>Neu verbinden, wenn die Verbindung zu einem Sender abbricht.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="152"/>
         <source>Stop recording a station when it drops.</source>
         <translation>Die Aufnahme eines Senders beenden, wenn seine Verbindung abbricht.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="128"/>
+        <location filename="../../record/recordcommand.cpp" line="154"/>
         <source>Also record stations that send AAC audio, and HLS stations.</source>
         <translation>Auch Sender aufnehmen, die AAC-Audio senden, und HLS-Sender.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="130"/>
+        <location filename="../../record/recordcommand.cpp" line="156"/>
         <source>Refuse stations that send AAC audio, and HLS stations.</source>
         <translation>Sender ablehnen, die AAC-Audio senden, und HLS-Sender.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="131"/>
+        <location filename="../../record/recordcommand.cpp" line="157"/>
         <source>Keep AAC songs in MP4 files (.m4a).</source>
         <translation>AAC-Titel in MP4-Dateien (.m4a) behalten.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="133"/>
+        <location filename="../../record/recordcommand.cpp" line="159"/>
         <source>Keep AAC songs as they are sent (.aac).</source>
         <translation>AAC-Titel so behalten, wie sie gesendet werden (.aac).</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="146"/>
+        <location filename="../../record/recordcommand.cpp" line="161"/>
+        <source>Find each song&apos;s true start and end, learning each station&apos;s delay between its titles and its songs.</source>
+        <translation>Echten Anfang und echtes Ende jedes Titels finden und dazu die Verzögerung jedes Senders zwischen Titelangaben und Titeln lernen.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="164"/>
+        <source>Cut songs where the titles come.</source>
+        <translation>Titel dort schneiden, wo die Titelangaben kommen.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="165"/>
+        <source>Also record Ogg Vorbis and Opus stations.</source>
+        <translation>Auch Ogg-Vorbis- und Opus-Sender aufnehmen.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="166"/>
+        <source>Refuse Ogg Vorbis and Opus stations.</source>
+        <translation>Ogg-Vorbis- und Opus-Sender ablehnen.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>ADDRESS</source>
         <translation>ADRESSE</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="146"/>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>Stations to record.</source>
         <translation>Aufzunehmende Sender.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="146"/>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>ADDRESS...</source>
         <translation>ADRESSE...</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="179"/>
+        <location filename="../../record/recordcommand.cpp" line="214"/>
         <source>--min-length takes a number of seconds from 5 to 120.</source>
         <translation>--min-length erwartet eine Zahl von Sekunden von 5 bis 120.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="181"/>
+        <location filename="../../record/recordcommand.cpp" line="216"/>
         <source>--silence-search takes a number of seconds from 0 to 10.</source>
         <translation>--silence-search erwartet eine Zahl von Sekunden von 0 bis 10.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="183"/>
+        <location filename="../../record/recordcommand.cpp" line="218"/>
         <source>--reconnect-delay takes a number of milliseconds from 1.</source>
         <translation>--reconnect-delay erwartet eine Zahl von Millisekunden ab 1.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="190"/>
+        <location filename="../../record/recordcommand.cpp" line="225"/>
         <source>--%1 and --%2 cannot be given together.</source>
         <translation>--%1 und --%2 können nicht zusammen angegeben werden.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="200"/>
+        <location filename="../../record/recordcommand.cpp" line="236"/>
+        <source>--cut-offset takes a number of seconds from -10 to 10.</source>
+        <translation>--cut-offset erwartet eine Sekundenzahl von -10 bis 10.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="238"/>
+        <source>--cut-offset and --no-adjust-cuts cannot be given together.</source>
+        <translation>--cut-offset und --no-adjust-cuts können nicht zusammen angegeben werden.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="245"/>
         <source>--folder takes a folder.</source>
         <translation>--folder erwartet einen Ordner.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="206"/>
+        <location filename="../../record/recordcommand.cpp" line="251"/>
         <source>--duration takes a time such as 90, 90s, 15m or 2h, more than 0.</source>
         <translation>--duration erwartet eine Zeit wie 90, 90s, 15m oder 2h, mehr als 0.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="210"/>
+        <location filename="../../record/recordcommand.cpp" line="260"/>
+        <source>Cannot read the wishlist %1: %2</source>
+        <translation>Die Wunschliste %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="263"/>
+        <source>The wishlist %1 is larger than 16 MiB.</source>
+        <translation>Die Wunschliste %1 ist größer als 16 MiB.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="275"/>
+        <source>The wishlist %1 names no song.</source>
+        <translation>Die Wunschliste %1 nennt keinen Titel.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="280"/>
         <source>No address given.</source>
         <translation>Keine Adresse angegeben.</translation>
     </message>
@@ -2597,7 +2893,7 @@ Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web o
     </message>
     <message>
         <location filename="../../app/recordingsdock.cpp" line="67"/>
-        <location filename="../../app/recordingsdock.cpp" line="222"/>
+        <location filename="../../app/recordingsdock.cpp" line="223"/>
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
@@ -2607,40 +2903,45 @@ Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web o
         <translation>Verbindung wird hergestellt...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="118"/>
-        <location filename="../../app/recordingsdock.cpp" line="194"/>
+        <location filename="../../app/recordingsdock.cpp" line="119"/>
+        <location filename="../../app/recordingsdock.cpp" line="195"/>
         <source>Recording</source>
         <translation>Aufnahme läuft</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="120"/>
+        <location filename="../../app/recordingsdock.cpp" line="119"/>
+        <source>Watching</source>
+        <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="121"/>
         <source>Reconnecting...</source>
         <translation>Neu verbinden...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="122"/>
+        <location filename="../../app/recordingsdock.cpp" line="123"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="122"/>
+        <location filename="../../app/recordingsdock.cpp" line="123"/>
         <source>Stopped: %1</source>
         <translation>Gestoppt: %1</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="145"/>
-        <location filename="../../app/recordingsdock.cpp" line="170"/>
+        <location filename="../../app/recordingsdock.cpp" line="146"/>
+        <location filename="../../app/recordingsdock.cpp" line="171"/>
         <source>%1, until %2</source>
         <translation>%1, bis %2</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="175"/>
-        <location filename="../../app/recordingsdock.cpp" line="230"/>
+        <location filename="../../app/recordingsdock.cpp" line="176"/>
+        <location filename="../../app/recordingsdock.cpp" line="231"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="223"/>
+        <location filename="../../app/recordingsdock.cpp" line="224"/>
         <source>Open folder</source>
         <translation>Ordner öffnen</translation>
     </message>
@@ -2726,28 +3027,28 @@ Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web o
 <context>
     <name>ShoutCastStream</name>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="323"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="324"/>
         <source>The station sent a damaged answer (a bad chunk line).</source>
         <translation>Der Sender hat eine beschädigte Antwort geschickt (fehlerhafte Chunk-Zeile).</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="389"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="394"/>
         <source>This station answers as a web server. To play it, turn on &quot;Play stations that answer as web servers (Icecast)&quot; in the options.</source>
         <translation>Dieser Sender antwortet wie ein Webserver. Um ihn abzuspielen, schalten Sie in den Optionen „Sender abspielen, die wie Webserver antworten (Icecast)“ ein.</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="392"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="397"/>
         <source>This station sends AAC. To play it, turn on &quot;Play AAC and HLS stations&quot; in the options.</source>
         <translation>Dieser Sender sendet AAC. Um ihn abzuspielen, schalten Sie in den Optionen „AAC- und HLS-Sender abspielen“ ein.</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="398"/>
-        <location filename="../../stream/shoutcaststream.cpp" line="430"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="403"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="443"/>
         <source>This station sends %1, which Tunecatch does not play.</source>
         <translation>Dieser Sender sendet %1, das Tunecatch nicht abspielt.</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="551"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="624"/>
         <source>The station&apos;s certificate was refused: %1</source>
         <translation>Das Zertifikat des Senders wurde abgelehnt: %1</translation>
     </message>
@@ -2755,24 +3056,24 @@ Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web o
 <context>
     <name>SongRecorder</name>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="225"/>
-        <location filename="../../recording/songrecorder.cpp" line="327"/>
-        <location filename="../../recording/songrecorder.cpp" line="470"/>
+        <location filename="../../recording/songrecorder.cpp" line="259"/>
+        <location filename="../../recording/songrecorder.cpp" line="364"/>
+        <location filename="../../recording/songrecorder.cpp" line="517"/>
         <source>Cannot record &quot;%1&quot;: %2</source>
         <translation>„%1“ kann nicht aufgenommen werden: %2</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="296"/>
+        <location filename="../../recording/songrecorder.cpp" line="333"/>
         <source>Not kept: &quot;%1&quot; is saved already</source>
         <translation>Nicht behalten: „%1“ ist bereits gespeichert</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="347"/>
+        <location filename="../../recording/songrecorder.cpp" line="384"/>
         <source>Recorded from %1</source>
         <translation>Aufgenommen von %1</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="382"/>
+        <location filename="../../recording/songrecorder.cpp" line="421"/>
         <source>Cannot make an MP4 file of &quot;%1&quot;: %2; kept as AAC</source>
         <translation>Aus „%1“ konnte keine MP4-Datei erstellt werden: %2; als AAC behalten</translation>
     </message>
@@ -2780,28 +3081,34 @@ Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web o
 <context>
     <name>SongTags</name>
     <message>
-        <location filename="../../recording/songtags.cpp" line="149"/>
-        <location filename="../../recording/songtags.cpp" line="194"/>
+        <location filename="../../recording/songtags.cpp" line="153"/>
+        <location filename="../../recording/songtags.cpp" line="204"/>
+        <location filename="../../recording/songtags.cpp" line="258"/>
         <source>Cannot tag %1: %2</source>
         <translation>%1 konnte nicht getaggt werden: %2</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="167"/>
+        <location filename="../../recording/songtags.cpp" line="171"/>
         <source>not all of it could be written</source>
         <translation>nicht alles konnte geschrieben werden</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="201"/>
+        <location filename="../../recording/songtags.cpp" line="209"/>
         <source>cannot copy the file</source>
         <translation>die Datei konnte nicht kopiert werden</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="234"/>
+        <location filename="../../recording/songtags.cpp" line="263"/>
+        <source>not an Ogg file TagLib can write</source>
+        <translation>keine Ogg-Datei, die TagLib schreiben kann</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="283"/>
         <source>not an MP4 file TagLib can write</source>
         <translation>keine MP4-Datei, die TagLib schreiben kann</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="239"/>
+        <location filename="../../recording/songtags.cpp" line="217"/>
         <source>cannot replace the file</source>
         <translation>die Datei konnte nicht ersetzt werden</translation>
     </message>
@@ -2861,7 +3168,7 @@ Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web o
     </message>
     <message>
         <location filename="../../app/songsdock.cpp" line="255"/>
-        <location filename="../../app/songsdock.cpp" line="292"/>
+        <location filename="../../app/songsdock.cpp" line="295"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -2885,11 +3192,16 @@ Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web o
         <source>Show in folder</source>
         <translation>Im Ordner zeigen</translation>
     </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="289"/>
+        <source>Add to wishlist</source>
+        <translation>Zur Wunschliste hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>StationListModel</name>
     <message>
-        <location filename="../../directory/stationdirectory.cpp" line="75"/>
+        <location filename="../../directory/stationdirectory.cpp" line="77"/>
         <source>%1 kbit/s</source>
         <translation>%1 kbit/s</translation>
     </message>
@@ -2897,48 +3209,53 @@ Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web o
 <context>
     <name>StationRecording</name>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="68"/>
-        <location filename="../../engine/stationrecording.cpp" line="89"/>
+        <location filename="../../engine/stationrecording.cpp" line="65"/>
+        <location filename="../../engine/stationrecording.cpp" line="121"/>
         <source>Stopped</source>
         <translation>Gestoppt</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="59"/>
+        <location filename="../../engine/stationrecording.cpp" line="56"/>
         <source>The station closed the connection.</source>
         <translation>Der Sender hat die Verbindung geschlossen.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="118"/>
+        <location filename="../../engine/stationrecording.cpp" line="150"/>
         <source>The station&apos;s host was not found.</source>
         <translation>Der Rechner des Senders wurde nicht gefunden.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="120"/>
+        <location filename="../../engine/stationrecording.cpp" line="152"/>
         <source>The station&apos;s answer was refused: it is not an MP3 stream that can be recorded.</source>
         <translation>Die Antwort des Senders wurde abgelehnt: Sie ist kein MP3-Stream, der aufgenommen werden kann.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="123"/>
+        <location filename="../../engine/stationrecording.cpp" line="155"/>
         <source>Could not connect to the station.</source>
         <translation>Verbindung zum Sender nicht möglich.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="124"/>
+        <location filename="../../engine/stationrecording.cpp" line="156"/>
         <source>The station did not answer with a stream.</source>
         <translation>Der Sender hat nicht mit einem Stream geantwortet.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="56"/>
+        <location filename="../../engine/stationrecording.cpp" line="311"/>
+        <source>The station announces no titles: it cannot be watched for wishlist songs.</source>
+        <translation>Der Sender sendet keine Titelangaben: Er kann nicht auf Wunschlisten-Titel beobachtet werden.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="53"/>
         <source>Gave up reconnecting.</source>
         <translation>Neu verbinden aufgegeben.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="166"/>
+        <location filename="../../engine/stationrecording.cpp" line="299"/>
         <source>The station sends neither MP3 nor AAC audio.</source>
         <translation>Der Sender sendet weder MP3- noch AAC-Audio.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="171"/>
+        <location filename="../../engine/stationrecording.cpp" line="304"/>
         <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
         <translation>Der Sender sendet AAC-Audio, das nur mit der AAC-Option aufgenommen wird.</translation>
     </message>
@@ -2973,6 +3290,137 @@ Jede ADRESSE (eine Stream-Adresse, eine .pls- oder .m3u-Wiedergabeliste im Web o
         <location filename="../../dialogs/updatedlg.cpp" line="62"/>
         <source>The station list could not be updated: %1</source>
         <translation>Die Senderliste konnte nicht aktualisiert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Wishlist</name>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="125"/>
+        <source>The line is not UTF-8 text.</source>
+        <translation>Die Zeile ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="145"/>
+        <source>&quot;%1&quot; excludes no word.</source>
+        <translation>„%1“ schließt kein Wort aus.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="163"/>
+        <source>The line names no artist or title to look for.</source>
+        <translation>Die Zeile nennt keinen Interpreten und keinen Titel, nach dem gesucht werden soll.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="165"/>
+        <source>The artist &quot;%1&quot; holds no word to look for.</source>
+        <translation>Der Interpret „%1“ enthält kein Wort, nach dem gesucht werden kann.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="167"/>
+        <source>The title &quot;%1&quot; holds no word to look for.</source>
+        <translation>Der Titel „%1“ enthält kein Wort, nach dem gesucht werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>WishlistDlg</name>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="25"/>
+        <source>Wishlist</source>
+        <translation>Wunschliste</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="27"/>
+        <source>Songs kept from the stations you watch: &quot;Artist - Title&quot;, &quot;Artist&quot; for every song by the artist, &quot;* - Title&quot; for the title by anyone. &quot;!word&quot; rules a title out, &quot;+again&quot; keeps a song kept before.</source>
+        <translation>Titel, die von den beobachteten Sendern aufgenommen werden: &quot;Artist - Title&quot;, &quot;Artist&quot; für jeden Titel des Interpreten, &quot;* - Title&quot; für den Titel von jedem Interpreten. &quot;!Wort&quot; schließt einen Titel aus, &quot;+again&quot; nimmt einen schon aufgenommenen Titel erneut auf.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="39"/>
+        <source>Artist - Title !live</source>
+        <translation>Interpret - Titel !live</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="40"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="41"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="42"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="53"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="54"/>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="103"/>
+        <source>Type one entry, such as &quot;Artist - Title&quot;.</source>
+        <translation>Geben Sie einen Eintrag ein, etwa &quot;Interpret - Titel&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="116"/>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="132"/>
+        <source>The wishlist could not be written: %1</source>
+        <translation>Die Wunschliste konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="143"/>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="147"/>
+        <source>%1 is larger than 16 MiB: it is no wishlist.</source>
+        <translation>%1 ist größer als 16 MiB: Das ist keine Wunschliste.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../dialogs/wishlistdlg.cpp" line="154"/>
+        <source>%n entries imported.</source>
+        <translation>
+            <numerusform>%n Eintrag importiert.</numerusform>
+            <numerusform>%n Einträge importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="156"/>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="169"/>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="172"/>
+        <source>Wishlist written to %1</source>
+        <translation>Wunschliste nach %1 geschrieben</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="179"/>
+        <source>Import wishlist</source>
+        <translation>Wunschliste importieren</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="181"/>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="192"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="189"/>
+        <source>Export wishlist</source>
+        <translation>Wunschliste exportieren</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AudioEngine</name>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="25"/>
+        <source>Nothing is kept to save from: the station plays without a buffer.</source>
+        <translation>保存できるものがありません。この局はバッファなしで再生しています。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="39"/>
+        <source>The song is no longer whole in the buffer.</source>
+        <translation>この曲はもうバッファに全部は残っていません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="40"/>
+        <source>The previous song is no longer whole in the buffer.</source>
+        <translation>前の曲はもうバッファに全部は残っていません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="64"/>
+        <source>&quot;%1&quot; is shorter than the minimum length and was not saved.</source>
+        <translation>「%1」は最小の長さより短いため保存されませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>Genre</name>
     <message>
         <location filename="../../app/genrenames.h" line="8"/>
@@ -1494,6 +1517,49 @@
     </message>
 </context>
 <context>
+    <name>HeardDock</name>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="9"/>
+        <source>Heard</source>
+        <translation>聴いた曲</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="17"/>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="17"/>
+        <source>Station</source>
+        <translation type="unfinished">放送局</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="17"/>
+        <source>Title</source>
+        <translation type="unfinished">タイトル</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="39"/>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="40"/>
+        <source>Save this song whole, from its title to the next</source>
+        <translation>この曲をタイトルから次のタイトルまで丸ごと保存します</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="68"/>
+        <source>Partly out of the buffer</source>
+        <translation>一部がバッファから消えています</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="75"/>
+        <source>No longer in the buffer</source>
+        <translation>もうバッファにありません</translation>
+    </message>
+</context>
+<context>
     <name>HlsStream</name>
     <message>
         <location filename="../../stream/hlsdemuxer.cpp" line="237"/>
@@ -1560,180 +1626,220 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="182"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="184"/>
         <source>Title encoding</source>
         <translation>タイトルの文字コード</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="195"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="197"/>
         <source>Automatic</source>
         <translation>自動</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="204"/>
+        <source>Watch for wishlist songs</source>
+        <translation>ウィッシュリストの曲を見張る</translation>
+    </message>
+    <message>
         <location filename="../../app/mainwindow_directory.cpp" line="208"/>
+        <source>Watch all favourites</source>
+        <translation>お気に入りをすべて見張る</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="216"/>
         <source>The title encoding could not be kept: %1</source>
         <translation>タイトルの文字コードを保存できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="206"/>
+        <location filename="../../app/mainwindow.cpp" line="212"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>前回の実行で書き終わらなかった曲: %1 件。%2 に「NAME.incomplete」ファイルとして残しました</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="257"/>
+        <location filename="../../app/mainwindow.cpp" line="264"/>
         <source>Reconnecting...</source>
         <translation>再接続中...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="336"/>
+        <location filename="../../app/mainwindow.cpp" line="427"/>
         <source>E&amp;xit</source>
         <translation>終了(&amp;X)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="338"/>
+        <location filename="../../app/mainwindow.cpp" line="429"/>
         <source>Exit the application</source>
         <translation>アプリケーションを終了します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="341"/>
+        <location filename="../../app/mainwindow.cpp" line="432"/>
         <source>&amp;About</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="342"/>
+        <location filename="../../app/mainwindow.cpp" line="433"/>
         <source>Show the application&apos;s About box</source>
         <translation>アプリケーションのバージョン情報を表示します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="345"/>
+        <location filename="../../app/mainwindow.cpp" line="436"/>
         <source>&amp;Options</source>
         <translation>オプション(&amp;O)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="346"/>
+        <location filename="../../app/mainwindow.cpp" line="437"/>
         <source>Options</source>
         <translation>オプション</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="349"/>
-        <location filename="../../app/mainwindow.cpp" line="416"/>
+        <location filename="../../app/mainwindow.cpp" line="440"/>
+        <location filename="../../app/mainwindow.cpp" line="526"/>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="351"/>
+        <location filename="../../app/mainwindow.cpp" line="442"/>
         <source>Show the application&apos;s Help</source>
         <translation>アプリケーションのヘルプを表示します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="354"/>
+        <location filename="../../app/mainwindow.cpp" line="445"/>
         <source>&amp;Auto Record</source>
         <translation>自動録音(&amp;A)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="355"/>
+        <location filename="../../app/mainwindow.cpp" line="446"/>
         <source>Auto Record</source>
         <translation>自動録音</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="356"/>
+        <location filename="../../app/mainwindow.cpp" line="447"/>
         <source>Auto Record all songs</source>
         <translation>すべての曲を自動的に録音します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="360"/>
+        <location filename="../../app/mainwindow.cpp" line="451"/>
         <source>&amp;Play/Stop</source>
         <translation>再生/停止(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="361"/>
-        <location filename="../../app/mainwindow.cpp" line="362"/>
+        <location filename="../../app/mainwindow.cpp" line="452"/>
+        <location filename="../../app/mainwindow.cpp" line="453"/>
         <source>Play/Stop</source>
         <translation>再生/停止</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="368"/>
+        <location filename="../../app/mainwindow.cpp" line="459"/>
         <source>&amp;Save Current song</source>
         <translation>現在の曲を保存(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="369"/>
-        <location filename="../../app/mainwindow.cpp" line="370"/>
+        <location filename="../../app/mainwindow.cpp" line="460"/>
+        <location filename="../../app/mainwindow.cpp" line="461"/>
         <source>Save Current song</source>
         <translation>現在の曲を保存</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="375"/>
+        <location filename="../../app/mainwindow.cpp" line="466"/>
+        <source>Pause/&amp;Resume</source>
+        <translation>一時停止/再開(&amp;R)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="469"/>
+        <source>&amp;Back 15 s</source>
+        <translation>15 秒戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="471"/>
+        <source>&amp;Forward 15 s</source>
+        <translation>15 秒進む(&amp;F)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="473"/>
+        <source>Sa&amp;ve previous song</source>
+        <translation>前の曲を保存(&amp;V)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="475"/>
+        <source>&amp;Live</source>
+        <translation>ライブ(&amp;L)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="479"/>
         <source>&amp;Update station list...</source>
         <translation>局リストを更新(&amp;U)...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="376"/>
+        <location filename="../../app/mainwindow.cpp" line="480"/>
         <source>Update station list...</source>
         <translation>局リストを更新...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="379"/>
+        <location filename="../../app/mainwindow.cpp" line="483"/>
         <source>Volume &amp;up</source>
         <translation>音量を上げる(&amp;U)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="382"/>
+        <location filename="../../app/mainwindow.cpp" line="486"/>
         <source>Volume &amp;down</source>
         <translation>音量を下げる(&amp;D)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="388"/>
+        <location filename="../../app/mainwindow.cpp" line="492"/>
         <source>&amp;Mute</source>
         <translation>ミュート(&amp;M)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="396"/>
+        <location filename="../../app/mainwindow.cpp" line="500"/>
         <source>&amp;File</source>
         <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="399"/>
+        <location filename="../../app/mainwindow.cpp" line="503"/>
         <source>&amp;Edit</source>
         <translation>編集(&amp;E)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="403"/>
+        <location filename="../../app/mainwindow.cpp" line="507"/>
         <source>&amp;Playback</source>
         <translation>再生(&amp;P)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="412"/>
+        <location filename="../../app/mainwindow.cpp" line="522"/>
         <source>&amp;View</source>
         <translation>表示(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="423"/>
+        <location filename="../../app/mainwindow.cpp" line="533"/>
         <source>Edit</source>
         <translation>編集</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="429"/>
+        <location filename="../../app/mainwindow.cpp" line="539"/>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="439"/>
+        <location filename="../../app/mainwindow.cpp" line="555"/>
         <source>&amp;Recordings</source>
         <translation>録音(&amp;R)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="442"/>
+        <location filename="../../app/mainwindow.cpp" line="558"/>
         <source>&amp;Songs</source>
         <translation>曲(&amp;S)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="455"/>
+        <location filename="../../app/mainwindow.cpp" line="561"/>
+        <source>&amp;Heard</source>
+        <translation>聴いた曲(&amp;H)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="574"/>
         <source>Ready</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="471"/>
+        <location filename="../../app/mainwindow.cpp" line="590"/>
         <source>If you close Tunecatch, it will stop recording.
 All unfinished recordings will be interrupted.
 Are you sure you want to exit?</source>
@@ -1742,49 +1848,49 @@ Are you sure you want to exit?</source>
 本当に終了しますか？</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="477"/>
+        <location filename="../../app/mainwindow.cpp" line="596"/>
         <source>Yes</source>
         <translation>はい</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="478"/>
+        <location filename="../../app/mainwindow.cpp" line="597"/>
         <source>No</source>
         <translation>いいえ</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="497"/>
+        <location filename="../../app/mainwindow.cpp" line="616"/>
         <source>Choose a genre on the left, or type a name, genre or country into the search field to find a station.</source>
         <translation>左のジャンルを選ぶか、検索欄に名前・ジャンル・国を入力して放送局を探してください。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="501"/>
+        <location filename="../../app/mainwindow.cpp" line="620"/>
         <source>No stations in this genre.</source>
         <translation>このジャンルには放送局がありません。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="505"/>
+        <location filename="../../app/mainwindow.cpp" line="624"/>
         <source>No station matches the search. Try fewer or other words.</source>
         <translation>検索に一致する放送局がありません。語を減らすか、別の語で検索してください。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="510"/>
+        <location filename="../../app/mainwindow.cpp" line="629"/>
         <source>Ctrl+D keeps the station chosen here, among the favourites.</source>
         <translation>Ctrl+D で、選択した放送局をここ（お気に入り）に追加できます。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="513"/>
+        <location filename="../../app/mainwindow.cpp" line="632"/>
         <source>No station played yet.</source>
         <translation>まだ再生した放送局はありません。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="608"/>
+        <location filename="../../app/mainwindow.cpp" line="727"/>
         <source>The user guide could not be opened here. It is at:
 %1</source>
         <translation>ユーザーガイドをここでは開けませんでした。ガイドの場所:
 %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="164"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="166"/>
         <source>This station is temporarily unavailable!</source>
         <translation>この放送局は一時的に利用できません！</translation>
     </message>
@@ -1824,7 +1930,7 @@ Are you sure you want to exit?</source>
         <translation>拒否されました: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="240"/>
+        <location filename="../../app/mainwindow.cpp" line="246"/>
         <location filename="../../app/mainwindow_songs.cpp" line="99"/>
         <source>Stopped</source>
         <translation>停止しました</translation>
@@ -1865,7 +1971,7 @@ Are you sure you want to exit?</source>
         <translation>お気に入り</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="389"/>
+        <location filename="../../app/mainwindow.cpp" line="493"/>
         <location filename="../../app/mainwindow_find.cpp" line="133"/>
         <location filename="../../app/mainwindow_find.cpp" line="134"/>
         <source>Mute</source>
@@ -1913,18 +2019,18 @@ Are you sure you want to exit?</source>
         <translation>%1 をお気に入りから削除しました。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="407"/>
-        <location filename="../../app/mainwindow_find.cpp" line="477"/>
+        <location filename="../../app/mainwindow_find.cpp" line="411"/>
+        <location filename="../../app/mainwindow_find.cpp" line="479"/>
         <source>The playlist %1 cannot be read: %2</source>
         <translation>プレイリスト %1 を読み込めません: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="408"/>
+        <location filename="../../app/mainwindow_find.cpp" line="412"/>
         <source>The playlist %1 could not be fetched: %2</source>
         <translation>プレイリスト %1 を取得できませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="400"/>
+        <location filename="../../app/mainwindow_find.cpp" line="409"/>
         <source>The playlist %1 holds no http or https stream address.</source>
         <translation>プレイリスト %1 には http または https のストリームアドレスがありません。</translation>
     </message>
@@ -1980,74 +2086,170 @@ Are you sure you want to exit?</source>
         <translation>お気に入りから削除(&amp;V)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="442"/>
+        <location filename="../../app/mainwindow_find.cpp" line="444"/>
         <source>Export favourites</source>
         <translation>お気に入りをエクスポート</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="442"/>
+        <location filename="../../app/mainwindow_find.cpp" line="444"/>
         <source>Playlists (*.m3u)</source>
         <translation>プレイリスト (*.m3u)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="456"/>
+        <location filename="../../app/mainwindow_find.cpp" line="458"/>
         <source>The favourites could not be written to %1: %2</source>
         <translation>お気に入りを %1 に書き込めませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="459"/>
+        <location filename="../../app/mainwindow_find.cpp" line="461"/>
         <source>Favourites written to %1: %2</source>
         <translation>お気に入りを %1 に書き込みました: %2 件</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="465"/>
+        <location filename="../../app/mainwindow_find.cpp" line="467"/>
         <source>Import favourites</source>
         <translation>お気に入りをインポート</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="466"/>
+        <location filename="../../app/mainwindow_find.cpp" line="468"/>
         <source>Playlists (*.m3u *.m3u8 *.pls)</source>
         <translation>プレイリスト (*.m3u *.m3u8 *.pls)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="488"/>
+        <location filename="../../app/mainwindow_find.cpp" line="490"/>
         <source>Favourites added from %1: %2</source>
         <translation>%1 からお気に入りに追加しました: %2 件</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="518"/>
+        <location filename="../../app/mainwindow_find.cpp" line="520"/>
         <source>Playback stops in %1 minutes.</source>
         <translation>%1 分後に再生を停止します。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="55"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="73"/>
         <source>&amp;Scheduled recordings...</source>
         <translation>予約録音(&amp;S)...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="56"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="74"/>
         <source>Record stations at set times</source>
         <translation>指定した時刻に放送局を録音します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="151"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="80"/>
+        <source>&amp;Wishlist...</source>
+        <translation>ウィッシュリスト(&amp;W)...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="81"/>
+        <source>The songs kept from the stations you watch</source>
+        <translation>見張っている局から保存する曲</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="84"/>
+        <source>Add playing song to w&amp;ishlist</source>
+        <translation>再生中の曲をウィッシュリストに追加(&amp;I)</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="85"/>
+        <source>Keep this song whenever a watched station plays it</source>
+        <translation>見張っている局がこの曲を流したら必ず保存します</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="170"/>
+        <source>Caught &quot;%1&quot; from %2: %3</source>
+        <translation>%2 から「%1」を保存しました: %3</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="173"/>
+        <source>Wishlist song caught</source>
+        <translation>ウィッシュリストの曲を保存しました</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="214"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="233"/>
         <source>%1 has no address to record from.</source>
         <translation>%1 には録音できるアドレスがありません。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="247"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="322"/>
+        <source>No song title to add to the wishlist.</source>
+        <translation>ウィッシュリストに追加できる曲名がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="326"/>
+        <source>The wishlist could not be written: %1</source>
+        <translation>ウィッシュリストを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="329"/>
+        <source>&quot;%1&quot; is on the wishlist.</source>
+        <translation>「%1」はウィッシュリストにあります。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="364"/>
+        <source>The watched stations could not be kept: %1</source>
+        <translation>見張る局を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="390"/>
+        <source>%1 announces no song titles: it cannot be watched for wishlist songs and is no longer watched.</source>
+        <translation>%1 は曲名を送りません。ウィッシュリストの曲を見張れないため、見張りをやめました。</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="457"/>
         <source>Show</source>
         <translation>表示</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="252"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="462"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="199"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="202"/>
         <source>Record in background</source>
         <translation>バックグラウンドで録音</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="53"/>
+        <source>titles come on time</source>
+        <translation>曲名は時間どおりに届きます</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="54"/>
+        <source>titles come %1 s early</source>
+        <translation>曲名は %1 秒早く届きます</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="55"/>
+        <source>titles come %1 s late</source>
+        <translation>曲名は %1 秒遅れて届きます</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="65"/>
+        <source>Set cut offset...</source>
+        <translation>カット位置のずれを設定...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="71"/>
+        <source>Cut offset</source>
+        <translation>カット位置のずれ</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="72"/>
+        <source>Seconds from a title to its song&apos;s start (positive when the station&apos;s titles come early, negative when they come late):</source>
+        <translation>曲名から曲の始まりまでの秒数 (局の曲名が早く届くときは正、遅れて届くときは負):</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="78"/>
+        <source>Reset cut offset</source>
+        <translation>カット位置のずれをリセット</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="87"/>
+        <source>The cut offset could not be kept: %1</source>
+        <translation>カット位置のずれを保存できませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -2081,24 +2283,34 @@ Are you sure you want to exit?</source>
 <context>
     <name>NowPlaying</name>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="116"/>
+        <location filename="../../app/nowplaying.cpp" line="120"/>
         <source>● Recording</source>
         <translation>● 録音中</translation>
     </message>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="119"/>
+        <location filename="../../app/nowplaying.cpp" line="123"/>
         <source>Saved ✓</source>
         <translation>保存しました ✓</translation>
     </message>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="122"/>
+        <location filename="../../app/nowplaying.cpp" line="126"/>
         <source>Too short, not kept</source>
         <translation>短すぎるため保存しませんでした</translation>
     </message>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="136"/>
+        <location filename="../../app/nowplaying.cpp" line="140"/>
         <source>Sleep in %1:%2</source>
         <translation>スリープまで %1:%2</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="179"/>
+        <source>Paused, %1 behind live</source>
+        <translation>一時停止中、ライブより %1 遅れ</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="180"/>
+        <source>%1 behind live</source>
+        <translation>ライブより %1 遅れ</translation>
     </message>
 </context>
 <context>
@@ -2206,67 +2418,77 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <location filename="../../dialogs/optionsdlg.cpp" line="45"/>
+        <source>Find each song&apos;s true start and end</source>
+        <translation>各曲の本当の始まりと終わりを見つける</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="52"/>
         <source>Don&apos;t keep a song already saved</source>
         <translation>保存済みの曲は残さない</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="46"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="53"/>
         <source>Show a desktop notification for each new title</source>
         <translation>新しい曲ごとにデスクトップ通知を表示する</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="48"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="55"/>
         <source>Image search</source>
         <translation>画像検索</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="67"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="74"/>
         <source>Playback</source>
         <translation>再生</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="68"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="75"/>
         <source>Recording</source>
         <translation>録音</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="69"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="76"/>
         <source>Covers</source>
         <translation>カバー</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="70"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
         <source>Network</source>
         <translation>ネットワーク</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
-        <location filename="../../dialogs/optionsdlg.cpp" line="174"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="80"/>
+        <source>Play Ogg Vorbis and Opus stations</source>
+        <translation>Ogg Vorbis と Opus の局を再生する</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="86"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="189"/>
         <source>Music Folder</source>
         <translation>音楽フォルダー</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="78"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="87"/>
         <source>Don&apos;t save songs less than (sec)</source>
         <translation>これより短い曲は保存しない (秒)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="86"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="96"/>
         <source>First cover source</source>
         <translation>最初に使うカバーの取得元</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="82"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="91"/>
         <source>Look for the silence between songs within (sec)</source>
         <translation>曲間の無音を探す範囲（秒）</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="95"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="105"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="105"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="115"/>
         <source>Options</source>
         <translation>オプション</translation>
     </message>
@@ -2281,14 +2503,22 @@ Are you sure you want to exit?</source>
         <translation>.m4a ファイル (MP4)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="79"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="88"/>
         <source>Keep AAC songs as</source>
         <translation>AAC の曲の保存形式</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="74"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="83"/>
         <source>Keep running in the notification area when the window closes</source>
         <translation>ウィンドウを閉じても通知領域で動作を続ける</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <location filename="../../playback/player.cpp" line="187"/>
+        <source>Paused longer than the buffer holds: its oldest audio is dropped.</source>
+        <translation>バッファに収まるより長く一時停止しています。最も古い音声を捨てます。</translation>
     </message>
 </context>
 <context>
@@ -2302,7 +2532,7 @@ Are you sure you want to exit?</source>
 <context>
     <name>RecordCommand</name>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="242"/>
+        <location filename="../../record/recordcommand.cpp" line="312"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>前回の実行で書き終わらなかった曲: %1 件。%2 に「NAME.incomplete」ファイルとして残しました</translation>
     </message>
@@ -2317,52 +2547,57 @@ Are you sure you want to exit?</source>
         <translation>ストリームのアドレス (http または https) でも .pls / .m3u プレイリストでもありません。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="297"/>
+        <location filename="../../record/recordcommand.cpp" line="374"/>
         <source>The playlist could not be read: %1</source>
         <translation>プレイリストを読み込めませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="290"/>
+        <location filename="../../record/recordcommand.cpp" line="367"/>
         <source>The playlist names no stream address.</source>
         <translation>プレイリストにストリームのアドレスがありません。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="308"/>
+        <location filename="../../record/recordcommand.cpp" line="385"/>
         <source>The playlist names the HLS stream %1, which is recorded only with the AAC option (--aac, or &quot;Play AAC and HLS stations&quot; in Tunecatch&apos;s options).</source>
         <translation>プレイリストは HLS ストリーム %1 を指しています。これは AAC オプション (--aac、または Tunecatch のオプションの「AAC および HLS の局を再生する」) を付けたときだけ録音します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="316"/>
+        <location filename="../../record/recordcommand.cpp" line="393"/>
         <source>The playlist names %1, which cannot be recorded.</source>
         <translation>プレイリストにある %1 は録音できません。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="346"/>
+        <location filename="../../record/recordcommand.cpp" line="447"/>
         <source>%1: kept &quot;%2&quot; in %3</source>
         <translation>%1: 「%2」を %3 に保存しました</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="348"/>
+        <location filename="../../record/recordcommand.cpp" line="442"/>
         <source>(untitled)</source>
         <translation>(タイトルなし)</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="361"/>
+        <location filename="../../record/recordcommand.cpp" line="446"/>
+        <source>%1: caught &quot;%2&quot; in %3</source>
+        <translation>%1: 「%2」を %3 に保存しました</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="460"/>
         <source>%1: cannot record: %2</source>
         <translation>%1: 録音できません: %2</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="374"/>
+        <location filename="../../record/recordcommand.cpp" line="473"/>
         <source>%1: stopped: %2</source>
         <translation>%1: 停止しました: %2</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="427"/>
+        <location filename="../../record/recordcommand.cpp" line="526"/>
         <source>Recording %1, reconnecting %2, stopped %3; %4 songs kept; %5 MiB received</source>
         <translation>録音中 %1、再接続中 %2、停止 %3、保存した曲 %4、受信 %5 MiB</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="486"/>
+        <location filename="../../record/recordcommand.cpp" line="585"/>
         <source>%1: nothing recorded: the folder %2 cannot be written.</source>
         <translation>%1: 何も録音されませんでした: フォルダー %2 に書き込めません。</translation>
     </message>
@@ -2370,195 +2605,256 @@ Are you sure you want to exit?</source>
 <context>
     <name>RecordCommandLine</name>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="86"/>
+        <location filename="../../record/recordcommand.cpp" line="101"/>
         <source>Show this help and exit.</source>
         <translation>このヘルプを表示して終了します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="87"/>
+        <location filename="../../record/recordcommand.cpp" line="102"/>
         <source>Show the version and exit.</source>
         <translation>バージョンを表示して終了します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="89"/>
+        <location filename="../../record/recordcommand.cpp" line="104"/>
         <source>Music folder in which each station gets its folder.</source>
         <translation>各局のフォルダーを作る音楽フォルダー。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="90"/>
+        <location filename="../../record/recordcommand.cpp" line="105"/>
         <source>DIR</source>
         <translation>フォルダー</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="93"/>
+        <location filename="../../record/recordcommand.cpp" line="108"/>
         <source>Stop after this long (seconds, or a number with s, m or h).</source>
         <translation>この時間が経ったら停止します (秒数、または s / m / h 付きの数)。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="93"/>
+        <location filename="../../record/recordcommand.cpp" line="108"/>
         <source>TIME</source>
         <translation>時間</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="96"/>
+        <location filename="../../record/recordcommand.cpp" line="111"/>
         <source>Minimum song length in seconds (5 to 120); shorter songs are not kept.</source>
         <translation>曲の最短の長さ (秒、5〜120)。これより短い曲は保存されません。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="97"/>
-        <location filename="../../record/recordcommand.cpp" line="102"/>
+        <location filename="../../record/recordcommand.cpp" line="112"/>
+        <location filename="../../record/recordcommand.cpp" line="117"/>
+        <location filename="../../record/recordcommand.cpp" line="122"/>
         <source>SECONDS</source>
         <translation>秒</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="100"/>
+        <location filename="../../record/recordcommand.cpp" line="115"/>
         <source>With frame cuts, cut at the quietest point this many seconds (0 to 10) either side of a title change; 0 is off.</source>
         <translation>フレーム単位の分割で、タイトル変更の前後この秒数 (0〜10) 以内の最も静かな所で分割します。0 はオフです。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="105"/>
+        <location filename="../../record/recordcommand.cpp" line="125"/>
         <source>Milliseconds before the first reconnect try; each further try waits twice as long.</source>
         <translation>最初の再接続までのミリ秒。以降の試行は毎回 2 倍待ちます。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="107"/>
+        <location filename="../../record/recordcommand.cpp" line="127"/>
         <source>MS</source>
         <translation>ミリ秒</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="110"/>
+        <location filename="../../record/recordcommand.cpp" line="136"/>
         <source>Write an ID3v2.4 tag into every kept song.</source>
         <translation>保存する曲すべてに ID3v2.4 タグを書き込みます。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="77"/>
+        <location filename="../../record/recordcommand.cpp" line="92"/>
         <source>Taken from Tunecatch&apos;s options: the music folder, the minimum song length, tags, frame cuts and the silence search, skipping duplicates, stations that answer as web servers, AAC and HLS stations and how their songs are kept (.aac or .m4a), reconnecting, and the character set chosen for a station&apos;s titles.</source>
         <translation>Tunecatch のオプションから取るもの: 音楽フォルダー、曲の最短の長さ、タグ、フレーム単位の切り分けと無音の検索、重複のスキップ、ウェブサーバーとして応答する局、AAC と HLS の局とその曲の保存形式 (.aac または .m4a)、再接続、局のタイトルに選んだ文字セット。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="72"/>
+        <location filename="../../record/recordcommand.cpp" line="87"/>
         <source>Records internet radio stations into one file per song, without playing them.
 Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file, or the web address of an HLS playlist, .m3u8) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
         <translation>インターネットラジオ局を再生せずに、曲ごとに 1 ファイルとして録音します。
 各 ADDRESS (ストリームのアドレス、ウェブ上またはファイルの .pls / .m3u プレイリスト、または HLS プレイリスト (.m3u8) のウェブアドレス) は局名のフォルダーに録音されます。既定値は Tunecatch の設定から取られます。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="82"/>
+        <location filename="../../record/recordcommand.cpp" line="97"/>
         <source>Exit status: 0 when done, 1 for a wrong command line, 2 when an address could not be recorded or a station recorded nothing because its folder cannot be written.</source>
         <translation>終了ステータス: 完了したとき 0、コマンドラインが誤っているとき 1、録音できないアドレスがあったとき、またはフォルダーに書き込めず何も録音しなかった局があったとき 2。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="111"/>
+        <location filename="../../record/recordcommand.cpp" line="120"/>
+        <source>Start each song this many seconds (-10 to 10) after its title: positive when the station&apos;s titles come early, negative when they come late. Implies --adjust-cuts.</source>
+        <translation>各曲を曲名からこの秒数 (-10 から 10) 後に始めます。局の曲名が早く届くときは正、遅れて届くときは負。--adjust-cuts を含みます。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="130"/>
+        <source>Keep only the songs this wishlist names: a UTF-8 file with one &quot;Artist - Title&quot;, &quot;Artist&quot; or &quot;* - Title&quot; a line, each optionally followed by words to rule out (&quot;!live&quot;) and &quot;+again&quot; to keep a song kept before; # starts a comment.</source>
+        <translation>このウィッシュリストにある曲だけを保存します。1 行に &quot;Artist - Title&quot;、&quot;Artist&quot; または &quot;* - Title&quot; を 1 つ書いた UTF-8 ファイルで、それぞれの後に除外する語 (&quot;!live&quot;) や、保存済みの曲をもう一度保存する &quot;+again&quot; を付けられます。# はコメントの始まりです。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="133"/>
+        <source>FILE</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="137"/>
         <source>Write no tags.</source>
         <translation>タグを書き込みません。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="113"/>
+        <location filename="../../record/recordcommand.cpp" line="139"/>
         <source>Cut songs at MP3 or AAC (ADTS) frame boundaries.</source>
         <translation>曲を MP3 または AAC (ADTS) フレームの境界で分割します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="115"/>
+        <location filename="../../record/recordcommand.cpp" line="141"/>
         <source>Cut songs exactly where the title changes.</source>
         <translation>曲をタイトルが変わる位置ちょうどで分割します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="117"/>
+        <location filename="../../record/recordcommand.cpp" line="143"/>
         <source>Do not keep a song whose title is saved already.</source>
         <translation>既に保存したタイトルの曲は保存しません。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="119"/>
+        <location filename="../../record/recordcommand.cpp" line="145"/>
         <source>Keep songs saved already again.</source>
         <translation>既に保存した曲も再び保存します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="121"/>
+        <location filename="../../record/recordcommand.cpp" line="147"/>
         <source>Also record stations that answer as web servers.</source>
         <translation>Web サーバーとして応答する局も録音します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="123"/>
+        <location filename="../../record/recordcommand.cpp" line="149"/>
         <source>Refuse stations that answer as web servers.</source>
         <translation>Web サーバーとして応答する局は拒否します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="124"/>
+        <location filename="../../record/recordcommand.cpp" line="150"/>
         <source>Connect again when a station drops.</source>
         <translation>局との接続が切れたら再接続します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="152"/>
         <source>Stop recording a station when it drops.</source>
         <translation>局との接続が切れたらその局の録音を止めます。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="128"/>
+        <location filename="../../record/recordcommand.cpp" line="154"/>
         <source>Also record stations that send AAC audio, and HLS stations.</source>
         <translation>AAC 音声を送る局と HLS の局も録音します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="130"/>
+        <location filename="../../record/recordcommand.cpp" line="156"/>
         <source>Refuse stations that send AAC audio, and HLS stations.</source>
         <translation>AAC 音声を送る局と HLS の局を拒否します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="131"/>
+        <location filename="../../record/recordcommand.cpp" line="157"/>
         <source>Keep AAC songs in MP4 files (.m4a).</source>
         <translation>AAC の曲を MP4 ファイル (.m4a) で保存します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="133"/>
+        <location filename="../../record/recordcommand.cpp" line="159"/>
         <source>Keep AAC songs as they are sent (.aac).</source>
         <translation>AAC の曲を送られたまま (.aac) 保存します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="146"/>
+        <location filename="../../record/recordcommand.cpp" line="161"/>
+        <source>Find each song&apos;s true start and end, learning each station&apos;s delay between its titles and its songs.</source>
+        <translation>局ごとの曲名と曲のずれを学習して、各曲の本当の始まりと終わりを見つけます。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="164"/>
+        <source>Cut songs where the titles come.</source>
+        <translation>曲名が届いた位置で曲を切ります。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="165"/>
+        <source>Also record Ogg Vorbis and Opus stations.</source>
+        <translation>Ogg Vorbis と Opus の局も録音します。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="166"/>
+        <source>Refuse Ogg Vorbis and Opus stations.</source>
+        <translation>Ogg Vorbis と Opus の局を拒否します。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>ADDRESS</source>
         <translation>ADDRESS</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="146"/>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>Stations to record.</source>
         <translation>録音する局。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="146"/>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>ADDRESS...</source>
         <translation>ADDRESS...</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="179"/>
+        <location filename="../../record/recordcommand.cpp" line="214"/>
         <source>--min-length takes a number of seconds from 5 to 120.</source>
         <translation>--min-length には 5〜120 の秒数を指定します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="181"/>
+        <location filename="../../record/recordcommand.cpp" line="216"/>
         <source>--silence-search takes a number of seconds from 0 to 10.</source>
         <translation>--silence-search には 0〜10 の秒数を指定します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="183"/>
+        <location filename="../../record/recordcommand.cpp" line="218"/>
         <source>--reconnect-delay takes a number of milliseconds from 1.</source>
         <translation>--reconnect-delay には 1 以上のミリ秒数を指定します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="190"/>
+        <location filename="../../record/recordcommand.cpp" line="225"/>
         <source>--%1 and --%2 cannot be given together.</source>
         <translation>--%1 と --%2 は同時に指定できません。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="200"/>
+        <location filename="../../record/recordcommand.cpp" line="236"/>
+        <source>--cut-offset takes a number of seconds from -10 to 10.</source>
+        <translation>--cut-offset には -10 から 10 までの秒数を指定します。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="238"/>
+        <source>--cut-offset and --no-adjust-cuts cannot be given together.</source>
+        <translation>--cut-offset と --no-adjust-cuts は同時に指定できません。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="245"/>
         <source>--folder takes a folder.</source>
         <translation>--folder にはフォルダーを指定します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="206"/>
+        <location filename="../../record/recordcommand.cpp" line="251"/>
         <source>--duration takes a time such as 90, 90s, 15m or 2h, more than 0.</source>
         <translation>--duration には 90、90s、15m、2h のような 0 より大きい時間を指定します。</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="210"/>
+        <location filename="../../record/recordcommand.cpp" line="260"/>
+        <source>Cannot read the wishlist %1: %2</source>
+        <translation>ウィッシュリスト %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="263"/>
+        <source>The wishlist %1 is larger than 16 MiB.</source>
+        <translation>ウィッシュリスト %1 は 16 MiB を超えています。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="275"/>
+        <source>The wishlist %1 names no song.</source>
+        <translation>ウィッシュリスト %1 には曲がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="280"/>
         <source>No address given.</source>
         <translation>アドレスが指定されていません。</translation>
     </message>
@@ -2597,7 +2893,7 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
     </message>
     <message>
         <location filename="../../app/recordingsdock.cpp" line="67"/>
-        <location filename="../../app/recordingsdock.cpp" line="222"/>
+        <location filename="../../app/recordingsdock.cpp" line="223"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -2607,40 +2903,45 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
         <translation>接続しています...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="118"/>
-        <location filename="../../app/recordingsdock.cpp" line="194"/>
+        <location filename="../../app/recordingsdock.cpp" line="119"/>
+        <location filename="../../app/recordingsdock.cpp" line="195"/>
         <source>Recording</source>
         <translation>録音中</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="120"/>
+        <location filename="../../app/recordingsdock.cpp" line="119"/>
+        <source>Watching</source>
+        <translation>見張り中</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="121"/>
         <source>Reconnecting...</source>
         <translation>再接続中...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="122"/>
+        <location filename="../../app/recordingsdock.cpp" line="123"/>
         <source>Stopped</source>
         <translation>停止しました</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="122"/>
+        <location filename="../../app/recordingsdock.cpp" line="123"/>
         <source>Stopped: %1</source>
         <translation>停止しました: %1</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="145"/>
-        <location filename="../../app/recordingsdock.cpp" line="170"/>
+        <location filename="../../app/recordingsdock.cpp" line="146"/>
+        <location filename="../../app/recordingsdock.cpp" line="171"/>
         <source>%1, until %2</source>
         <translation>%1、%2まで</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="175"/>
-        <location filename="../../app/recordingsdock.cpp" line="230"/>
+        <location filename="../../app/recordingsdock.cpp" line="176"/>
+        <location filename="../../app/recordingsdock.cpp" line="231"/>
         <source>Remove</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="223"/>
+        <location filename="../../app/recordingsdock.cpp" line="224"/>
         <source>Open folder</source>
         <translation>フォルダーを開く</translation>
     </message>
@@ -2726,28 +3027,28 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
 <context>
     <name>ShoutCastStream</name>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="323"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="324"/>
         <source>The station sent a damaged answer (a bad chunk line).</source>
         <translation>局から壊れた応答が届きました（不正なチャンク行）。</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="389"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="394"/>
         <source>This station answers as a web server. To play it, turn on &quot;Play stations that answer as web servers (Icecast)&quot; in the options.</source>
         <translation>この局はウェブサーバーとして応答しています。再生するには、オプションで「ウェブサーバーとして応答する局を再生する (Icecast)」をオンにしてください。</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="392"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="397"/>
         <source>This station sends AAC. To play it, turn on &quot;Play AAC and HLS stations&quot; in the options.</source>
         <translation>この局は AAC を送信しています。再生するには、オプションの「AAC および HLS の局を再生する」をオンにしてください。</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="398"/>
-        <location filename="../../stream/shoutcaststream.cpp" line="430"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="403"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="443"/>
         <source>This station sends %1, which Tunecatch does not play.</source>
         <translation>この局は %1 を送信しています。Tunecatch はこれを再生しません。</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="551"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="624"/>
         <source>The station&apos;s certificate was refused: %1</source>
         <translation>局の証明書が拒否されました: %1</translation>
     </message>
@@ -2755,24 +3056,24 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
 <context>
     <name>SongRecorder</name>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="225"/>
-        <location filename="../../recording/songrecorder.cpp" line="327"/>
-        <location filename="../../recording/songrecorder.cpp" line="470"/>
+        <location filename="../../recording/songrecorder.cpp" line="259"/>
+        <location filename="../../recording/songrecorder.cpp" line="364"/>
+        <location filename="../../recording/songrecorder.cpp" line="517"/>
         <source>Cannot record &quot;%1&quot;: %2</source>
         <translation>「%1」を録音できません: %2</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="296"/>
+        <location filename="../../recording/songrecorder.cpp" line="333"/>
         <source>Not kept: &quot;%1&quot; is saved already</source>
         <translation>保存しませんでした: 「%1」は保存済みです</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="347"/>
+        <location filename="../../recording/songrecorder.cpp" line="384"/>
         <source>Recorded from %1</source>
         <translation>%1 から録音</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="382"/>
+        <location filename="../../recording/songrecorder.cpp" line="421"/>
         <source>Cannot make an MP4 file of &quot;%1&quot;: %2; kept as AAC</source>
         <translation>「%1」から MP4 ファイルを作成できません: %2。AAC のまま保存しました</translation>
     </message>
@@ -2780,28 +3081,34 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
 <context>
     <name>SongTags</name>
     <message>
-        <location filename="../../recording/songtags.cpp" line="149"/>
-        <location filename="../../recording/songtags.cpp" line="194"/>
+        <location filename="../../recording/songtags.cpp" line="153"/>
+        <location filename="../../recording/songtags.cpp" line="204"/>
+        <location filename="../../recording/songtags.cpp" line="258"/>
         <source>Cannot tag %1: %2</source>
         <translation>%1 にタグを書き込めません: %2</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="167"/>
+        <location filename="../../recording/songtags.cpp" line="171"/>
         <source>not all of it could be written</source>
         <translation>すべてを書き込めませんでした</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="201"/>
+        <location filename="../../recording/songtags.cpp" line="209"/>
         <source>cannot copy the file</source>
         <translation>ファイルをコピーできません</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="234"/>
+        <location filename="../../recording/songtags.cpp" line="263"/>
+        <source>not an Ogg file TagLib can write</source>
+        <translation>TagLib が書き込める Ogg ファイルではありません</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="283"/>
         <source>not an MP4 file TagLib can write</source>
         <translation>TagLib が書き込める MP4 ファイルではありません</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="239"/>
+        <location filename="../../recording/songtags.cpp" line="217"/>
         <source>cannot replace the file</source>
         <translation>ファイルを置き換えられません</translation>
     </message>
@@ -2861,7 +3168,7 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
     </message>
     <message>
         <location filename="../../app/songsdock.cpp" line="255"/>
-        <location filename="../../app/songsdock.cpp" line="292"/>
+        <location filename="../../app/songsdock.cpp" line="295"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -2885,11 +3192,16 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
         <source>Show in folder</source>
         <translation>フォルダーで表示</translation>
     </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="289"/>
+        <source>Add to wishlist</source>
+        <translation>ウィッシュリストに追加</translation>
+    </message>
 </context>
 <context>
     <name>StationListModel</name>
     <message>
-        <location filename="../../directory/stationdirectory.cpp" line="75"/>
+        <location filename="../../directory/stationdirectory.cpp" line="77"/>
         <source>%1 kbit/s</source>
         <translation>%1 kbit/s</translation>
     </message>
@@ -2897,48 +3209,53 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
 <context>
     <name>StationRecording</name>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="68"/>
-        <location filename="../../engine/stationrecording.cpp" line="89"/>
+        <location filename="../../engine/stationrecording.cpp" line="65"/>
+        <location filename="../../engine/stationrecording.cpp" line="121"/>
         <source>Stopped</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="59"/>
+        <location filename="../../engine/stationrecording.cpp" line="56"/>
         <source>The station closed the connection.</source>
         <translation>局が接続を閉じました。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="118"/>
+        <location filename="../../engine/stationrecording.cpp" line="150"/>
         <source>The station&apos;s host was not found.</source>
         <translation>局のホストが見つかりませんでした。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="120"/>
+        <location filename="../../engine/stationrecording.cpp" line="152"/>
         <source>The station&apos;s answer was refused: it is not an MP3 stream that can be recorded.</source>
         <translation>局の応答を拒否しました: 録音できる MP3 ストリームではありません。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="123"/>
+        <location filename="../../engine/stationrecording.cpp" line="155"/>
         <source>Could not connect to the station.</source>
         <translation>局に接続できませんでした。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="124"/>
+        <location filename="../../engine/stationrecording.cpp" line="156"/>
         <source>The station did not answer with a stream.</source>
         <translation>局はストリームで応答しませんでした。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="56"/>
+        <location filename="../../engine/stationrecording.cpp" line="311"/>
+        <source>The station announces no titles: it cannot be watched for wishlist songs.</source>
+        <translation>この局は曲名を送りません。ウィッシュリストの曲を見張ることはできません。</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="53"/>
         <source>Gave up reconnecting.</source>
         <translation>再接続をあきらめました。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="166"/>
+        <location filename="../../engine/stationrecording.cpp" line="299"/>
         <source>The station sends neither MP3 nor AAC audio.</source>
         <translation>局は MP3 でも AAC でもない音声を送っています。</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="171"/>
+        <location filename="../../engine/stationrecording.cpp" line="304"/>
         <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
         <translation>局は AAC 音声を送っています。AAC は AAC オプションを付けたときだけ録音します。</translation>
     </message>
@@ -2973,6 +3290,136 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
         <location filename="../../dialogs/updatedlg.cpp" line="62"/>
         <source>The station list could not be updated: %1</source>
         <translation>局リストを更新できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Wishlist</name>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="125"/>
+        <source>The line is not UTF-8 text.</source>
+        <translation>この行は UTF-8 のテキストではありません。</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="145"/>
+        <source>&quot;%1&quot; excludes no word.</source>
+        <translation>「%1」は除外する語を含みません。</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="163"/>
+        <source>The line names no artist or title to look for.</source>
+        <translation>この行には探すアーティストも曲名もありません。</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="165"/>
+        <source>The artist &quot;%1&quot; holds no word to look for.</source>
+        <translation>アーティスト「%1」には探せる語がありません。</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="167"/>
+        <source>The title &quot;%1&quot; holds no word to look for.</source>
+        <translation>曲名「%1」には探せる語がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>WishlistDlg</name>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="25"/>
+        <source>Wishlist</source>
+        <translation>ウィッシュリスト</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="27"/>
+        <source>Songs kept from the stations you watch: &quot;Artist - Title&quot;, &quot;Artist&quot; for every song by the artist, &quot;* - Title&quot; for the title by anyone. &quot;!word&quot; rules a title out, &quot;+again&quot; keeps a song kept before.</source>
+        <translation>見張っている局から保存する曲: &quot;Artist - Title&quot;、アーティストのすべての曲なら &quot;Artist&quot;、誰の曲でもその曲名なら &quot;* - Title&quot;。&quot;!語&quot; はその曲を除外し、&quot;+again&quot; は保存済みの曲をもう一度保存します。</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="39"/>
+        <source>Artist - Title !live</source>
+        <translation>アーティスト - 曲名 !live</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="40"/>
+        <source>&amp;Add</source>
+        <translation>追加(&amp;A)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="41"/>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="42"/>
+        <source>&amp;Remove</source>
+        <translation>削除(&amp;R)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="53"/>
+        <source>&amp;Import...</source>
+        <translation>読み込み(&amp;I)...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="54"/>
+        <source>&amp;Export...</source>
+        <translation>書き出し(&amp;E)...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="103"/>
+        <source>Type one entry, such as &quot;Artist - Title&quot;.</source>
+        <translation>&quot;アーティスト - 曲名&quot; のような項目を 1 つ入力してください。</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="116"/>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="132"/>
+        <source>The wishlist could not be written: %1</source>
+        <translation>ウィッシュリストを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="143"/>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="147"/>
+        <source>%1 is larger than 16 MiB: it is no wishlist.</source>
+        <translation>%1 は 16 MiB を超えています。ウィッシュリストではありません。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../dialogs/wishlistdlg.cpp" line="154"/>
+        <source>%n entries imported.</source>
+        <translation>
+            <numerusform>%n 件を読み込みました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="156"/>
+        <source>Line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="169"/>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="172"/>
+        <source>Wishlist written to %1</source>
+        <translation>ウィッシュリストを %1 に書き出しました</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="179"/>
+        <source>Import wishlist</source>
+        <translation>ウィッシュリストの読み込み</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="181"/>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="192"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>テキスト ファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="189"/>
+        <source>Export wishlist</source>
+        <translation>ウィッシュリストの書き出し</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AudioEngine</name>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="25"/>
+        <source>Nothing is kept to save from: the station plays without a buffer.</source>
+        <translation>Сохранять нечего: станция играет без буфера.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="39"/>
+        <source>The song is no longer whole in the buffer.</source>
+        <translation>Песни больше нет в буфере целиком.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="40"/>
+        <source>The previous song is no longer whole in the buffer.</source>
+        <translation>Предыдущей песни больше нет в буфере целиком.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/audioengine_rewind.cpp" line="64"/>
+        <source>&quot;%1&quot; is shorter than the minimum length and was not saved.</source>
+        <translation>«%1» короче минимальной длины и не сохранена.</translation>
+    </message>
+</context>
+<context>
     <name>Genre</name>
     <message>
         <location filename="../../app/genrenames.h" line="8"/>
@@ -1494,6 +1517,49 @@
     </message>
 </context>
 <context>
+    <name>HeardDock</name>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="9"/>
+        <source>Heard</source>
+        <translation>Прослушанное</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="17"/>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="17"/>
+        <source>Station</source>
+        <translation type="unfinished">Станция</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="17"/>
+        <source>Title</source>
+        <translation type="unfinished">Название</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="39"/>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="40"/>
+        <source>Save this song whole, from its title to the next</source>
+        <translation>Сохранить эту песню целиком, от её названия до следующего</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="68"/>
+        <source>Partly out of the buffer</source>
+        <translation>Частично вне буфера</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="75"/>
+        <source>No longer in the buffer</source>
+        <translation>Больше нет в буфере</translation>
+    </message>
+</context>
+<context>
     <name>HlsStream</name>
     <message>
         <location filename="../../stream/hlsdemuxer.cpp" line="237"/>
@@ -1560,180 +1626,220 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="182"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="184"/>
         <source>Title encoding</source>
         <translation>Кодировка названий</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="195"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="197"/>
         <source>Automatic</source>
         <translation>Автоматически</translation>
     </message>
     <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="204"/>
+        <source>Watch for wishlist songs</source>
+        <translation>Следить за песнями из списка желаний</translation>
+    </message>
+    <message>
         <location filename="../../app/mainwindow_directory.cpp" line="208"/>
+        <source>Watch all favourites</source>
+        <translation>Следить за всем избранным</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_directory.cpp" line="216"/>
         <source>The title encoding could not be kept: %1</source>
         <translation>Не удалось сохранить кодировку названий: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="206"/>
+        <location filename="../../app/mainwindow.cpp" line="212"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>Незавершённые песни прошлого запуска: %1, сохранены как файлы «NAME.incomplete» в %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="257"/>
+        <location filename="../../app/mainwindow.cpp" line="264"/>
         <source>Reconnecting...</source>
         <translation>Переподключение...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="336"/>
+        <location filename="../../app/mainwindow.cpp" line="427"/>
         <source>E&amp;xit</source>
         <translation>В&amp;ыход</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="338"/>
+        <location filename="../../app/mainwindow.cpp" line="429"/>
         <source>Exit the application</source>
         <translation>Выйти из приложения</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="341"/>
+        <location filename="../../app/mainwindow.cpp" line="432"/>
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="342"/>
+        <location filename="../../app/mainwindow.cpp" line="433"/>
         <source>Show the application&apos;s About box</source>
         <translation>Показать сведения о программе</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="345"/>
+        <location filename="../../app/mainwindow.cpp" line="436"/>
         <source>&amp;Options</source>
         <translation>&amp;Параметры</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="346"/>
+        <location filename="../../app/mainwindow.cpp" line="437"/>
         <source>Options</source>
         <translation>Параметры</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="349"/>
-        <location filename="../../app/mainwindow.cpp" line="416"/>
+        <location filename="../../app/mainwindow.cpp" line="440"/>
+        <location filename="../../app/mainwindow.cpp" line="526"/>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="351"/>
+        <location filename="../../app/mainwindow.cpp" line="442"/>
         <source>Show the application&apos;s Help</source>
         <translation>Показать справку по программе</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="354"/>
+        <location filename="../../app/mainwindow.cpp" line="445"/>
         <source>&amp;Auto Record</source>
         <translation>&amp;Автозапись</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="355"/>
+        <location filename="../../app/mainwindow.cpp" line="446"/>
         <source>Auto Record</source>
         <translation>Автозапись</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="356"/>
+        <location filename="../../app/mainwindow.cpp" line="447"/>
         <source>Auto Record all songs</source>
         <translation>Автоматически записывать все песни</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="360"/>
+        <location filename="../../app/mainwindow.cpp" line="451"/>
         <source>&amp;Play/Stop</source>
         <translation>&amp;Воспроизведение/Стоп</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="361"/>
-        <location filename="../../app/mainwindow.cpp" line="362"/>
+        <location filename="../../app/mainwindow.cpp" line="452"/>
+        <location filename="../../app/mainwindow.cpp" line="453"/>
         <source>Play/Stop</source>
         <translation>Воспроизведение/Стоп</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="368"/>
+        <location filename="../../app/mainwindow.cpp" line="459"/>
         <source>&amp;Save Current song</source>
         <translation>&amp;Сохранить текущую песню</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="369"/>
-        <location filename="../../app/mainwindow.cpp" line="370"/>
+        <location filename="../../app/mainwindow.cpp" line="460"/>
+        <location filename="../../app/mainwindow.cpp" line="461"/>
         <source>Save Current song</source>
         <translation>Сохранить текущую песню</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="375"/>
+        <location filename="../../app/mainwindow.cpp" line="466"/>
+        <source>Pause/&amp;Resume</source>
+        <translation>Пауза/&amp;Продолжить</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="469"/>
+        <source>&amp;Back 15 s</source>
+        <translation>&amp;Назад на 15 с</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="471"/>
+        <source>&amp;Forward 15 s</source>
+        <translation>&amp;Вперёд на 15 с</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="473"/>
+        <source>Sa&amp;ve previous song</source>
+        <translation>Сохранить пре&amp;дыдущую песню</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="475"/>
+        <source>&amp;Live</source>
+        <translation>&amp;Прямой эфир</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="479"/>
         <source>&amp;Update station list...</source>
         <translation>&amp;Обновить список станций...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="376"/>
+        <location filename="../../app/mainwindow.cpp" line="480"/>
         <source>Update station list...</source>
         <translation>Обновить список станций...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="379"/>
+        <location filename="../../app/mainwindow.cpp" line="483"/>
         <source>Volume &amp;up</source>
         <translation>&amp;Громче</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="382"/>
+        <location filename="../../app/mainwindow.cpp" line="486"/>
         <source>Volume &amp;down</source>
         <translation>&amp;Тише</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="388"/>
+        <location filename="../../app/mainwindow.cpp" line="492"/>
         <source>&amp;Mute</source>
         <translation>&amp;Без звука</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="396"/>
+        <location filename="../../app/mainwindow.cpp" line="500"/>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="399"/>
+        <location filename="../../app/mainwindow.cpp" line="503"/>
         <source>&amp;Edit</source>
         <translation>&amp;Правка</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="403"/>
+        <location filename="../../app/mainwindow.cpp" line="507"/>
         <source>&amp;Playback</source>
         <translation>&amp;Воспроизведение</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="412"/>
+        <location filename="../../app/mainwindow.cpp" line="522"/>
         <source>&amp;View</source>
         <translation>Ви&amp;д</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="423"/>
+        <location filename="../../app/mainwindow.cpp" line="533"/>
         <source>Edit</source>
         <translation>Правка</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="429"/>
+        <location filename="../../app/mainwindow.cpp" line="539"/>
         <source>Help</source>
         <translation>Справка</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="439"/>
+        <location filename="../../app/mainwindow.cpp" line="555"/>
         <source>&amp;Recordings</source>
         <translation>&amp;Записи</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="442"/>
+        <location filename="../../app/mainwindow.cpp" line="558"/>
         <source>&amp;Songs</source>
         <translation>&amp;Песни</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="455"/>
+        <location filename="../../app/mainwindow.cpp" line="561"/>
+        <source>&amp;Heard</source>
+        <translation>Прослу&amp;шанное</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow.cpp" line="574"/>
         <source>Ready</source>
         <translation>Готово</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="471"/>
+        <location filename="../../app/mainwindow.cpp" line="590"/>
         <source>If you close Tunecatch, it will stop recording.
 All unfinished recordings will be interrupted.
 Are you sure you want to exit?</source>
@@ -1742,49 +1848,49 @@ Are you sure you want to exit?</source>
 Вы действительно хотите выйти?</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="477"/>
+        <location filename="../../app/mainwindow.cpp" line="596"/>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="478"/>
+        <location filename="../../app/mainwindow.cpp" line="597"/>
         <source>No</source>
         <translation>Нет</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="497"/>
+        <location filename="../../app/mainwindow.cpp" line="616"/>
         <source>Choose a genre on the left, or type a name, genre or country into the search field to find a station.</source>
         <translation>Выберите жанр слева или введите название, жанр или страну в поле поиска, чтобы найти станцию.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="501"/>
+        <location filename="../../app/mainwindow.cpp" line="620"/>
         <source>No stations in this genre.</source>
         <translation>В этом жанре нет станций.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="505"/>
+        <location filename="../../app/mainwindow.cpp" line="624"/>
         <source>No station matches the search. Try fewer or other words.</source>
         <translation>Ни одна станция не подходит под запрос. Попробуйте меньше слов или другие слова.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="510"/>
+        <location filename="../../app/mainwindow.cpp" line="629"/>
         <source>Ctrl+D keeps the station chosen here, among the favourites.</source>
         <translation>Ctrl+D добавляет выбранную станцию сюда, в избранное.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="513"/>
+        <location filename="../../app/mainwindow.cpp" line="632"/>
         <source>No station played yet.</source>
         <translation>Вы ещё не слушали ни одной станции.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="608"/>
+        <location filename="../../app/mainwindow.cpp" line="727"/>
         <source>The user guide could not be opened here. It is at:
 %1</source>
         <translation>Не удалось открыть руководство пользователя здесь. Оно находится по адресу:
 %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="164"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="166"/>
         <source>This station is temporarily unavailable!</source>
         <translation>Эта станция временно недоступна!</translation>
     </message>
@@ -1824,7 +1930,7 @@ Are you sure you want to exit?</source>
         <translation>Отклонено: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="240"/>
+        <location filename="../../app/mainwindow.cpp" line="246"/>
         <location filename="../../app/mainwindow_songs.cpp" line="99"/>
         <source>Stopped</source>
         <translation>Остановлено</translation>
@@ -1865,7 +1971,7 @@ Are you sure you want to exit?</source>
         <translation>Избранное</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow.cpp" line="389"/>
+        <location filename="../../app/mainwindow.cpp" line="493"/>
         <location filename="../../app/mainwindow_find.cpp" line="133"/>
         <location filename="../../app/mainwindow_find.cpp" line="134"/>
         <source>Mute</source>
@@ -1913,18 +2019,18 @@ Are you sure you want to exit?</source>
         <translation>%1 больше не в избранном.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="407"/>
-        <location filename="../../app/mainwindow_find.cpp" line="477"/>
+        <location filename="../../app/mainwindow_find.cpp" line="411"/>
+        <location filename="../../app/mainwindow_find.cpp" line="479"/>
         <source>The playlist %1 cannot be read: %2</source>
         <translation>Не удаётся прочитать плейлист %1: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="408"/>
+        <location filename="../../app/mainwindow_find.cpp" line="412"/>
         <source>The playlist %1 could not be fetched: %2</source>
         <translation>Не удалось загрузить плейлист %1: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="400"/>
+        <location filename="../../app/mainwindow_find.cpp" line="409"/>
         <source>The playlist %1 holds no http or https stream address.</source>
         <translation>В плейлисте %1 нет адреса потока http или https.</translation>
     </message>
@@ -1980,74 +2086,170 @@ Are you sure you want to exit?</source>
         <translation>Убрать из &amp;избранного</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="442"/>
+        <location filename="../../app/mainwindow_find.cpp" line="444"/>
         <source>Export favourites</source>
         <translation>Экспорт избранного</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="442"/>
+        <location filename="../../app/mainwindow_find.cpp" line="444"/>
         <source>Playlists (*.m3u)</source>
         <translation>Плейлисты (*.m3u)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="456"/>
+        <location filename="../../app/mainwindow_find.cpp" line="458"/>
         <source>The favourites could not be written to %1: %2</source>
         <translation>Не удалось записать избранное в %1: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="459"/>
+        <location filename="../../app/mainwindow_find.cpp" line="461"/>
         <source>Favourites written to %1: %2</source>
         <translation>Избранное записано в %1: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="465"/>
+        <location filename="../../app/mainwindow_find.cpp" line="467"/>
         <source>Import favourites</source>
         <translation>Импорт избранного</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="466"/>
+        <location filename="../../app/mainwindow_find.cpp" line="468"/>
         <source>Playlists (*.m3u *.m3u8 *.pls)</source>
         <translation>Плейлисты (*.m3u *.m3u8 *.pls)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="488"/>
+        <location filename="../../app/mainwindow_find.cpp" line="490"/>
         <source>Favourites added from %1: %2</source>
         <translation>Добавлено в избранное из %1: %2</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_find.cpp" line="518"/>
+        <location filename="../../app/mainwindow_find.cpp" line="520"/>
         <source>Playback stops in %1 minutes.</source>
         <translation>Воспроизведение остановится через %1 минут.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="55"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="73"/>
         <source>&amp;Scheduled recordings...</source>
         <translation>&amp;Запланированные записи...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="56"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="74"/>
         <source>Record stations at set times</source>
         <translation>Записывать станции в заданное время</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="151"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="80"/>
+        <source>&amp;Wishlist...</source>
+        <translation>Список &amp;желаний...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="81"/>
+        <source>The songs kept from the stations you watch</source>
+        <translation>Песни, которые сохраняются со станций, за которыми вы следите</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="84"/>
+        <source>Add playing song to w&amp;ishlist</source>
+        <translation>Добавить играющую песню в список &amp;желаний</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="85"/>
+        <source>Keep this song whenever a watched station plays it</source>
+        <translation>Сохранять эту песню всякий раз, когда её играет станция, за которой вы следите</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="170"/>
+        <source>Caught &quot;%1&quot; from %2: %3</source>
+        <translation>«%1» со станции %2 сохранена: %3</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="173"/>
+        <source>Wishlist song caught</source>
+        <translation>Песня из списка желаний сохранена</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="214"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="233"/>
         <source>%1 has no address to record from.</source>
         <translation>У %1 нет адреса для записи.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="247"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="322"/>
+        <source>No song title to add to the wishlist.</source>
+        <translation>Нет названия песни, которое можно добавить в список желаний.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="326"/>
+        <source>The wishlist could not be written: %1</source>
+        <translation>Не удалось записать список желаний: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="329"/>
+        <source>&quot;%1&quot; is on the wishlist.</source>
+        <translation>«%1» есть в списке желаний.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="364"/>
+        <source>The watched stations could not be kept: %1</source>
+        <translation>Не удалось сохранить станции, за которыми вы следите: %1</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="390"/>
+        <source>%1 announces no song titles: it cannot be watched for wishlist songs and is no longer watched.</source>
+        <translation>%1 не передаёт названия песен: за ней нельзя следить ради списка желаний, слежение прекращено.</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_recordings.cpp" line="457"/>
         <source>Show</source>
         <translation>Показать</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="252"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="462"/>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_directory.cpp" line="199"/>
+        <location filename="../../app/mainwindow_directory.cpp" line="202"/>
         <source>Record in background</source>
         <translation>Записывать в фоне</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="53"/>
+        <source>titles come on time</source>
+        <translation>названия приходят вовремя</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="54"/>
+        <source>titles come %1 s early</source>
+        <translation>названия приходят на %1 с раньше</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="55"/>
+        <source>titles come %1 s late</source>
+        <translation>названия приходят на %1 с позже</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="65"/>
+        <source>Set cut offset...</source>
+        <translation>Задать сдвиг разреза...</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="71"/>
+        <source>Cut offset</source>
+        <translation>Сдвиг разреза</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="72"/>
+        <source>Seconds from a title to its song&apos;s start (positive when the station&apos;s titles come early, negative when they come late):</source>
+        <translation>Секунды от названия до начала песни (положительные, если названия станции приходят раньше, отрицательные, если позже):</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="78"/>
+        <source>Reset cut offset</source>
+        <translation>Сбросить сдвиг разреза</translation>
+    </message>
+    <message>
+        <location filename="../../app/mainwindow_cuts.cpp" line="87"/>
+        <source>The cut offset could not be kept: %1</source>
+        <translation>Не удалось сохранить сдвиг разреза: %1</translation>
     </message>
 </context>
 <context>
@@ -2081,24 +2283,34 @@ Are you sure you want to exit?</source>
 <context>
     <name>NowPlaying</name>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="116"/>
+        <location filename="../../app/nowplaying.cpp" line="120"/>
         <source>● Recording</source>
         <translation>● Запись</translation>
     </message>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="119"/>
+        <location filename="../../app/nowplaying.cpp" line="123"/>
         <source>Saved ✓</source>
         <translation>Сохранено ✓</translation>
     </message>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="122"/>
+        <location filename="../../app/nowplaying.cpp" line="126"/>
         <source>Too short, not kept</source>
         <translation>Слишком короткая, не сохранена</translation>
     </message>
     <message>
-        <location filename="../../app/nowplaying.cpp" line="136"/>
+        <location filename="../../app/nowplaying.cpp" line="140"/>
         <source>Sleep in %1:%2</source>
         <translation>Остановка через %1:%2</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="179"/>
+        <source>Paused, %1 behind live</source>
+        <translation>Пауза, %1 от прямого эфира</translation>
+    </message>
+    <message>
+        <location filename="../../app/nowplaying.cpp" line="180"/>
+        <source>%1 behind live</source>
+        <translation>%1 от прямого эфира</translation>
     </message>
 </context>
 <context>
@@ -2206,67 +2418,77 @@ Are you sure you want to exit?</source>
     </message>
     <message>
         <location filename="../../dialogs/optionsdlg.cpp" line="45"/>
+        <source>Find each song&apos;s true start and end</source>
+        <translation>Находить настоящие начало и конец каждой песни</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="52"/>
         <source>Don&apos;t keep a song already saved</source>
         <translation>Не сохранять песню, которая уже сохранена</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="46"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="53"/>
         <source>Show a desktop notification for each new title</source>
         <translation>Показывать уведомление на рабочем столе при каждой новой песне</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="48"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="55"/>
         <source>Image search</source>
         <translation>Поиск изображений</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="67"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="74"/>
         <source>Playback</source>
         <translation>Воспроизведение</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="68"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="75"/>
         <source>Recording</source>
         <translation>Запись</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="69"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="76"/>
         <source>Covers</source>
         <translation>Обложки</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="70"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
         <source>Network</source>
         <translation>Сеть</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="77"/>
-        <location filename="../../dialogs/optionsdlg.cpp" line="174"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="80"/>
+        <source>Play Ogg Vorbis and Opus stations</source>
+        <translation>Играть станции Ogg Vorbis и Opus</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/optionsdlg.cpp" line="86"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="189"/>
         <source>Music Folder</source>
         <translation>Папка с музыкой</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="78"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="87"/>
         <source>Don&apos;t save songs less than (sec)</source>
         <translation>Не сохранять песни короче (сек)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="86"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="96"/>
         <source>First cover source</source>
         <translation>Первый источник обложек</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="82"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="91"/>
         <source>Look for the silence between songs within (sec)</source>
         <translation>Искать тишину между песнями в пределах (сек)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="95"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="105"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="105"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="115"/>
         <source>Options</source>
         <translation>Параметры</translation>
     </message>
@@ -2281,14 +2503,22 @@ Are you sure you want to exit?</source>
         <translation>файлы .m4a (MP4)</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="79"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="88"/>
         <source>Keep AAC songs as</source>
         <translation>Сохранять песни AAC как</translation>
     </message>
     <message>
-        <location filename="../../dialogs/optionsdlg.cpp" line="74"/>
+        <location filename="../../dialogs/optionsdlg.cpp" line="83"/>
         <source>Keep running in the notification area when the window closes</source>
         <translation>Продолжать работу в области уведомлений после закрытия окна</translation>
+    </message>
+</context>
+<context>
+    <name>Player</name>
+    <message>
+        <location filename="../../playback/player.cpp" line="187"/>
+        <source>Paused longer than the buffer holds: its oldest audio is dropped.</source>
+        <translation>Пауза длиннее, чем вмещает буфер: самый старый звук отброшен.</translation>
     </message>
 </context>
 <context>
@@ -2302,7 +2532,7 @@ Are you sure you want to exit?</source>
 <context>
     <name>RecordCommand</name>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="242"/>
+        <location filename="../../record/recordcommand.cpp" line="312"/>
         <source>Unfinished songs from an earlier run: %1, kept as &quot;NAME.incomplete&quot; files in %2</source>
         <translation>Незавершённые песни прошлого запуска: %1, сохранены как файлы «NAME.incomplete» в %2</translation>
     </message>
@@ -2317,52 +2547,57 @@ Are you sure you want to exit?</source>
         <translation>Это не адрес потока (http или https) и не плейлист .pls или .m3u.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="297"/>
+        <location filename="../../record/recordcommand.cpp" line="374"/>
         <source>The playlist could not be read: %1</source>
         <translation>Не удалось прочитать плейлист: %1</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="290"/>
+        <location filename="../../record/recordcommand.cpp" line="367"/>
         <source>The playlist names no stream address.</source>
         <translation>В плейлисте нет адреса потока.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="308"/>
+        <location filename="../../record/recordcommand.cpp" line="385"/>
         <source>The playlist names the HLS stream %1, which is recorded only with the AAC option (--aac, or &quot;Play AAC and HLS stations&quot; in Tunecatch&apos;s options).</source>
         <translation>Плейлист указывает на поток HLS %1, который записывается только с параметром AAC (--aac или «Воспроизводить станции AAC и HLS» в настройках Tunecatch).</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="316"/>
+        <location filename="../../record/recordcommand.cpp" line="393"/>
         <source>The playlist names %1, which cannot be recorded.</source>
         <translation>В плейлисте указан %1, его нельзя записать.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="346"/>
+        <location filename="../../record/recordcommand.cpp" line="447"/>
         <source>%1: kept &quot;%2&quot; in %3</source>
         <translation>%1: «%2» сохранена в %3</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="348"/>
+        <location filename="../../record/recordcommand.cpp" line="442"/>
         <source>(untitled)</source>
         <translation>(без названия)</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="361"/>
+        <location filename="../../record/recordcommand.cpp" line="446"/>
+        <source>%1: caught &quot;%2&quot; in %3</source>
+        <translation>%1: «%2» сохранена в %3</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="460"/>
         <source>%1: cannot record: %2</source>
         <translation>%1: запись невозможна: %2</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="374"/>
+        <location filename="../../record/recordcommand.cpp" line="473"/>
         <source>%1: stopped: %2</source>
         <translation>%1: остановлено: %2</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="427"/>
+        <location filename="../../record/recordcommand.cpp" line="526"/>
         <source>Recording %1, reconnecting %2, stopped %3; %4 songs kept; %5 MiB received</source>
         <translation>Запись %1, переподключение %2, остановлено %3; сохранено песен: %4; получено %5 МиБ</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="486"/>
+        <location filename="../../record/recordcommand.cpp" line="585"/>
         <source>%1: nothing recorded: the folder %2 cannot be written.</source>
         <translation>%1: ничего не записано: в папку %2 нельзя записывать.</translation>
     </message>
@@ -2370,195 +2605,256 @@ Are you sure you want to exit?</source>
 <context>
     <name>RecordCommandLine</name>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="86"/>
+        <location filename="../../record/recordcommand.cpp" line="101"/>
         <source>Show this help and exit.</source>
         <translation>Показать эту справку и выйти.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="87"/>
+        <location filename="../../record/recordcommand.cpp" line="102"/>
         <source>Show the version and exit.</source>
         <translation>Показать версию и выйти.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="89"/>
+        <location filename="../../record/recordcommand.cpp" line="104"/>
         <source>Music folder in which each station gets its folder.</source>
         <translation>Папка музыки, в которой каждая станция получает свою папку.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="90"/>
+        <location filename="../../record/recordcommand.cpp" line="105"/>
         <source>DIR</source>
         <translation>ПАПКА</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="93"/>
+        <location filename="../../record/recordcommand.cpp" line="108"/>
         <source>Stop after this long (seconds, or a number with s, m or h).</source>
         <translation>Остановиться через это время (секунды или число с s, m или h).</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="93"/>
+        <location filename="../../record/recordcommand.cpp" line="108"/>
         <source>TIME</source>
         <translation>ВРЕМЯ</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="96"/>
+        <location filename="../../record/recordcommand.cpp" line="111"/>
         <source>Minimum song length in seconds (5 to 120); shorter songs are not kept.</source>
         <translation>Минимальная длина песни в секундах (от 5 до 120); более короткие не сохраняются.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="97"/>
-        <location filename="../../record/recordcommand.cpp" line="102"/>
+        <location filename="../../record/recordcommand.cpp" line="112"/>
+        <location filename="../../record/recordcommand.cpp" line="117"/>
+        <location filename="../../record/recordcommand.cpp" line="122"/>
         <source>SECONDS</source>
         <translation>СЕКУНДЫ</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="100"/>
+        <location filename="../../record/recordcommand.cpp" line="115"/>
         <source>With frame cuts, cut at the quietest point this many seconds (0 to 10) either side of a title change; 0 is off.</source>
         <translation>При резке по кадрам резать в самом тихом месте в пределах стольких секунд (от 0 до 10) до или после смены названия; 0 — выключено.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="105"/>
+        <location filename="../../record/recordcommand.cpp" line="125"/>
         <source>Milliseconds before the first reconnect try; each further try waits twice as long.</source>
         <translation>Миллисекунды до первой попытки переподключения; каждая следующая ждёт вдвое дольше.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="107"/>
+        <location filename="../../record/recordcommand.cpp" line="127"/>
         <source>MS</source>
         <translation>МС</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="110"/>
+        <location filename="../../record/recordcommand.cpp" line="136"/>
         <source>Write an ID3v2.4 tag into every kept song.</source>
         <translation>Записывать тег ID3v2.4 в каждую сохранённую песню.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="77"/>
+        <location filename="../../record/recordcommand.cpp" line="92"/>
         <source>Taken from Tunecatch&apos;s options: the music folder, the minimum song length, tags, frame cuts and the silence search, skipping duplicates, stations that answer as web servers, AAC and HLS stations and how their songs are kept (.aac or .m4a), reconnecting, and the character set chosen for a station&apos;s titles.</source>
         <translation>Берётся из настроек Tunecatch: папка музыки, минимальная длина песни, теги, разрезы по кадрам и поиск тишины, пропуск повторов, станции, отвечающие как веб-серверы, станции AAC и HLS и то, как сохраняются их песни (.aac или .m4a), повторное подключение и кодировка, выбранная для названий песен станции.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="72"/>
+        <location filename="../../record/recordcommand.cpp" line="87"/>
         <source>Records internet radio stations into one file per song, without playing them.
 Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file, or the web address of an HLS playlist, .m3u8) is recorded into a folder named after its station. The defaults come from Tunecatch&apos;s settings.</source>
         <translation>Записывает интернет-радиостанции без воспроизведения, по файлу на песню.
 Каждый АДРЕС (адрес потока, плейлист .pls или .m3u в сети или в файле либо веб-адрес плейлиста HLS, .m3u8) записывается в папку с названием станции. Значения по умолчанию берутся из настроек Tunecatch.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="82"/>
+        <location filename="../../record/recordcommand.cpp" line="97"/>
         <source>Exit status: 0 when done, 1 for a wrong command line, 2 when an address could not be recorded or a station recorded nothing because its folder cannot be written.</source>
         <translation>Код выхода: 0 по завершении, 1 при неверной командной строке, 2 если адрес не удалось записать или станция ничего не записала, потому что в её папку нельзя записывать.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="111"/>
+        <location filename="../../record/recordcommand.cpp" line="120"/>
+        <source>Start each song this many seconds (-10 to 10) after its title: positive when the station&apos;s titles come early, negative when they come late. Implies --adjust-cuts.</source>
+        <translation>Начинать каждую песню через столько секунд (от -10 до 10) после её названия: положительное значение, если названия станции приходят раньше, отрицательное, если позже. Включает --adjust-cuts.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="130"/>
+        <source>Keep only the songs this wishlist names: a UTF-8 file with one &quot;Artist - Title&quot;, &quot;Artist&quot; or &quot;* - Title&quot; a line, each optionally followed by words to rule out (&quot;!live&quot;) and &quot;+again&quot; to keep a song kept before; # starts a comment.</source>
+        <translation>Сохранять только песни из этого списка желаний: файл UTF-8 с одной записью &quot;Artist - Title&quot;, &quot;Artist&quot; или &quot;* - Title&quot; в строке, за каждой могут следовать исключаемые слова (&quot;!live&quot;) и &quot;+again&quot;, чтобы сохранить уже сохранённую песню снова; # начинает комментарий.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="133"/>
+        <source>FILE</source>
+        <translation>ФАЙЛ</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="137"/>
         <source>Write no tags.</source>
         <translation>Не записывать теги.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="113"/>
+        <location filename="../../record/recordcommand.cpp" line="139"/>
         <source>Cut songs at MP3 or AAC (ADTS) frame boundaries.</source>
         <translation>Резать песни по границам кадров MP3 или AAC (ADTS).</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="115"/>
+        <location filename="../../record/recordcommand.cpp" line="141"/>
         <source>Cut songs exactly where the title changes.</source>
         <translation>Резать песни точно там, где меняется название.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="117"/>
+        <location filename="../../record/recordcommand.cpp" line="143"/>
         <source>Do not keep a song whose title is saved already.</source>
         <translation>Не сохранять песню, название которой уже сохранено.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="119"/>
+        <location filename="../../record/recordcommand.cpp" line="145"/>
         <source>Keep songs saved already again.</source>
         <translation>Сохранять уже сохранённые песни снова.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="121"/>
+        <location filename="../../record/recordcommand.cpp" line="147"/>
         <source>Also record stations that answer as web servers.</source>
         <translation>Записывать также станции, отвечающие как веб-серверы.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="123"/>
+        <location filename="../../record/recordcommand.cpp" line="149"/>
         <source>Refuse stations that answer as web servers.</source>
         <translation>Отклонять станции, отвечающие как веб-серверы.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="124"/>
+        <location filename="../../record/recordcommand.cpp" line="150"/>
         <source>Connect again when a station drops.</source>
         <translation>Переподключаться, когда станция обрывается.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="126"/>
+        <location filename="../../record/recordcommand.cpp" line="152"/>
         <source>Stop recording a station when it drops.</source>
         <translation>Прекращать запись станции, когда она обрывается.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="128"/>
+        <location filename="../../record/recordcommand.cpp" line="154"/>
         <source>Also record stations that send AAC audio, and HLS stations.</source>
         <translation>Записывать также станции, передающие звук AAC, и станции HLS.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="130"/>
+        <location filename="../../record/recordcommand.cpp" line="156"/>
         <source>Refuse stations that send AAC audio, and HLS stations.</source>
         <translation>Отклонять станции, передающие звук AAC, и станции HLS.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="131"/>
+        <location filename="../../record/recordcommand.cpp" line="157"/>
         <source>Keep AAC songs in MP4 files (.m4a).</source>
         <translation>Сохранять песни AAC в файлах MP4 (.m4a).</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="133"/>
+        <location filename="../../record/recordcommand.cpp" line="159"/>
         <source>Keep AAC songs as they are sent (.aac).</source>
         <translation>Сохранять песни AAC в том виде, в каком они передаются (.aac).</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="146"/>
+        <location filename="../../record/recordcommand.cpp" line="161"/>
+        <source>Find each song&apos;s true start and end, learning each station&apos;s delay between its titles and its songs.</source>
+        <translation>Находить настоящие начало и конец каждой песни, узнавая задержку каждой станции между названиями и песнями.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="164"/>
+        <source>Cut songs where the titles come.</source>
+        <translation>Разрезать песни там, где приходят названия.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="165"/>
+        <source>Also record Ogg Vorbis and Opus stations.</source>
+        <translation>Записывать также станции Ogg Vorbis и Opus.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="166"/>
+        <source>Refuse Ogg Vorbis and Opus stations.</source>
+        <translation>Отказываться от станций Ogg Vorbis и Opus.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>ADDRESS</source>
         <translation>АДРЕС</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="146"/>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>Stations to record.</source>
         <translation>Станции для записи.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="146"/>
+        <location filename="../../record/recordcommand.cpp" line="181"/>
         <source>ADDRESS...</source>
         <translation>АДРЕС...</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="179"/>
+        <location filename="../../record/recordcommand.cpp" line="214"/>
         <source>--min-length takes a number of seconds from 5 to 120.</source>
         <translation>--min-length принимает число секунд от 5 до 120.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="181"/>
+        <location filename="../../record/recordcommand.cpp" line="216"/>
         <source>--silence-search takes a number of seconds from 0 to 10.</source>
         <translation>--silence-search принимает число секунд от 0 до 10.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="183"/>
+        <location filename="../../record/recordcommand.cpp" line="218"/>
         <source>--reconnect-delay takes a number of milliseconds from 1.</source>
         <translation>--reconnect-delay принимает число миллисекунд от 1.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="190"/>
+        <location filename="../../record/recordcommand.cpp" line="225"/>
         <source>--%1 and --%2 cannot be given together.</source>
         <translation>--%1 и --%2 нельзя указывать вместе.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="200"/>
+        <location filename="../../record/recordcommand.cpp" line="236"/>
+        <source>--cut-offset takes a number of seconds from -10 to 10.</source>
+        <translation>--cut-offset принимает число секунд от -10 до 10.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="238"/>
+        <source>--cut-offset and --no-adjust-cuts cannot be given together.</source>
+        <translation>--cut-offset и --no-adjust-cuts нельзя указывать вместе.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="245"/>
         <source>--folder takes a folder.</source>
         <translation>--folder принимает папку.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="206"/>
+        <location filename="../../record/recordcommand.cpp" line="251"/>
         <source>--duration takes a time such as 90, 90s, 15m or 2h, more than 0.</source>
         <translation>--duration принимает время больше 0, например 90, 90s, 15m или 2h.</translation>
     </message>
     <message>
-        <location filename="../../record/recordcommand.cpp" line="210"/>
+        <location filename="../../record/recordcommand.cpp" line="260"/>
+        <source>Cannot read the wishlist %1: %2</source>
+        <translation>Не удаётся прочитать список желаний %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="263"/>
+        <source>The wishlist %1 is larger than 16 MiB.</source>
+        <translation>Список желаний %1 больше 16 МиБ.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="275"/>
+        <source>The wishlist %1 names no song.</source>
+        <translation>В списке желаний %1 нет ни одной песни.</translation>
+    </message>
+    <message>
+        <location filename="../../record/recordcommand.cpp" line="280"/>
         <source>No address given.</source>
         <translation>Адрес не указан.</translation>
     </message>
@@ -2597,7 +2893,7 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
     </message>
     <message>
         <location filename="../../app/recordingsdock.cpp" line="67"/>
-        <location filename="../../app/recordingsdock.cpp" line="222"/>
+        <location filename="../../app/recordingsdock.cpp" line="223"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -2607,40 +2903,45 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
         <translation>Подключение...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="118"/>
-        <location filename="../../app/recordingsdock.cpp" line="194"/>
+        <location filename="../../app/recordingsdock.cpp" line="119"/>
+        <location filename="../../app/recordingsdock.cpp" line="195"/>
         <source>Recording</source>
         <translation>Запись</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="120"/>
+        <location filename="../../app/recordingsdock.cpp" line="119"/>
+        <source>Watching</source>
+        <translation>Слежение</translation>
+    </message>
+    <message>
+        <location filename="../../app/recordingsdock.cpp" line="121"/>
         <source>Reconnecting...</source>
         <translation>Переподключение...</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="122"/>
+        <location filename="../../app/recordingsdock.cpp" line="123"/>
         <source>Stopped</source>
         <translation>Остановлено</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="122"/>
+        <location filename="../../app/recordingsdock.cpp" line="123"/>
         <source>Stopped: %1</source>
         <translation>Остановлено: %1</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="145"/>
-        <location filename="../../app/recordingsdock.cpp" line="170"/>
+        <location filename="../../app/recordingsdock.cpp" line="146"/>
+        <location filename="../../app/recordingsdock.cpp" line="171"/>
         <source>%1, until %2</source>
         <translation>%1, до %2</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="175"/>
-        <location filename="../../app/recordingsdock.cpp" line="230"/>
+        <location filename="../../app/recordingsdock.cpp" line="176"/>
+        <location filename="../../app/recordingsdock.cpp" line="231"/>
         <source>Remove</source>
         <translation>Удалить</translation>
     </message>
     <message>
-        <location filename="../../app/recordingsdock.cpp" line="223"/>
+        <location filename="../../app/recordingsdock.cpp" line="224"/>
         <source>Open folder</source>
         <translation>Открыть папку</translation>
     </message>
@@ -2726,28 +3027,28 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
 <context>
     <name>ShoutCastStream</name>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="323"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="324"/>
         <source>The station sent a damaged answer (a bad chunk line).</source>
         <translation>Станция прислала повреждённый ответ (неверная строка фрагмента).</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="389"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="394"/>
         <source>This station answers as a web server. To play it, turn on &quot;Play stations that answer as web servers (Icecast)&quot; in the options.</source>
         <translation>Эта станция отвечает как веб-сервер. Чтобы слушать её, включите в настройках параметр «Воспроизводить станции, отвечающие как веб-серверы (Icecast)».</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="392"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="397"/>
         <source>This station sends AAC. To play it, turn on &quot;Play AAC and HLS stations&quot; in the options.</source>
         <translation>Эта станция передаёт AAC. Чтобы её слушать, включите в настройках «Воспроизводить станции AAC и HLS».</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="398"/>
-        <location filename="../../stream/shoutcaststream.cpp" line="430"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="403"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="443"/>
         <source>This station sends %1, which Tunecatch does not play.</source>
         <translation>Эта станция передаёт %1, а Tunecatch такое не воспроизводит.</translation>
     </message>
     <message>
-        <location filename="../../stream/shoutcaststream.cpp" line="551"/>
+        <location filename="../../stream/shoutcaststream.cpp" line="624"/>
         <source>The station&apos;s certificate was refused: %1</source>
         <translation>Сертификат станции отклонён: %1</translation>
     </message>
@@ -2755,24 +3056,24 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
 <context>
     <name>SongRecorder</name>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="225"/>
-        <location filename="../../recording/songrecorder.cpp" line="327"/>
-        <location filename="../../recording/songrecorder.cpp" line="470"/>
+        <location filename="../../recording/songrecorder.cpp" line="259"/>
+        <location filename="../../recording/songrecorder.cpp" line="364"/>
+        <location filename="../../recording/songrecorder.cpp" line="517"/>
         <source>Cannot record &quot;%1&quot;: %2</source>
         <translation>Не удаётся записать «%1»: %2</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="296"/>
+        <location filename="../../recording/songrecorder.cpp" line="333"/>
         <source>Not kept: &quot;%1&quot; is saved already</source>
         <translation>Не сохранено: «%1» уже сохранена</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="347"/>
+        <location filename="../../recording/songrecorder.cpp" line="384"/>
         <source>Recorded from %1</source>
         <translation>Записано с %1</translation>
     </message>
     <message>
-        <location filename="../../recording/songrecorder.cpp" line="382"/>
+        <location filename="../../recording/songrecorder.cpp" line="421"/>
         <source>Cannot make an MP4 file of &quot;%1&quot;: %2; kept as AAC</source>
         <translation>Не удалось создать файл MP4 из «%1»: %2; сохранено как AAC</translation>
     </message>
@@ -2780,28 +3081,34 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
 <context>
     <name>SongTags</name>
     <message>
-        <location filename="../../recording/songtags.cpp" line="149"/>
-        <location filename="../../recording/songtags.cpp" line="194"/>
+        <location filename="../../recording/songtags.cpp" line="153"/>
+        <location filename="../../recording/songtags.cpp" line="204"/>
+        <location filename="../../recording/songtags.cpp" line="258"/>
         <source>Cannot tag %1: %2</source>
         <translation>Не удалось записать теги в %1: %2</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="167"/>
+        <location filename="../../recording/songtags.cpp" line="171"/>
         <source>not all of it could be written</source>
         <translation>записать удалось не всё</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="201"/>
+        <location filename="../../recording/songtags.cpp" line="209"/>
         <source>cannot copy the file</source>
         <translation>не удалось скопировать файл</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="234"/>
+        <location filename="../../recording/songtags.cpp" line="263"/>
+        <source>not an Ogg file TagLib can write</source>
+        <translation>это не файл Ogg, который может записать TagLib</translation>
+    </message>
+    <message>
+        <location filename="../../recording/songtags.cpp" line="283"/>
         <source>not an MP4 file TagLib can write</source>
         <translation>это не файл MP4, который TagLib может записать</translation>
     </message>
     <message>
-        <location filename="../../recording/songtags.cpp" line="239"/>
+        <location filename="../../recording/songtags.cpp" line="217"/>
         <source>cannot replace the file</source>
         <translation>не удалось заменить файл</translation>
     </message>
@@ -2861,7 +3168,7 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
     </message>
     <message>
         <location filename="../../app/songsdock.cpp" line="255"/>
-        <location filename="../../app/songsdock.cpp" line="292"/>
+        <location filename="../../app/songsdock.cpp" line="295"/>
         <source>Delete</source>
         <translation>Удалить</translation>
     </message>
@@ -2885,11 +3192,16 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
         <source>Show in folder</source>
         <translation>Показать в папке</translation>
     </message>
+    <message>
+        <location filename="../../app/songsdock.cpp" line="289"/>
+        <source>Add to wishlist</source>
+        <translation>Добавить в список желаний</translation>
+    </message>
 </context>
 <context>
     <name>StationListModel</name>
     <message>
-        <location filename="../../directory/stationdirectory.cpp" line="75"/>
+        <location filename="../../directory/stationdirectory.cpp" line="77"/>
         <source>%1 kbit/s</source>
         <translation>%1 кбит/с</translation>
     </message>
@@ -2897,48 +3209,53 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
 <context>
     <name>StationRecording</name>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="68"/>
-        <location filename="../../engine/stationrecording.cpp" line="89"/>
+        <location filename="../../engine/stationrecording.cpp" line="65"/>
+        <location filename="../../engine/stationrecording.cpp" line="121"/>
         <source>Stopped</source>
         <translation>Остановлено</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="59"/>
+        <location filename="../../engine/stationrecording.cpp" line="56"/>
         <source>The station closed the connection.</source>
         <translation>Станция закрыла соединение.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="118"/>
+        <location filename="../../engine/stationrecording.cpp" line="150"/>
         <source>The station&apos;s host was not found.</source>
         <translation>Узел станции не найден.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="120"/>
+        <location filename="../../engine/stationrecording.cpp" line="152"/>
         <source>The station&apos;s answer was refused: it is not an MP3 stream that can be recorded.</source>
         <translation>Ответ станции отклонён: это не поток MP3, который можно записать.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="123"/>
+        <location filename="../../engine/stationrecording.cpp" line="155"/>
         <source>Could not connect to the station.</source>
         <translation>Не удалось подключиться к станции.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="124"/>
+        <location filename="../../engine/stationrecording.cpp" line="156"/>
         <source>The station did not answer with a stream.</source>
         <translation>Станция не ответила потоком.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="56"/>
+        <location filename="../../engine/stationrecording.cpp" line="311"/>
+        <source>The station announces no titles: it cannot be watched for wishlist songs.</source>
+        <translation>Станция не передаёт названия: за ней нельзя следить ради списка желаний.</translation>
+    </message>
+    <message>
+        <location filename="../../engine/stationrecording.cpp" line="53"/>
         <source>Gave up reconnecting.</source>
         <translation>Попытки переподключения прекращены.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="166"/>
+        <location filename="../../engine/stationrecording.cpp" line="299"/>
         <source>The station sends neither MP3 nor AAC audio.</source>
         <translation>Станция передаёт звук не в MP3 и не в AAC.</translation>
     </message>
     <message>
-        <location filename="../../engine/stationrecording.cpp" line="171"/>
+        <location filename="../../engine/stationrecording.cpp" line="304"/>
         <source>The station sends AAC audio, which is recorded only with the AAC option.</source>
         <translation>Станция передаёт звук AAC, он записывается только с параметром AAC.</translation>
     </message>
@@ -2973,6 +3290,138 @@ Each ADDRESS (a stream address, a .pls or .m3u playlist on the web or in a file,
         <location filename="../../dialogs/updatedlg.cpp" line="62"/>
         <source>The station list could not be updated: %1</source>
         <translation>Не удалось обновить список станций: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Wishlist</name>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="125"/>
+        <source>The line is not UTF-8 text.</source>
+        <translation>Строка не является текстом UTF-8.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="145"/>
+        <source>&quot;%1&quot; excludes no word.</source>
+        <translation>«%1» не исключает ни одного слова.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="163"/>
+        <source>The line names no artist or title to look for.</source>
+        <translation>В строке нет ни исполнителя, ни названия для поиска.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="165"/>
+        <source>The artist &quot;%1&quot; holds no word to look for.</source>
+        <translation>В исполнителе «%1» нет слова для поиска.</translation>
+    </message>
+    <message>
+        <location filename="../../directory/wishlist.cpp" line="167"/>
+        <source>The title &quot;%1&quot; holds no word to look for.</source>
+        <translation>В названии «%1» нет слова для поиска.</translation>
+    </message>
+</context>
+<context>
+    <name>WishlistDlg</name>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="25"/>
+        <source>Wishlist</source>
+        <translation>Список желаний</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="27"/>
+        <source>Songs kept from the stations you watch: &quot;Artist - Title&quot;, &quot;Artist&quot; for every song by the artist, &quot;* - Title&quot; for the title by anyone. &quot;!word&quot; rules a title out, &quot;+again&quot; keeps a song kept before.</source>
+        <translation>Песни, сохраняемые со станций, за которыми вы следите: &quot;Artist - Title&quot;, &quot;Artist&quot; — любая песня исполнителя, &quot;* - Title&quot; — песня с этим названием у любого исполнителя. &quot;!слово&quot; исключает песню, &quot;+again&quot; сохраняет уже сохранённую песню снова.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="39"/>
+        <source>Artist - Title !live</source>
+        <translation>Исполнитель - Название !live</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="40"/>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="41"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="42"/>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="53"/>
+        <source>&amp;Import...</source>
+        <translation>&amp;Импорт...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="54"/>
+        <source>&amp;Export...</source>
+        <translation>&amp;Экспорт...</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="103"/>
+        <source>Type one entry, such as &quot;Artist - Title&quot;.</source>
+        <translation>Введите одну запись, например &quot;Исполнитель - Название&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="116"/>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="132"/>
+        <source>The wishlist could not be written: %1</source>
+        <translation>Не удалось записать список желаний: %1</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="143"/>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="147"/>
+        <source>%1 is larger than 16 MiB: it is no wishlist.</source>
+        <translation>%1 больше 16 МиБ: это не список желаний.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../dialogs/wishlistdlg.cpp" line="154"/>
+        <source>%n entries imported.</source>
+        <translation>
+            <numerusform>Импортирована %n запись.</numerusform>
+            <numerusform>Импортированы %n записи.</numerusform>
+            <numerusform>Импортировано %n записей.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="156"/>
+        <source>Line %1: %2</source>
+        <translation>Строка %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="169"/>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="172"/>
+        <source>Wishlist written to %1</source>
+        <translation>Список желаний записан в %1</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="179"/>
+        <source>Import wishlist</source>
+        <translation>Импорт списка желаний</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="181"/>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="192"/>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Текстовые файлы (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/wishlistdlg.cpp" line="189"/>
+        <source>Export wishlist</source>
+        <translation>Экспорт списка желаний</translation>
     </message>
 </context>
 </TS>

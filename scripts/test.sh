@@ -52,12 +52,13 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:pri
     ctest_or_report --test-dir "$asan" --output-on-failure -j"$jobs"
 
 # ThreadSanitizer on the tests that cross threads: the engine thread (player, recordings, the
-# window), HLS demuxer threads, PulseAudio's thread, the catalogue update's worker and the
+# window, pause and rewind, Ogg stations), HLS demuxer threads, PulseAudio's thread, the catalogue update's worker and the
 # cover thread. Only those tests are built in this tree; any report fails the run.
 tsan="$root/build/tsan"
 tsan_tests="tst_player tst_hlsstream tst_stationrecording tst_recordcommand tst_mainwindow
     tst_playback tst_recorder tst_recordings tst_wake tst_find tst_directorywindow
-    tst_catalogupdate tst_coverlookup tst_hlsdemuxer tst_audioengine tst_pcmfeeder"
+    tst_catalogupdate tst_coverlookup tst_hlsdemuxer tst_audioengine tst_pcmfeeder tst_rewind
+    tst_oggplayback tst_oggstation"
 cmake -S "$root" -B "$tsan" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
     -DTUNECATCH_TSAN=ON -DTUNECATCH_WERROR=ON >/dev/null
 cmake --build "$tsan" -j"$jobs" --target $tsan_tests

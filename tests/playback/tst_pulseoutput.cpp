@@ -88,6 +88,15 @@ void TestPulseOutput::plans()
 
 namespace
 {
+QAudioFormat cdFormat()
+{
+    QAudioFormat format;
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
 QByteArray tone(const QAudioFormat &format, int ms)
 {
     QByteArray pcm(qsizetype(format.bytesForDuration(qint64(ms) * 1000)), Qt::Uninitialized);
@@ -178,6 +187,13 @@ private:
     QProcess recorder;
     QByteArray module;
 };
+// An output playing into the test's own sink, recorded.
+struct Rig {
+    Monitor monitor;
+    PulseOutput output{QAudioDevice()};
+    // The sink first: the output's stream goes to the sink named when it connects.
+    bool start(const QAudioFormat &format) { return monitor.start() && output.start(format); }
+};
 } // namespace
 
 #define SKIP_WITHOUT_PULSE_TOOLS()                                                                 \
@@ -196,14 +212,10 @@ private:
 void TestPulseOutput::shortStartPlaysAndDryRunRefills()
 {
     SKIP_WITHOUT_PULSE_TOOLS();
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    Monitor monitor;
-    QVERIFY(monitor.start());
-    PulseOutput output{QAudioDevice()};
-    QVERIFY(output.start(format));
+    const QAudioFormat format = cdFormat();
+    Rig rig;
+    QVERIFY(rig.start(format));
+    auto &[monitor, output] = rig;
 
     monitor.skip();
     QVERIFY(writeAll(output, tone(format, 300)));
@@ -229,14 +241,10 @@ void TestPulseOutput::shortStartPlaysAndDryRunRefills()
 void TestPulseOutput::fullBufferTakesWholeRequests()
 {
     SKIP_WITHOUT_PULSE_TOOLS();
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    Monitor monitor;
-    QVERIFY(monitor.start());
-    PulseOutput output{QAudioDevice()};
-    QVERIFY(output.start(format));
+    const QAudioFormat format = cdFormat();
+    Rig rig;
+    QVERIFY(rig.start(format));
+    auto &[monitor, output] = rig;
 
     const QByteArray pcm = tone(format, 6000);
     qsizetype done = 0;

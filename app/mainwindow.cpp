@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/hearddock.h"
 
 #include "app/logging.h"
 #include "app/nowplaying.h"
@@ -190,10 +191,13 @@ MainWindow::MainWindow(StationDirectory *stationDirectory)
     covers->setEnabled(settings.loadAlbumArt);
     engine->setReconnectBaseDelay(services.reconnectDelayMs);
     reconnectDelayMs = services.reconnectDelayMs;
+    bufferMinutes = Settings::loadBufferMinutes();
+    engine->setBufferMinutes(bufferMinutes);
     applyOptions();
     bundledCatalog = bundledCatalogPath();
 
     connectObjects();
+    connectRewind();
     connectFind();
     connectRecordings();
     connectStationList();
@@ -306,6 +310,11 @@ void MainWindow::connectDesktop()
         if (engine->isActive())
             playPause();
     });
+    connect(mpris, &MprisService::pauseRequested, engine, &AudioEngine::pausePlayback);
+    connect(mpris, &MprisService::resumeRequested, engine, &AudioEngine::resumePlayback);
+    connect(mpris, &MprisService::seekRequested, engine, &AudioEngine::seekBy);
+    connect(mpris, &MprisService::positionRequested, engine, &AudioEngine::seekTo);
+    updateRewindActions();
     connect(engine, &AudioEngine::stateChanged, mpris, [this](StationStream::State state) {
         if (state == StationStream::Playing)
             mpris->setPlaying(true);
@@ -318,9 +327,88 @@ void MainWindow::connectDesktop()
             mpris->setPlaying(false);
     });
     connect(engine, &AudioEngine::songStarted, this, [this](quint64, const QString &title) {
+        // Behind live, the song heard names the track (see connectRewind).
+        if (heardBehind)
+            return;
         mpris->setTrack(title, shownStationName());
         notifier->showTitle(title, shownStationName(), QString());
     });
+}
+
+void MainWindow::connectRewind()
+{
+    connect(pauseAct, &QAction::triggered, this, [this](bool pause) {
+        if (pause)
+            engine->pausePlayback();
+        else
+            engine->resumePlayback();
+    });
+    connect(backAct, &QAction::triggered, engine, [this] { engine->seekBy(-15); });
+    connect(forwardAct, &QAction::triggered, engine, [this] { engine->seekBy(15); });
+    connect(liveAct, &QAction::triggered, engine, &AudioEngine::goLive);
+    connect(savePreviousAct, &QAction::triggered, engine, &AudioEngine::savePreviousSong);
+    connect(engine, &AudioEngine::activeChanged, this, [this](bool active) {
+        if (!active) {
+            playbackPaused = false;
+            heardBehind = false;
+            nowPlaying->setBehindLive(0, false);
+        }
+        updateRewindActions();
+    });
+    connect(engine, &AudioEngine::pausedChanged, this, [this](bool paused) {
+        playbackPaused = paused;
+        heardBehind = heardBehind || paused;
+        updateRewindActions();
+        if (mpris)
+            mpris->setPaused(paused);
+    });
+    connect(engine, &AudioEngine::behindLiveChanged, this, [this](double seconds, double heard) {
+        // A second or two behind is the sound device's own buffer: still live.
+        heardBehind = playbackPaused || seconds >= 2;
+        nowPlaying->setBehindLive(heardBehind ? seconds : 0, playbackPaused);
+        if (mpris)
+            mpris->setHeard(heard);
+    });
+    connect(engine, &AudioEngine::moved, this, [this](double streamSeconds) {
+        if (mpris)
+            mpris->setPosition(streamSeconds);
+    });
+    connect(heardDock, &HeardDock::saveRequested, engine, &AudioEngine::saveHeardSong);
+    connect(engine, &AudioEngine::heldFrom, heardDock, &HeardDock::heldFrom);
+    connect(engine, &AudioEngine::activeChanged, heardDock, [this](bool active) {
+        if (!active)
+            heardDock->bufferGone();
+    });
+    connect(engine, &AudioEngine::songStarted, this, [this](quint64 song, const QString &title) {
+        heardSongs[song] = title;
+        heardSongs.remove(song - qMin<quint64>(song, 16));
+    });
+    connect(slides, &SongSlides::coverForSong, heardDock, [this](quint64 song, const QImage &c) {
+        if (heardSongs.contains(song))
+            heardDock->noteCover(heardSongs.value(song), c);
+    });
+    connect(engine, &AudioEngine::heardTitleChanged, this,
+            [this](const QString &title, const QUrl &, qint64 offset) {
+                heardDock->heard(shownStationName(), title, offset);
+                if (title == nowPlaying->title())
+                    return;
+                nowPlaying->setTitle(title);
+                updateWindowTitle();
+                if (mpris)
+                    mpris->setTrack(title, shownStationName());
+                if (notifier)
+                    notifier->showTitle(title, shownStationName(), QString());
+            });
+}
+
+void MainWindow::updateRewindActions()
+{
+    const bool buffered = bufferMinutes > 0 && engine && engine->isActive();
+    for (QAction *a : {pauseAct, backAct, forwardAct, liveAct, savePreviousAct})
+        a->setEnabled(buffered);
+    pauseAct->setChecked(buffered && playbackPaused);
+    if (mpris)
+        mpris->setSeekable(buffered);
 }
 
 MainWindow::~MainWindow()
@@ -372,6 +460,19 @@ void MainWindow::createActions()
     saveCurrentAct->setEnabled(false);
     connect(saveCurrentAct, &QAction::triggered, this, &MainWindow::saveCurrent);
 
+    pauseAct = new QAction(tr("Pause/&Resume"), this);
+    pauseAct->setCheckable(true);
+    pauseAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    backAct = new QAction(tr("&Back 15 s"), this);
+    backAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left));
+    forwardAct = new QAction(tr("&Forward 15 s"), this);
+    forwardAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right));
+    savePreviousAct = new QAction(tr("Sa&ve previous song"), this);
+    savePreviousAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    liveAct = new QAction(tr("&Live"), this);
+    liveAct->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_End));
+    updateRewindActions();
+
     updateStationsAct = new QAction(tr("&Update station list..."), this);
     updateStationsAct->setStatusTip(tr("Update station list..."));
     connect(updateStationsAct, &QAction::triggered, this, &MainWindow::updateStations);
@@ -404,6 +505,12 @@ void MainWindow::createMenus()
     playbackMenu->addAction(playPauseAct);
     playbackMenu->addAction(autoRecAct);
     playbackMenu->addAction(saveCurrentAct);
+    playbackMenu->addAction(savePreviousAct);
+    playbackMenu->addSeparator();
+    playbackMenu->addAction(pauseAct);
+    playbackMenu->addAction(backAct);
+    playbackMenu->addAction(forwardAct);
+    playbackMenu->addAction(liveAct);
     playbackMenu->addSeparator();
     playbackMenu->addAction(volumeUpAct);
     playbackMenu->addAction(volumeDownAct);
@@ -434,6 +541,12 @@ void MainWindow::createToolBars()
 
 void MainWindow::createViewMenu()
 {
+    // The titles heard, in a tab beside the songs kept.
+    heardDock = new HeardDock(this);
+    addDockWidget(Qt::BottomDockWidgetArea, heardDock);
+    tabifyDockWidget(songsDock, heardDock);
+    heardDock->hide();
+
     // The panels' toggles, one line each.
     QAction *recordings = recordingsDock->toggleViewAction();
     recordings->setText(tr("&Recordings"));
@@ -441,6 +554,9 @@ void MainWindow::createViewMenu()
     QAction *songs = songsDock->toggleViewAction();
     songs->setText(tr("&Songs"));
     viewMenu->addAction(songs);
+    QAction *heard = heardDock->toggleViewAction();
+    heard->setText(tr("&Heard"));
+    viewMenu->addAction(heard);
     // Shown as the listener left it.
     if (Settings::loadRecordingsPanel())
         recordingsDock->show();

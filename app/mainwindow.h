@@ -11,12 +11,14 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class AboutDlg;
 class CoverFlow;
 class CoverLookup;
 class DesktopNotifier;
+class HeardDock;
 class MprisService;
 class NowPlaying;
 class OpenAddressDlg;
@@ -154,6 +156,9 @@ private:
     void showNotice(const QString &text);
     void applyOptions();
     void connectDesktop();
+    // Pause and rewind: the Playback menu's entries, the time behind live, the song heard.
+    void connectRewind();
+    void updateRewindActions();
     // The name of the station now chosen, as the station list shows it.
     QString currentStationName() const;
 
@@ -178,6 +183,8 @@ private:
     void openAddress();
     void addressChosen(const QString &address, bool addToFavourites);
     void playlistRead(const PlaylistOutcome &outcome, bool local, bool addToFavourites);
+    // Why a playlist gave no station to play or record, worded for the user.
+    static QString playlistProblem(const PlaylistOutcome &outcome, bool local);
     void playAddress(const QString &address, const QString &name, bool addToFavourites);
     void rememberPlayed(const KeptStation &station);
     // Recently played lists only stations that played: the station started is kept there
@@ -229,9 +236,13 @@ private:
     // The window's options for a recording of the station whose choices are kept under
     // stationKey.
     StationRecording::Options backgroundOptions(const QString &stationKey) const;
-    // Starts recording the address in the background and lists it; its number, or 0 (after
-    // saying why) when the address cannot be recorded.
-    int recordInBackground(const QString &address, const QString &name, const QString &stationKey);
+    // Starts recording what the address leads to in the background and lists it; its number,
+    // or 0 (after saying why) when the address cannot be recorded. A playlist address is read
+    // first: ScheduleRunner::pending is returned, and `started` gets the number once the
+    // recording runs (0 when it could not start).
+    int recordInBackground(const QString &address, const QString &name, const QString &stationKey,
+                           const std::function<void(int)> &started = {});
+    int startBackgroundRecording(const QUrl &url, const QString &name, const QString &stationKey);
     void recordStationInBackground(const QString &id, int row);
     void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
     // Starts the schedules due, stops the runs that are over and arms the timer for the next.
@@ -256,6 +267,18 @@ private:
     QString playerTitle;
     QString playerTitleStation;
     int reconnectDelayMs = 1000;
+    // Options/BufferMinutes; the station heard is behind live (paused, or moved back).
+    int bufferMinutes = 0;
+    bool heardBehind = false;
+    bool playbackPaused = false;
+    QAction *pauseAct = nullptr;
+    QAction *backAct = nullptr;
+    QAction *forwardAct = nullptr;
+    QAction *liveAct = nullptr;
+    QAction *savePreviousAct = nullptr;
+    HeardDock *heardDock = nullptr;
+    // The titles of the last songs received, by number, for their covers in the Heard list.
+    QHash<quint64, QString> heardSongs;
 
     friend class TestRecordings;
     friend class TestSongs;

@@ -395,20 +395,21 @@ void MainWindow::playlistRead(const PlaylistOutcome &outcome, bool local, bool a
         playAddress(outcome.first.address, outcome.first.title, addToFavourites);
         return;
     case PlaylistOutcome::NoStream:
-        QMessageBox::warning(
-            this, QStringLiteral("Tunecatch"),
-            tr("The playlist %1 holds no http or https stream address.").arg(outcome.source));
-        return;
     case PlaylistOutcome::Unreadable:
     case PlaylistOutcome::NotFetched:
     case PlaylistOutcome::TooLarge:
-        QMessageBox::warning(
-            this, QStringLiteral("Tunecatch"),
-            local ? tr("The playlist %1 cannot be read: %2").arg(outcome.source, outcome.error)
-                  : tr("The playlist %1 could not be fetched: %2")
-                        .arg(outcome.source, outcome.error));
+        QMessageBox::warning(this, QStringLiteral("Tunecatch"), playlistProblem(outcome, local));
         return;
     }
+}
+
+QString MainWindow::playlistProblem(const PlaylistOutcome &outcome, bool local)
+{
+    if (outcome.status == PlaylistOutcome::NoStream)
+        return tr("The playlist %1 holds no http or https stream address.").arg(outcome.source);
+    return local
+               ? tr("The playlist %1 cannot be read: %2").arg(outcome.source, outcome.error)
+               : tr("The playlist %1 could not be fetched: %2").arg(outcome.source, outcome.error);
 }
 
 void MainWindow::playAddress(const QString &address, const QString &name, bool addToFavourites)

@@ -7,6 +7,7 @@
 #include "app/songslides.h"
 #include "dialogs/optionsdlg.h"
 #include "dialogs/scheduledlg.h"
+#include "directory/openaddress.h"
 #include "directory/schedulestore.h"
 #include "directory/stationdirectory.h"
 #include "directory/stationprefs.h"
@@ -40,9 +41,20 @@ void MainWindow::createRecordings()
     scheduleRunner = std::make_unique<ScheduleRunner>(
         [] { return QDateTime::currentDateTime(); },
         [this](const Schedule &s, const QDateTime &end) {
+            const qint64 schedule = s.id;
             const int recording =
-                recordInBackground(s.address, s.stationName, QLatin1String("address:") + s.address);
-            if (recording)
+                recordInBackground(s.address, s.stationName, QLatin1String("address:") + s.address,
+                                   [this, schedule, end](int started) {
+                                       if (!started) {
+                                           scheduleRunner->startFailed(schedule);
+                                       } else if (scheduleRunner->attach(schedule, started)) {
+                                           recordingsDock->setEnd(started, end);
+                                       } else {
+                                           // The run ended while its playlist was read.
+                                           engine->stopRecording(started);
+                                       }
+                                   });
+            if (recording > 0)
                 recordingsDock->setEnd(recording, end);
             return recording;
         },
@@ -144,13 +156,52 @@ StationRecording::Options MainWindow::backgroundOptions(const QString &stationKe
 }
 
 int MainWindow::recordInBackground(const QString &address, const QString &name,
-                                   const QString &stationKey)
+                                   const QString &stationKey,
+                                   const std::function<void(int)> &started)
 {
-    const QUrl url = QUrl::fromUserInput(address.trimmed());
-    if (!url.isValid() || url.host().isEmpty()) {
+    OpenAddress where = OpenAddress::classify(address);
+    if (where.kind == OpenAddress::Invalid) {
+        // An address kept without its scheme ("host:port/path") is a web address, as it was
+        // always recorded.
+        const QUrl guessed = QUrl::fromUserInput(address.trimmed());
+        if (guessed.isValid() && !guessed.host().isEmpty() &&
+            guessed.scheme().startsWith(QLatin1String("http")))
+            where = OpenAddress::classify(guessed.toString());
+    }
+    if (where.kind == OpenAddress::Invalid) {
         showNotice(tr("%1 has no address to record from.").arg(name));
         return 0;
     }
+    if (where.isStream())
+        return startBackgroundRecording(where.url, name, stationKey);
+
+    // A playlist: its first station is recorded once it is read. The answer comes from the
+    // event loop (a file is read at once), so a caller always sees `pending` first.
+    auto *read = new PlaylistRead(where, &networkManager, this);
+    const bool local = where.kind == OpenAddress::LocalPlaylist;
+    connect(
+        read, &PlaylistRead::done, this,
+        [this, read, local, name, stationKey, started](const PlaylistOutcome &outcome) {
+            read->deleteLater();
+            int id = 0;
+            const OpenAddress first = OpenAddress::classify(outcome.first.address);
+            if (outcome.status != PlaylistOutcome::Read)
+                showNotice(playlistProblem(outcome, local));
+            else if (!first.isStream())
+                showNotice(tr("%1 has no address to record from.").arg(name));
+            else
+                id = startBackgroundRecording(first.url, name, stationKey);
+            if (started)
+                started(id);
+        },
+        Qt::QueuedConnection);
+    read->start();
+    return ScheduleRunner::pending;
+}
+
+int MainWindow::startBackgroundRecording(const QUrl &url, const QString &name,
+                                         const QString &stationKey)
+{
     const int id = engine->startRecording(url, backgroundOptions(stationKey));
     recordingsDock->addRecording(id, name, url.toString());
     if (recordingsDock->isHidden()) {

@@ -125,7 +125,8 @@ void MainWindow::songStarted(quint64 song, const QString &title, const QUrl &art
     slides->newSong(song, title, artwork);
     refusal.clear();
     coverFlow->setCaptionShown(true);
-    nowPlaying->setTitle(title);
+    if (!heardBehind)
+        nowPlaying->setTitle(title);
     updateSongMark();
     updateWindowTitle();
 }

@@ -65,6 +65,9 @@ NowPlaying::NowPlaying(QWidget *parent) : QWidget(parent)
     sleepLabel->setObjectName(QStringLiteral("nowPlayingSleep"));
     markLabel->hide();
     sleepLabel->hide();
+    behindLabel = new QLabel(this);
+    behindLabel->setObjectName(QStringLiteral("nowPlayingBehind"));
+    behindLabel->hide();
 
     auto *grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -75,6 +78,7 @@ NowPlaying::NowPlaying(QWidget *parent) : QWidget(parent)
     auto *side = new QHBoxLayout;
     side->addWidget(markLabel);
     side->addWidget(sleepLabel);
+    side->addWidget(behindLabel);
     grid->addLayout(side, 2, 2, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
     setLogo(QImage());
@@ -160,4 +164,24 @@ QString NowPlaying::markText() const
 QString NowPlaying::sleepText() const
 {
     return sleepLabel->text();
+}
+
+void NowPlaying::setBehindLive(double seconds, bool paused)
+{
+    const int behind = qMax(0, int(seconds));
+    if (behind == 0 && !paused) {
+        behindLabel->clear();
+        behindLabel->hide();
+        return;
+    }
+    const QString time =
+        QStringLiteral("%1:%2").arg(behind / 60).arg(behind % 60, 2, 10, QLatin1Char('0'));
+    behindLabel->setText(paused ? tr("Paused, %1 behind live").arg(time)
+                                : tr("%1 behind live").arg(time));
+    behindLabel->show();
+}
+
+QString NowPlaying::behindText() const
+{
+    return behindLabel->text();
 }

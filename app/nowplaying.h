@@ -31,6 +31,9 @@ public:
     void setMark(Mark mark);
     // The sleep timer's time left; 0 or less hides it.
     void setSleepLeft(int seconds);
+    // How far behind live the sound is, and whether it is paused; 0 and not paused hides it.
+    void setBehindLive(double seconds, bool paused);
+    QString behindText() const;
 
     QString station() const;
     QString title() const;
@@ -49,6 +52,7 @@ private:
     ElidedLabel *stateLabel = nullptr;
     QLabel *markLabel = nullptr;
     QLabel *sleepLabel = nullptr;
+    QLabel *behindLabel = nullptr;
     Mark currentMark = Mark::None;
     bool stateFailed = false;
     bool ownLogo = false;

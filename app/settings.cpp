@@ -88,6 +88,13 @@ void saveVolume(int percent)
     QSettings().setValue(QStringLiteral("Options/Volume"), qBound(0, percent, 100));
 }
 
+int loadBufferMinutes()
+{
+    bool ok = false;
+    const int minutes = QSettings().value(QStringLiteral("Options/BufferMinutes"), 10).toInt(&ok);
+    return ok ? qBound(0, minutes, 60) : 10;
+}
+
 QByteArray loadWindowGeometry()
 {
     return QSettings().value(QStringLiteral("Window/Geometry")).toByteArray();

@@ -34,6 +34,9 @@ Services loadServices();
 // "Options/Volume", 0 to 100; 100 when unset or unreadable.
 int loadVolume();
 void saveVolume(int percent);
+// "Options/BufferMinutes", 0 to 60: the minutes of the station that plays kept for pause and
+// rewind; 0 turns it off. 10 when unset or unreadable.
+int loadBufferMinutes();
 // The main window's geometry (QWidget::saveGeometry), "Window/Geometry"; empty when unset.
 QByteArray loadWindowGeometry();
 void saveWindowGeometry(const QByteArray &geometry);

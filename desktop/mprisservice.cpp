@@ -67,19 +67,24 @@ bool MprisService::registerOn(const QDBusConnection &bus)
 
 QString MprisService::playbackStatus() const
 {
+    if (m_playing && m_paused)
+        return QStringLiteral("Paused");
     return m_playing ? QStringLiteral("Playing") : QStringLiteral("Stopped");
+}
+
+QDBusObjectPath MprisService::trackId() const
+{
+    if (splitStreamTitle(m_streamTitle).title.isEmpty())
+        return QDBusObjectPath(noTrack);
+    return QDBusObjectPath(QStringLiteral("/io/brightfen/Tunecatch/track/%1").arg(m_trackNumber));
 }
 
 QVariantMap MprisService::metadata() const
 {
     QVariantMap map;
     const TrackTitle track = splitStreamTitle(m_streamTitle);
-    if (track.title.isEmpty()) {
-        map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(noTrack)));
-    } else {
-        map.insert(QStringLiteral("mpris:trackid"),
-                   QVariant::fromValue(QDBusObjectPath(
-                       QStringLiteral("/io/brightfen/Tunecatch/track/%1").arg(m_trackNumber))));
+    map.insert(QStringLiteral("mpris:trackid"), QVariant::fromValue(trackId()));
+    if (!track.title.isEmpty()) {
         map.insert(QStringLiteral("xesam:title"), track.title);
         if (!track.artist.isEmpty())
             map.insert(QStringLiteral("xesam:artist"), QStringList{track.artist});
@@ -148,8 +153,80 @@ void MprisService::requestQuit()
 
 void MprisService::requestPlay()
 {
-    if (!m_playing)
+    if (m_playing && m_paused)
+        emit resumeRequested();
+    else if (!m_playing)
         emit playRequested();
+}
+
+void MprisService::requestPause()
+{
+    if (m_seekable && m_playing && !m_paused)
+        emit pauseRequested();
+    else if (!m_seekable)
+        requestStop();
+}
+
+void MprisService::requestSeek(qlonglong offsetMicroseconds)
+{
+    if (m_seekable)
+        emit seekRequested(double(offsetMicroseconds) / 1e6);
+}
+
+// A position for another track than the current one is ignored, as the protocol asks.
+void MprisService::requestPosition(const QDBusObjectPath &track, qlonglong microseconds)
+{
+    if (m_seekable && track == trackId() && microseconds >= 0)
+        emit positionRequested(double(microseconds) / 1e6);
+}
+
+void MprisService::setSeekable(bool seekable)
+{
+    if (seekable == m_seekable)
+        return;
+    m_seekable = seekable;
+    if (!seekable)
+        m_paused = false;
+    propertiesChanged(playerInterface, {{QStringLiteral("CanSeek"), m_seekable},
+                                        {QStringLiteral("PlaybackStatus"), playbackStatus()}});
+}
+
+void MprisService::setPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_position = double(positionMicroseconds()) / 1e6;
+    m_positionClock.restart();
+    m_paused = paused;
+    propertiesChanged(playerInterface, {{QStringLiteral("PlaybackStatus"), playbackStatus()}});
+}
+
+void MprisService::setPosition(double streamSeconds)
+{
+    m_position = streamSeconds;
+    m_positionClock.restart();
+    if (!m_bus)
+        return;
+    QDBusMessage signal = QDBusMessage::createSignal(
+        objectPath, QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Seeked"));
+    signal << positionMicroseconds();
+    m_bus->send(signal);
+}
+
+void MprisService::setHeard(double streamSeconds)
+{
+    m_position = streamSeconds;
+    m_positionClock.restart();
+}
+
+qlonglong MprisService::positionMicroseconds() const
+{
+    if (!m_seekable)
+        return 0;
+    double at = m_position;
+    if (m_playing && !m_paused && m_positionClock.isValid())
+        at += double(m_positionClock.elapsed()) / 1000.0;
+    return qlonglong(at * 1e6);
 }
 
 void MprisService::requestStop()
@@ -160,7 +237,9 @@ void MprisService::requestStop()
 
 void MprisService::requestPlayPause()
 {
-    if (m_playing)
+    if (m_seekable && m_playing)
+        m_paused ? requestPlay() : requestPause();
+    else if (m_playing)
         requestStop();
     else
         requestPlay();
@@ -214,7 +293,7 @@ void MprisPlayerAdaptor::Play()
 
 void MprisPlayerAdaptor::Pause()
 {
-    m_service->requestStop();
+    m_service->requestPause();
 }
 
 void MprisPlayerAdaptor::Stop()

@@ -3,6 +3,7 @@
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -48,6 +49,18 @@ public:
     void setArtUrl(const QUrl &fileUrl);
     // The output volume the window applies, 0 to 1.
     void setVolume(double volume);
+    // The station plays from its rolling buffer: Pause pauses instead of stopping, and it
+    // can seek (CanSeek). Paused shows as "Paused".
+    void setSeekable(bool seekable);
+    void setPaused(bool paused);
+    bool isSeekable() const { return m_seekable; }
+    bool isPaused() const { return m_paused; }
+    // The stream time heard, in seconds since the station started: the Position, which runs
+    // on while playing; a move says so with the Seeked signal.
+    void setPosition(double streamSeconds);
+    // The stream time heard as the player last reported it, without a Seeked signal.
+    void setHeard(double streamSeconds);
+    qlonglong positionMicroseconds() const;
     double volume() const { return m_volume; }
 
     bool isPlaying() const { return m_playing; }
@@ -64,6 +77,10 @@ public:
     void requestPlayPause();
     // A volume set from the bus; below 0 is 0 and above 1 is 1, as the protocol asks.
     void requestVolume(double volume);
+    void requestPause();
+    void requestSeek(qlonglong offsetMicroseconds);
+    void requestPosition(const QDBusObjectPath &trackId, qlonglong microseconds);
+    QDBusObjectPath trackId() const;
 
 signals:
     void volumeRequested(double volume);
@@ -71,6 +88,12 @@ signals:
     void quitRequested();
     void playRequested();
     void stopRequested();
+    // While seekable: pause, play on, and moves (seconds from the position heard, or to a
+    // stream time).
+    void pauseRequested();
+    void resumeRequested();
+    void seekRequested(double seconds);
+    void positionRequested(double streamSeconds);
 
 private:
     void propertiesChanged(const QString &interface, const QVariantMap &changed);
@@ -82,6 +105,11 @@ private:
     QUrl m_artUrl;
     quint64 m_trackNumber = 0;
     double m_volume = 1.0;
+    bool m_seekable = false;
+    bool m_paused = false;
+    double m_position = 0;
+    // When m_position was set, for the position that runs on while playing.
+    QElapsedTimer m_positionClock;
 };
 
 // org.mpris.MediaPlayer2: the application as a whole.
@@ -117,8 +145,8 @@ private:
     MprisService *m_service;
 };
 
-// org.mpris.MediaPlayer2.Player: a live stream, so it plays or stops; there is no pause,
-// position, seeking or neighbouring track.
+// org.mpris.MediaPlayer2.Player: a live stream, so it plays or stops; with the rolling buffer
+// it also pauses and seeks within it. There is no neighbouring track.
 class MprisPlayerAdaptor final : public QDBusAbstractAdaptor
 {
     Q_OBJECT
@@ -134,7 +162,7 @@ class MprisPlayerAdaptor final : public QDBusAbstractAdaptor
     Q_PROPERTY(bool CanGoPrevious READ no)
     Q_PROPERTY(bool CanPlay READ canPlay)
     Q_PROPERTY(bool CanPause READ yes)
-    Q_PROPERTY(bool CanSeek READ no)
+    Q_PROPERTY(bool CanSeek READ canSeek)
     Q_PROPERTY(bool CanControl READ yes)
 
 public:
@@ -145,7 +173,8 @@ public:
     QVariantMap metadata() const { return m_service->metadata(); }
     double volume() const { return m_service->volume(); }
     void setVolume(double volume) { m_service->requestVolume(volume); }
-    qlonglong position() const { return 0; }
+    qlonglong position() const { return m_service->positionMicroseconds(); }
+    bool canSeek() const { return m_service->isSeekable(); }
     bool canPlay() const { return m_service->canPlay(); }
     bool yes() const { return true; }
     bool no() const { return false; }
@@ -155,16 +184,17 @@ public slots:
     void Pause();
     void Stop();
     void PlayPause();
-    // Without a neighbouring track or a position these do nothing, as the protocol asks
-    // when CanGoNext, CanGoPrevious and CanSeek are false.
+    // Without a neighbouring track these do nothing, as the protocol asks when CanGoNext and
+    // CanGoPrevious are false; Seek and SetPosition likewise while CanSeek is false.
     void Next() {}
     void Previous() {}
-    void Seek(qlonglong offset) { Q_UNUSED(offset) }
+    void Seek(qlonglong offset) { m_service->requestSeek(offset); }
     void SetPosition(const QDBusObjectPath &trackId, qlonglong position)
     {
-        Q_UNUSED(trackId)
-        Q_UNUSED(position)
+        m_service->requestPosition(trackId, position);
     }
+signals:
+    void Seeked(qlonglong position);
 
 private:
     MprisService *m_service;

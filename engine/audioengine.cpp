@@ -105,6 +105,11 @@ void AudioEngine::wire()
     connect(p, &Player::reconnecting, this, &AudioEngine::reconnecting);
     connect(p, &Player::gaveUpReconnecting, this, &AudioEngine::gaveUpReconnecting);
     connect(p, &Player::problem, this, &AudioEngine::problem);
+    connect(p, &Player::heardTitleChanged, this, &AudioEngine::heardTitleChanged);
+    connect(p, &Player::pausedChanged, this, &AudioEngine::pausedChanged);
+    connect(p, &Player::behindLiveChanged, this, &AudioEngine::behindLiveChanged);
+    connect(p, &Player::moved, this, &AudioEngine::moved);
+    connect(p, &Player::heldFrom, this, &AudioEngine::heldFrom);
     connect(r, &SongRecorder::problem, this, &AudioEngine::problem);
     connect(r, &SongRecorder::notice, this, &AudioEngine::notice);
     connect(r, &SongRecorder::droppedShort, this, &AudioEngine::droppedShort);
@@ -173,6 +178,36 @@ void AudioEngine::reconnectNow()
         for (StationRecording *recording : std::as_const(recordings))
             recording->reconnectNow();
     });
+}
+
+void AudioEngine::setBufferMinutes(int minutes)
+{
+    command([this, minutes] { enginePlayer->setBufferMinutes(minutes); });
+}
+
+void AudioEngine::pausePlayback()
+{
+    command([this] { enginePlayer->pause(); });
+}
+
+void AudioEngine::resumePlayback()
+{
+    command([this] { enginePlayer->play(); });
+}
+
+void AudioEngine::seekBy(double seconds)
+{
+    command([this, seconds] { enginePlayer->seekBy(seconds); });
+}
+
+void AudioEngine::goLive()
+{
+    command([this] { enginePlayer->goLive(); });
+}
+
+void AudioEngine::seekTo(double streamSeconds)
+{
+    command([this, streamSeconds] { enginePlayer->seekTo(streamSeconds); });
 }
 
 void AudioEngine::setAutoRecord(bool on)

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class Player;
 class QThread;
@@ -58,6 +59,20 @@ public:
     // The computer woke or the network came back: the station playing and every background
     // recording connect again at once (Player::reconnectNow, StationRecording::reconnectNow).
     void reconnectNow();
+
+    // Pause and rewind within the rolling buffer of the station that plays (Player::pause and
+    // the rest); the minutes apply from the next station started, 0 turns the buffer off.
+    void setBufferMinutes(int minutes);
+    void pausePlayback();
+    void resumePlayback();
+    void seekBy(double seconds);
+    void goLive();
+    void seekTo(double streamSeconds);
+    // Saves the song before the one being heard from the rolling buffer, as a recorded song
+    // is saved (engine/audioengine_rewind.cpp); it is reported as songKept.
+    void savePreviousSong();
+    // The same for the song whose title lies at offset (see heardTitleChanged).
+    void saveHeardSong(qint64 offset);
 
     void setAutoRecord(bool on);
     void setFolder(const QString &folder);
@@ -116,6 +131,13 @@ signals:
                   const QString &station, double seconds);
     // The station playing names itself (its icy-name), as it does when it starts to play.
     void stationNamed(const QString &name);
+    // While the station plays from its rolling buffer: the song being heard, paused or not,
+    // how far behind live (see Player), and where a move landed (stream seconds).
+    void heardTitleChanged(const QString &title, const QUrl &artwork, qint64 offset);
+    void heldFrom(qint64 offset);
+    void pausedChanged(bool paused);
+    void behindLiveChanged(double seconds, double heardSeconds);
+    void moved(double streamSeconds);
     // A background recording started, changed or stopped (status.state Stopped).
     void recordingChanged(int id, const AudioEngine::RecordingStatus &status);
 
@@ -137,6 +159,7 @@ private:
     QString listedStation;
 
     void reportRecording(int id, StationRecording *recording);
+    void saveBufferedSong(std::optional<qint64> titleOffset);
 
     // Lives on the engine's thread, like the recordings it holds.
     QHash<int, StationRecording *> recordings;

@@ -14,7 +14,8 @@ qint64 ScheduleRunner::run(const QList<Schedule> &schedules)
         if (it->end <= now) {
             const int recording = it->recording;
             it = runs.erase(it);
-            stop(recording);
+            if (recording != pending)
+                stop(recording);
         } else {
             ++it;
         }
@@ -46,4 +47,20 @@ void ScheduleRunner::recordingStopped(int recording)
             return;
         }
     }
+}
+
+bool ScheduleRunner::attach(qint64 schedule, int recording)
+{
+    const auto it = runs.find(schedule);
+    if (it == runs.end() || it->recording != pending)
+        return false;
+    it->recording = recording;
+    return true;
+}
+
+void ScheduleRunner::startFailed(qint64 schedule)
+{
+    const auto it = runs.find(schedule);
+    if (it != runs.end() && it->recording == pending)
+        runs.erase(it);
 }

@@ -45,6 +45,8 @@ void PcmFeeder::setCodec(Codec codec)
 
 qint64 PcmFeeder::queuedBytes() const
 {
+    if (paused)
+        return carry.size();
     return audioOutput ? audioOutput->bytesBuffered() + carry.size() : 0;
 }
 
@@ -61,6 +63,8 @@ void PcmFeeder::feed(QByteArrayView run)
 
 void PcmFeeder::stop()
 {
+    paused = false;
+    recent.clear();
     audioFormat = QAudioFormat();
     // Input the decoder holds belongs to the station that stopped.
     decoder->reset();
@@ -72,6 +76,8 @@ void PcmFeeder::stop()
 // source stays held and the rest is decoded when the output asks for more.
 void PcmFeeder::decodeMore()
 {
+    if (paused)
+        return;
     if (!writeCarry()) {
         decodePending = true;
         audioOutput->waitForRoom();
@@ -122,6 +128,7 @@ void PcmFeeder::decodeMore()
     }
     if (audioOutput && !batch.isEmpty()) {
         const qint64 n = audioOutput->write(batch.constData(), batch.size());
+        handedOut(batch.constData(), n);
         if (n < batch.size()) {
             // Kept for the next request: no decoded byte is lost.
             carry = batch.mid(n);
@@ -142,6 +149,7 @@ bool PcmFeeder::writeCarry()
     if (carry.isEmpty() || !audioOutput)
         return true;
     const qint64 n = audioOutput->write(carry.constData(), carry.size());
+    handedOut(carry.constData(), n);
     carry.remove(0, n);
     return carry.isEmpty();
 }
@@ -164,6 +172,67 @@ bool PcmFeeder::openOutputFor(long rate, int channelCount)
         qCWarning(lcPlayback) << "raw audio format not supported by backend, cannot play audio.";
     }
     return false;
+}
+
+void PcmFeeder::handedOut(const char *data, qint64 n)
+{
+    if (n <= 0)
+        return;
+    if (pcmTap)
+        pcmTap(QByteArrayView(data, n), 0);
+    if (!keepUnheard)
+        return;
+    recent.append(data, qsizetype(n));
+    const qint64 keep = 2 * queueLimit();
+    if (recent.size() > keep + decodeBufferSize)
+        recent.remove(0, qsizetype(recent.size() - keep));
+}
+
+void PcmFeeder::setKeepUnheard(bool keep)
+{
+    keepUnheard = keep;
+    if (!keep)
+        recent.clear();
+}
+
+qint64 PcmFeeder::pause()
+{
+    if (paused)
+        return 0;
+    qint64 unheard = 0;
+    if (audioOutput && keepUnheard) {
+        // What the output still buffers was handed out last: it goes back before the carry.
+        unheard = qMin<qint64>(audioOutput->bytesBuffered(), recent.size());
+        carry.prepend(recent.right(qsizetype(unheard)));
+    }
+    recent.clear();
+    if (pcmTap && unheard > 0)
+        pcmTap(QByteArrayView(), unheard);
+    // The carry outlives the output, which is silenced at once.
+    QByteArray keep;
+    keep.swap(carry);
+    stopAudio();
+    carry.swap(keep);
+    paused = true;
+    decodePending = false;
+    return unheard;
+}
+
+void PcmFeeder::resume()
+{
+    if (!paused)
+        return;
+    paused = false;
+    if (sampleRate > 0 && channels > 0) {
+        QByteArray keep;
+        keep.swap(carry);
+        if (!openOutputFor(sampleRate, channels)) {
+            emit formatRefused();
+            return;
+        }
+        carry.swap(keep);
+    }
+    decodeMore();
 }
 
 bool PcmFeeder::startAudio()

@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class AudioOutput;
@@ -62,6 +63,20 @@ public:
     void feed(QByteArrayView run);
     void stop();
 
+    // Pause keeps the decoder and what it holds, silences the output at once and takes back the
+    // decoded audio that was not heard yet; resume plays that first and decodes on, so that
+    // the sound goes on exactly where it stopped. Only with setKeepUnheard(true), which keeps
+    // the last output buffer's worth of PCM for it. Returns the bytes of PCM taken back from the
+    // output (handed out, not heard).
+    void setKeepUnheard(bool keep);
+    qint64 pause();
+    void resume();
+    bool isPaused() const { return paused; }
+    // Sees every piece of PCM handed to the output, in order, and at a pause how many of the
+    // bytes handed out last were taken back unheard (they are handed out again at resume).
+    using Tap = std::function<void(QByteArrayView pcm, qint64 takenBack)>;
+    void setTap(Tap tap) { pcmTap = std::move(tap); }
+
     // Waiting for room in the output, with input held back.
     bool isHolding() const { return decodePending; }
     // The output while one is open, and the format it was opened with.
@@ -104,4 +119,10 @@ private:
     QByteArray carry;
     // What one decodeMore made, written at once.
     QByteArray batch;
+    bool keepUnheard = false;
+    bool paused = false;
+    // The PCM last handed to the output (as much as it may buffer), while keepUnheard.
+    QByteArray recent;
+    Tap pcmTap;
+    void handedOut(const char *data, qint64 n);
 };

@@ -3,8 +3,12 @@
 #include "playback/audiodecoder.h"
 #include "playback/pcmfeeder.h"
 #include "playback/playbackpolicy.h"
+#include "playback/rollingbuffer.h"
 #include "playback/stationsession.h"
 #include "stream/stationstream.h"
+
+#include "media/adtsframe.h"
+#include "media/mp3frame.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -102,6 +106,26 @@ public:
     // The user chose a station or pressed Play/Stop: refused formats count from zero again.
     void resetFormatRefusals() { session.policy().resetFormatRefusals(); }
 
+    // The rolling buffer: the last minutes of the station received, for pause and rewind; 0
+    // (the default) plays every run as it comes, as ever. Applies from the next station
+    // started. The buffer keeps its first megabytes in memory and the rest in a file in
+    // folder (by default the cache folder), and goes when the station stops.
+    void setBufferMinutes(int minutes, const QString &folder = QString());
+    int bufferMinutes() const { return minutesBuffered; }
+    // The station now playing is buffered: it can pause and move in time.
+    bool isBuffered() const { return buffer != nullptr; }
+    const RollingBuffer *rollingBuffer() const { return buffer.get(); }
+    bool isPaused() const { return paused; }
+    // Where the title of the song being heard lies in the buffer; -1 before the first title.
+    qint64 heardTitlePosition() const { return heardTitleOffset; }
+    // How far the sound being heard is behind the newest audio received, in seconds.
+    double secondsBehindLive() const;
+    // Stream seconds since the station started: of what is being heard, and of all received.
+    double heardSeconds() const;
+    double receivedSeconds() const { return receivedTime; }
+    // Sees the PCM handed to the output (see PcmFeeder::setTap).
+    void setPcmTap(PcmFeeder::Tap tap) { feeder.setTap(std::move(tap)); }
+
 public slots:
     // Stops what plays (as stopStream does) and starts the station at the address.
     void startStream(const QString &url);
@@ -111,6 +135,16 @@ public slots:
     // reconnected, is connected again at once (see PlaybackPolicy::onResumed) instead of
     // waiting for the stall watch or the next try.
     void reconnectNow();
+
+    // Pause and rewind, while buffered (else they do nothing): pause silences the sound and
+    // goes on receiving; play goes on where it paused. seekBy moves the sound by seconds within
+    // the buffer (to the newest audio when it would pass it), seekTo to a stream time, goLive to
+    // the newest audio.
+    void pause();
+    void play();
+    void seekBy(double seconds);
+    void seekTo(double streamSeconds);
+    void goLive();
 
 signals:
     // The states of the streams this player started, in the order they report them; after a
@@ -140,13 +174,52 @@ signals:
     void reconnecting();
     // maxReconnectTries tries in a row brought no audio: playing stopped.
     void gaveUpReconnecting();
+    // While buffered: the title of the song being heard, which is the received one while live
+    // and an older one after a pause or a move back.
+    // offset: where the title lies in the buffer (see rollingBuffer()).
+    void heardTitleChanged(const QString &title, const QUrl &artwork, qint64 offset);
+    // While buffered, with behindLiveChanged: the oldest byte the buffer holds.
+    void heldFrom(qint64 offset);
+    // Paused (true) or playing again.
+    void pausedChanged(bool paused);
+    // The sound was moved to this stream time (by a move, or by the oldest audio going while
+    // it was still to be heard).
+    void moved(double streamSeconds);
+    // While buffered, once a second at most: how far behind live the sound is, and the stream
+    // time heard (seconds).
+    void behindLiveChanged(double seconds, double heardSeconds);
 
 private:
     void streamState(StationStream::State state);
     void codecSwitched(Codec codec);
     void formatRefused();
     void giveUpReconnecting();
+    void received(const QByteArray &run);
+    void receivedTitle(const QString &title, const QUrl &artwork);
+    void feederHold(bool hold);
+    void pump();
+    void followHeardTitle();
+    void reportBehind();
+    void restartAt(const RollingBuffer::Point &point);
+    void dropBuffer();
 
     StationSession session;
     PcmFeeder feeder;
+
+    int minutesBuffered = 0;
+    QString bufferFolder;
+    std::unique_ptr<RollingBuffer> buffer;
+    // Frame starts and stream time of what was received, at the buffer's offsets.
+    Mp3Frame::FrameScanner mp3Frames;
+    AdtsFrame::FrameScanner adtsFrames;
+    double receivedTime = 0;
+    double lastPointTime = -1;
+    // The next byte for the decoder, and the stream time of the end of what it decoded.
+    qint64 readPos = 0;
+    double decodedTime = 0;
+    bool paused = false;
+    bool pumping = false;
+    bool droppedWhilePaused = false;
+    qint64 heardTitleOffset = -1;
+    int lastBehindReported = -1;
 };

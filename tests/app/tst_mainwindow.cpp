@@ -236,9 +236,10 @@ void TestMainWindow::startsReady()
              QStringList({"&Find station...", "Add to fa&vourites", "|", "&Options",
                           "&Update station list...", "|", "&Scheduled recordings..."}));
     QCOMPARE(names(window.playbackMenu->actions()),
-             QStringList({"&Play/Stop", "&Auto Record", "&Save Current song", "|", "Volume &up",
-                          "Volume &down", "&Mute", "|", "Sl&eep timer"}));
-    QCOMPARE(names(window.viewMenu->actions()), QStringList({"&Recordings", "&Songs"}));
+             QStringList({"&Play/Stop", "&Auto Record", "&Save Current song", "Sa&ve previous song",
+                          "|", "Pause/&Resume", "&Back 15 s", "&Forward 15 s", "&Live", "|",
+                          "Volume &up", "Volume &down", "&Mute", "|", "Sl&eep timer"}));
+    QCOMPARE(names(window.viewMenu->actions()), QStringList({"&Recordings", "&Songs", "&Heard"}));
     QCOMPARE(names(window.helpMenu->actions()), QStringList({"&About", "&Help"}));
     QCOMPARE(window.editToolBar->windowTitle(), QStringLiteral("Edit"));
     // Only the playing and recording controls; About and Help stay in their menu.

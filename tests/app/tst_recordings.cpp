@@ -117,6 +117,7 @@ private slots:
     void initTestCase();
     void init();
     void recordInBackgroundFromTheStationMenu();
+    void scheduleStartsAndStopsOnTime_data();
     void scheduleStartsAndStopsOnTime();
     void closingAsksOnceAndStopsEveryRecording();
     void thePlayingStationHasARow();
@@ -254,15 +255,40 @@ void TestRecordings::recordInBackgroundFromTheStationMenu()
 
 // A schedule due two seconds after the window opens starts a background recording then and
 // stops it when its length is over; one whose run passed before the window opened is not
-// started late. Nothing is left to wait for afterwards, so the window arms no timer.
+// started late. Nothing is left to wait for afterwards, so the window arms no timer. The
+// schedule's address may be the stream's or a playlist's (on the web or a file) that leads to
+// it: the playlist is read when the run starts.
+void TestRecordings::scheduleStartsAndStopsOnTime_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::newRow("stream address") << QStringLiteral("stream");
+    QTest::newRow("web playlist") << QStringLiteral("web");
+    QTest::newRow("playlist file") << QStringLiteral("file");
+}
+
 void TestRecordings::scheduleStartsAndStopsOnTime()
 {
+    QFETCH(QString, given);
     const ScriptedStation station("Timed Station");
     IcyServer server;
     // About 5 s of audio for a 3 s run.
     server.setPacing(1024, 20);
     server.setResponse(station.header(), station.body());
     QVERIFY(writeCatalogue({}));
+    const QByteArray playlist = "[playlist]\nNumberOfEntries=1\nFile1=" + server.url().toUtf8() +
+                                "\nTitle1=Timed Station\n";
+    IcyServer playlistServer;
+    playlistServer.setResponse("HTTP/1.0 200 OK\r\nContent-Type: audio/x-scpls\r\n\r\n", playlist);
+    playlistServer.setCloseWhenDone(true);
+    QString address = server.url();
+    if (given == QLatin1String("web")) {
+        address = playlistServer.url() + QStringLiteral("listen.pls");
+    } else if (given == QLatin1String("file")) {
+        address = music.filePath(QStringLiteral("timed.pls"));
+        QFile file(address);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(playlist);
+    }
 
     QDateTime start = QDateTime::currentDateTime().addSecs(2);
     // The store keeps whole seconds.
@@ -278,7 +304,7 @@ void TestRecordings::scheduleStartsAndStopsOnTime()
         QVERIFY(store.add(missed));
         Schedule due;
         due.stationName = QStringLiteral("Timed");
-        due.address = server.url();
+        due.address = address;
         due.start = start;
         due.lengthSeconds = 3;
         QVERIFY(store.add(due));
@@ -319,6 +345,8 @@ void TestRecordings::scheduleStartsAndStopsOnTime()
     QVERIFY(server.bytesSent < qint64(station.header().size() + station.body().size()));
     QVERIFY(!window.scheduleTimer->isActive());
     QCOMPARE(dock->view()->topLevelItemCount(), 1);
+    QCOMPARE(server.connections, 1);
+    QCOMPARE(playlistServer.connections, given == QLatin1String("web") ? 1 : 0);
 }
 
 // Two stations recorded at once while nothing plays; closing the window asks its one question

@@ -1,9 +1,12 @@
+#include "app/hearddock.h"
 #include "app/mainwindow.h"
 #include "app/songsdock.h"
 #include "app/songslides.h"
 #include "covers/coverlookup.h"
 #include "tests/app/enginefixture.h"
 #include "tests/app/windowfixture.h"
+#include "tests/support/icyserver.h"
+#include "tests/support/soundoutput.h"
 #include "tests/support/testmedia.h"
 
 #include <QAction>
@@ -83,6 +86,7 @@ private slots:
     void openAndShow();
     void deleteAsksFirst();
     void songsWhoseFileIsGoneAreDropped();
+    void heardSongIsSavedWhole();
 
 private:
     // Feeds the window's recorder seconds of the test tone, as the player would.
@@ -297,6 +301,59 @@ void TestSongs::songsWhoseFileIsGoneAreDropped()
     // Removed while the program was not running: not listed at the next start.
     MainWindow window;
     QCOMPARE(titles(dock(window)), QStringList({"Band - Stays"}));
+}
+
+// The Heard panel lists the titles heard, newest first; Save on a song that ended saves it
+// from the rolling buffer, from its title to the next, and it is listed with the songs kept.
+// Once the station stops, nothing of it can be saved.
+void TestSongs::heardSongIsSavedWhole()
+{
+    SKIP_WITHOUT_SOUND_OUTPUT();
+    QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\n"
+                                         "AutoRecord=false\nBufferMinutes=10\nVolume=0\n")
+                              .arg(music)));
+    const QByteArray audio = TestMedia::toneMp3(440, 30);
+    IcyServer server;
+    server.setResponse(
+        IcyServer::icyHeader(8192),
+        IcyServer::body(IcyServer::split(
+            audio, 8192, {{0, "Band - First"}, {20, "Band - Second"}, {40, "Band - Third"}})));
+    server.setPacing(16384, 100);
+    MainWindow window;
+    window.covers->setEnabled(false);
+    window.playAddress(server.url(), QStringLiteral("Test Radio"), false);
+    HeardDock *heard = window.heardDock;
+    QCOMPARE(heard->windowTitle(), QStringLiteral("Heard"));
+    QTRY_COMPARE_WITH_TIMEOUT(heard->view()->topLevelItemCount(), 3, 30000);
+    QStringList heardTitles;
+    for (int row = 0; row < 3; ++row)
+        heardTitles << heard->view()->topLevelItem(row)->text(HeardDock::TitleColumn);
+    QCOMPARE(heardTitles, QStringList({"Band - Third", "Band - Second", "Band - First"}));
+    QTreeWidgetItem *second = heard->view()->topLevelItem(1);
+    QVERIFY(HeardDock::canSave(second));
+    auto *save =
+        qobject_cast<QPushButton *>(heard->view()->itemWidget(second, HeardDock::SaveColumn));
+    QVERIFY(save);
+    save->click();
+    QTRY_COMPARE_WITH_TIMEOUT(dock(window)->view()->topLevelItemCount(), 1, 10000);
+    QCOMPARE(titles(dock(window)), QStringList({"Band - Second"}));
+    QFile file(pathOf(dock(window), 0));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // Titles come in the metadata after runs 0, 20 and 40: the song is runs 21 to 40.
+    QVERIFY(file.readAll() == audio.mid(21 * 8192, 20 * 8192));
+
+    // Once the buffer no longer holds a song's first byte, its row says so.
+    heard->heldFrom(second->data(HeardDock::TitleColumn, HeardDock::OffsetRole).toLongLong() + 1);
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(save->text(), QStringLiteral("Partly out of the buffer"));
+    QVERIFY(HeardDock::canSave(heard->view()->topLevelItem(0)));
+
+    window.playPause();
+    QTRY_VERIFY_WITH_TIMEOUT(!HeardDock::canSave(heard->view()->topLevelItem(0)), 10000);
+    QCOMPARE(qobject_cast<QPushButton *>(
+                 heard->view()->itemWidget(heard->view()->topLevelItem(0), HeardDock::SaveColumn))
+                 ->text(),
+             QStringLiteral("No longer in the buffer"));
 }
 
 QTEST_MAIN(TestSongs)

@@ -50,6 +50,8 @@ private slots:
     void playerctlStatusFollowsPlayback();
     void playerctlControls_data();
     void playerctlControls();
+    void playerctlControlsWhileBuffered_data();
+    void playerctlControlsWhileBuffered();
     void playerctlFollowSeesTitleChange();
     void properties_data();
     void properties();
@@ -244,6 +246,96 @@ void TestMprisService::playerctlControls()
     QCOMPARE(stopSpy.count(), stops);
     // The service reports what the window does, never what was asked for.
     QCOMPARE(m_service->isPlaying(), playing);
+}
+
+// With the rolling buffer, pause pauses (and play goes on), and playerctl's position moves
+// within it: a relative one as Seek, an absolute one as SetPosition on the current track.
+void TestMprisService::playerctlControlsWhileBuffered_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<bool>("paused");
+    // pause, resume, stop, play requests
+    QTest::addColumn<QList<int>>("requests");
+    // The seek asked for (seconds from the position), and the position (stream seconds); NaN
+    // for none.
+    QTest::addColumn<double>("seek");
+    QTest::addColumn<double>("position");
+    const double none = qQNaN();
+    QTest::newRow("pause pauses") << QStringList{"pause"} << false << QList<int>{1, 0, 0, 0} << none
+                                  << none;
+    QTest::newRow("pause while paused")
+        << QStringList{"pause"} << true << QList<int>{0, 0, 0, 0} << none << none;
+    QTest::newRow("play goes on") << QStringList{"play"} << true << QList<int>{0, 1, 0, 0} << none
+                                  << none;
+    QTest::newRow("play-pause pauses")
+        << QStringList{"play-pause"} << false << QList<int>{1, 0, 0, 0} << none << none;
+    QTest::newRow("play-pause goes on")
+        << QStringList{"play-pause"} << true << QList<int>{0, 1, 0, 0} << none << none;
+    QTest::newRow("stop still stops")
+        << QStringList{"stop"} << true << QList<int>{0, 0, 1, 0} << none << none;
+    QTest::newRow("back 15 s") << QStringList{"position", "15-"} << false << QList<int>{0, 0, 0, 0}
+                               << -15.0 << none;
+    QTest::newRow("forward 15 s while paused")
+        << QStringList{"position", "15+"} << true << QList<int>{0, 0, 0, 0} << 15.0 << none;
+    QTest::newRow("to a position")
+        << QStringList{"position", "42"} << false << QList<int>{0, 0, 0, 0} << none << 42.0;
+}
+
+void TestMprisService::playerctlControlsWhileBuffered()
+{
+    QFETCH(QStringList, command);
+    QFETCH(bool, paused);
+    QFETCH(QList<int>, requests);
+    QFETCH(double, seek);
+    QFETCH(double, position);
+    m_service->setTrack(QStringLiteral("Band - Song"), QStringLiteral("Demo FM"));
+    m_service->setPlaying(true);
+    m_service->setSeekable(true);
+    m_service->setPaused(paused);
+    m_service->setPosition(100);
+    const auto property = [this](const char *name) {
+        return callOnBus(
+                   QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                   {QStringLiteral("org.mpris.MediaPlayer2.Player"), QString::fromLatin1(name)})
+            .value<QDBusVariant>()
+            .variant();
+    };
+    QCOMPARE(playerctl({QStringLiteral("status")}),
+             paused ? QStringLiteral("Paused") : QStringLiteral("Playing"));
+    QCOMPARE(property("CanSeek"), QVariant(true));
+    // The stream time heard, running on while playing.
+    const qlonglong at = property("Position").toLongLong();
+    QVERIFY2(paused ? at == 100000000 : (at >= 100000000 && at < 110000000),
+             qPrintable(QString::number(at)));
+    QSignalSpy pauseSpy(m_service.get(), &MprisService::pauseRequested);
+    QSignalSpy resumeSpy(m_service.get(), &MprisService::resumeRequested);
+    QSignalSpy stopSpy(m_service.get(), &MprisService::stopRequested);
+    QSignalSpy playSpy(m_service.get(), &MprisService::playRequested);
+    QSignalSpy seekSpy(m_service.get(), &MprisService::seekRequested);
+    QSignalSpy positionSpy(m_service.get(), &MprisService::positionRequested);
+    const ProgramResult result =
+        runOnBus(*m_bus, QStringLiteral("playerctl"),
+                 QStringList{QStringLiteral("-p"), QStringLiteral("tunecatch")} + command);
+    QVERIFY2(result.finished, qPrintable(result.err));
+    QCOMPARE((QList<int>{int(pauseSpy.count()), int(resumeSpy.count()), int(stopSpy.count()),
+                         int(playSpy.count())}),
+             requests);
+    QCOMPARE(seekSpy.count(), qIsNaN(seek) ? 0 : 1);
+    if (!qIsNaN(seek))
+        QCOMPARE(seekSpy.at(0).at(0).toDouble(), seek);
+    QCOMPARE(positionSpy.count(), qIsNaN(position) ? 0 : 1);
+    if (!qIsNaN(position))
+        QCOMPARE(positionSpy.at(0).at(0).toDouble(), position);
+
+    // Unbuffered again, Pause stops and a seek is not taken.
+    m_service->setSeekable(false);
+    QCOMPARE(property("CanSeek"), QVariant(false));
+    QCOMPARE(property("Position").toLongLong(), 0);
+    seekSpy.clear();
+    runOnBus(*m_bus, QStringLiteral("playerctl"),
+             {QStringLiteral("-p"), QStringLiteral("tunecatch"), QStringLiteral("position"),
+              QStringLiteral("5+")});
+    QCOMPARE(seekSpy.count(), 0);
 }
 
 void TestMprisService::playerctlFollowSeesTitleChange()

@@ -47,8 +47,11 @@ private slots:
 void TestScheduleRunner::runs_data()
 {
     QTest::addColumn<QList<Schedule>>("schedules");
-    // "DAY HH:MM:SS ACTION => EXPECTED": ACTION is "run", "run, start fails" or "stopped N";
-    // EXPECTED lists "start SCHEDULE as RECORDING", "stop RECORDING" and "wait MS" in order.
+    // "DAY HH:MM:SS ACTION => EXPECTED": ACTION is "run", "run, start fails", "run, start
+    // pending" (the recording starts later), "stopped N", "started SCHEDULE as RECORDING" (a
+    // pending start is attached) or "failed SCHEDULE" (a pending start failed); EXPECTED lists
+    // "start SCHEDULE as RECORDING", "stop RECORDING", "wait MS", "attached" and "too late" in
+    // order.
     QTest::addColumn<QStringList>("steps");
 
     QTest::newRow("once: started at its time, stopped at its end")
@@ -90,6 +93,23 @@ void TestScheduleRunner::runs_data()
                        "14 10:30:00 run => start 8 as 2, wait " + QString::number(600000),
                        "14 10:40:00 run => stop 2, wait " + QString::number(1200000),
                        "14 11:00:00 run => stop 1, wait -1"};
+    QTest::newRow("pending start: attached later, stopped at its end")
+        << QList<Schedule>{make(7, "14 10:00:00", 3600)}
+        << QStringList{"14 10:00:00 run, start pending => start 7 as pending, wait " +
+                           QString::number(hour),
+                       "14 10:00:02 started 7 as 1 => attached",
+                       "14 11:00:00 run => stop 1, wait -1"};
+    QTest::newRow("pending start past its end: nothing to stop, attaching is too late")
+        << QList<Schedule>{make(7, "14 10:00:00", 3600)}
+        << QStringList{"14 10:00:00 run, start pending => start 7 as pending, wait " +
+                           QString::number(hour),
+                       "14 11:00:00 run => wait -1", "14 11:00:01 started 7 as 1 => too late"};
+    QTest::newRow("pending start that failed: not tried again, never attached")
+        << QList<Schedule>{make(7, "14 10:00:00", 3600)}
+        << QStringList{"14 10:00:00 run, start pending => start 7 as pending, wait " +
+                           QString::number(hour),
+                       "14 10:00:01 failed 7 => ", "14 10:05:00 run => wait -1",
+                       "14 10:05:01 started 7 as 1 => too late"};
     QTest::newRow("run early by the timer: nothing yet, the rest of the wait")
         << QList<Schedule>{make(7, "14 10:00:00", 3600)}
         << QStringList{"14 09:59:59 run => wait 1000",
@@ -104,9 +124,14 @@ void TestScheduleRunner::runs()
     QDateTime now;
     QStringList done;
     bool startFails = false;
+    bool startPending = false;
     int nextRecording = 1;
     ScheduleRunner runner([&now] { return now; },
                           [&](const Schedule &s, const QDateTime &) {
+                              if (startPending) {
+                                  done << QStringLiteral("start %1 as pending").arg(s.id);
+                                  return ScheduleRunner::pending;
+                              }
                               const int recording = startFails ? 0 : nextRecording++;
                               done << QStringLiteral("start %1 as %2").arg(s.id).arg(recording);
                               return recording;
@@ -121,8 +146,16 @@ void TestScheduleRunner::runs()
         done.clear();
         if (action.startsWith(QLatin1String("stopped "))) {
             runner.recordingStopped(action.mid(8).toInt());
+        } else if (action.startsWith(QLatin1String("started "))) {
+            const QStringList parts = action.split(u' ');
+            done << (runner.attach(parts.at(1).toLongLong(), parts.at(3).toInt())
+                         ? QStringLiteral("attached")
+                         : QStringLiteral("too late"));
+        } else if (action.startsWith(QLatin1String("failed "))) {
+            runner.startFailed(action.mid(7).toLongLong());
         } else {
             startFails = action == QLatin1String("run, start fails");
+            startPending = action == QLatin1String("run, start pending");
             const qint64 wait = runner.run(schedules);
             done << QStringLiteral("wait %1").arg(wait);
         }

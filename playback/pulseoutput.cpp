@@ -48,7 +48,7 @@ int PulseOutput::deviceMillisecondsFor(int lowestMilliseconds, int currentMillis
 PulseOutput::BufferPlan PulseOutput::planFor(int deviceMs)
 {
     const int device = qBound(deviceSteps[0], deviceMs, deviceSteps[std::size(deviceSteps) - 1]);
-    const int request = (bufferMilliseconds - 2 * device) / 2;
+    const int request = (bufferMilliseconds - device) / 2;
     return BufferPlan{device, request, bufferMilliseconds - request, bufferMilliseconds};
 }
 
@@ -215,15 +215,15 @@ void PulseOutput::waitForRoom()
     writerWaits = true;
     // A request that came before the flag was set would be lost: room enough now is answered
     // at once.
-    size_t room = 0;
+    size_t free = 0;
     size_t request = 0;
     {
         LoopLock lock(loop);
         const pa_buffer_attr *attr = pa_stream_get_buffer_attr(stream);
-        room = pa_stream_writable_size(stream);
+        free = pa_stream_writable_size(stream);
         request = attr ? attr->minreq : size_t(-1);
     }
-    if (room != size_t(-1) && room >= request && writerWaits.exchange(false))
+    if (free != size_t(-1) && free >= request && writerWaits.exchange(false))
         postRequest();
 }
 
@@ -286,9 +286,11 @@ bool PulseOutput::start(const QAudioFormat &format)
     attr.prebuf = bytesFor(spec, plan.startMilliseconds);
     attr.minreq = bytesFor(spec, plan.minimumRequestMilliseconds);
     attr.fragsize = uint32_t(-1);
-    // The server sets the device's own latency from the buffer asked for (the whole less two
-    // requests, halved); a flush or a volume change still takes effect at once (it rewinds).
-    const auto flags = pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY);
+    // The server sets the device's own latency from the buffer asked for: the whole less two
+    // requests. (Asked to adjust the latency, it would halve that, so that a deeper device
+    // buffer would cost shorter requests, and a wake-up more for every one of them.) A flush
+    // or a volume change still takes effect at once (it rewinds).
+    const auto flags = pa_stream_flags_t(PA_STREAM_NOFLAGS);
     if (pa_stream_connect_playback(stream, sinkName.isEmpty() ? nullptr : sinkName.constData(),
                                    &attr, flags, nullptr, nullptr) < 0)
         return false;
@@ -342,15 +344,30 @@ void PulseOutput::close()
     openedFormat = QAudioFormat();
 }
 
+// With the lock held: what a write may take now. Once the sound plays, room for less than half a
+// request is no room: the buffer then holds at least the whole less a request and a half, the
+// server's next request comes before that runs low, and the writer fills it in one write rather
+// than handing over the rest of a request as each run comes in (every write wakes the library's
+// thread).
+size_t PulseOutput::room() const
+{
+    if (pa_stream_get_state(stream) != PA_STREAM_READY)
+        return 0;
+    const size_t n = pa_stream_writable_size(stream);
+    if (n == size_t(-1))
+        return 0;
+    const pa_buffer_attr *attr = pa_stream_get_buffer_attr(stream);
+    if (attr && playingSince != 0 && !refilling && n < attr->minreq / 2)
+        return 0;
+    return n;
+}
+
 qint64 PulseOutput::bytesFree()
 {
     if (!stream)
         return 0;
     LoopLock lock(loop);
-    if (pa_stream_get_state(stream) != PA_STREAM_READY)
-        return 0;
-    const size_t n = pa_stream_writable_size(stream);
-    return n == size_t(-1) ? 0 : qint64(n);
+    return qint64(room());
 }
 
 qint64 PulseOutput::write(const char *data, qint64 len)
@@ -358,14 +375,9 @@ qint64 PulseOutput::write(const char *data, qint64 len)
     if (!stream || len <= 0)
         return 0;
     LoopLock lock(loop);
-    if (pa_stream_get_state(stream) != PA_STREAM_READY)
-        return 0;
-    const size_t room = pa_stream_writable_size(stream);
-    if (room == size_t(-1))
-        return 0;
     // Whole frames only: the server counts in frames.
     const size_t frame = size_t(openedFormat.bytesPerFrame());
-    size_t n = qMin(size_t(len), room);
+    size_t n = qMin(size_t(len), room());
     n -= n % frame;
     if (n == 0)
         return 0;

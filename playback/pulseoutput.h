@@ -57,7 +57,7 @@ public:
     // half of it, never below the current one (the buffer only grows while playing).
     static int deviceMillisecondsFor(int lowestMilliseconds, int currentMilliseconds);
     // The server's buffer for a device buffer: the whole buffer stays bufferMilliseconds, the
-    // device takes (whole - 2 * request) / 2 of it, the start level is what a request leaves.
+    // device takes whole - 2 * request of it, the start level is what a request leaves.
     static BufferPlan planFor(int deviceMilliseconds);
 
     explicit PulseOutput(const QAudioDevice &device, QObject *parent = nullptr);
@@ -87,6 +87,7 @@ private:
     // started.
     qint64 bytesInHand() const;
     qint64 bytesForMs(int ms) const;
+    size_t room() const;
     void applyPlan(int deviceMilliseconds);
     void noteLowest();
     void triggerStart();

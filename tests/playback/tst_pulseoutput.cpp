@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -23,6 +24,7 @@ private slots:
     void plans_data();
     void plans();
     void shortStartPlaysAndDryRunRefills();
+    void fullBufferTakesWholeRequests();
 };
 
 void TestPulseOutput::deviceBufferGrowth_data()
@@ -59,15 +61,16 @@ void TestPulseOutput::plans_data()
     QTest::addColumn<int>("start");
     // At the start the server asks rarely even with a short device buffer, and a station that
     // sends one second at a time does not start on the start level (it starts on the delay).
-    QTest::newRow("first step") << 50 << 950 << 1050;
-    QTest::newRow("middle step") << 200 << 800 << 1200;
-    // The deepest step is the buffer of few wake-ups: a request for every 400 ms played.
-    QTest::newRow("deepest step") << 600 << 400 << 1600;
-    QTest::newRow("below the first step") << 0 << 950 << 1050;
-    QTest::newRow("beyond the deepest step") << 5000 << 400 << 1600;
+    QTest::newRow("first step") << 50 << 975 << 1025;
+    QTest::newRow("middle step") << 200 << 900 << 1100;
+    // A deeper device buffer costs the server fewer wake-ups, and the client's requests stay
+    // long: one for every 700 ms played at the deepest step.
+    QTest::newRow("deepest step") << 600 << 700 << 1300;
+    QTest::newRow("below the first step") << 0 << 975 << 1025;
+    QTest::newRow("beyond the deepest step") << 5000 << 700 << 1300;
 }
 
-// The whole buffer stays the same; the server gives the device (whole - 2 requests) / 2 of it,
+// The whole buffer stays the same; the server gives the device whole - 2 requests of it,
 // and the start level must leave a request's room (the server caps it there).
 void TestPulseOutput::plans()
 {
@@ -78,13 +81,22 @@ void TestPulseOutput::plans()
     QCOMPARE(plan.targetMilliseconds, AudioOutput::bufferMilliseconds);
     QCOMPARE(plan.minimumRequestMilliseconds, request);
     QCOMPARE(plan.startMilliseconds, start);
-    QCOMPARE((plan.targetMilliseconds - 2 * plan.minimumRequestMilliseconds) / 2,
+    QCOMPARE(plan.targetMilliseconds - 2 * plan.minimumRequestMilliseconds,
              plan.deviceMilliseconds);
     QVERIFY(plan.startMilliseconds <= plan.targetMilliseconds - plan.minimumRequestMilliseconds);
 }
 
 namespace
 {
+QAudioFormat cdFormat()
+{
+    QAudioFormat format;
+    format.setSampleRate(44100);
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
 QByteArray tone(const QAudioFormat &format, int ms)
 {
     QByteArray pcm(qsizetype(format.bytesForDuration(qint64(ms) * 1000)), Qt::Uninitialized);
@@ -175,27 +187,35 @@ private:
     QProcess recorder;
     QByteArray module;
 };
+// An output playing into the test's own sink, recorded.
+struct Rig {
+    Monitor monitor;
+    PulseOutput output{QAudioDevice()};
+    // The sink first: the output's stream goes to the sink named when it connects.
+    bool start(const QAudioFormat &format) { return monitor.start() && output.start(format); }
+};
 } // namespace
+
+#define SKIP_WITHOUT_PULSE_TOOLS()                                                                 \
+    do {                                                                                           \
+        SKIP_WITHOUT_SOUND_OUTPUT();                                                               \
+        if (!PulseOutput::serverAnswers())                                                         \
+            QSKIP("no PulseAudio server");                                                         \
+        if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty() ||                   \
+            QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())                     \
+            QSKIP("parec and pactl (pulseaudio-utils) are missing");                               \
+    } while (false)
 
 // 300 ms is far below the start level, yet it sounds (the start follows the first write);
 // once the stream ran dry, 300 ms more stay silent until the start level is written, then
 // all of it sounds.
 void TestPulseOutput::shortStartPlaysAndDryRunRefills()
 {
-    SKIP_WITHOUT_SOUND_OUTPUT();
-    if (!PulseOutput::serverAnswers())
-        QSKIP("no PulseAudio server");
-    if (QStandardPaths::findExecutable(QStringLiteral("parec")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty())
-        QSKIP("parec and pactl (pulseaudio-utils) are missing");
-    QAudioFormat format;
-    format.setSampleRate(44100);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    Monitor monitor;
-    QVERIFY(monitor.start());
-    PulseOutput output{QAudioDevice()};
-    QVERIFY(output.start(format));
+    SKIP_WITHOUT_PULSE_TOOLS();
+    const QAudioFormat format = cdFormat();
+    Rig rig;
+    QVERIFY(rig.start(format));
+    auto &[monitor, output] = rig;
 
     monitor.skip();
     QVERIFY(writeAll(output, tone(format, 300)));
@@ -212,6 +232,51 @@ void TestPulseOutput::shortStartPlaysAndDryRunRefills()
     QVERIFY(writeAll(output, tone(format, level)));
     const int rest = monitor.soundOver(level + 2000);
     QVERIFY2(rest >= level, qPrintable(QString::number(rest)));
+}
+
+// Once the sound plays from a full buffer, what is free is handed out a request at a time:
+// less than half a request free is no room (a write then takes nothing, and the writer waits
+// for the server's next request instead of waking the client thread for a sliver), and the
+// next request brings room again.
+void TestPulseOutput::fullBufferTakesWholeRequests()
+{
+    SKIP_WITHOUT_PULSE_TOOLS();
+    const QAudioFormat format = cdFormat();
+    Rig rig;
+    QVERIFY(rig.start(format));
+    auto &[monitor, output] = rig;
+
+    const QByteArray pcm = tone(format, 6000);
+    qsizetype done = 0;
+    const auto writeUpTo = [&](qint64 n) {
+        const qint64 took = output.write(pcm.constData() + done, qMin(n, pcm.size() - done));
+        done += qsizetype(took);
+        return took;
+    };
+    // Before the sound starts the buffer takes whatever it has room for.
+    for (int i = 0; i < 100 && output.bytesFree() > 0; ++i)
+        QVERIFY(writeUpTo(output.bytesFree()) > 0);
+    QCOMPARE(output.bytesFree(), 0);
+    QVERIFY(done >= format.bytesForDuration(qint64(AudioOutput::bufferMilliseconds) * 900));
+
+    QSignalSpy asks(&output, &AudioOutput::wantsData);
+    output.waitForRoom();
+    QVERIFY(asks.wait(5000));
+    const qint64 request = format.bytesForDuration(
+        qint64(PulseOutput::planFor(PulseOutput::deviceSteps[0]).minimumRequestMilliseconds) *
+        1000);
+    const qint64 room = output.bytesFree();
+    QVERIFY2(room >= request, qPrintable(QStringLiteral("%1 of %2").arg(room).arg(request)));
+
+    // A third of a request's room left free after a write is no room.
+    QVERIFY(writeUpTo(room - request / 3) > 0);
+    QCOMPARE(output.bytesFree(), 0);
+    QCOMPARE(writeUpTo(format.bytesForDuration(100 * 1000)), 0);
+
+    output.waitForRoom();
+    QVERIFY(asks.wait(5000));
+    QVERIFY(output.bytesFree() >= request);
+    QVERIFY(writeUpTo(output.bytesFree()) > 0);
 }
 
 QTEST_MAIN(TestPulseOutput)

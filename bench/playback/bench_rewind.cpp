@@ -4,7 +4,8 @@
 // against the same station paused (received into the buffer only), a minute each by default,
 // from a loopback station sending in real time into the sound server's default device.
 //
-// Usage: bench_rewind memory [MIB]   ten minutes held with a memory bound of MIB (default 16)
+// Usage: bench_rewind memory [MIB]   ten minutes held with a memory bound of MIB (default: the
+//                                    player's, 2)
 //        bench_rewind cpu [SECONDS]  playing, then paused, SECONDS each (default 60), with a
 //                                    private PulseAudio as bench/playback/run.sh starts one
 
@@ -103,7 +104,8 @@ int main(int argc, char **argv)
         return 1;
     }
     if (mode == "memory") {
-        memory(mp3, folder.path(), qint64(number > 0 ? number : 16) << 20);
+        memory(mp3, folder.path(),
+               number > 0 ? qint64(number) << 20 : RollingBuffer::defaultMemoryBound);
         return 0;
     }
     const int seconds = number > 0 ? number : 60;

@@ -40,20 +40,7 @@ QList<double> findsOf(const QString &text)
 }
 } // namespace
 
-CutOffsets::CutOffsets(const QString &path)
-    : filePath(path.isEmpty() ? StationPreferences::defaultPath() : path),
-      connectionName(
-          QStringLiteral("tunecatch-cutoffsets-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
-{
-}
-
-CutOffsets::~CutOffsets()
-{
-    if (QSqlDatabase::contains(connectionName)) {
-        QSqlDatabase::database(connectionName, false).close();
-        QSqlDatabase::removeDatabase(connectionName);
-    }
-}
+CutOffsets::CutOffsets(const QString &path) : UserDatabase(path, "cutoffsets") {}
 
 bool CutOffsets::open(bool create) const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "directory/userdatabase.h"
+
 #include <QList>
 #include <QString>
 
@@ -17,14 +19,13 @@ struct CutOffset {
 // station key (stationKey(): radio-browser's uuid, else the stream address), so that what a
 // station taught survives a restart and a station list update. The file is made with the
 // first write; reading a missing file finds nothing and creates nothing.
-class CutOffsets final
+class CutOffsets final : private UserDatabase
 {
     Q_DISABLE_COPY(CutOffsets)
 
 public:
     // path empty: StationPreferences::defaultPath().
     explicit CutOffsets(const QString &path = QString());
-    ~CutOffsets();
 
     QString path() const { return filePath; }
 
@@ -36,7 +37,4 @@ public:
 
 private:
     bool open(bool create) const;
-
-    QString filePath;
-    QString connectionName;
 };

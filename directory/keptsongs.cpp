@@ -20,20 +20,7 @@ const char schema[] = "CREATE TABLE IF NOT EXISTS kept_songs (id INTEGER PRIMARY
                       "seconds INTEGER NOT NULL, kept INTEGER NOT NULL, cover BLOB)";
 } // namespace
 
-KeptSongs::KeptSongs(const QString &path)
-    : filePath(path.isEmpty() ? StationPreferences::defaultPath() : path),
-      connectionName(
-          QStringLiteral("tunecatch-songs-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
-{
-}
-
-KeptSongs::~KeptSongs()
-{
-    if (QSqlDatabase::contains(connectionName)) {
-        QSqlDatabase::database(connectionName, false).close();
-        QSqlDatabase::removeDatabase(connectionName);
-    }
-}
+KeptSongs::KeptSongs(const QString &path) : UserDatabase(path, "songs") {}
 
 bool KeptSongs::open(bool create) const
 {

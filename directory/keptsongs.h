@@ -1,5 +1,7 @@
 #pragma once
 
+#include "directory/userdatabase.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -23,14 +25,13 @@ struct KeptSong {
 // by the window's recorder, Save current song and the background and scheduled recordings.
 // The file is made with the first song; reading a missing file finds nothing and creates
 // nothing. Each song is listed once by its file: a file kept again replaces its row.
-class KeptSongs final
+class KeptSongs final : private UserDatabase
 {
     Q_DISABLE_COPY(KeptSongs)
 
 public:
     // path empty: StationPreferences::defaultPath().
     explicit KeptSongs(const QString &path = QString());
-    ~KeptSongs();
 
     QString path() const { return filePath; }
 
@@ -52,7 +53,4 @@ public:
 
 private:
     bool open(bool create) const;
-
-    QString filePath;
-    QString connectionName;
 };

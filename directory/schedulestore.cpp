@@ -10,20 +10,7 @@
 
 Q_LOGGING_CATEGORY(lcSchedule, "tunecatch.schedule")
 
-ScheduleStore::ScheduleStore(const QString &path)
-    : filePath(path.isEmpty() ? StationPreferences::defaultPath() : path),
-      connectionName(
-          QStringLiteral("tunecatch-schedules-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
-{
-}
-
-ScheduleStore::~ScheduleStore()
-{
-    if (QSqlDatabase::contains(connectionName)) {
-        QSqlDatabase::database(connectionName, false).close();
-        QSqlDatabase::removeDatabase(connectionName);
-    }
-}
+ScheduleStore::ScheduleStore(const QString &path) : UserDatabase(path, "schedules") {}
 
 bool ScheduleStore::open(bool create) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "directory/userdatabase.h"
 #include "engine/schedule.h"
 
 #include <QList>
@@ -7,14 +8,13 @@
 
 // The schedules, kept in the user's data file ("user.db", beside the station settings) in a
 // table of their own. The file is made when the first schedule is added.
-class ScheduleStore final
+class ScheduleStore final : private UserDatabase
 {
     Q_DISABLE_COPY(ScheduleStore)
 
 public:
     // path empty: StationPreferences::defaultPath().
     explicit ScheduleStore(const QString &path = QString());
-    ~ScheduleStore();
 
     QString path() const { return filePath; }
     // Ordered by id; empty also when the file cannot be read.
@@ -25,7 +25,4 @@ public:
 
 private:
     bool open(bool create) const;
-
-    QString filePath;
-    QString connectionName;
 };

@@ -25,20 +25,7 @@ const char *const schema[] = {
 };
 } // namespace
 
-StationPreferences::StationPreferences(const QString &path)
-    : filePath(path.isEmpty() ? defaultPath() : path),
-      connectionName(
-          QStringLiteral("tunecatch-user-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
-{
-}
-
-StationPreferences::~StationPreferences()
-{
-    if (QSqlDatabase::contains(connectionName)) {
-        QSqlDatabase::database(connectionName, false).close();
-        QSqlDatabase::removeDatabase(connectionName);
-    }
-}
+StationPreferences::StationPreferences(const QString &path) : UserDatabase(path, "user") {}
 
 QSqlDatabase openUserDatabase(const QString &connectionName, const QString &path, bool create)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "directory/userdatabase.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
@@ -32,14 +34,13 @@ bool openUserTables(const QString &connectionName, const QString &path, bool cre
 // replaces the catalogue file) leaves it alone. Stations are named by a key that outlives
 // the catalogue's ids (stationKey()). The file is made on the first choice; reading a
 // missing file finds nothing and creates nothing.
-class StationPreferences final
+class StationPreferences final : private UserDatabase
 {
     Q_DISABLE_COPY(StationPreferences)
 
 public:
     // path empty: defaultPath().
     explicit StationPreferences(const QString &path = QString());
-    ~StationPreferences();
 
     // "user.db" in the application data folder; empty when the system names no such folder.
     static QString defaultPath();
@@ -77,8 +78,6 @@ private:
     // The connection, opened on first use; with create, the folder and file are made.
     bool open(bool create) const;
 
-    QString filePath;
-    QString connectionName;
     std::function<void()> favouritesChanged;
 };
 

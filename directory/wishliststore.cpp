@@ -37,20 +37,7 @@ QString joined(const QStringList &exclusions)
 
 } // namespace
 
-WishlistStore::WishlistStore(const QString &path)
-    : filePath(path.isEmpty() ? StationPreferences::defaultPath() : path),
-      connectionName(
-          QStringLiteral("tunecatch-wishlist-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
-{
-}
-
-WishlistStore::~WishlistStore()
-{
-    if (QSqlDatabase::contains(connectionName)) {
-        QSqlDatabase::database(connectionName, false).close();
-        QSqlDatabase::removeDatabase(connectionName);
-    }
-}
+WishlistStore::WishlistStore(const QString &path) : UserDatabase(path, "wishlist") {}
 
 bool WishlistStore::open(bool create) const
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "directory/stationprefs.h"
+#include "directory/userdatabase.h"
 #include "directory/wishlist.h"
 
 #include <QList>
@@ -9,14 +10,13 @@
 // The wishlist and the stations watched for it, kept in the user's data file ("user.db",
 // beside the station settings) in tables of their own. The file is made with the first entry
 // or watched station; reading a missing file finds nothing and creates nothing.
-class WishlistStore final
+class WishlistStore final : private UserDatabase
 {
     Q_DISABLE_COPY(WishlistStore)
 
 public:
     // path empty: StationPreferences::defaultPath().
     explicit WishlistStore(const QString &path = QString());
-    ~WishlistStore();
 
     QString path() const { return filePath; }
 
@@ -40,7 +40,4 @@ public:
 private:
     bool open(bool create) const;
     bool exec(const QString &statement, const QVariantList &values) const;
-
-    QString filePath;
-    QString connectionName;
 };

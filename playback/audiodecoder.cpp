@@ -16,3 +16,8 @@ std::unique_ptr<AudioDecoder> makeDecoder(Codec codec)
     }
     return nullptr;
 }
+
+std::unique_ptr<FrameDecoder> makeMp3FrameDecoder()
+{
+    return std::make_unique<Mpg123Decoder>(Mpg123Decoder::DecodeInfoFrame);
+}

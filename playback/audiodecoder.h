@@ -63,3 +63,17 @@ public:
 
 // A decoder for the codec; check isValid().
 std::unique_ptr<AudioDecoder> makeDecoder(Codec codec);
+
+// A decoder that tells which frame each piece of audio is from, for a caller that measures the
+// frames it cut the stream into: every frame fed is audio (an MPEG info frame too, which a
+// player skips), numbered from 0 in the order fed.
+class FrameDecoder : public AudioDecoder
+{
+public:
+    // Decodes the next whole frame: on Output, *number is its index in the stream (from 0)
+    // and *pcm views its audio, valid until the next call.
+    virtual Status decodeFrame(qint64 *number, QByteArrayView *pcm) = 0;
+};
+
+// MPEG audio (layers I to III) frame by frame; check isValid().
+std::unique_ptr<FrameDecoder> makeMp3FrameDecoder();

@@ -5,7 +5,7 @@
 struct mpg123_handle_struct;
 
 // MPEG audio (layers I to III) through libmpg123 in feed mode.
-class Mpg123Decoder final : public AudioDecoder
+class Mpg123Decoder final : public FrameDecoder
 {
     Q_DISABLE_COPY(Mpg123Decoder)
 
@@ -27,9 +27,7 @@ public:
     AudioFormat format() const override { return current; }
     void reset() override;
 
-    // Decodes the next whole frame: on Output, *number is its index in the stream (from 0)
-    // and *pcm views its audio, valid until the next call.
-    Status decodeFrame(qint64 *number, QByteArrayView *pcm);
+    Status decodeFrame(qint64 *number, QByteArrayView *pcm) override;
     // Input offset of the frame decoded last.
     qint64 framePosition() const;
 

@@ -2,7 +2,6 @@
 
 #include "media/adtsframe.h"
 #include "media/mp3frame.h"
-#include "playback/mpg123decoder.h"
 #include "recording/boundaryfinder.h"
 
 #include <algorithm>
@@ -68,7 +67,7 @@ private:
 // numbers are the scanner's frame indexes. AAC goes through the codec's own decoder, fed one
 // ADTS frame at a time.
 struct SongCutter::Decoder {
-    Mpg123Decoder mpeg{Mpg123Decoder::DecodeInfoFrame};
+    std::unique_ptr<FrameDecoder> mpeg = makeMp3FrameDecoder();
     std::unique_ptr<AudioDecoder> aac;
     QByteArray pcm;
     std::deque<Known> *frames = nullptr;
@@ -232,7 +231,7 @@ void SongCutter::decodeAroundTitles()
         if (k.index != m_decoder->next) {
             // A fresh start: the frames before go in first (their levels kept as they are),
             // so that an MP3 frame's bit reservoir is there when it is decoded.
-            m_decoder->mpeg.reset();
+            m_decoder->mpeg->reset();
             if (m_decoder->aac)
                 m_decoder->aac->reset();
             const size_t first = i > size_t(decoderLagFrames) ? i - size_t(decoderLagFrames) : 0;
@@ -286,7 +285,7 @@ void SongCutter::decode(const QByteArray &frameData, qint64 index)
         decodeAac(frameData, index);
         return;
     }
-    Mpg123Decoder &mpeg = m_decoder->mpeg;
+    FrameDecoder &mpeg = *m_decoder->mpeg;
     if (!mpeg.isValid())
         return;
     // Only the frames go in, never the junk between them, so that the decoder's frame

@@ -2,9 +2,12 @@
 
 #include <QHeaderView>
 #include <QLocale>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <memory>
 
 HeardDock::HeardDock(QWidget *parent) : QDockWidget(tr("Heard"), parent)
 {
@@ -20,6 +23,13 @@ HeardDock::HeardDock(QWidget *parent) : QDockWidget(tr("Heard"), parent)
     for (const int column : {TimeColumn, StationColumn, SaveColumn})
         list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     setWidget(list);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (const QTreeWidgetItem *item = list->itemAt(pos)) {
+            std::unique_ptr<QMenu> menu(rowMenu(item));
+            menu->exec(list->viewport()->mapToGlobal(pos));
+        }
+    });
 }
 
 void HeardDock::heard(const QString &station, const QString &title, qint64 offset,
@@ -43,6 +53,15 @@ void HeardDock::heard(const QString &station, const QString &title, qint64 offse
             emit saveRequested(item->data(TitleColumn, OffsetRole).toLongLong());
     });
     list->setItemWidget(item, SaveColumn, save);
+}
+
+QMenu *HeardDock::rowMenu(const QTreeWidgetItem *item)
+{
+    auto *menu = new QMenu(this);
+    const QString title = item->text(TitleColumn);
+    menu->addAction(tr("Add to wishlist"), this,
+                    [this, title] { emit addToWishlistRequested(title); });
+    return menu;
 }
 
 bool HeardDock::canSave(const QTreeWidgetItem *item)

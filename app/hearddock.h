@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -38,11 +39,15 @@ public:
     void noteCover(const QString &title, const QImage &cover);
 
     QTreeWidget *view() const { return list; }
+    // The context menu of a row (owned by the caller): Add to wishlist.
+    QMenu *rowMenu(const QTreeWidgetItem *item);
     // The row's Save can be pressed.
     static bool canSave(const QTreeWidgetItem *item);
 
 signals:
     void saveRequested(qint64 offset);
+    // "Add to wishlist" on a row: its title.
+    void addToWishlistRequested(const QString &title);
 
 private:
     void markGone(QTreeWidgetItem *item, const QString &why);

@@ -2,6 +2,8 @@
 // schedules and the notification area.
 #include "app/mainwindow.h"
 
+#include "app/hearddock.h"
+
 #include "app/nowplaying.h"
 #include "app/recordingsdock.h"
 #include "app/songsdock.h"
@@ -173,6 +175,7 @@ void MainWindow::connectRecordings()
                 tray->showMessage(tr("Wishlist song caught"), text);
         });
     connect(songsDock, &SongsDock::addToWishlistRequested, this, &MainWindow::addToWishlist);
+    connect(heardDock, &HeardDock::addToWishlistRequested, this, &MainWindow::addToWishlist);
     applyTray();
     runSchedules();
     wishlistChanged();

@@ -1519,42 +1519,47 @@
 <context>
     <name>HeardDock</name>
     <message>
-        <location filename="../../app/hearddock.cpp" line="9"/>
+        <location filename="../../app/hearddock.cpp" line="12"/>
         <source>Heard</source>
         <translation>Gehört</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="17"/>
+        <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="17"/>
+        <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Station</source>
         <translation type="unfinished">Sender</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="17"/>
+        <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Title</source>
         <translation type="unfinished">Titel</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="39"/>
+        <location filename="../../app/hearddock.cpp" line="49"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="40"/>
+        <location filename="../../app/hearddock.cpp" line="50"/>
         <source>Save this song whole, from its title to the next</source>
         <translation>Diesen Titel vollständig speichern, von seiner Ansage bis zur nächsten</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="68"/>
+        <location filename="../../app/hearddock.cpp" line="62"/>
+        <source>Add to wishlist</source>
+        <translation>Zur Wunschliste hinzufügen</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="87"/>
         <source>Partly out of the buffer</source>
         <translation>Teilweise nicht mehr im Puffer</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="75"/>
+        <location filename="../../app/hearddock.cpp" line="94"/>
         <source>No longer in the buffer</source>
         <translation>Nicht mehr im Puffer</translation>
     </message>
@@ -2126,83 +2131,83 @@ Möchten Sie das Programm wirklich beenden?</translation>
         <translation>Die Wiedergabe endet in %1 Minuten.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="73"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="75"/>
         <source>&amp;Scheduled recordings...</source>
         <translation>&amp;Geplante Aufnahmen...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="74"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="76"/>
         <source>Record stations at set times</source>
         <translation>Sender zu festgelegten Zeiten aufnehmen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="80"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="82"/>
         <source>&amp;Wishlist...</source>
         <translation>&amp;Wunschliste...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="81"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="83"/>
         <source>The songs kept from the stations you watch</source>
         <translation>Die Titel, die von den beobachteten Sendern aufgenommen werden</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="84"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="86"/>
         <source>Add playing song to w&amp;ishlist</source>
         <translation>Laufenden Titel zur &amp;Wunschliste hinzufügen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="85"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="87"/>
         <source>Keep this song whenever a watched station plays it</source>
         <translation>Diesen Titel aufnehmen, wann immer ein beobachteter Sender ihn spielt</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="170"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="172"/>
         <source>Caught &quot;%1&quot; from %2: %3</source>
         <translation>„%1“ von %2 aufgenommen: %3</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="173"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="175"/>
         <source>Wishlist song caught</source>
         <translation>Wunschlisten-Titel aufgenommen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="214"/>
-        <location filename="../../app/mainwindow_recordings.cpp" line="233"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="217"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="236"/>
         <source>%1 has no address to record from.</source>
         <translation>%1 hat keine Adresse, von der aufgenommen werden kann.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="322"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="325"/>
         <source>No song title to add to the wishlist.</source>
         <translation>Kein Titel, der zur Wunschliste hinzugefügt werden kann.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="326"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="329"/>
         <source>The wishlist could not be written: %1</source>
         <translation>Die Wunschliste konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="329"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="332"/>
         <source>&quot;%1&quot; is on the wishlist.</source>
         <translation>„%1“ steht auf der Wunschliste.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="364"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="367"/>
         <source>The watched stations could not be kept: %1</source>
         <translation>Die beobachteten Sender konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="390"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="393"/>
         <source>%1 announces no song titles: it cannot be watched for wishlist songs and is no longer watched.</source>
         <translation>%1 sendet keine Titelangaben: Der Sender kann nicht auf Wunschlisten-Titel beobachtet werden und wird nicht mehr beobachtet.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="457"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="460"/>
         <source>Show</source>
         <translation>Anzeigen</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="462"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="465"/>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>

@@ -1519,42 +1519,47 @@
 <context>
     <name>HeardDock</name>
     <message>
-        <location filename="../../app/hearddock.cpp" line="9"/>
+        <location filename="../../app/hearddock.cpp" line="12"/>
         <source>Heard</source>
         <translation>聴いた曲</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="17"/>
+        <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Time</source>
         <translation>時刻</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="17"/>
+        <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Station</source>
         <translation type="unfinished">放送局</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="17"/>
+        <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Title</source>
         <translation type="unfinished">タイトル</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="39"/>
+        <location filename="../../app/hearddock.cpp" line="49"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="40"/>
+        <location filename="../../app/hearddock.cpp" line="50"/>
         <source>Save this song whole, from its title to the next</source>
         <translation>この曲をタイトルから次のタイトルまで丸ごと保存します</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="68"/>
+        <location filename="../../app/hearddock.cpp" line="62"/>
+        <source>Add to wishlist</source>
+        <translation>ウィッシュリストに追加</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="87"/>
         <source>Partly out of the buffer</source>
         <translation>一部がバッファから消えています</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="75"/>
+        <location filename="../../app/hearddock.cpp" line="94"/>
         <source>No longer in the buffer</source>
         <translation>もうバッファにありません</translation>
     </message>
@@ -2126,83 +2131,83 @@ Are you sure you want to exit?</source>
         <translation>%1 分後に再生を停止します。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="73"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="75"/>
         <source>&amp;Scheduled recordings...</source>
         <translation>予約録音(&amp;S)...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="74"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="76"/>
         <source>Record stations at set times</source>
         <translation>指定した時刻に放送局を録音します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="80"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="82"/>
         <source>&amp;Wishlist...</source>
         <translation>ウィッシュリスト(&amp;W)...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="81"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="83"/>
         <source>The songs kept from the stations you watch</source>
         <translation>見張っている局から保存する曲</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="84"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="86"/>
         <source>Add playing song to w&amp;ishlist</source>
         <translation>再生中の曲をウィッシュリストに追加(&amp;I)</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="85"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="87"/>
         <source>Keep this song whenever a watched station plays it</source>
         <translation>見張っている局がこの曲を流したら必ず保存します</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="170"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="172"/>
         <source>Caught &quot;%1&quot; from %2: %3</source>
         <translation>%2 から「%1」を保存しました: %3</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="173"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="175"/>
         <source>Wishlist song caught</source>
         <translation>ウィッシュリストの曲を保存しました</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="214"/>
-        <location filename="../../app/mainwindow_recordings.cpp" line="233"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="217"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="236"/>
         <source>%1 has no address to record from.</source>
         <translation>%1 には録音できるアドレスがありません。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="322"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="325"/>
         <source>No song title to add to the wishlist.</source>
         <translation>ウィッシュリストに追加できる曲名がありません。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="326"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="329"/>
         <source>The wishlist could not be written: %1</source>
         <translation>ウィッシュリストを書き込めませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="329"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="332"/>
         <source>&quot;%1&quot; is on the wishlist.</source>
         <translation>「%1」はウィッシュリストにあります。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="364"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="367"/>
         <source>The watched stations could not be kept: %1</source>
         <translation>見張る局を保存できませんでした: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="390"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="393"/>
         <source>%1 announces no song titles: it cannot be watched for wishlist songs and is no longer watched.</source>
         <translation>%1 は曲名を送りません。ウィッシュリストの曲を見張れないため、見張りをやめました。</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="457"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="460"/>
         <source>Show</source>
         <translation>表示</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="462"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="465"/>
         <source>Quit</source>
         <translation>終了</translation>
     </message>

@@ -1519,42 +1519,47 @@
 <context>
     <name>HeardDock</name>
     <message>
-        <location filename="../../app/hearddock.cpp" line="9"/>
+        <location filename="../../app/hearddock.cpp" line="12"/>
         <source>Heard</source>
         <translation>Прослушанное</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="17"/>
+        <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Time</source>
         <translation>Время</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="17"/>
+        <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Station</source>
         <translation type="unfinished">Станция</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="17"/>
+        <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Title</source>
         <translation type="unfinished">Название</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="39"/>
+        <location filename="../../app/hearddock.cpp" line="49"/>
         <source>Save</source>
         <translation>Сохранить</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="40"/>
+        <location filename="../../app/hearddock.cpp" line="50"/>
         <source>Save this song whole, from its title to the next</source>
         <translation>Сохранить эту песню целиком, от её названия до следующего</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="68"/>
+        <location filename="../../app/hearddock.cpp" line="62"/>
+        <source>Add to wishlist</source>
+        <translation>Добавить в список желаний</translation>
+    </message>
+    <message>
+        <location filename="../../app/hearddock.cpp" line="87"/>
         <source>Partly out of the buffer</source>
         <translation>Частично вне буфера</translation>
     </message>
     <message>
-        <location filename="../../app/hearddock.cpp" line="75"/>
+        <location filename="../../app/hearddock.cpp" line="94"/>
         <source>No longer in the buffer</source>
         <translation>Больше нет в буфере</translation>
     </message>
@@ -2126,83 +2131,83 @@ Are you sure you want to exit?</source>
         <translation>Воспроизведение остановится через %1 минут.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="73"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="75"/>
         <source>&amp;Scheduled recordings...</source>
         <translation>&amp;Запланированные записи...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="74"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="76"/>
         <source>Record stations at set times</source>
         <translation>Записывать станции в заданное время</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="80"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="82"/>
         <source>&amp;Wishlist...</source>
         <translation>Список &amp;желаний...</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="81"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="83"/>
         <source>The songs kept from the stations you watch</source>
         <translation>Песни, которые сохраняются со станций, за которыми вы следите</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="84"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="86"/>
         <source>Add playing song to w&amp;ishlist</source>
         <translation>Добавить играющую песню в список &amp;желаний</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="85"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="87"/>
         <source>Keep this song whenever a watched station plays it</source>
         <translation>Сохранять эту песню всякий раз, когда её играет станция, за которой вы следите</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="170"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="172"/>
         <source>Caught &quot;%1&quot; from %2: %3</source>
         <translation>«%1» со станции %2 сохранена: %3</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="173"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="175"/>
         <source>Wishlist song caught</source>
         <translation>Песня из списка желаний сохранена</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="214"/>
-        <location filename="../../app/mainwindow_recordings.cpp" line="233"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="217"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="236"/>
         <source>%1 has no address to record from.</source>
         <translation>У %1 нет адреса для записи.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="322"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="325"/>
         <source>No song title to add to the wishlist.</source>
         <translation>Нет названия песни, которое можно добавить в список желаний.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="326"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="329"/>
         <source>The wishlist could not be written: %1</source>
         <translation>Не удалось записать список желаний: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="329"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="332"/>
         <source>&quot;%1&quot; is on the wishlist.</source>
         <translation>«%1» есть в списке желаний.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="364"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="367"/>
         <source>The watched stations could not be kept: %1</source>
         <translation>Не удалось сохранить станции, за которыми вы следите: %1</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="390"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="393"/>
         <source>%1 announces no song titles: it cannot be watched for wishlist songs and is no longer watched.</source>
         <translation>%1 не передаёт названия песен: за ней нельзя следить ради списка желаний, слежение прекращено.</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="457"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="460"/>
         <source>Show</source>
         <translation>Показать</translation>
     </message>
     <message>
-        <location filename="../../app/mainwindow_recordings.cpp" line="462"/>
+        <location filename="../../app/mainwindow_recordings.cpp" line="465"/>
         <source>Quit</source>
         <translation>Выход</translation>
     </message>

@@ -1,3 +1,4 @@
+#include "app/hearddock.h"
 #include "app/mainwindow.h"
 #include "app/nowplaying.h"
 #include "app/recordingsdock.h"
@@ -727,8 +728,8 @@ void TestRecordings::wishlistDialogEditsImportsAndExports()
     QCOMPARE(changed.size(), 4);
 }
 
-// "Add to wishlist" of the Songs panel and Edit > "Add playing song to wishlist" keep the
-// song's artist and title as the tags split them; without a title nothing is added.
+// "Add to wishlist" of the Songs and Heard panels and Edit > "Add playing song to wishlist" keep
+// the song's artist and title as the tags split them; without a title nothing is added.
 void TestRecordings::addToWishlistFromTheSongsAndThePlayingSong()
 {
     MainWindow window;
@@ -763,6 +764,18 @@ void TestRecordings::addToWishlistFromTheSongsAndThePlayingSong()
     QCOMPARE(WishlistStore().entries().size(), 3);
     QCOMPARE(window.statusBar()->currentMessage(),
              QStringLiteral("No song title to add to the wishlist."));
+
+    // A row of the Heard panel, by its context menu.
+    window.heardDock->heard(QStringLiteral("Demo FM"), QStringLiteral("Sigur Rós - Hoppípolla"), 0);
+    const std::unique_ptr<QMenu> menu(
+        window.heardDock->rowMenu(window.heardDock->view()->topLevelItem(0)));
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Add to wishlist"));
+    menu->actions().at(0)->trigger();
+    entries = WishlistStore().entries();
+    QCOMPARE(entries.size(), 4);
+    QCOMPARE(entries[3].artist, QStringLiteral("Sigur Rós"));
+    QCOMPARE(entries[3].title, QStringLiteral("Hoppípolla"));
 }
 
 // "Watch all favourites" watches each favourite once, however often it is chosen.

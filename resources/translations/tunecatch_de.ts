@@ -1531,12 +1531,12 @@
     <message>
         <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Station</source>
-        <translation type="unfinished">Sender</translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Title</source>
-        <translation type="unfinished">Titel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location filename="../../app/hearddock.cpp" line="49"/>

@@ -1531,12 +1531,12 @@
     <message>
         <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Station</source>
-        <translation type="unfinished">放送局</translation>
+        <translation>放送局</translation>
     </message>
     <message>
         <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Title</source>
-        <translation type="unfinished">タイトル</translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <location filename="../../app/hearddock.cpp" line="49"/>

@@ -1531,12 +1531,12 @@
     <message>
         <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Station</source>
-        <translation type="unfinished">Станция</translation>
+        <translation>Станция</translation>
     </message>
     <message>
         <location filename="../../app/hearddock.cpp" line="20"/>
         <source>Title</source>
-        <translation type="unfinished">Название</translation>
+        <translation>Название</translation>
     </message>
     <message>
         <location filename="../../app/hearddock.cpp" line="49"/>

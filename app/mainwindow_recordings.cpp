@@ -8,6 +8,7 @@
 #include "app/recordingsdock.h"
 #include "app/songsdock.h"
 #include "app/songslides.h"
+#include "desktop/notifier.h"
 #include "dialogs/optionsdlg.h"
 #include "dialogs/scheduledlg.h"
 #include "dialogs/wishlistdlg.h"
@@ -171,7 +172,10 @@ void MainWindow::connectRecordings()
             const QString text =
                 tr("Caught \"%1\" from %2: %3").arg(title, station, QDir::toNativeSeparators(path));
             showNotice(text);
-            if (tray)
+            // A desktop notification where they are on, else the tray's message.
+            if (notifier && notifier->isEnabled())
+                notifier->announce(tr("Wishlist song caught"), text);
+            else if (tray)
                 tray->showMessage(tr("Wishlist song caught"), text);
         });
     connect(songsDock, &SongsDock::addToWishlistRequested, this, &MainWindow::addToWishlist);

@@ -42,22 +42,43 @@ void DesktopNotifier::send()
         m_outdated = true;
         return;
     }
+    m_waiting = true;
+    m_outdated = false;
+    auto *watcher = new QDBusPendingCallWatcher(
+        m_bus.asyncCall(notifyCall(m_id, m_title, m_station, m_cover)), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &DesktopNotifier::replied);
+}
+
+void DesktopNotifier::announce(const QString &summary, const QString &body)
+{
+    if (!m_enabled || !m_bus.isConnected())
+        return;
+    auto *watcher =
+        new QDBusPendingCallWatcher(m_bus.asyncCall(notifyCall(0, summary, body, QString())), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<uint> reply = *w;
+        if (reply.isError())
+            qCDebug(lcDesktop) << "Notification not shown:" << reply.error().message();
+    });
+}
+
+QDBusMessage DesktopNotifier::notifyCall(uint replaces, const QString &summary, const QString &body,
+                                         const QString &coverPath) const
+{
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"),
         QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("tunecatch"));
-    if (!m_cover.isEmpty())
-        hints.insert(QStringLiteral("image-path"), m_cover);
+    if (!coverPath.isEmpty())
+        hints.insert(QStringLiteral("image-path"), coverPath);
     // The body may carry markup on most servers; a station called "Rock & Roll" must show as
     // written. The summary is plain text by definition.
-    call << QStringLiteral("Tunecatch") << m_id << QStringLiteral("tunecatch") << m_title
-         << m_station.toHtmlEscaped() << QStringList() << hints << qint32(-1);
-    m_waiting = true;
-    m_outdated = false;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, &DesktopNotifier::replied);
+    call << QStringLiteral("Tunecatch") << replaces << QStringLiteral("tunecatch") << summary
+         << body.toHtmlEscaped() << QStringList() << hints << qint32(-1);
+    return call;
 }
 
 void DesktopNotifier::replied(QDBusPendingCallWatcher *watcher)

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 
 class QDBusPendingCallWatcher;
 
 // Desktop notifications (org.freedesktop.Notifications) for title changes. There is one
-// notification at a time: each new title replaces the last one, and a cover that arrives
-// later updates it in place. Calls never wait for the notification server.
+// title notification at a time: each new title replaces the last one, and a cover that
+// arrives later updates it in place. Announcements stand apart from it. Calls never wait for
+// the notification server.
 class DesktopNotifier final : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,9 @@ public:
     void showTitle(const QString &title, const QString &station, const QString &coverPath);
     // The cover of the title last shown.
     void updateCover(const QString &coverPath);
+    // A notification of its own beside the title's (a song caught for the wishlist, say): it
+    // neither replaces the title's notification nor is replaced by the next title.
+    void announce(const QString &summary, const QString &body);
 
     // The server's id of the current notification; 0 before the first answer.
     uint notificationId() const { return m_id; }
@@ -34,6 +39,8 @@ signals:
 
 private:
     void send();
+    QDBusMessage notifyCall(uint replaces, const QString &summary, const QString &body,
+                            const QString &coverPath) const;
     void replied(QDBusPendingCallWatcher *watcher);
 
     QDBusConnection m_bus;

@@ -22,6 +22,7 @@ private slots:
     void oneNotificationPerTitle();
     void titlesInQuickSuccession();
     void coverUpdatesInPlace();
+    void announcementStandsApart();
     void silentCases_data();
     void silentCases();
 
@@ -152,6 +153,40 @@ void TestDesktopNotifier::titlesInQuickSuccession()
     QCOMPARE(log[0][QLatin1String("summary")].toString(), QStringLiteral("A - One"));
     QCOMPARE(log[1][QLatin1String("summary")].toString(), QStringLiteral("C - Three"));
     QCOMPARE(log[1][QLatin1String("replaces_id")].toInt(), log[0][QLatin1String("id")].toInt());
+}
+
+// An announcement is a notification of its own: it replaces nothing, and the next title
+// replaces the title's notification, not the announcement.
+void TestDesktopNotifier::announcementStandsApart()
+{
+    DesktopNotifier notifier(m_connection);
+    notifier.setEnabled(true);
+    QSignalSpy notified(&notifier, &DesktopNotifier::notified);
+    notifier.showTitle(QStringLiteral("A - One"), QStringLiteral("Demo FM"), QString());
+    QVERIFY(notified.wait(10000));
+    notifier.announce(QStringLiteral("Wishlist song caught"),
+                      QStringLiteral("Caught \"B - Two\" from R&B FM: /music/B - Two.mp3"));
+    QTRY_COMPARE_WITH_TIMEOUT(calls().size(), 2, 10000);
+    notifier.showTitle(QStringLiteral("C - Three"), QStringLiteral("Demo FM"), QString());
+    QVERIFY(notified.wait(10000));
+
+    const QList<QJsonObject> log = calls();
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log[1][QLatin1String("replaces_id")].toInt(), 0);
+    QVERIFY(log[1][QLatin1String("id")].toInt() != log[0][QLatin1String("id")].toInt());
+    QCOMPARE(log[1][QLatin1String("summary")].toString(), QStringLiteral("Wishlist song caught"));
+    QCOMPARE(log[1][QLatin1String("body")].toString(),
+             QStringLiteral("Caught &quot;B - Two&quot; from R&amp;B FM: /music/B - Two.mp3"));
+    QCOMPARE(log[2][QLatin1String("replaces_id")].toInt(), log[0][QLatin1String("id")].toInt());
+    QCOMPARE(notifier.notificationId(), uint(log[0][QLatin1String("id")].toInt()));
+
+    // Off, nothing is announced.
+    notifier.setEnabled(false);
+    notifier.announce(QStringLiteral("Wishlist song caught"), QStringLiteral("x"));
+    notifier.setEnabled(true);
+    notifier.showTitle(QStringLiteral("D - Four"), QStringLiteral("Demo FM"), QString());
+    QVERIFY(notified.wait(10000));
+    QCOMPARE(calls().size(), 4);
 }
 
 void TestDesktopNotifier::coverUpdatesInPlace()

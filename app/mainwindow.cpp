@@ -397,10 +397,14 @@ void MainWindow::connectRewind()
                     return;
                 nowPlaying->setTitle(title);
                 updateWindowTitle();
-                if (mpris)
+                const QString cover = heardCoverFiles.value(title);
+                if (mpris) {
                     mpris->setTrack(title, shownStationName());
+                    if (!cover.isEmpty())
+                        mpris->setArtUrl(QUrl::fromLocalFile(cover));
+                }
                 if (notifier)
-                    notifier->showTitle(title, shownStationName(), QString());
+                    notifier->showTitle(title, shownStationName(), cover);
             });
 }
 

@@ -293,6 +293,9 @@ private:
     HeardDock *heardDock = nullptr;
     // The titles of the last songs received, by number, for their covers in the Heard list.
     QHash<quint64, QString> heardSongs;
+    // The cover files of the last songs received, by title: behind live, the desktop shows the
+    // cover of the song heard.
+    QHash<QString, QString> heardCoverFiles;
 
     // The wishlist and the stations watched for it (mainwindow_recordings.cpp). A watched
     // station is kept in the store, so that it is watched again at the next start.

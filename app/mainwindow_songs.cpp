@@ -164,6 +164,12 @@ void MainWindow::currentCoverFound(const QString &savedPath)
 {
     if (savedPath.isEmpty())
         return;
+    if (heardCoverFiles.size() >= 64)
+        heardCoverFiles.clear();
+    heardCoverFiles.insert(playerTitle, savedPath);
+    // Behind live, the desktop shows the song heard, not the one received.
+    if (heardBehind)
+        return;
     mpris->setArtUrl(QUrl::fromLocalFile(savedPath));
     notifier->updateCover(savedPath);
 }

@@ -5,6 +5,8 @@
 #include "app/mainwindow.h"
 #include "app/nowplaying.h"
 #include "coverflow/coverflow.h"
+#include "desktop/mprisservice.h"
+#include "engine/audioengine.h"
 #include "tests/app/enginefixture.h"
 #include "tests/app/windowfixture.h"
 #include "tests/support/icyserver.h"
@@ -38,6 +40,7 @@ private slots:
     void songMark();
     void sleepCountdown();
     void longNamesElideWithTip();
+    void behindLiveTheDesktopShowsTheSongHeard();
 
 private:
     // The settings of these tests with more options: no reconnecting, so that a station that
@@ -274,6 +277,35 @@ void TestNowPlaying::longNamesElideWithTip()
     area.setStation(QStringLiteral("Short"));
     QCOMPARE(label->text(), QStringLiteral("Short"));
     QVERIFY(label->toolTip().isEmpty());
+}
+
+// Behind live (paused or moved back), the media controls name the song heard with its own
+// cover, and a cover found meanwhile for the song received does not replace it.
+void TestNowPlaying::behindLiveTheDesktopShowsTheSongHeard()
+{
+    MainWindow window;
+    AudioEngine *engine = window.audioEngine();
+    const auto art = [&] {
+        return window.mpris->metadata().value(QStringLiteral("mpris:artUrl")).toString();
+    };
+    const QString coverA = QStringLiteral("/covers/A - One.jpg");
+    const QString coverB = QStringLiteral("/covers/B - Two.jpg");
+    window.playerTitle = QStringLiteral("A - One");
+    window.currentCoverFound(coverA);
+    window.playerTitle = QStringLiteral("B - Two");
+    window.mpris->setTrack(window.playerTitle, QStringLiteral("Demo FM"));
+    window.currentCoverFound(coverB);
+    QCOMPARE(art(), QUrl::fromLocalFile(coverB).toString());
+
+    emit engine->behindLiveChanged(40, 100);
+    emit engine->heardTitleChanged(QStringLiteral("A - One"), QUrl(), 0);
+    QCOMPARE(window.mpris->metadata().value(QStringLiteral("xesam:title")).toString(),
+             QStringLiteral("One"));
+    QCOMPARE(art(), QUrl::fromLocalFile(coverA).toString());
+
+    window.playerTitle = QStringLiteral("C - Three");
+    window.currentCoverFound(QStringLiteral("/covers/C - Three.jpg"));
+    QCOMPARE(art(), QUrl::fromLocalFile(coverA).toString());
 }
 
 QTEST_MAIN(TestNowPlaying)

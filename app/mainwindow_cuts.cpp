@@ -87,6 +87,7 @@ void MainWindow::setManualCutOffset(const QString &stationKey, std::optional<dou
         showNotice(tr("The cut offset could not be kept: %1").arg(cutOffsets->path()));
         return;
     }
+    engine->setRecordingsCutOffset(stationKey, seconds);
     if (stationKey == playingCutKey) {
         playCutOffsets(stationKey);
         showStationDetails();

@@ -244,6 +244,15 @@ void AudioEngine::setCutOffsets(const QString &station, const QList<double> &fin
         [this, station, finds, manual] { engineRecorder->setCutOffsets(station, finds, manual); });
 }
 
+void AudioEngine::setRecordingsCutOffset(const QString &station, std::optional<double> manual)
+{
+    command([this, station, manual] {
+        for (StationRecording *recording : std::as_const(recordings))
+            if (recording->cutKey() == station)
+                recording->setManualCutOffset(manual);
+    });
+}
+
 void AudioEngine::setRecordOptions(const SongRecorder::RecordOptions &options)
 {
     command([this, options] { engineRecorder->setRecordOptions(options); });

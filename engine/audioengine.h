@@ -85,6 +85,9 @@ public:
     // The cut offset of the station to play next (SongRecorder::setCutOffsets).
     void setCutOffsets(const QString &station, const QList<double> &finds,
                        std::optional<double> manual);
+    // The station's cut offset set (or reset) by hand, for the background recordings of it
+    // that run now.
+    void setRecordingsCutOffset(const QString &station, std::optional<double> manual);
     // Opens the file of the audio before the first title, and waits for it.
     void beginRecording();
     // Save Current for the song numbered `song`.

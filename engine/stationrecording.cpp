@@ -1,5 +1,7 @@
 #include "engine/stationrecording.h"
 
+#include "recording/cutoffsetlearner.h"
+
 #include "engine/recordaddress.h"
 #include "engine/wishlistwatch.h"
 #include "recording/duplicates.h"
@@ -64,6 +66,20 @@ StationRecording::~StationRecording()
         const QSignalBlocker quiet(this);
         end(tr("Stopped"), false);
     }
+}
+
+void StationRecording::setManualCutOffset(std::optional<double> seconds)
+{
+    options.cutOffset = seconds;
+    if (recorder)
+        recorder->setCutOffsets(options.cutKey, options.cutFinds, seconds);
+}
+
+std::optional<double> StationRecording::cutOffset() const
+{
+    if (recorder)
+        return recorder->cutOffset();
+    return options.cutOffset ? options.cutOffset : CutOffsetLearner(options.cutFinds).estimate();
 }
 
 void StationRecording::makeRecorder()

@@ -92,6 +92,13 @@ public:
     // reconnected, is connected again at once, by the same rules as after a drop (the same
     // first title goes on in the same file). A first connection still on its way is left be.
     void reconnectNow();
+    // The listener set (or, with none, reset) the station's cut offset by hand: the songs from
+    // the next title on are cut by it.
+    void setManualCutOffset(std::optional<double> seconds);
+    // The station's key in user.db for its cut offset, and the offset its songs are cut by now
+    // (the manual one, else the one learned; none until one is confident).
+    QString cutKey() const { return options.cutKey; }
+    std::optional<double> cutOffset() const;
 
     QUrl address() const { return url; }
     State state() const { return current; }

@@ -29,6 +29,7 @@ private slots:
     void shutDownSettlesTheSongInProgress();
     void shutDownStopsRecordingsAndLeavesNothingRunning();
     void stopAllRecordings();
+    void manualCutOffsetReachesRunningRecordings();
 };
 
 namespace
@@ -262,6 +263,42 @@ void TestAudioEngine::stopAllRecordings()
     engine.stopAllRecordings();
     engine.stopRecording(a);
     QCOMPARE(inspect.onRecordings([](const auto &all) { return all.size(); }), 0);
+}
+
+// A cut offset set by hand reaches the running recordings of that station (their recorder
+// cuts by it from the next title on), and none of another station; a reset takes it back.
+void TestAudioEngine::manualCutOffsetReachesRunningRecordings()
+{
+    QTemporaryDir music;
+    IcyServer first;
+    IcyServer second;
+    serveStation(first, "First - Song");
+    serveStation(second, "Second - Song");
+    AudioEngine engine;
+    const EngineInspector inspect(engine);
+    RecordingWatch watch(engine);
+    StationRecording::Options options = recordingOptions(music.path());
+    options.record.adjustCuts = true;
+    options.cutKey = QStringLiteral("address:") + first.url();
+    const int a = engine.startRecording(QUrl(first.url()), options);
+    options.cutKey = QStringLiteral("address:") + second.url();
+    const int b = engine.startRecording(QUrl(second.url()), options);
+    QTRY_VERIFY_WITH_TIMEOUT(watch.last.value(a).title == "First - Song" &&
+                                 watch.last.value(b).title == "Second - Song",
+                             10000);
+    const auto offsets = [&] {
+        return inspect.onRecordings([&](const auto &all) {
+            return QList<std::optional<double>>{all.value(a)->cutOffset(),
+                                                all.value(b)->cutOffset()};
+        });
+    };
+    QCOMPARE(offsets(), (QList<std::optional<double>>{std::nullopt, std::nullopt}));
+
+    engine.setRecordingsCutOffset(QStringLiteral("address:") + first.url(), 2.5);
+    QCOMPARE(offsets(), (QList<std::optional<double>>{2.5, std::nullopt}));
+    engine.setRecordingsCutOffset(QStringLiteral("address:") + first.url(), std::nullopt);
+    QCOMPARE(offsets(), (QList<std::optional<double>>{std::nullopt, std::nullopt}));
+    engine.stopAllRecordings();
 }
 
 QTEST_MAIN(TestAudioEngine)

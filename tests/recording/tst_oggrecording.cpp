@@ -113,6 +113,7 @@ private slots:
     void initTestCase();
     void chainsBecomeFiles_data();
     void chainsBecomeFiles();
+    void codecChangesBetweenChains();
     void titleInsideChainCutsAtNextPage_data();
     void titleInsideChainCutsAtNextPage();
     void chainWithoutTitleGetsItsOwnFile();
@@ -182,6 +183,35 @@ void TestOggRecording::chainsBecomeFiles()
     }
     // Nothing else is left: no partial file, no untitled file.
     QCOMPARE(QDir(recording.music.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// A Vorbis chain followed by an Opus chain and a Vorbis one again: each file takes its own
+// chain's codec and suffix, byte for byte its chain.
+void TestOggRecording::codecChangesBetweenChains()
+{
+    const QList<Song> &vorbis = songs(QStringLiteral(".ogg"));
+    const QList<Song> &opus = songs(QStringLiteral(".opus"));
+    QVERIFY(vorbis.size() == 3 && opus.size() == 3);
+    const QList<const Song *> station{&vorbis[0], &opus[2], &vorbis[2]};
+    const QStringList suffixes{".ogg", ".opus", ".ogg"};
+    Recording recording(2);
+    SongRecorder &recorder = recording.recorder;
+    QSignalSpy problems(&recorder, &SongRecorder::problem);
+    recorder.begin();
+    for (const Song *song : station) {
+        recorder.startSong(song->announced());
+        writeInRuns(recorder, song->bytes, 4096);
+    }
+    const QList<Kept> files = recording.finish();
+
+    QCOMPARE(problems.size(), 0);
+    QCOMPARE(files.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(files[i].title, station[i]->announced());
+        QVERIFY2(files[i].path.endsWith(suffixes[i]), qPrintable(files[i].path));
+        QVERIFY(OggCheck::readFile(files[i].path) == station[i]->bytes);
+        QCOMPARE(OggCheck::ffmpegErrors(files[i].path), QString());
+    }
 }
 
 void TestOggRecording::titleInsideChainCutsAtNextPage_data()

@@ -22,13 +22,17 @@ QTemporaryDir &mediaDir()
 }
 
 // Songs of 1.5 s each, a tone of its own, sent back to back: four chains, three changes.
+// suffix ".ogg" or ".opus"; "mixed": Vorbis and Opus chains in turn.
 QByteArray chained(const QString &suffix, int rate, int channels, int count = 4)
 {
     QByteArray bytes;
     for (int i = 0; i < count; ++i) {
+        const QString codec = suffix != QLatin1String("mixed") ? suffix
+                              : i % 2 == 0                     ? QStringLiteral(".ogg")
+                                                               : QStringLiteral(".opus");
         const OggFixture::Encoded e = OggFixture::encodeTone(
             mediaDir().path(),
-            QStringLiteral("play%1-%2-%3%4").arg(i).arg(rate).arg(channels).arg(suffix), rate,
+            QStringLiteral("play%1-%2-%3%4").arg(i).arg(rate).arg(channels).arg(codec), rate,
             channels, 330 + 110 * i, 1.5, QStringLiteral("Band"),
             QStringLiteral("Song %1").arg(i + 1));
         if (e.bytes.isEmpty())
@@ -150,6 +154,7 @@ void TestOggPlayback::chainChangesHaveNoGap_data()
     QTest::addColumn<int>("rate");
     QTest::newRow("vorbis") << ".ogg" << 48000;
     QTest::newRow("opus") << ".opus" << 48000;
+    QTest::newRow("vorbis and opus in turn") << "mixed" << 48000;
 }
 
 void TestOggPlayback::chainChangesHaveNoGap()

@@ -23,8 +23,9 @@ namespace
 // Archive address.
 bool isReleaseId(const QString &text)
 {
-    static const QRegularExpression mbid(
-        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    // Anchored at both ends of the whole text: "$" alone would let a trailing line break in.
+    static const QRegularExpression mbid(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
     return mbid.match(text).hasMatch();
 }
 

@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     requireWebOrEmpty(iTunesImage);
     requireWebOrEmpty(deezerImage);
 
-    static const QRegularExpression mbid(
-        QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    static const QRegularExpression mbid(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
     QStringList ids = CoverSources::musicBrainzReleaseIds(bytes, 5);
     if (ids.size() > 5 || ids.removeDuplicates() != 0)
         std::abort();

@@ -218,6 +218,10 @@ void TestCoverSources::releaseIds_data()
                       R"(4A4A-9B9B-000000000001"},{"id":")" +
                       a.toUtf8() + R"("}]}]})")
         << 5 << QStringList{a};
+    QTest::newRow("a line break after the id refused")
+        << QByteArray(R"({"recordings":[{"releases":[{"id":")" + a.toUtf8() + R"(\n"},{"id":")" +
+                      b.toUtf8() + R"("}]}]})")
+        << 5 << QStringList{b};
     QTest::newRow("no recordings")
         << QByteArray(R"({"count":0,"recordings":[]})") << 5 << QStringList{};
     QTest::newRow("not json") << QByteArray("Rate limit exceeded") << 5 << QStringList{};

@@ -5,7 +5,6 @@
 // (it drops to its own user, as it must when started by root).
 #include "engine/stationrecording.h"
 #include "tests/recording/oggcheck.h"
-#include "tests/support/testmode.h"
 
 #include <QDir>
 #include <QFile>
@@ -224,6 +223,9 @@ private slots:
 
 void TestOggIcecast::initTestCase()
 {
+    // The recording's settings, data and cache stay in Qt's test folders; its songs go to a
+    // temporary folder of each test, icecast2's files to one of its own.
+    QStandardPaths::setTestModeEnabled(true);
     if (QStandardPaths::findExecutable("icecast2").isEmpty() || !OggFixture::encodersFound())
         QSKIP("icecast2, oggenc, opusenc, sox and ffmpeg are needed (scripts/deps.sh installs "
               "them)");

@@ -186,8 +186,12 @@ private:
     void rememberSongTitle(quint64 song, const QString &title);
     void rememberCover(quint64 song, const QImage &cover);
     static constexpr int rememberedSongs = 64;
-    QList<QPair<quint64, QString>> songTitles;
-    QList<QPair<QString, QImage>> heardCovers;
+    struct HeardSong {
+        quint64 song = 0;
+        QString title;
+        QImage cover;
+    };
+    QList<HeardSong> heardSongs;
 
     int launchRecording(const QUrl &address, const StationRecording::Options &options, bool watch);
 

@@ -40,9 +40,9 @@ void AudioEngine::saveBufferedSong(std::optional<qint64> titleOffset)
                                  : tr("The previous song is no longer whole in the buffer."));
         return;
     }
-    for (const auto &[title, cover] : std::as_const(heardCovers))
-        if (title == song->title)
-            song->cover = cover;
+    for (const HeardSong &heard : std::as_const(heardSongs))
+        if (heard.title == song->title && !heard.cover.isNull())
+            song->cover = heard.cover;
     SongRecorder recorder;
     recorder.setFolder(engineRecorder->folder());
     recorder.setMinimumSeconds(engineRecorder->minimumLength());
@@ -68,19 +68,14 @@ void AudioEngine::saveBufferedSong(std::optional<qint64> titleOffset)
 
 void AudioEngine::rememberSongTitle(quint64 song, const QString &title)
 {
-    songTitles.append({song, title});
-    if (songTitles.size() > rememberedSongs)
-        songTitles.removeFirst();
+    heardSongs.append({song, title, QImage()});
+    if (heardSongs.size() > rememberedSongs)
+        heardSongs.removeFirst();
 }
 
 void AudioEngine::rememberCover(quint64 song, const QImage &cover)
 {
-    for (const auto &[id, title] : std::as_const(songTitles)) {
-        if (id != song)
-            continue;
-        heardCovers.append({title, cover});
-        if (heardCovers.size() > rememberedSongs)
-            heardCovers.removeFirst();
-        return;
-    }
+    for (HeardSong &heard : heardSongs)
+        if (heard.song == song)
+            heard.cover = cover;
 }

@@ -48,10 +48,7 @@ void Player::startStream(const QString &url)
     if (isActive())
         stopStream();
     if (minutesBuffered > 0) {
-        // Enough room for the minutes at 320 kbit/s; the minutes themselves bound it first.
-        const qint64 maxBytes = qint64(minutesBuffered) * 60 * 40000;
-        buffer = std::make_unique<RollingBuffer>(maxBytes, minutesBuffered * 60.0,
-                                                 RollingBuffer::defaultMemoryBound, bufferFolder);
+        makeBuffer();
         feeder.setKeepUnheard(true);
     }
     session.start(QUrl(url));
@@ -91,9 +88,7 @@ void Player::codecSwitched(Codec codec)
         // What was buffered is in the other codec: the buffer starts anew with this one.
         feeder.stop();
         dropBuffer();
-        buffer = std::make_unique<RollingBuffer>(qint64(minutesBuffered) * 60 * 40000,
-                                                 minutesBuffered * 60.0,
-                                                 RollingBuffer::defaultMemoryBound, bufferFolder);
+        makeBuffer();
     }
     feeder.setCodec(codec);
     session.forgetHold();
@@ -124,6 +119,14 @@ void Player::setBufferMinutes(int minutes, const QString &folder)
     minutesBuffered = qMax(0, minutes);
     bufferFolder =
         folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) : folder;
+}
+
+void Player::makeBuffer()
+{
+    // Enough room for the minutes at 320 kbit/s; the minutes themselves bound it first.
+    buffer = std::make_unique<RollingBuffer>(qint64(minutesBuffered) * 60 * 40000,
+                                             minutesBuffered * 60.0,
+                                             RollingBuffer::defaultMemoryBound, bufferFolder);
 }
 
 void Player::dropBuffer()

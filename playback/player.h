@@ -202,6 +202,7 @@ private:
     void followHeardTitle();
     void reportBehind();
     void restartAt(const RollingBuffer::Point &point);
+    void makeBuffer();
     void dropBuffer();
 
     StationSession session;

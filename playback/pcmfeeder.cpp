@@ -64,7 +64,7 @@ void PcmFeeder::feed(QByteArrayView run)
 void PcmFeeder::stop()
 {
     paused = false;
-    recent.clear();
+    recent.setCapacity(0);
     audioFormat = QAudioFormat();
     // Input the decoder holds belongs to the station that stopped.
     decoder->reset();
@@ -182,17 +182,15 @@ void PcmFeeder::handedOut(const char *data, qint64 n)
         pcmTap(QByteArrayView(data, n), 0);
     if (!keepUnheard)
         return;
-    recent.append(data, qsizetype(n));
-    const qint64 keep = 2 * queueLimit();
-    if (recent.size() > keep + decodeBufferSize)
-        recent.remove(0, qsizetype(recent.size() - keep));
+    recent.setCapacity(qsizetype(2 * queueLimit()));
+    recent.append(QByteArrayView(data, qsizetype(n)));
 }
 
 void PcmFeeder::setKeepUnheard(bool keep)
 {
     keepUnheard = keep;
     if (!keep)
-        recent.clear();
+        recent.setCapacity(0);
 }
 
 qint64 PcmFeeder::pause()
@@ -203,7 +201,7 @@ qint64 PcmFeeder::pause()
     if (audioOutput && keepUnheard) {
         // What the output still buffers was handed out last: it goes back before the carry.
         unheard = qMin<qint64>(audioOutput->bytesBuffered(), recent.size());
-        carry.prepend(recent.right(qsizetype(unheard)));
+        carry.prepend(recent.last(qsizetype(unheard)));
     }
     recent.clear();
     if (pcmTap && unheard > 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/audiodecoder.h"
+#include "playback/recentbytes.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -121,8 +122,8 @@ private:
     QByteArray batch;
     bool keepUnheard = false;
     bool paused = false;
-    // The PCM last handed to the output (as much as it may buffer), while keepUnheard.
-    QByteArray recent;
+    // The PCM last handed to the output (twice what it may buffer), while keepUnheard.
+    RecentBytes recent;
     Tap pcmTap;
     void handedOut(const char *data, qint64 n);
 };

@@ -3,7 +3,6 @@
 #include "playback/audiooutput.h"
 
 #include <QLoggingCategory>
-#include <QMediaDevices>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlayback)
 
@@ -17,11 +16,7 @@ qint64 bytesFor(const QAudioFormat &format, int ms)
 
 } // namespace
 
-PcmFeeder::PcmFeeder(QObject *parent)
-    : QObject(parent), decoder(makeDecoder(Codec::Mp3)),
-      outputDevice(QMediaDevices::defaultAudioOutput())
-{
-}
+PcmFeeder::PcmFeeder(QObject *parent) : QObject(parent), decoder(makeDecoder(Codec::Mp3)) {}
 
 PcmFeeder::~PcmFeeder()
 {
@@ -163,7 +158,7 @@ bool PcmFeeder::openOutputFor(long rate, int channelCount)
     audioFormat.setChannelCount(channelCount);
     audioFormat.setSampleRate(int(rate));
     audioFormat.setSampleFormat(QAudioFormat::Int16);
-    if (outputDevice.isFormatSupported(audioFormat)) {
+    if (outputPlays(outputDevice, audioFormat)) {
         if (startAudio())
             return true;
         // The sound system would not open it (gone, or refusing the stream): handled like

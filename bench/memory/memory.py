@@ -237,6 +237,36 @@ def sink_inputs():
     return len(out.strip().splitlines())
 
 
+def run_floor(args):
+    """The bare Qt Widgets window (bench_memory_floor) in the same display and session, for
+    --floor-seconds: what any window of Qt 6 costs here before a program does anything."""
+    program = os.path.join(args.build, "bench", "memory", "bench_memory_floor")
+    if not os.path.exists(program):
+        print("floor: bench_memory_floor is not built in this build; skipped", flush=True)
+        return
+    home = tempfile.mkdtemp(prefix="tunecatch-bench-floor.")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               QT_QPA_PLATFORM="xcb", DISPLAY=args.display, LANG="C.UTF-8", LC_ALL="C.UTF-8",
+               LANGUAGE="", QT_ACCESSIBILITY="0")
+    floor = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wid = xdo(args.display, "search", "--sync", "--onlyvisible", "--pid",
+                  str(floor.pid)).stdout.split()
+        if not wid:
+            sys.exit("memory.py: the floor window did not show")
+        hwm = watch(floor.pid, args.floor_seconds, lambda: floor.poll() is None)
+        report(f"floor: a bare Qt Widgets window of the same size, {args.floor_seconds} s",
+               floor.pid, hwm, min(args.top, 10))
+    finally:
+        floor.terminate()
+        try:
+            floor.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            floor.kill()
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def run_window(args):
     work = tempfile.mkdtemp(prefix="tunecatch-bench-memory.")
     os.chmod(work, 0o711)
@@ -389,9 +419,13 @@ def main():
     ap.add_argument("--top", type=int, default=14, help="mappings listed by resident size")
     ap.add_argument("--top-all", action="store_true", help="list mappings for every count")
     ap.add_argument("--keep", action="store_true")
+    ap.add_argument("--floor-seconds", type=int, default=10,
+                    help="how long the bare Qt window runs before the window (0: not at all)")
     args = ap.parse_args()
     args.stations = [int(x) for x in args.stations.split(",")]
     if args.what == "window":
+        if args.floor_seconds > 0:
+            run_floor(args)
         run_window(args)
     else:
         run_record(args)

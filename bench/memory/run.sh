@@ -30,6 +30,8 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         -DTUNECATCH_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" --target tunecatch tunecatch-record tunecatch-catalog -j2 >/dev/null
+# The bare Qt window the window is compared with; an older build (BENCH_BUILD) may not have it.
+cmake --build "$build" --target bench_memory_floor -j2 >/dev/null 2>&1 || true
 media="$build/bench/memory"
 mkdir -p "$media"
 

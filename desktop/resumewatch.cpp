@@ -1,6 +1,7 @@
 #include "desktop/resumewatch.h"
 
 #include "desktop/desktoplogging.h"
+#include "desktop/routewatch.h"
 
 #include <QDBusError>
 
@@ -28,6 +29,23 @@ ResumeWatch::ResumeWatch(const QDBusConnection &systemBus, QObject *parent)
 
 bool ResumeWatch::watchNetwork()
 {
+#ifdef Q_OS_LINUX
+    // The kernel's route notifications, rather than QNetworkInformation: its plugins load GIO
+    // and a thread of their own for what one socket tells.
+    auto *routes = new RouteWatch(this);
+    if (!routes->start()) {
+        delete routes;
+        return false;
+    }
+    const auto reachability = [](bool online) {
+        return online ? QNetworkInformation::Reachability::Online
+                      : QNetworkInformation::Reachability::Disconnected;
+    };
+    m_reachability = reachability(routes->hasDefaultRoute());
+    connect(routes, &RouteWatch::defaultRouteChanged, this,
+            [this, reachability](bool online) { setReachability(reachability(online)); });
+    return true;
+#else
     if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return false;
     QNetworkInformation *info = QNetworkInformation::instance();
@@ -36,6 +54,7 @@ bool ResumeWatch::watchNetwork()
     m_reachability = info->reachability();
     connect(info, &QNetworkInformation::reachabilityChanged, this, &ResumeWatch::setReachability);
     return true;
+#endif
 }
 
 void ResumeWatch::setReachability(QNetworkInformation::Reachability reachability)

@@ -24,8 +24,9 @@ public:
     // True when the bus accepted the match for the sleep signal.
     bool watchesSleep() const { return m_sleepWatched; }
 
-    // Follows the system's network reachability through QNetworkInformation; false when no
-    // backend offers it.
+    // Follows the system's network reachability: on Linux whether a default route exists
+    // (RouteWatch; Online or Disconnected), elsewhere through QNetworkInformation. False when
+    // neither can be watched.
     bool watchNetwork();
 
     // The network's reachability as last reported. Back to Online from a state that was

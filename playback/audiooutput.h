@@ -52,7 +52,19 @@ protected:
     QAudioFormat openedFormat;
 };
 
+// Where an output plays: the system's default output, or a device chosen (a null device is
+// none: nothing plays).
+struct OutputDevice {
+    bool systemDefault = true;
+    QAudioDevice chosen;
+};
+
 // The output for the device: PulseAudio's own client where a PulseAudio server (or
 // PipeWire's) answers, else Qt's QAudioSink. The environment variable
 // TUNECATCH_AUDIO_OUTPUT=qt chooses Qt's sink everywhere.
-std::unique_ptr<AudioOutput> makeAudioOutput(const QAudioDevice &device, QObject *parent = nullptr);
+std::unique_ptr<AudioOutput> makeAudioOutput(const OutputDevice &device, QObject *parent = nullptr);
+
+// Whether the output makeAudioOutput() gives for the device plays this format. For the
+// default output of a PulseAudio server the server's own rules answer, without Qt Multimedia's
+// device list (which keeps a connection and a thread of its own to the server).
+bool outputPlays(const OutputDevice &device, const QAudioFormat &format);

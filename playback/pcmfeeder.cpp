@@ -3,7 +3,6 @@
 #include "playback/audiooutput.h"
 
 #include <QLoggingCategory>
-#include <QMediaDevices>
 
 Q_DECLARE_LOGGING_CATEGORY(lcPlayback)
 
@@ -17,11 +16,7 @@ qint64 bytesFor(const QAudioFormat &format, int ms)
 
 } // namespace
 
-PcmFeeder::PcmFeeder(QObject *parent)
-    : QObject(parent), decoder(makeDecoder(Codec::Mp3)),
-      outputDevice(QMediaDevices::defaultAudioOutput())
-{
-}
+PcmFeeder::PcmFeeder(QObject *parent) : QObject(parent), decoder(makeDecoder(Codec::Mp3)) {}
 
 PcmFeeder::~PcmFeeder()
 {
@@ -64,7 +59,7 @@ void PcmFeeder::feed(QByteArrayView run)
 void PcmFeeder::stop()
 {
     paused = false;
-    recent.clear();
+    recent.setCapacity(0);
     audioFormat = QAudioFormat();
     // Input the decoder holds belongs to the station that stopped.
     decoder->reset();
@@ -163,7 +158,7 @@ bool PcmFeeder::openOutputFor(long rate, int channelCount)
     audioFormat.setChannelCount(channelCount);
     audioFormat.setSampleRate(int(rate));
     audioFormat.setSampleFormat(QAudioFormat::Int16);
-    if (outputDevice.isFormatSupported(audioFormat)) {
+    if (outputPlays(outputDevice, audioFormat)) {
         if (startAudio())
             return true;
         // The sound system would not open it (gone, or refusing the stream): handled like
@@ -182,17 +177,15 @@ void PcmFeeder::handedOut(const char *data, qint64 n)
         pcmTap(QByteArrayView(data, n), 0);
     if (!keepUnheard)
         return;
-    recent.append(data, qsizetype(n));
-    const qint64 keep = 2 * queueLimit();
-    if (recent.size() > keep + decodeBufferSize)
-        recent.remove(0, qsizetype(recent.size() - keep));
+    recent.setCapacity(qsizetype(2 * queueLimit()));
+    recent.append(QByteArrayView(data, qsizetype(n)));
 }
 
 void PcmFeeder::setKeepUnheard(bool keep)
 {
     keepUnheard = keep;
     if (!keep)
-        recent.clear();
+        recent.setCapacity(0);
 }
 
 qint64 PcmFeeder::pause()
@@ -203,7 +196,7 @@ qint64 PcmFeeder::pause()
     if (audioOutput && keepUnheard) {
         // What the output still buffers was handed out last: it goes back before the carry.
         unheard = qMin<qint64>(audioOutput->bytesBuffered(), recent.size());
-        carry.prepend(recent.right(qsizetype(unheard)));
+        carry.prepend(recent.last(qsizetype(unheard)));
     }
     recent.clear();
     if (pcmTap && unheard > 0)

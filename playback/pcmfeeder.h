@@ -1,6 +1,8 @@
 #pragma once
 
 #include "playback/audiodecoder.h"
+#include "playback/audiooutput.h"
+#include "playback/recentbytes.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -49,9 +51,8 @@ public:
     explicit PcmFeeder(QObject *parent = nullptr);
     ~PcmFeeder() override;
 
-    // The output device; by default the system's default output at construction.
-    void setAudioDevice(const QAudioDevice &device) { outputDevice = device; }
-    QAudioDevice audioDevice() const { return outputDevice; }
+    // The output device; by default the system's default output (a null device: none).
+    void setAudioDevice(const QAudioDevice &device) { outputDevice = {false, device}; }
     // Linear gain of the output, 0 to 1; applies at once, also to what is buffered, and to
     // every later output.
     void setVolume(float linear);
@@ -107,7 +108,7 @@ private:
     std::unique_ptr<AudioDecoder> decoder;
     // What one decoder call made.
     QByteArray decodedPcm;
-    QAudioDevice outputDevice;
+    OutputDevice outputDevice;
     std::unique_ptr<AudioOutput> audioOutput;
     QAudioFormat audioFormat;
     float gain = 1.0f;
@@ -121,8 +122,8 @@ private:
     QByteArray batch;
     bool keepUnheard = false;
     bool paused = false;
-    // The PCM last handed to the output (as much as it may buffer), while keepUnheard.
-    QByteArray recent;
+    // The PCM last handed to the output (twice what it may buffer), while keepUnheard.
+    RecentBytes recent;
     Tap pcmTap;
     void handedOut(const char *data, qint64 n);
 };

@@ -54,9 +54,8 @@ public:
     explicit Player(QObject *parent = nullptr, SessionClock *clock = nullptr);
     ~Player() override;
 
-    // The output device; by default the system's default output at construction.
+    // The output device; by default the system's default output (a null device: none).
     void setAudioDevice(const QAudioDevice &device) { feeder.setAudioDevice(device); }
-    QAudioDevice audioDevice() const { return feeder.audioDevice(); }
 
     // Applied to every stream started from then on (see ShoutCastStream::setAcceptHttp).
     void setAcceptHttp(bool accept) { session.setAcceptHttp(accept); }

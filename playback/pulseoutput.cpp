@@ -251,11 +251,20 @@ bool PulseOutput::connectContext()
     }
 }
 
+bool PulseOutput::plays(const QAudioFormat &format)
+{
+    if (format.sampleFormat() != QAudioFormat::Int16 || format.channelCount() < 1 ||
+        format.channelCount() > int(PA_CHANNELS_MAX) || format.sampleRate() <= 0)
+        return false;
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, uint32_t(format.sampleRate()),
+                              uint8_t(format.channelCount())};
+    return pa_sample_spec_valid(&spec) != 0;
+}
+
 bool PulseOutput::start(const QAudioFormat &format)
 {
     close();
-    if (format.sampleFormat() != QAudioFormat::Int16 || format.channelCount() < 1 ||
-        format.channelCount() > int(PA_CHANNELS_MAX) || format.sampleRate() <= 0)
+    if (!plays(format))
         return false;
     if (!connectContext()) {
         qCWarning(lcPlayback) << "PulseAudio: no connection to the sound server";

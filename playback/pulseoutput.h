@@ -65,6 +65,9 @@ public:
 
     // A PulseAudio server takes connections (asked once per process).
     static bool serverAnswers();
+    // Whether a stream of this format can be opened (16-bit PCM, a rate and channel count the
+    // server's sample specifications allow).
+    static bool plays(const QAudioFormat &format);
 
     bool start(const QAudioFormat &format) override;
     qint64 bytesFree() override;

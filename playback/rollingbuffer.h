@@ -30,9 +30,11 @@ class RollingBuffer final
 public:
     // Bytes of one block: the unit kept in memory or moved to the file.
     static constexpr qint64 blockSize = 64 * 1024;
-    // What a buffer keeps in memory before it moves its oldest blocks to its file: about two
-    // minutes of a 128 kbit/s station, so that the window stays small however long the buffer.
-    static constexpr qint64 defaultMemoryBound = 2 * 1024 * 1024;
+    // What a buffer keeps in memory before it moves its oldest blocks to its file: about 16 s
+    // of a 128 kbit/s station, so that the window stays small however long the buffer. Every
+    // byte goes through the file once the bound is reached, whatever the bound, so a small one
+    // costs no extra writes; reads further back come from the page cache.
+    static constexpr qint64 defaultMemoryBound = 256 * 1024;
 
     struct Title {
         qint64 offset = 0;

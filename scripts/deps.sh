@@ -15,7 +15,7 @@ packages=(
     # tests and the demo station: real peers on loopback
     pulseaudio pulseaudio-utils mpd mpc nginx xvfb xdotool imagemagick x11-apps
     lame sox libsox-fmt-mp3 mpg123 vorbis-tools opus-tools sqlite3 python3 librsvg2-bin procps
-    fonts-dejavu-core util-linux
+    fonts-dejavu-core util-linux iproute2
     # packaging checks: the launcher and the AppStream metainfo are validated
     desktop-file-utils appstream lintian dpkg-dev fakeroot file
     # song tags, today's stations (icecast2 fed by ffmpeg, TLS through nginx), desktop

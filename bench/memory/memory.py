@@ -91,6 +91,38 @@ def threads(pid):
         return 0
 
 
+def thread_names(pid):
+    """The threads' names (comm) with how many bear each, largest count first."""
+    names = {}
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/comm") as f:
+                name = f.read().strip()
+            names[name] = names.get(name, 0) + 1
+    except OSError:
+        pass
+    return sorted(names.items(), key=lambda kv: (-kv[1], kv[0]))
+
+
+def anonymous_mappings(pid, count):
+    """The COUNT largest anonymous mappings by resident KiB: (resident, size) pairs. A thread's
+    stack is one of 8 MiB with a guard page before it, a malloc arena one of up to 64 MiB, a
+    large allocation (an image, a sound buffer) one of its own size."""
+    rows = []
+    size = None
+    anonymous = False
+    with open(f"/proc/{pid}/smaps") as f:
+        for line in f:
+            fields = line.split()
+            if re.match(r"^[0-9a-f]+-[0-9a-f]+ ", line):
+                start, end = (int(x, 16) for x in fields[0].split("-"))
+                size = (end - start) // 1024
+                anonymous = len(fields) <= 5
+            elif fields[0] == "Rss:" and anonymous:
+                rows.append((int(fields[1]), size))
+    return sorted(rows, reverse=True)[:count]
+
+
 def report(label, pid, hwm, top):
     r = rollup(pid)
     print(f"{label}: peak RSS {hwm / 1024:.1f} MiB; now RSS {r.get('Rss', 0) / 1024:.1f} MiB "
@@ -101,6 +133,10 @@ def report(label, pid, hwm, top):
         rows = sorted(mappings(pid).items(), key=lambda kv: -kv[1][0])[:top]
         for name, (rss, anon) in rows:
             print(f"    {rss / 1024:7.2f} MiB  (anon {anon / 1024:6.2f})  {name}")
+        print("  threads: " + ", ".join(f"{n} x{c}" if c > 1 else n
+                                        for n, c in thread_names(pid)))
+        print("  largest anonymous mappings (resident / size, KiB): " +
+              ", ".join(f"{r}/{z}" for r, z in anonymous_mappings(pid, 12)))
     return hwm
 
 

@@ -67,9 +67,9 @@ void memory(const QByteArray &mp3, const QString &folder, qint64 bound)
         RollingBuffer buffer(600 * 40000, 600, bound, folder);
         fill(buffer, mp3, 600);
         const double grown = residentMiB() - before;
-        std::printf("buffer of 10 min at 128 kbit/s, memory bound %.0f MiB: audio %.2f MB, in "
+        std::printf("buffer of 10 min at 128 kbit/s, memory bound %.0f KiB: audio %.2f MB, in "
                     "memory %.2f MiB, in the file %.2f MiB, resident memory +%.2f MiB\n",
-                    double(bound) / 1048576.0, double(buffer.size()) / 1e6,
+                    double(bound) / 1024.0, double(buffer.size()) / 1e6,
                     double(buffer.memoryBytes()) / 1048576.0,
                     double(buffer.fileBytes()) / 1048576.0, grown);
     }

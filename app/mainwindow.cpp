@@ -269,7 +269,7 @@ void MainWindow::connectObjects()
         if (song == currentSong)
             nowPlaying->setMark(NowPlaying::Mark::TooShort);
     });
-    connect(slides, &SongSlides::coverForSong, engine, &AudioEngine::setCover);
+    connect(slides, &SongSlides::coverBytesForSong, engine, &AudioEngine::setCover);
 
     connect(tuner, &TuneIn::addressFound, this, &MainWindow::stationAddressFound);
     connect(tuner, &TuneIn::unavailable, this, &MainWindow::stationUnavailable);

@@ -1,5 +1,7 @@
 #include "app/songsdock.h"
 
+#include "directory/songthumbnail.h"
+
 #include <cmath>
 
 #include <QAction>
@@ -128,7 +130,7 @@ void SongsDock::songKept(int recording, quint64 song, const QString &title, cons
         const Noted known = noted.value(song);
         if (!known.station.isEmpty())
             kept.station = known.station;
-        kept.cover = KeptSongs::thumbnail(known.cover);
+        kept.cover = songThumbnail(known.cover);
     }
     kept.id = store->add(kept);
     if (kept.id == 0)

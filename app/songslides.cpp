@@ -45,15 +45,18 @@ void SongSlides::removeSlide(int index)
     }
 }
 
-void SongSlides::coverFound(quint64 slideId, const QImage &cover, const QString &savedPath)
+void SongSlides::coverFound(quint64 slideId, const QImage &cover, const QString &savedPath,
+                            const QByteArray &encoded)
 {
     const int index = int(slideIds.indexOf(slideId));
     if (index < 0)
         return;
     strip->setSlide(index, cover);
     for (auto it = songSlides.cbegin(); it != songSlides.cend(); ++it)
-        if (it.value() == slideId)
+        if (it.value() == slideId) {
             emit coverForSong(it.key(), cover);
+            emit coverBytesForSong(it.key(), encoded);
+        }
     // The newest slide is the song now playing: the desktop shows its cover too.
     if (index == slideIds.size() - 1)
         emit currentCoverFound(savedPath);

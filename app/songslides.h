@@ -31,9 +31,11 @@ public:
     void newSong(quint64 song, const QString &title, const QUrl &artwork = QUrl());
     // The recorder dropped a song as too short; its slide goes too.
     void songDroppedShort(quint64 song);
-    // A cover found for a slide; its song gets it for its tag (coverForSong), and for the
-    // song now playing currentCoverFound() is emitted.
-    void coverFound(quint64 slideId, const QImage &cover, const QString &savedPath);
+    // A cover found for a slide; its song gets it for its tag (coverForSong, and the bytes
+    // to store through coverBytesForSong), and for the song now playing currentCoverFound()
+    // is emitted.
+    void coverFound(quint64 slideId, const QImage &cover, const QString &savedPath,
+                    const QByteArray &encoded);
 
     int count() const { return int(slideIds.size()); }
 
@@ -43,6 +45,8 @@ signals:
     void currentCoverFound(const QString &savedPath);
     // The cover of the song numbered `song`, for its file's tag.
     void coverForSong(quint64 song, const QImage &cover);
+    // The same cover as a JPEG or PNG file's bytes, for the song's tags.
+    void coverBytesForSong(quint64 song, const QByteArray &encoded);
 
 private:
     void removeSlide(int index);

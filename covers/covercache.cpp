@@ -1,5 +1,6 @@
 #include "covers/covercache.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -37,13 +38,10 @@ QString CoverCache::find(const QString &key) const
     return file.fileName();
 }
 
-QString CoverCache::store(const QString &key, const QImage &cover)
+QByteArray CoverCache::encode(const QImage &cover)
 {
-    if (!isEnabled() || key.isEmpty() || cover.isNull() || !QDir().mkpath(folder))
-        return QString();
-    QSaveFile file(pathFor(key));
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
+    if (cover.isNull())
+        return QByteArray();
     // JPEG has no alpha: flatten onto white rather than let transparent parts turn black.
     QImage flat = cover;
     if (flat.hasAlphaChannel()) {
@@ -60,7 +58,27 @@ QString CoverCache::store(const QString &key, const QImage &cover)
             }
         }
     }
-    if (!flat.save(&file, "JPEG", JpegQuality) || !file.commit())
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!flat.save(&buffer, "JPEG", JpegQuality))
+        return QByteArray();
+    return jpeg;
+}
+
+QString CoverCache::store(const QString &key, const QImage &cover)
+{
+    if (!isEnabled() || key.isEmpty())
+        return QString();
+    return store(key, encode(cover));
+}
+
+QString CoverCache::store(const QString &key, const QByteArray &jpeg)
+{
+    if (!isEnabled() || key.isEmpty() || jpeg.isEmpty() || !QDir().mkpath(folder))
+        return QString();
+    QSaveFile file(pathFor(key));
+    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit())
         return QString();
     const QString path = pathFor(key);
     evict(path);

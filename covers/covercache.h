@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -18,7 +19,13 @@ public:
     // Saves the cover and evicts the least recently used files past the bound. The saved
     // file, or empty when it could not be saved or is alone larger than the bound.
     QString store(const QString &key, const QImage &cover);
+    // The same for a cover made JPEG by encode().
+    QString store(const QString &key, const QByteArray &jpeg);
     void remove(const QString &key);
+
+    // The cover as the cache keeps it: JPEG, transparent parts flattened onto white. Empty
+    // for a null image.
+    static QByteArray encode(const QImage &cover);
 
 private:
     QString pathFor(const QString &key) const;

@@ -2,6 +2,7 @@
 
 #include "covers/coversearch.h"
 #include "net/webfetch.h"
+#include "recording/pictureheader.h"
 
 #include <QFile>
 #include <QFutureWatcher>
@@ -22,6 +23,30 @@ constexpr int MusicBrainzSpacingMs = 1000;
 // Cover Art Archive lookups per MusicBrainz answer: enough for the usual album, single and
 // compilation, few enough that an unknown song does not cost dozens of requests.
 constexpr int MaxReleases = 5;
+
+// A cover decoded for the strip, and the bytes its song's tags store.
+struct FoundCover {
+    QImage image;
+    QByteArray encoded;
+};
+
+// Whether the bytes found can go into the tags as they are: a JPEG or PNG that was shown
+// at its own size (one scaled down is stored as shown).
+bool keptAsFound(const QByteArray &bytes, const QImage &shown)
+{
+    const PictureHeader header = PictureHeader::read(bytes);
+    return header.isValid() && QSize(header.width, header.height) == shown.size();
+}
+
+// Decodes a picture (scaled to fit max) with the bytes to store it by.
+FoundCover decodeFound(const QByteArray &bytes, const QSize &max)
+{
+    FoundCover cover;
+    cover.image = CoverSources::decodeCover(bytes, max);
+    if (!cover.image.isNull())
+        cover.encoded = keptAsFound(bytes, cover.image) ? bytes : CoverCache::encode(cover.image);
+    return cover;
+}
 } // namespace
 
 struct CoverLookup::Lookup {
@@ -130,15 +155,15 @@ void CoverLookup::start(quint64 slideId, quint64 serial)
         return;
     if (const QString path = cache.find(lookup->key); !path.isEmpty()) {
         const QSize maxSize = settings.maxSize;
-        auto *watcher = new QFutureWatcher<QImage>(this);
+        auto *watcher = new QFutureWatcher<FoundCover>(this);
         connect(watcher, &QFutureWatcherBase::finished, this, [=] {
             watcher->deleteLater();
-            const QImage cover = watcher->result();
+            const FoundCover cover = watcher->result();
             Lookup *waiting = lookupFor(slideId, serial);
             if (!waiting)
                 return;
-            if (!cover.isNull()) {
-                succeed(slideId, cover, path);
+            if (!cover.image.isNull()) {
+                succeed(slideId, cover.image, path, cover.encoded);
                 return;
             }
             cache.remove(waiting->key);
@@ -146,8 +171,8 @@ void CoverLookup::start(quint64 slideId, quint64 serial)
         });
         watcher->setFuture(QtConcurrent::run(&coverThread, [path, maxSize] {
             QFile file(path);
-            return file.open(QIODevice::ReadOnly) ? CoverSources::readCover(&file, maxSize)
-                                                  : QImage();
+            return file.open(QIODevice::ReadOnly) ? decodeFound(file.readAll(), maxSize)
+                                                  : FoundCover();
         }));
         return;
     }
@@ -387,7 +412,7 @@ void CoverLookup::decodeOffThread(Lookup &lookup, const QByteArray &body,
                                   std::function<void(Lookup &)> otherwise)
 {
     struct Decoded {
-        QImage cover;
+        FoundCover cover;
         QString path;
     };
     const quint64 slideId = lookup.slideId;
@@ -399,26 +424,30 @@ void CoverLookup::decodeOffThread(Lookup &lookup, const QByteArray &body,
         Lookup *waiting = lookupFor(slideId, serial);
         if (!waiting)
             return;
-        if (decoded.cover.isNull())
+        if (decoded.cover.image.isNull())
             otherwise(*waiting);
         else
-            succeed(slideId, decoded.cover, decoded.path);
+            succeed(slideId, decoded.cover.image, decoded.path, decoded.cover.encoded);
     });
     // The cache is a folder; saving into it from this thread is safe beside the lookups.
     watcher->setFuture(QtConcurrent::run(&coverThread, [body, maxSize = settings.maxSize,
                                                         store = cache, key = lookup.key]() mutable {
         Decoded decoded;
-        decoded.cover = CoverSources::decodeCover(body, maxSize);
-        if (!decoded.cover.isNull())
-            decoded.path = store.store(key, decoded.cover);
+        decoded.cover.image = CoverSources::decodeCover(body, maxSize);
+        if (decoded.cover.image.isNull())
+            return decoded;
+        const QByteArray jpeg = CoverCache::encode(decoded.cover.image);
+        decoded.cover.encoded = keptAsFound(body, decoded.cover.image) ? body : jpeg;
+        decoded.path = store.store(key, jpeg);
         return decoded;
     }));
 }
 
-void CoverLookup::succeed(quint64 slideId, const QImage &cover, const QString &savedPath)
+void CoverLookup::succeed(quint64 slideId, const QImage &cover, const QString &savedPath,
+                          const QByteArray &encoded)
 {
     lookups.erase(slideId);
-    emit found(slideId, cover, savedPath);
+    emit found(slideId, cover, savedPath, encoded);
 }
 
 void CoverLookup::fail(Lookup &lookup)

@@ -72,7 +72,10 @@ public slots:
 
 signals:
     // savedPath: the scaled cover as a file in the cache folder; empty without a cache.
-    void found(quint64 slideId, const QImage &cover, const QString &savedPath);
+    // encoded: the picture to store in the song's tags, a JPEG or PNG file's bytes: those found
+    // when they are JPEG or PNG at the size shown, else the cover as the cache keeps it.
+    void found(quint64 slideId, const QImage &cover, const QString &savedPath,
+               const QByteArray &encoded);
     // No picture from the announced address nor any source (or the title is a miss already
     // known in this run).
     void notFound(quint64 slideId);
@@ -95,7 +98,8 @@ private:
     // lookup succeeds with it, or goes on with `otherwise` when it is no picture.
     void decodeOffThread(Lookup &lookup, const QByteArray &body,
                          std::function<void(Lookup &)> otherwise);
-    void succeed(quint64 slideId, const QImage &cover, const QString &savedPath);
+    void succeed(quint64 slideId, const QImage &cover, const QString &savedPath,
+                 const QByteArray &encoded);
     void fail(Lookup &lookup);
 
     QNetworkAccessManager *manager;

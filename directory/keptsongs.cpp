@@ -2,9 +2,7 @@
 
 #include "directory/stationprefs.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImage>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -113,22 +111,4 @@ int KeptSongs::dropMissing()
     for (const qint64 id : std::as_const(gone))
         dropped += remove(id) ? 1 : 0;
     return dropped;
-}
-
-QByteArray KeptSongs::thumbnail(const QImage &cover)
-{
-    if (cover.isNull())
-        return QByteArray();
-    // A small cover is kept as it is, not blown up.
-    const bool fits = cover.width() <= thumbnailSize && cover.height() <= thumbnailSize;
-    const QImage small = (fits ? cover
-                               : cover.scaled(thumbnailSize, thumbnailSize, Qt::KeepAspectRatio,
-                                              Qt::SmoothTransformation))
-                             .convertToFormat(QImage::Format_RGB32);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!small.save(&buffer, "JPEG", 85) || bytes.size() > thumbnailBytes)
-        return QByteArray();
-    return bytes;
 }

@@ -7,8 +7,6 @@
 #include <QList>
 #include <QString>
 
-class QImage;
-
 // A song kept in the music folder, as the Songs panel lists it.
 struct KeptSong {
     qint64 id = 0; // the row's number in the list; 0 before it is listed
@@ -17,7 +15,8 @@ struct KeptSong {
     QString path;
     int seconds = 0; // 0: not known
     QDateTime kept;
-    // The song's cover as a small picture (see KeptSongs::thumbnail); empty without one.
+    // The song's cover as a small picture (a JPEG of at most thumbnailBytes, see
+    // songThumbnail()); empty without one.
     QByteArray cover = QByteArray();
 };
 
@@ -45,11 +44,9 @@ public:
     // Takes off the rows whose file is gone; how many.
     int dropMissing();
 
-    // The cover as kept with a song: scaled to fit thumbnailSize, as JPEG, at most
-    // thumbnailBytes (empty for a null image or one that would not fit).
+    // The size a cover kept with a song is scaled to fit, and the most bytes it may take.
     static constexpr int thumbnailSize = 64;
     static constexpr int thumbnailBytes = 32 * 1024;
-    static QByteArray thumbnail(const QImage &cover);
 
 private:
     bool open(bool create) const;

@@ -269,7 +269,7 @@ void AudioEngine::saveSong(quint64 song)
     command([this, song] { engineRecorder->saveSong(song); });
 }
 
-void AudioEngine::setCover(quint64 song, const QImage &cover)
+void AudioEngine::setCover(quint64 song, const QByteArray &cover)
 {
     command([this, song, cover] {
         engineRecorder->setCover(song, cover);

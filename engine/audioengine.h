@@ -4,8 +4,8 @@
 #include "recording/songrecorder.h"
 #include "stream/shoutcaststream.h"
 
+#include <QByteArray>
 #include <QHash>
-#include <QImage>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -92,8 +92,8 @@ public:
     void beginRecording();
     // Save Current for the song numbered `song`.
     void saveSong(quint64 song);
-    // The cover found for the song numbered `song`, for its tag.
-    void setCover(quint64 song, const QImage &cover);
+    // The cover found for the song numbered `song` (a JPEG or PNG file's bytes), for its tag.
+    void setCover(quint64 song, const QByteArray &cover);
 
     // Stops the station, finishes the songs by the rules and joins the thread. Nothing of the
     // engine runs afterwards.
@@ -184,12 +184,12 @@ private:
     // On the engine's thread: the titles of the player's latest songs and the covers found for
     // them, so that a song saved from the buffer gets the cover it showed.
     void rememberSongTitle(quint64 song, const QString &title);
-    void rememberCover(quint64 song, const QImage &cover);
+    void rememberCover(quint64 song, const QByteArray &cover);
     static constexpr int rememberedSongs = 64;
     struct HeardSong {
         quint64 song = 0;
         QString title;
-        QImage cover;
+        QByteArray cover;
     };
     QList<HeardSong> heardSongs;
 

@@ -41,7 +41,7 @@ void AudioEngine::saveBufferedSong(std::optional<qint64> titleOffset)
         return;
     }
     for (const HeardSong &heard : std::as_const(heardSongs))
-        if (heard.title == song->title && !heard.cover.isNull())
+        if (heard.title == song->title && !heard.cover.isEmpty())
             song->cover = heard.cover;
     SongRecorder recorder;
     recorder.setFolder(engineRecorder->folder());
@@ -68,12 +68,12 @@ void AudioEngine::saveBufferedSong(std::optional<qint64> titleOffset)
 
 void AudioEngine::rememberSongTitle(quint64 song, const QString &title)
 {
-    heardSongs.append({song, title, QImage()});
+    heardSongs.append({song, title, QByteArray()});
     if (heardSongs.size() > rememberedSongs)
         heardSongs.removeFirst();
 }
 
-void AudioEngine::rememberCover(quint64 song, const QImage &cover)
+void AudioEngine::rememberCover(quint64 song, const QByteArray &cover)
 {
     for (HeardSong &heard : heardSongs)
         if (heard.song == song)

@@ -42,7 +42,7 @@ void recordBufferedSong(SongRecorder &recorder, const BufferedSong &song)
     recorder.write(song.lead.constData(), song.lead.size());
     recorder.addSeconds(song.leadSeconds);
     const quint64 saved = recorder.startSong(song.title, song.announced);
-    if (!song.cover.isNull())
+    if (!song.cover.isEmpty())
         recorder.setCover(saved, song.cover);
     recorder.saveSong(saved);
     recorder.write(song.song.constData(), song.song.size());

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QImage>
 #include <QString>
 
 #include <optional>
@@ -27,8 +26,9 @@ struct BufferedSong {
     double tailSeconds = 0;
     QString nextTitle;
     bool ended = false;
-    // The cover it showed while it played, for its tags; none when none was found.
-    QImage cover;
+    // The cover it showed while it played (a JPEG or PNG file's bytes), for its tags; empty
+    // when none was found.
+    QByteArray cover;
 };
 
 // The song whose title lies at titleOffset, with up to contextSeconds of audio either side;

@@ -382,7 +382,7 @@ void SongRecorder::tagFile(const QString &path, bool mp4, const QString &target)
     if (!current.address.isEmpty())
         info.comment =
             tr("Recorded from %1").arg(QUrl(current.address).toString(QUrl::RemoveUserInfo));
-    info.coverImage = current.cover;
+    info.coverData = current.cover;
     QString error;
     const bool ogg = current.codec == Codec::Ogg;
     if (!(mp4   ? SongTags::writeMp4Tags(path, info, &error)
@@ -573,7 +573,7 @@ void SongRecorder::saveSong(quint64 song)
         s->keepRequested = true;
 }
 
-void SongRecorder::setCover(quint64 song, const QImage &cover)
+void SongRecorder::setCover(quint64 song, const QByteArray &cover)
 {
     if (Song *s = songNumbered(song))
         s->cover = cover;

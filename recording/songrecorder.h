@@ -4,8 +4,8 @@
 #include "recording/oggsongcutter.h"
 #include "recording/songcutter.h"
 
+#include <QByteArray>
 #include <QDateTime>
-#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -155,12 +155,13 @@ public slots:
     void addSeconds(double seconds);
     // Keep the song announced last whatever the rules say, except the minimum length.
     void saveCurrent() { newest().keepRequested = true; }
-    // The cover found for the song announced last; goes into its tag.
-    void setCover(const QImage &cover) { newest().cover = cover; }
+    // The cover found for the song announced last, a JPEG or PNG file's bytes; goes into
+    // its tag.
+    void setCover(const QByteArray &cover) { newest().cover = cover; }
     // The same for the song numbered `song` (see startSong), while its file is not closed
     // yet; a song already decided is left as it is.
     void saveSong(quint64 song);
-    void setCover(quint64 song, const QImage &cover);
+    void setCover(quint64 song, const QByteArray &cover);
     // The station stopped or gave up: every pending cut is made, the song in progress ends as
     // at a title change, and the audio that follows goes to a fresh "untitled.mp3".
     void endSong();
@@ -194,7 +195,7 @@ private:
         QDateTime announced;
         QString station;
         QString address;
-        QImage cover;
+        QByteArray cover;
         bool keepRequested = false;
         bool writeTags = false;
         bool skipDuplicates = false;

@@ -1,9 +1,9 @@
 #include "recording/songtags.h"
 
-#include <QBuffer>
+#include "recording/pictureheader.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QImageWriter>
 #include <QSaveFile>
 
 #include <taglib/attachedpictureframe.h>
@@ -68,37 +68,8 @@ void addText(TagLib::ID3v2::Tag &tag, const char *id, const QString &text)
 // The picture as stored, and its MIME type; empty when there is none.
 QByteArray coverBytes(const Info &info, QString *mime)
 {
-    const QByteArray &data = info.coverData;
-    if (data.startsWith("\xFF\xD8\xFF")) {
-        *mime = QStringLiteral("image/jpeg");
-        return data;
-    }
-    if (data.startsWith("\x89PNG\r\n\x1A\n")) {
-        *mime = QStringLiteral("image/png");
-        return data;
-    }
-    QImage image = info.coverImage;
-    if (image.isNull() && !data.isEmpty())
-        image = QImage::fromData(data);
-    if (image.isNull())
-        return QByteArray();
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(90);
-    if (writer.write(image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_RGB32)
-                                             : image)) {
-        *mime = QStringLiteral("image/jpeg");
-        return encoded;
-    }
-    // Without the JPEG plugin: PNG is always built in.
-    encoded.clear();
-    buffer.seek(0);
-    if (!image.save(&buffer, "PNG"))
-        return QByteArray();
-    *mime = QStringLiteral("image/png");
-    return encoded;
+    *mime = PictureHeader::read(info.coverData).mimeType();
+    return mime->isEmpty() ? QByteArray() : info.coverData;
 }
 
 QByteArray renderTag(const Info &info)
@@ -241,10 +212,10 @@ void fillXiph(TagLib::Ogg::XiphComment &tag, const Info &info)
         picture->setType(TagLib::FLAC::Picture::FrontCover);
         picture->setMimeType(toTag(mime));
         picture->setData(toVector(cover));
-        const QImage image = QImage::fromData(cover);
-        picture->setWidth(image.width());
-        picture->setHeight(image.height());
-        picture->setColorDepth(image.depth());
+        const PictureHeader header = PictureHeader::read(cover);
+        picture->setWidth(header.width);
+        picture->setHeight(header.height);
+        picture->setColorDepth(header.depth);
         tag.addPicture(picture.release());
     }
 }

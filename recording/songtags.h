@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QImage>
 #include <QString>
 
 namespace SongTags
@@ -23,10 +22,9 @@ struct Info {
     QString station; // the station's name (icy-name)
     QDateTime recordedAt;
     QString comment;
-    // The cover: coverData as found when it is JPEG or PNG, else coverImage (or coverData
-    // decoded) stored as JPEG. Neither: no picture.
+    // The cover as a JPEG or PNG file's bytes, stored as they are; other bytes (or none): no
+    // picture. Pictures of other formats are made JPEG by whoever decodes them.
     QByteArray coverData;
-    QImage coverImage;
 };
 
 // Text fields are written without control characters (C0, DEL, C1), never cut at a NUL.

@@ -11,6 +11,10 @@
 #include "tests/support/testmedia.h"
 #include "tests/support/testmode.h"
 
+#include <taglib/attachedpictureframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/mpegfile.h>
+
 #include <QAction>
 #include <QBuffer>
 #include <QImage>
@@ -37,6 +41,8 @@ private slots:
     void oddTitlesStayInsideTheFolder();
     void savedFilesAreTheStreamByteForByte();
     void slidesAndCovers();
+    void coverGoesIntoTheTags_data();
+    void coverGoesIntoTheTags();
     void announcedArtworkIsTheCover();
     void lateCoverLandsOnItsOwnSlide();
     void badCoverAnswers_data();
@@ -383,6 +389,76 @@ void TestRecorder::slidesAndCovers()
     QCOMPARE(strip->slideCount(), 15);
     QCOMPARE(strip->slideTitle(14), QStringLiteral("Song 13"));
     QCOMPARE(strip->slideTitle(0), QStringLiteral("Last - One"));
+}
+
+void TestRecorder::coverGoesIntoTheTags_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("served");
+    // The tags get a PNG or JPEG shown at its own size as it was found; another format as
+    // the JPEG the cover cache keeps.
+    QTest::addColumn<bool>("asFound");
+    QTest::newRow("PNG") << "red.png" << png(Qt::red) << true;
+    QImage bitmap(48, 32, QImage::Format_RGB32);
+    bitmap.fill(Qt::red);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    bitmap.save(&buffer, "BMP");
+    QTest::newRow("BMP") << "red.bmp" << bmp << false;
+}
+
+// The cover the window finds for the song playing reaches that song's file: the lookup, the
+// strip's slides and the engine's recorder, as the program wires them.
+void TestRecorder::coverGoesIntoTheTags()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, served);
+    QFETCH(bool, asFound);
+    NginxServer covers;
+    covers.addFile("covers/" + file, served);
+    QVERIFY2(covers.start(QStringLiteral("    location = /m/imgres { rewrite ^ /pages/red.html "
+                                         "last; }\n")),
+             qPrintable(covers.errorText()));
+    covers.addFile("pages/red.html", searchPage(covers.url() + "/covers/" + file));
+    QVERIFY(writeSettings(QStringLiteral("[Options]\nDirectory=%1/\nSkipLength=5\nAutoRecord="
+                                         "true\nWriteTags=true\n[Services]\nImageSearchUrl=%2\n")
+                              .arg(music.path(), covers.url())));
+    MainWindow window;
+    EngineFixture::announce(window, "Red Band - Song");
+    QTRY_COMPARE_WITH_TIMEOUT(centreColour(window.coverFlow->slideImage(0)), QColor(Qt::red),
+                              10000);
+    feedSeconds(window, 6);
+    EngineFixture::announce(window, "Next - Song");
+
+    QByteArray stored;
+    QString mime;
+    const auto readPicture = [&] {
+        const QStringList kept =
+            QDir(music.path()).entryList({QStringLiteral("Red Band - Song*.mp3")}, QDir::Files);
+        if (kept.size() != 1)
+            return false;
+        TagLib::MPEG::File song(QFile::encodeName(music.path() + u'/' + kept.first()).constData(),
+                                false);
+        TagLib::ID3v2::Tag *tag = song.isValid() ? song.ID3v2Tag(false) : nullptr;
+        if (!tag || tag->frameListMap()["APIC"].isEmpty())
+            return false;
+        const auto *apic =
+            static_cast<TagLib::ID3v2::AttachedPictureFrame *>(tag->frameListMap()["APIC"].front());
+        stored = QByteArray(apic->picture().data(), int(apic->picture().size()));
+        mime = QString::fromStdString(apic->mimeType().to8Bit());
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(readPicture(), 10000);
+    if (asFound) {
+        QCOMPARE(mime, QStringLiteral("image/png"));
+        QCOMPARE(stored, served);
+    } else {
+        QCOMPARE(mime, QStringLiteral("image/jpeg"));
+        const QImage tagged = QImage::fromData(stored, "JPEG");
+        QCOMPARE(tagged.size(), QSize(48, 32));
+        QCOMPARE(centreColour(tagged).red() > 200 && centreColour(tagged).green() < 50, true);
+    }
 }
 
 void TestRecorder::announcedArtworkIsTheCover()

@@ -2,6 +2,7 @@
 #include "coverflow/coverflow.h"
 #include "covers/coverlookup.h"
 #include "recording/songrecorder.h"
+#include "tests/support/testimages.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -56,8 +57,8 @@ void TestSongSlides::init()
     covers = new CoverLookup(&manager);
     covers->setEnabled(false);
     slides = new SongSlides(strip, covers);
-    connect(slides, &SongSlides::coverForSong, recorder,
-            qOverload<quint64, const QImage &>(&SongRecorder::setCover));
+    connect(slides, &SongSlides::coverBytesForSong, recorder,
+            qOverload<quint64, const QByteArray &>(&SongRecorder::setCover));
 }
 
 void TestSongSlides::cleanup()
@@ -125,16 +126,24 @@ void TestSongSlides::coverLandsOnItsOwnSlide()
     QFETCH(int, slide);
     QFETCH(bool, current);
     QSignalSpy currentCovers(slides, &SongSlides::currentCoverFound);
+    QSignalSpy songCovers(slides, &SongSlides::coverBytesForSong);
     // Slide identifiers are handed out from 1 in the order of the titles.
     announce("Red - Song");
     for (int i = 0; i < titlesAfter; ++i)
         announce(QStringLiteral("Other - %1").arg(i));
     const QImage red = picture(Qt::red);
-    slides->coverFound(1, red, "/cache/red.png");
+    const QByteArray redFile = TestImages::encoded(red, "PNG");
+    slides->coverFound(1, red, "/cache/red.png", redFile);
     const QImage placeholder(":/img/cover.png");
     for (int i = 0; i < strip->slideCount(); ++i)
         QCOMPARE(strip->slideImage(i) == placeholder, i != slide);
     QCOMPARE(currentCovers.count(), current ? 1 : 0);
+    // The song of the slide gets the picture's bytes for its tags (song 1: the first title).
+    QCOMPARE(songCovers.count(), slide >= 0 ? 1 : 0);
+    if (slide >= 0) {
+        QCOMPARE(songCovers.first().at(0).toULongLong(), 1u);
+        QCOMPARE(songCovers.first().at(1).toByteArray(), redFile);
+    }
     if (current)
         QCOMPARE(currentCovers.first().first().toString(), QStringLiteral("/cache/red.png"));
 }
@@ -151,10 +160,10 @@ void TestSongSlides::droppedSongTakesItsSlide()
     QCOMPARE(titles(), QStringList({"A - One", "C - Three"}));
     // A cover looked up for the dropped slide lands nowhere; the others still find theirs.
     const QImage blue = picture(Qt::blue);
-    slides->coverFound(2, blue, QString());
+    slides->coverFound(2, blue, QString(), TestImages::encoded(blue));
     QCOMPARE(strip->slideImage(0), QImage(":/img/cover.png"));
     QCOMPARE(strip->slideImage(1), QImage(":/img/cover.png"));
-    slides->coverFound(3, blue, QString());
+    slides->coverFound(3, blue, QString(), TestImages::encoded(blue));
     QVERIFY(strip->slideImage(1) != QImage(":/img/cover.png"));
     slides->songDroppedShort(2);
     QCOMPARE(slides->count(), 2);

@@ -129,7 +129,9 @@ private:
     QString itunesAnswer(const QString &image) const;
     QStringList accessLog() const;
     // Waits for found() or notFound() of the slide; the cover, null when none was found.
-    QImage waitFor(QSignalSpy &found, QSignalSpy &notFound, quint64 slide, QString *path = nullptr);
+    // encoded: the bytes for the song's tags.
+    QImage waitFor(QSignalSpy &found, QSignalSpy &notFound, quint64 slide, QString *path = nullptr,
+                   QByteArray *encoded = nullptr);
 
     std::unique_ptr<NginxServer> nginx;
     std::unique_ptr<RecordingManager> manager;
@@ -275,7 +277,7 @@ QStringList TestCoverLookup::accessLog() const
 }
 
 QImage TestCoverLookup::waitFor(QSignalSpy &found, QSignalSpy &notFound, quint64 slide,
-                                QString *path)
+                                QString *path, QByteArray *encoded)
 {
     const auto has = [slide](const QSignalSpy &spy) {
         for (const auto &args : spy)
@@ -289,6 +291,8 @@ QImage TestCoverLookup::waitFor(QSignalSpy &found, QSignalSpy &notFound, quint64
         if (args.at(0).toULongLong() == slide) {
             if (path)
                 *path = args.at(2).toString();
+            if (encoded)
+                *encoded = args.at(3).toByteArray();
             return args.at(1).value<QImage>();
         }
     }
@@ -417,7 +421,13 @@ void TestCoverLookup::repeatCostsNoRequest()
     QSignalSpy found(&again, &CoverLookup::found);
     QSignalSpy notFound(&again, &CoverLookup::notFound);
     again.lookUp(QStringLiteral("Band - Song"), 3);
-    QVERIFY(near(waitFor(found, notFound, 3), Green));
+    QString cached;
+    QByteArray encoded;
+    QVERIFY(near(waitFor(found, notFound, 3, &cached, &encoded), Green));
+    // The tags get the cached file as it is.
+    QFile file(cached);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(encoded, file.readAll());
     QCOMPARE(manager->sent.size(), 2);
     QCOMPARE(nginx->requests().size(), 2);
 }
@@ -737,17 +747,30 @@ void TestCoverLookup::forgottenSlideGetsNothing()
 
 void TestCoverLookup::coverScaledToFit_data()
 {
+    QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QSize>("expected");
-    QTest::newRow("huge, wide") << QSize(4000, 2000) << QSize(300, 150);
-    QTest::newRow("small, never upscaled") << QSize(120, 90) << QSize(120, 90);
+    // The tags get the picture as found when it is JPEG or PNG shown at its own size, else
+    // the cover as shown, as JPEG.
+    QTest::addColumn<bool>("asFound");
+    QTest::newRow("huge, wide") << QByteArray("PNG") << QSize(4000, 2000) << QSize(300, 150)
+                                << false;
+    QTest::newRow("small, never upscaled")
+        << QByteArray("PNG") << QSize(120, 90) << QSize(120, 90) << true;
+    QTest::newRow("small JPEG") << QByteArray("JPEG") << QSize(120, 90) << QSize(120, 90) << true;
+    QTest::newRow("huge JPEG") << QByteArray("JPEG") << QSize(900, 1200) << QSize(225, 300)
+                               << false;
+    QTest::newRow("BMP") << QByteArray("BMP") << QSize(120, 90) << QSize(120, 90) << false;
 }
 
 void TestCoverLookup::coverScaledToFit()
 {
+    QFETCH(QByteArray, format);
     QFETCH(QSize, size);
     QFETCH(QSize, expected);
-    nginx->addFile(QStringLiteral("img/itunes/600x600bb.png"), png(Green, size));
+    QFETCH(bool, asFound);
+    const QByteArray served = picture(Green, size, format.constData());
+    nginx->addFile(QStringLiteral("img/itunes/600x600bb.png"), served);
     QVERIFY2(startServer(), qPrintable(nginx->errorText()));
     CoverLookup lookup(manager.get());
     CoverConfig c = config(QStringLiteral("itunes"));
@@ -757,8 +780,17 @@ void TestCoverLookup::coverScaledToFit()
     QSignalSpy notFound(&lookup, &CoverLookup::notFound);
     lookup.lookUp(QStringLiteral("Band - Song"), 1);
     QString path;
-    QCOMPARE(waitFor(found, notFound, 1, &path).size(), expected);
+    QByteArray encoded;
+    QCOMPARE(waitFor(found, notFound, 1, &path, &encoded).size(), expected);
     QCOMPARE(QImage(path).size(), expected);
+    if (asFound) {
+        QCOMPARE(encoded, served);
+    } else {
+        QVERIFY(encoded.startsWith("\xFF\xD8\xFF"));
+        const QImage tagged = QImage::fromData(encoded, "JPEG");
+        QCOMPARE(tagged.size(), expected);
+        QVERIFY(near(tagged, Green));
+    }
 }
 
 void TestCoverLookup::bodyOverTheCapGivesNoCover_data()

@@ -1,4 +1,5 @@
 #include "directory/keptsongs.h"
+#include "directory/songthumbnail.h"
 #include "directory/stationprefs.h"
 #include "tests/support/testmode.h"
 
@@ -53,7 +54,7 @@ void TestKeptSongs::listsNewestFirstAndSurvives()
         KeptSongs songs(db);
         QVERIFY(songs.add({0, "Old", "Radio A", song("old.mp3"), 200, t0}) > 0);
         QVERIFY(songs.add({0, "New", "Radio B", song("new.mp3"), 61, t0.addSecs(50),
-                           KeptSongs::thumbnail(cover)}) > 0);
+                           songThumbnail(cover)}) > 0);
         QVERIFY(songs.add({0, "Middle", "Radio A", song("middle.aac"), 0, t0.addSecs(10)}) > 0);
     }
     KeptSongs again(db);
@@ -159,7 +160,7 @@ void TestKeptSongs::thumbnailIsSmall()
                 for (int x = 0; x < size.width(); ++x)
                     image.setPixel(x, y, QRandomGenerator::global()->generate());
     }
-    const QByteArray bytes = KeptSongs::thumbnail(image);
+    const QByteArray bytes = songThumbnail(image);
     QVERIFY(bytes.size() <= KeptSongs::thumbnailBytes);
     if (!thumb.isValid()) {
         QVERIFY(bytes.isEmpty());

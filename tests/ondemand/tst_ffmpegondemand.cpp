@@ -1,5 +1,6 @@
 // FFmpeg is loaded by its first call, not at start: the programs list none of its libraries,
-// and a process linked as they are decodes MP3 without it and AAC with it, loaded then.
+// and a process linked as they are decodes MP3 without it and AAC with it, loaded then. The
+// recorder loads no sound output and no Qt Gui either.
 #include "playback/audiodecoder.h"
 #include "tests/support/testmedia.h"
 
@@ -64,13 +65,18 @@ private slots:
 void TestFfmpegOnDemand::programsNeedNoFfmpeg_data()
 {
     QTest::addColumn<QString>("program");
-    // Besides FFmpeg's: libraries the program must not need either.
+    // Besides FFmpeg's: libraries the program must not need either, nor any library it needs.
     QTest::addColumn<QStringList>("alsoAbsent");
     QTest::newRow("window") << QStringLiteral(TUNECATCH_PROGRAM) << QStringList();
-    // The recorder plays nothing: the player and its sound output stay out of it.
+    // The recorder plays nothing and shows nothing: the player, its sound output and Qt Gui
+    // (with the GL, X11, D-Bus and font libraries it loads) stay out of it.
     QTest::newRow("tunecatch-record")
         << QStringLiteral(TUNECATCH_RECORD_TOOL)
-        << QStringList({QStringLiteral("libpulse.so"), QStringLiteral("libQt6Multimedia.so")});
+        << QStringList({QStringLiteral("libpulse.so"), QStringLiteral("libQt6Multimedia.so"),
+                        QStringLiteral("libQt6Gui.so"), QStringLiteral("libQt6DBus.so"),
+                        QStringLiteral("libGLX.so"), QStringLiteral("libEGL.so"),
+                        QStringLiteral("libX11.so"), QStringLiteral("libfreetype.so"),
+                        QStringLiteral("libfontconfig.so")});
 }
 
 // A call of an FFmpeg function that has no on-demand stand-in links the library again, and
@@ -89,6 +95,17 @@ void TestFfmpegOnDemand::programsNeedNoFfmpeg()
         QVERIFY2(!dynamic.contains(library), qPrintable(program + " needs " + library));
     for (const QString &library : alsoAbsent)
         QVERIFY2(!dynamic.contains(library.toLatin1()), qPrintable(program + " needs " + library));
+
+    // Nor does anything it needs, down the whole tree the loader would load at start.
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {program});
+    QVERIFY(ldd.waitForFinished(30000));
+    QCOMPARE(ldd.exitCode(), 0);
+    const QByteArray loaded = ldd.readAllStandardOutput();
+    QVERIFY2(loaded.contains("libQt6Core.so"), loaded.constData());
+    for (const QString &library : alsoAbsent)
+        QVERIFY2(!loaded.contains(library.toLatin1()),
+                 qPrintable(program + " loads " + library + " at start"));
 }
 
 void TestFfmpegOnDemand::aacDecodesAfterMp3()

@@ -2,6 +2,7 @@
 #include "media/mp3frame.h"
 #include "playback/rollingbuffer.h"
 #include "recording/songrecorder.h"
+#include "tests/support/testimages.h"
 #include "tests/support/testmedia.h"
 
 #include <taglib/attachedpictureframe.h>
@@ -210,8 +211,7 @@ void TestBufferSong::theCoverItShowedIsTagged()
     fill(buffer);
     std::optional<BufferedSong> held = takeBufferedSong(buffer, titleAt[1], 11);
     QVERIFY(held);
-    QImage cover(40, 30, QImage::Format_RGB32);
-    cover.fill(Qt::red);
+    const QByteArray cover = TestImages::filled(Qt::red, QSize(40, 30), "JPEG");
     held->cover = cover;
 
     SongRecorder recorder;
@@ -231,9 +231,7 @@ void TestBufferSong::theCoverItShowedIsTagged()
     const TagLib::ID3v2::FrameList pictures = tag->frameListMap()["APIC"];
     QCOMPARE(pictures.size(), 1u);
     const auto *apic = static_cast<TagLib::ID3v2::AttachedPictureFrame *>(pictures.front());
-    const QImage stored =
-        QImage::fromData(QByteArray(apic->picture().data(), int(apic->picture().size())));
-    QCOMPARE(stored.size(), cover.size());
+    QCOMPARE(QByteArray(apic->picture().data(), int(apic->picture().size())), cover);
 }
 QTEST_GUILESS_MAIN(TestBufferSong)
 #include "tst_buffersong.moc"

@@ -4,6 +4,7 @@
 #include "recording/songfile.h"
 #include "recording/songrecorder.h"
 #include "tests/recording/oggcheck.h"
+#include "tests/support/testimages.h"
 #include "tests/support/testmode.h"
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <taglib/flacpicture.h>
 #include <taglib/opusfile.h>
 #include <taglib/vorbisfile.h>
 #include <taglib/xiphcomment.h>
@@ -82,12 +84,27 @@ struct Recording {
 };
 
 // The Vorbis comments of a kept file, as TagLib reads them.
-TagLib::Ogg::FieldListMap commentsOf(const QString &path, int *pictures = nullptr)
+// The picture blocks' count, and the first one's MIME type, width, height and depth.
+struct Pictures {
+    int count = -1;
+    QString mime;
+    int width = 0, height = 0, depth = 0;
+};
+
+TagLib::Ogg::FieldListMap commentsOf(const QString &path, Pictures *pictures = nullptr)
 {
     const QByteArray name = QFile::encodeName(path);
     const auto read = [&](auto &file) {
-        if (pictures)
-            *pictures = file.tag() ? int(file.tag()->pictureList().size()) : -1;
+        if (pictures && file.tag()) {
+            const TagLib::List<TagLib::FLAC::Picture *> list = file.tag()->pictureList();
+            pictures->count = int(list.size());
+            if (!list.isEmpty()) {
+                pictures->mime = QString::fromStdString(list.front()->mimeType().to8Bit());
+                pictures->width = list.front()->width();
+                pictures->height = list.front()->height();
+                pictures->depth = list.front()->colorDepth();
+            }
+        }
         return file.tag() ? file.tag()->fieldListMap() : TagLib::Ogg::FieldListMap();
     };
     if (path.endsWith(QLatin1String(".opus"))) {
@@ -346,23 +363,28 @@ void TestOggRecording::tagsAreVorbisComments()
     QSignalSpy notices(&recorder, &SongRecorder::notice);
     recorder.begin();
     recorder.startSong(QStringLiteral("Tagged Band - Tagged Sóng"));
-    QImage cover(40, 30, QImage::Format_RGB32);
+    QImage cover(40, 30, QImage::Format_ARGB32);
     cover.fill(Qt::red);
-    recorder.setCover(cover);
+    recorder.setCover(TestImages::encoded(cover, "PNG"));
     writeInRuns(recorder, song.bytes, 8192);
     const QList<Kept> files = recording.finish();
 
     QCOMPARE(notices.size(), 0);
     QCOMPARE(files.size(), 1);
     const QString path = files[0].path;
-    int pictures = 0;
+    Pictures pictures;
     const TagLib::Ogg::FieldListMap comments = commentsOf(path, &pictures);
     QCOMPARE(field(comments, "ARTIST"), QStringLiteral("Tagged Band"));
     QCOMPARE(field(comments, "TITLE"), QStringLiteral("Tagged Sóng"));
     QCOMPARE(field(comments, "RADIOSTATION"), QStringLiteral("Ogg Radio"));
     // The station's own comments of the song are replaced, not doubled.
     QCOMPARE(comments["TITLE"].size(), 1u);
-    QCOMPARE(pictures, 1);
+    // Its size and depth as the PNG's header gives them: 8-bit RGBA.
+    QCOMPARE(pictures.count, 1);
+    QCOMPARE(pictures.mime, QStringLiteral("image/png"));
+    QCOMPARE(pictures.width, 40);
+    QCOMPARE(pictures.height, 30);
+    QCOMPARE(pictures.depth, 32);
     QCOMPARE(OggCheck::ffmpegErrors(path), QString());
 }
 

@@ -2,6 +2,7 @@
 #include "media/mp3frame.h"
 #include "recording/songrecorder.h"
 #include "tests/recording/mpgdecode.h"
+#include "tests/support/testimages.h"
 #include "tests/support/testmedia.h"
 
 #include <QDir>
@@ -617,8 +618,7 @@ void TestSongRecorder::tagsOnlyOnKeptSongs()
     recorder.begin();
     recorder.setStation("Demo FM", "http://listener:secret@127.0.0.1:8000/live");
     Feed feed(recorder, stream);
-    QImage cover(40, 30, QImage::Format_RGB32);
-    cover.fill(QColor(200, 60, 20));
+    const QByteArray cover = TestImages::filled(QColor(200, 60, 20), QSize(40, 30), "JPEG");
 
     const QList<qint64> points{offsetAt(2), offsetAt(4), offsetAt(6), offsetAt(8)};
     const QStringList titles{"Band - Kept", "Band - Dropped", "Solo", "Band - Untagged"};
@@ -675,9 +675,8 @@ void TestSongRecorder::tagsOnlyOnKeptSongs()
         if (e.cover) {
             auto *apic = static_cast<TagLib::ID3v2::AttachedPictureFrame *>(pictures.front());
             QCOMPARE(apic->type(), TagLib::ID3v2::AttachedPictureFrame::FrontCover);
-            const QImage stored =
-                QImage::fromData(QByteArray(apic->picture().data(), int(apic->picture().size())));
-            QCOMPARE(stored.size(), cover.size());
+            // The picture's bytes as they were handed over.
+            QCOMPARE(QByteArray(apic->picture().data(), int(apic->picture().size())), cover);
         }
         const QByteArray bytes = readFile(path);
         QVERIFY(bytes.mid(tag->header()->completeTagSize()) == stream.mid(e.from, e.to - e.from));

@@ -147,9 +147,7 @@ void TestSongTags::writeTags_data()
     QTest::addColumn<QString>("artist");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QByteArray>("coverData");
-    QTest::addColumn<QImage>("coverImage");
     QTest::addColumn<QString>("mime");
-    QTest::addColumn<bool>("coverAsGiven");
 
     const QByteArray tone = TestMedia::toneMp3(440, 2);
     // Station bytes as recorded: from inside a frame, and ending in what looks like an APE and
@@ -161,22 +159,18 @@ void TestSongTags::writeTags_data()
     const QByteArray png = encoded(image, "PNG");
 
     QTest::newRow("JPEG cover") << tone << "Band"
-                                << "Song (Live)" << jpeg << QImage() << "image/jpeg" << true;
+                                << "Song (Live)" << jpeg << "image/jpeg";
     QTest::newRow("PNG cover") << tone << "Band"
-                               << "Song" << png << QImage() << "image/png" << true;
-    QTest::newRow("image stored as JPEG")
-        << tone << "Band"
-        << "Song" << QByteArray() << image << "image/jpeg" << false;
-    QTest::newRow("other format converted")
-        << tone << "Band"
-        << "Song" << encoded(image, "BMP") << QImage() << "image/jpeg" << false;
+                               << "Song" << png << "image/png";
+    // Pictures of other formats are made JPEG before they get here: these bytes are none.
+    QTest::newRow("other format left out") << tone << "Band"
+                                           << "Song" << encoded(image, "BMP") << "";
     QTest::newRow("no artist, no cover") << tone << ""
-                                         << "Jingle" << QByteArray() << QImage() << "" << false;
+                                         << "Jingle" << QByteArray() << "";
     QTest::newRow("raw station bytes") << raw << "Band"
-                                       << "Song" << jpeg << QImage() << "image/jpeg" << true;
-    QTest::newRow("non-Latin text")
-        << tone << QString::fromUtf8("Кино") << QString::fromUtf8("夜に駆ける") << QByteArray()
-        << QImage() << "" << false;
+                                       << "Song" << jpeg << "image/jpeg";
+    QTest::newRow("non-Latin text") << tone << QString::fromUtf8("Кино")
+                                    << QString::fromUtf8("夜に駆ける") << QByteArray() << "";
 }
 
 void TestSongTags::writeTags()
@@ -185,9 +179,7 @@ void TestSongTags::writeTags()
     QFETCH(QString, artist);
     QFETCH(QString, title);
     QFETCH(QByteArray, coverData);
-    QFETCH(QImage, coverImage);
     QFETCH(QString, mime);
-    QFETCH(bool, coverAsGiven);
     QVERIFY(!audio.isEmpty());
 
     QTemporaryDir dir;
@@ -202,7 +194,6 @@ void TestSongTags::writeTags()
     info.recordedAt = QDateTime(QDate(2011, 5, 3), QTime(14, 7, 9));
     info.comment = QStringLiteral("Recorded from http://127.0.0.1:8000/stream");
     info.coverData = coverData;
-    info.coverImage = coverImage;
     QString error;
     QVERIFY2(SongTags::writeTags(path, info, &error), qPrintable(error));
     QVERIFY(error.isEmpty());
@@ -232,9 +223,7 @@ void TestSongTags::writeTags()
         QCOMPARE(apic->type(), TagLib::ID3v2::AttachedPictureFrame::FrontCover);
         QCOMPARE(QString::fromStdString(apic->mimeType().to8Bit()), mime);
         const QByteArray stored(apic->picture().data(), int(apic->picture().size()));
-        if (coverAsGiven)
-            QCOMPARE(stored, coverData);
-        QCOMPARE(QImage::fromData(stored).size(), picture().size());
+        QCOMPARE(stored, coverData);
     }
 
     // Only the tag came in front; every byte of the audio follows it unchanged.

@@ -256,7 +256,11 @@ void TestOggIcecast::chainsThroughIcecast()
         feed = std::make_unique<Source>();
         if (feed->connect(*server, "/live.ogg", "audio/ogg"))
             break;
-        QVERIFY2(server->server.state() == QProcess::NotRunning, qPrintable(server->errorLog()));
+        // A server that crashed has not always been reaped yet (the source's connect blocks
+        // without an event loop): one that is still up after this wait did not crash.
+        QVERIFY2(server->server.state() == QProcess::NotRunning ||
+                     server->server.waitForFinished(5000),
+                 qPrintable(server->errorLog()));
         qWarning("icecast2 ended when the source logged in; starting it again");
         feed.reset();
     }

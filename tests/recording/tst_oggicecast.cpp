@@ -36,11 +36,14 @@ quint16 freePort()
 class Icecast
 {
 public:
-    // icecast2 2.4.4 crashes in its start-up now and then here (in libc, when a connection
-    // comes early): a server that died before it answered is started again, three times at most.
+    // icecast2 2.4.4 crashes in its start-up now and then here (strlen of a null pointer in
+    // libc, several times in a row within a fraction of a second while the machine is busy): a
+    // server that died before it answered is started again after a pause, eight times at most.
     bool start()
     {
-        for (int attempt = 0; attempt < 3; ++attempt) {
+        for (int attempt = 0; attempt < maxStarts; ++attempt) {
+            if (attempt > 0)
+                QTest::qWait(250 * attempt);
             if (startOnce())
                 return true;
             if (server.state() != QProcess::NotRunning)
@@ -49,6 +52,7 @@ public:
         }
         return false;
     }
+    static constexpr int maxStarts = 8;
 
     bool startOnce()
     {
@@ -247,10 +251,10 @@ void TestOggIcecast::chainsThroughIcecast()
     const QList<Song> &station = OggCheck::songsOf(suffix, {3, 3, 3, 3});
     QVERIFY(!station.isEmpty());
     // icecast2 may also crash when the source logs in (see Icecast::start): a server that died
-    // there is set up again, three times at most.
+    // there is set up again, five times at most.
     std::unique_ptr<Icecast> server;
     std::unique_ptr<Source> feed;
-    for (int attempt = 0; attempt < 3 && !feed; ++attempt) {
+    for (int attempt = 0; attempt < 5 && !feed; ++attempt) {
         server = std::make_unique<Icecast>();
         QVERIFY(server->start());
         feed = std::make_unique<Source>();

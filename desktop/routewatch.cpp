@@ -21,50 +21,24 @@ namespace
 constexpr uint RouteUp = 0x0001;
 constexpr uint RouteReject = 0x0200;
 
-bool isAllZero(QByteArrayView hex)
+bool isAllZero(const QByteArray &hex)
 {
-    if (hex.isEmpty())
-        return false;
-    for (char c : hex)
-        if (c != '0')
-            return false;
-    return true;
+    return !hex.isEmpty() && hex.count('0') == hex.size();
 }
 
-bool usable(QByteArrayView flagsHex)
+bool usable(const QByteArray &flagsHex)
 {
     bool ok = false;
-    const uint flags = flagsHex.toByteArray().toUInt(&ok, 16);
+    const uint flags = flagsHex.toUInt(&ok, 16);
     return ok && (flags & RouteUp) && !(flags & RouteReject);
 }
 
-QList<QByteArrayView> fields(QByteArrayView line)
-{
-    QList<QByteArrayView> out;
-    qsizetype i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
-        const qsizetype start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-            ++i;
-        if (i > start)
-            out.append(line.sliced(start, i - start));
-    }
-    return out;
-}
-
+// Whether any line of the table, split at its blanks, matches.
 template <typename Function> bool anyLine(QByteArrayView table, Function lineMatches)
 {
-    qsizetype start = 0;
-    while (start < table.size()) {
-        qsizetype end = table.indexOf('\n', start);
-        if (end < 0)
-            end = table.size();
-        if (lineMatches(fields(table.sliced(start, end - start))))
+    for (const QByteArray &line : table.toByteArray().split('\n'))
+        if (lineMatches(line.simplified().split(' ')))
             return true;
-        start = end + 1;
-    }
     return false;
 }
 } // namespace
@@ -73,13 +47,13 @@ bool hasDefaultRoute(QByteArrayView ipv4Table, QByteArrayView ipv6Table)
 {
     // Iface Destination Gateway Flags RefCnt Use Metric Mask ...; the header line has no
     // hexadecimal destination and so never matches.
-    const bool v4 = anyLine(ipv4Table, [](const QList<QByteArrayView> &f) {
+    const bool v4 = anyLine(ipv4Table, [](const QList<QByteArray> &f) {
         return f.size() >= 8 && f[1].size() == 8 && isAllZero(f[1]) && isAllZero(f[7]) &&
                usable(f[3]);
     });
     // Destination, its prefix length, source, its prefix length, next hop, metric, reference
     // count, use, flags, device.
-    return v4 || anyLine(ipv6Table, [](const QList<QByteArrayView> &f) {
+    return v4 || anyLine(ipv6Table, [](const QList<QByteArray> &f) {
                return f.size() >= 10 && f[0].size() == 32 && isAllZero(f[0]) && isAllZero(f[1]) &&
                       usable(f[8]);
            });
@@ -125,8 +99,8 @@ bool RouteWatch::start()
     }
     m_fd = fd;
     m_hasDefaultRoute = readTables();
-    m_notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &RouteWatch::readNotifications);
+    auto *notifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &RouteWatch::readNotifications);
     return true;
 #else
     return false;

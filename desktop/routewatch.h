@@ -3,8 +3,6 @@
 #include <QByteArrayView>
 #include <QObject>
 
-class QSocketNotifier;
-
 // Whether the route tables hold a usable default route: an IPv4 (/proc/net/route) or IPv6
 // (/proc/net/ipv6_route) route to everything that is up and not a reject ("unreachable")
 // route. That is the system's idea of "on a network" when no network manager says more.
@@ -26,7 +24,6 @@ public:
     // Opens the notification socket; false where the kernel offers none (not Linux, or a
     // sandbox without netlink).
     bool start();
-    bool isWatching() const { return m_fd >= 0; }
 
     // As last read from the route tables.
     bool hasDefaultRoute() const { return m_hasDefaultRoute; }
@@ -39,6 +36,5 @@ private:
     static bool readTables();
 
     int m_fd = -1;
-    QSocketNotifier *m_notifier = nullptr;
     bool m_hasDefaultRoute = false;
 };

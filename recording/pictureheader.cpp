@@ -1,16 +1,21 @@
 #include "recording/pictureheader.h"
 
+#include <QtEndian>
+
 namespace
 {
 
 const QByteArray pngSignature("\x89PNG\r\n\x1A\n", 8);
 
-quint32 bigEndian(const QByteArray &bytes, qsizetype at, int length)
+// Callers check that the bytes are there.
+quint16 be16(const QByteArray &bytes, qsizetype at)
 {
-    quint32 value = 0;
-    for (int i = 0; i < length; ++i)
-        value = (value << 8) | quint8(bytes.at(at + i));
-    return value;
+    return qFromBigEndian<quint16>(bytes.constData() + at);
+}
+
+quint32 be32(const QByteArray &bytes, qsizetype at)
+{
+    return qFromBigEndian<quint32>(bytes.constData() + at);
 }
 
 // The frame header (SOFn) gives the size: markers C0-CF except DHT (C4), JPG (C8) and DAC (CC).
@@ -40,14 +45,14 @@ void readJpeg(const QByteArray &bytes, PictureHeader &header)
             return;
         if (at + 2 > bytes.size())
             return;
-        const quint32 length = bigEndian(bytes, at, 2);
+        const quint32 length = be16(bytes, at);
         if (length < 2 || at + qsizetype(length) > bytes.size())
             return;
         if (isFrameHeader(marker)) {
             if (length < 8)
                 return;
-            const int height = int(bigEndian(bytes, at + 3, 2));
-            const int width = int(bigEndian(bytes, at + 5, 2));
+            const int height = int(be16(bytes, at + 3));
+            const int width = int(be16(bytes, at + 5));
             const int depth = quint8(bytes.at(at + 2)) * quint8(bytes.at(at + 7));
             // A height of 0 is given later (DNL): not a size to write down.
             if (width > 0 && height > 0 && depth > 0) {
@@ -64,11 +69,11 @@ void readJpeg(const QByteArray &bytes, PictureHeader &header)
 void readPng(const QByteArray &bytes, PictureHeader &header)
 {
     // The first chunk is IHDR: length 13, then width, height, bit depth, colour type.
-    if (bytes.size() < 8 + 8 + 13 || bigEndian(bytes, 8, 4) != 13 ||
+    if (bytes.size() < 8 + 8 + 13 || be32(bytes, 8) != 13 ||
         bytes.mid(12, 4) != QByteArrayLiteral("IHDR"))
         return;
-    const quint32 width = bigEndian(bytes, 16, 4);
-    const quint32 height = bigEndian(bytes, 20, 4);
+    const quint32 width = be32(bytes, 16);
+    const quint32 height = be32(bytes, 20);
     const int bitDepth = quint8(bytes.at(24));
     const int colourType = quint8(bytes.at(25));
     // Samples a pixel has, and the bit depths each colour type allows.

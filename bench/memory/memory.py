@@ -237,6 +237,18 @@ def sink_inputs():
     return len(out.strip().splitlines())
 
 
+def window_env(home, display):
+    """A Qt program's environment on the benchmark's display with a private HOME and XDG
+    folders under it, English texts, no accessibility bridge and no debug output asked for."""
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local/share"),
+               XDG_CACHE_HOME=os.path.join(home, ".cache"), QT_QPA_PLATFORM="xcb",
+               DISPLAY=display, LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="",
+               QT_ACCESSIBILITY="0")
+    env.pop("QT_LOGGING_RULES", None)
+    return env
+
+
 def run_floor(args):
     """The bare Qt Widgets window (bench_memory_floor) in the same display and session, for
     --floor-seconds: what any window of Qt 6 costs here before a program does anything."""
@@ -245,10 +257,7 @@ def run_floor(args):
         print("floor: bench_memory_floor is not built in this build; skipped", flush=True)
         return
     home = tempfile.mkdtemp(prefix="tunecatch-bench-floor.")
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-               QT_QPA_PLATFORM="xcb", DISPLAY=args.display, LANG="C.UTF-8", LC_ALL="C.UTF-8",
-               LANGUAGE="", QT_ACCESSIBILITY="0")
-    floor = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL,
+    floor = subprocess.Popen([program], env=window_env(home, args.display), stdin=subprocess.DEVNULL,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         wid = xdo(args.display, "search", "--sync", "--onlyvisible", "--pid",
@@ -297,12 +306,7 @@ def run_window(args):
             f.write(f"[Options]\nAutoRecord=true\nDirectory={music}/\nSkipLength=0\n\n"
                     f"[Services]\nDirectoryUrl=http://127.0.0.1:{port}\n"
                     f"ImageSearchUrl=http://127.0.0.1:{port}\nCoverSources=imagesearch\n")
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config,
-                   XDG_DATA_HOME=os.path.join(home, ".local/share"),
-                   XDG_CACHE_HOME=os.path.join(home, ".cache"), QT_QPA_PLATFORM="xcb",
-                   DISPLAY=args.display, LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="",
-                   QT_ACCESSIBILITY="0")
-        env.pop("QT_LOGGING_RULES", None)
+        env = window_env(home, args.display)
         program = os.path.join(args.build, "app", "tunecatch")
         cmd = shlex.split(args.wrap) + [program] if args.wrap else [program]
         app = subprocess.Popen(cmd, cwd=cwd, env=env, stdin=subprocess.DEVNULL,
